@@ -1,0 +1,466 @@
+-- The embedded quality database. Create one with
+--   cat schema.sql statistical_tables.sql | sqlite3 FILE
+--
+-- Dates are ISO texts (2026-03-05), times are texts such as '02:05:09 PM', flags are 'Y' or 'N',
+-- and codes compare without letter case.
+
+BEGIN;
+
+-- Jobs --------------------------------------------------------------------------------------------
+
+CREATE TABLE Job (
+  JobSerialNo INTEGER NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  SingleInstrument TEXT, SingleSwitch TEXT,
+  PRIMARY KEY (JobSerialNo)
+);
+
+-- One measured parameter of a job, with its specification, limits and current indices.
+CREATE TABLE JobParameter (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  StationNo TEXT COLLATE NOCASE, UomCode TEXT COLLATE NOCASE, InstrumentNo TEXT COLLATE NOCASE,
+  InstrumentType TEXT COLLATE NOCASE, ServerId TEXT COLLATE NOCASE,
+  SequenceNo INTEGER, SampleSize INTEGER, SubGroupSize INTEGER, PrecisionInd INTEGER,
+  RecalcLimitAfterSamples INTEGER, CpkPpkLastSamples INTEGER, NoOfReadingsForCpk INTEGER,
+  MonthCpk INTEGER, MonthCtrlLimits INTEGER, ReadingNumberToXBar INTEGER, RefJobSerialNo INTEGER,
+  PartParaType TEXT, OneSidedInd TEXT, CentPercentInspInd TEXT, CheckSpecLmtInd TEXT,
+  CLCalculateSpecifyInd TEXT, RepetativeReCalc TEXT, CpkCalcFlag TEXT, ColorStatus TEXT,
+  InstrumentAddress TEXT, AckChannelNo TEXT, Formulae TEXT,
+  USLValue REAL, LSLValue REAL, NominalValue REAL, AbsNominalValue REAL, BestSample REAL,
+  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, UCLs REAL, LCLs REAL,
+  UCLInitXbar REAL, LCLInitXbar REAL, UCLRInitValue REAL, LCLRInitValue REAL,
+  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL, LastCp REAL, LastCpk REAL, LastPp REAL, LastPpk REAL,
+  TCp REAL, TCpk REAL, TPp REAL, TPpk REAL, YCp REAL, YCpk REAL, YPp REAL, YPpk REAL,
+  MCp REAL, MCpk REAL, MPp REAL, MPpk REAL,
+  PRIMARY KEY (JobSerialNo, PartParaCode)
+);
+
+-- The work order's quality plan for a parameter.
+CREATE TABLE WoQapParameter (
+  WorkOrderNo TEXT COLLATE NOCASE NOT NULL,
+  WorkOrderDate DATE NOT NULL,
+  PartNo TEXT COLLATE NOCASE NOT NULL, ProcessCode TEXT COLLATE NOCASE NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL, InterfaceCode TEXT COLLATE NOCASE,
+  PartParaType TEXT, MeasuringType TEXT, OneSidedInd TEXT, CriticalInd TEXT, Chart TEXT,
+  PartParaSeqNo INTEGER, PrecisionInd INTEGER, SampleFrequency INTEGER,
+  SettingValue REAL,
+  PRIMARY KEY (WorkOrderNo, WorkOrderDate, PartNo, ProcessCode, PartParaCode)
+);
+
+-- Stored in key order, like the readings, so that a parameter is read in one pass.
+CREATE TABLE JobSample (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL,
+  XBar REAL, SampleRange REAL, StdDeviation REAL,
+  HomogenizationInd TEXT, SampleTime TEXT, JobStartTime TEXT, HomogenizedTime TEXT,
+  SampleDate DATE, JobStartDate DATE, HomogenizedDate DATE,
+  MachineNo TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE, SupervisorCode TEXT COLLATE NOCASE,
+  DieCode TEXT COLLATE NOCASE,
+  PartParaType TEXT, ReadingMode TEXT, SetFault TEXT, DisposalActionTakenInd TEXT,
+  AssignableCause TEXT, ColorStatus TEXT,
+  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo)
+) WITHOUT ROWID;
+
+CREATE TABLE JobReading (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
+  Reading REAL,
+  ReadingDate DATE,
+  ReadingTime TEXT, HomogenizationInd TEXT,
+  JobStartDate DATE,
+  JobStartTime TEXT, RollNo TEXT, ReadingMode TEXT, ComponentNo TEXT,
+  BatchNo TEXT COLLATE NOCASE, ShiftCode TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE,
+  Variation REAL,
+  SubGroupSize INTEGER,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
+) WITHOUT ROWID;
+
+CREATE TABLE OutOfSpecJobReading (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
+  Reading REAL,
+  ReadingDate DATE,
+  ReadingTime TEXT,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
+);
+
+-- One row per trend raised on a sample; trend 0 is a reading accepted beyond its limits.
+CREATE TABLE CorrectiveAction (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, Trend INTEGER NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  StationNo TEXT COLLATE NOCASE, RootCause TEXT COLLATE NOCASE,
+  SampleDate DATE, TargetDateToComplete DATE, CorrectiveActionTakenDate DATE,
+  Levels TEXT, TrendSampleNos TEXT, SampleTime TEXT, Manned TEXT, CorrectiveAction TEXT,
+  ResponsibilityAssignedTo TEXT, CorrectiveActionTakenBy TEXT, CorrectiveActionTakenTime TEXT,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, Trend)
+);
+
+-- Archived jobs, in the same layout ---------------------------------------------------------------
+
+CREATE TABLE HistoryJob (
+  JobSerialNo INTEGER NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  SingleInstrument TEXT, SingleSwitch TEXT,
+  PRIMARY KEY (JobSerialNo)
+);
+
+CREATE TABLE HistoryJobParameter (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  StationNo TEXT COLLATE NOCASE, UomCode TEXT COLLATE NOCASE, InstrumentNo TEXT COLLATE NOCASE,
+  InstrumentType TEXT COLLATE NOCASE, ServerId TEXT COLLATE NOCASE,
+  SequenceNo INTEGER, SampleSize INTEGER, SubGroupSize INTEGER, PrecisionInd INTEGER,
+  RecalcLimitAfterSamples INTEGER, CpkPpkLastSamples INTEGER, NoOfReadingsForCpk INTEGER,
+  MonthCpk INTEGER, MonthCtrlLimits INTEGER, ReadingNumberToXBar INTEGER, RefJobSerialNo INTEGER,
+  PartParaType TEXT, OneSidedInd TEXT, CentPercentInspInd TEXT, CheckSpecLmtInd TEXT,
+  CLCalculateSpecifyInd TEXT, RepetativeReCalc TEXT, CpkCalcFlag TEXT, ColorStatus TEXT,
+  InstrumentAddress TEXT, AckChannelNo TEXT, Formulae TEXT,
+  USLValue REAL, LSLValue REAL, NominalValue REAL, AbsNominalValue REAL, BestSample REAL,
+  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, UCLs REAL, LCLs REAL,
+  UCLInitXbar REAL, LCLInitXbar REAL, UCLRInitValue REAL, LCLRInitValue REAL,
+  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL, LastCp REAL, LastCpk REAL, LastPp REAL, LastPpk REAL,
+  TCp REAL, TCpk REAL, TPp REAL, TPpk REAL, YCp REAL, YCpk REAL, YPp REAL, YPpk REAL,
+  MCp REAL, MCpk REAL, MPp REAL, MPpk REAL,
+  PRIMARY KEY (JobSerialNo, PartParaCode)
+);
+
+CREATE TABLE HistoryWoQapParameter (
+  WorkOrderNo TEXT COLLATE NOCASE NOT NULL,
+  WorkOrderDate DATE NOT NULL,
+  PartNo TEXT COLLATE NOCASE NOT NULL, ProcessCode TEXT COLLATE NOCASE NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL, InterfaceCode TEXT COLLATE NOCASE,
+  PartParaType TEXT, MeasuringType TEXT, OneSidedInd TEXT, CriticalInd TEXT, Chart TEXT,
+  PartParaSeqNo INTEGER, PrecisionInd INTEGER, SampleFrequency INTEGER,
+  SettingValue REAL,
+  PRIMARY KEY (WorkOrderNo, WorkOrderDate, PartNo, ProcessCode, PartParaCode)
+);
+
+CREATE TABLE HistoryJobSample (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL,
+  XBar REAL, SampleRange REAL, StdDeviation REAL,
+  HomogenizationInd TEXT, SampleTime TEXT, JobStartTime TEXT, HomogenizedTime TEXT,
+  SampleDate DATE, JobStartDate DATE, HomogenizedDate DATE,
+  MachineNo TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE, SupervisorCode TEXT COLLATE NOCASE,
+  DieCode TEXT COLLATE NOCASE,
+  PartParaType TEXT, ReadingMode TEXT, SetFault TEXT, DisposalActionTakenInd TEXT,
+  AssignableCause TEXT, ColorStatus TEXT,
+  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo)
+) WITHOUT ROWID;
+
+CREATE TABLE HistoryJobReading (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
+  Reading REAL,
+  ReadingDate DATE,
+  ReadingTime TEXT, HomogenizationInd TEXT,
+  JobStartDate DATE,
+  JobStartTime TEXT, RollNo TEXT, ReadingMode TEXT, ComponentNo TEXT,
+  BatchNo TEXT COLLATE NOCASE, ShiftCode TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE,
+  Variation REAL,
+  SubGroupSize INTEGER,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
+) WITHOUT ROWID;
+
+CREATE TABLE HistOutOfSpecJobReading (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
+  Reading REAL,
+  ReadingDate DATE,
+  ReadingTime TEXT,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
+);
+
+CREATE TABLE HistCorrectiveAction (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, Trend INTEGER NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  StationNo TEXT COLLATE NOCASE, RootCause TEXT COLLATE NOCASE,
+  SampleDate DATE, TargetDateToComplete DATE, CorrectiveActionTakenDate DATE,
+  Levels TEXT, TrendSampleNos TEXT, SampleTime TEXT, Manned TEXT, CorrectiveAction TEXT,
+  ResponsibilityAssignedTo TEXT, CorrectiveActionTakenBy TEXT, CorrectiveActionTakenTime TEXT,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, Trend)
+);
+
+-- Revisions, remarks, events, trend counters and audit --------------------------------------------
+
+-- A revision is open while its four indices are NULL.
+CREATE TABLE ControlLimitsRevision (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  FromSample INTEGER NOT NULL, ToSample INTEGER, Month INTEGER, Year INTEGER, SampleNo INTEGER,
+  SampleDate DATE,
+  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, XDBar REAL, RBar REAL,
+  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL,
+  PRIMARY KEY (JobSerialNo, PartParaCode, FromSample)
+);
+
+-- The limits and indices in force at a sample.
+CREATE TABLE JobParameterDetails (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL,
+  LCLXBar REAL, UCLXBar REAL, LCLR REAL, UCLR REAL, LCLS REAL, UCLS REAL,
+  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL, LastCp REAL, LastCpk REAL, LastPp REAL, LastPpk REAL,
+  ColorStatus TEXT,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo)
+);
+
+CREATE TABLE JobDisposal (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER
+);
+CREATE INDEX JobDisposalByKey ON JobDisposal (JobSerialNo, PartParaCode, SampleNo);
+
+-- A remark and machine events can share one reading, so the key is not unique.
+CREATE TABLE EventRemarks (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL, SrNo INTEGER,
+  Reading REAL,
+  ReadingDate DATE, RemarksDate DATE,
+  ReadingTime TEXT, RemarksTime TEXT, MachineEvent TEXT,
+  Remarks TEXT COLLATE NOCASE, UserCode TEXT COLLATE NOCASE
+);
+CREATE INDEX EventRemarksByKey
+  ON EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo);
+
+CREATE TABLE MachineEvent (
+  SrNo INTEGER NOT NULL,
+  MachineNo TEXT COLLATE NOCASE, EventCode TEXT COLLATE NOCASE,
+  EventDate DATE,
+  EventTime TEXT, Status TEXT,
+  PRIMARY KEY (SrNo)
+);
+CREATE INDEX MachineEventByMachine ON MachineEvent (MachineNo);
+
+CREATE TABLE MachineEventDetail (
+  SrNo INTEGER NOT NULL,
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  Status TEXT,
+  PRIMARY KEY (JobSerialNo, PartParaCode, SrNo)
+);
+
+-- Each station's run counters for a parameter.
+CREATE TABLE TrendForXBar (
+  JobSerialNo INTEGER NOT NULL,
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  StationNo TEXT COLLATE NOCASE NOT NULL,
+  WorkOrderNo TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, ProcessCode TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE,
+  WorkOrderDate DATE, JobStartDate DATE,
+  JobStartTime TEXT,
+  UpMeanRuns INTEGER, DownMeanRuns INTEGER, UpRangeRuns INTEGER, DownRangeRuns INTEGER,
+  GreaterThanMeanRuns INTEGER, LessThanMeansRuns INTEGER, GreaterThanRangeRuns INTEGER,
+  LessThanRangeRuns INTEGER,
+  PRIMARY KEY (JobSerialNo, PartParaCode, StationNo)
+);
+
+CREATE TABLE AuditLog (
+  Tablename TEXT, InsUpdDelFlag TEXT, TimeStamp TEXT, UserId TEXT, ScreenName TEXT,
+  Code1 TEXT, Code2 TEXT, Code3 TEXT, Code4 TEXT, Code5 TEXT, Code6 TEXT
+);
+
+-- Settings ----------------------------------------------------------------------------------------
+
+-- The trend rules of a station.
+CREATE TABLE XBarSettings (
+  StationNo TEXT COLLATE NOCASE NOT NULL,
+  TrendsUpMean TEXT, TrendsDownMean TEXT, TrendsUpRange TEXT, TrendsDownRange TEXT,
+  GreaterThanMean TEXT, LessThanMean TEXT, GreaterThanMeanRange TEXT, LessThanMeanRange TEXT,
+  TrendsUpMeanLevel2 TEXT, TrendsDownMeanLevel2 TEXT, TrendsUpRangeLevel2 TEXT,
+  TrendsDownRangeLevel2 TEXT, GreaterThanMeanLevel2 TEXT, LessThanMeanLevel2 TEXT,
+  GreaterThanMeanRangeLevel2 TEXT, LessThanMeanRangeLevel2 TEXT,
+  MiddleThirdMean TEXT, MiddleThirdRange TEXT, ZoneAMean TEXT, ZoneBMean TEXT, ZoneCMean TEXT,
+  ZoneARange TEXT, ZoneBRange TEXT, ZoneCRange TEXT, PointsOutsideLimitMean TEXT,
+  PointsOutsideLimitRange TEXT, RaisePpkTrend TEXT, LevelOneMandatory TEXT, LevelTwoMandatory TEXT,
+  TrendsRuns INTEGER, TrendsRunsLevel2 INTEGER, Runs INTEGER, RunsLevel2 INTEGER,
+  CpkLimit REAL, PpkLimit REAL,
+  PRIMARY KEY (StationNo)
+);
+
+CREATE TABLE Company (
+  CompanyName TEXT, GlobalTrendSetting TEXT, NonNormalityType TEXT,
+  ConfidenceLevel REAL
+);
+
+CREATE TABLE Trends (
+  Trendid INTEGER NOT NULL, Trend INTEGER,
+  TrendDescription TEXT, CustomisedMessage TEXT,
+  RootCauseCode TEXT COLLATE NOCASE,
+  PRIMARY KEY (Trendid)
+);
+
+CREATE TABLE LocalMachine (
+  StationNo TEXT COLLATE NOCASE NOT NULL,
+  ParallelPort TEXT, Manned TEXT,
+  PRIMARY KEY (StationNo)
+);
+
+-- The times of day in which readings may be entered.
+CREATE TABLE ReadingDumpTime (
+  FromTime TEXT, ToTime TEXT
+);
+
+CREATE TABLE ConfigurableParameter (
+  DisplayCpk TEXT
+);
+
+-- The outgoing mail server.
+CREATE TABLE ConfigureHostPort (
+  HostName TEXT, SenderEmailId TEXT, Username TEXT, Password TEXT,
+  Port INTEGER
+);
+
+CREATE TABLE LastReadingNo (
+  InstrumentNo TEXT COLLATE NOCASE NOT NULL, InstrumentAddress TEXT COLLATE NOCASE NOT NULL,
+  LastReadingNo INTEGER,
+  PRIMARY KEY (InstrumentNo, InstrumentAddress)
+);
+
+-- Masters -----------------------------------------------------------------------------------------
+
+CREATE TABLE Part (
+  PartNo TEXT COLLATE NOCASE NOT NULL,
+  PartName TEXT,
+  PRIMARY KEY (PartNo)
+);
+
+CREATE TABLE Process (
+  ProcessCode TEXT COLLATE NOCASE NOT NULL,
+  ProcessDescription TEXT,
+  PRIMARY KEY (ProcessCode)
+);
+
+CREATE TABLE Machine (
+  MachineNo TEXT COLLATE NOCASE NOT NULL,
+  LocationCode TEXT COLLATE NOCASE,
+  Description TEXT,
+  MachineImage BLOB,
+  PRIMARY KEY (MachineNo)
+);
+
+CREATE TABLE Location (
+  LocationCode TEXT COLLATE NOCASE NOT NULL,
+  LocationDescription TEXT,
+  PRIMARY KEY (LocationCode)
+);
+
+CREATE TABLE PartParameter (
+  PartParaCode TEXT COLLATE NOCASE NOT NULL,
+  PartParaDescription TEXT COLLATE NOCASE,
+  PartParameterImage BLOB,
+  PRIMARY KEY (PartParaCode)
+);
+
+CREATE TABLE Parameter (
+  ParaCode TEXT COLLATE NOCASE NOT NULL,
+  ParaTypeCode TEXT COLLATE NOCASE,
+  ParaDesc TEXT,
+  PRIMARY KEY (ParaCode)
+);
+
+CREATE TABLE UnitOfMeasurement (
+  UomCode TEXT COLLATE NOCASE NOT NULL,
+  UOMDescription TEXT COLLATE NOCASE,
+  PRIMARY KEY (UomCode)
+);
+
+CREATE TABLE RootCause (
+  RootCauseCode TEXT COLLATE NOCASE NOT NULL,
+  RootCause TEXT COLLATE NOCASE,
+  PRIMARY KEY (RootCauseCode)
+);
+
+CREATE TABLE Instrument (
+  InstrumentNo TEXT COLLATE NOCASE NOT NULL,
+  InstrumentType TEXT COLLATE NOCASE, LocationCode TEXT COLLATE NOCASE,
+  Description TEXT, InstIdCommand TEXT, PortNo TEXT, DisplayPortNo TEXT, ChannelNo TEXT,
+  BaudRate TEXT, Parity TEXT, Databits TEXT, Stopbits TEXT,
+  CalibrationFrequency INTEGER,
+  CalibrationDate DATE,
+  PRIMARY KEY (InstrumentNo)
+);
+
+CREATE TABLE InstrumentType (
+  InstrumentType TEXT COLLATE NOCASE NOT NULL,
+  InterfaceCode TEXT COLLATE NOCASE,
+  PRIMARY KEY (InstrumentType)
+);
+
+CREATE TABLE InstrumentInterface (
+  InterfaceCode TEXT COLLATE NOCASE NOT NULL,
+  InterfaceDLL TEXT, ParallelPortDataBits TEXT, SerialPort TEXT,
+  NoParametersPerDump INTEGER,
+  PRIMARY KEY (InterfaceCode)
+);
+
+CREATE TABLE InstCalibrationMaster (
+  InstrumentNo TEXT COLLATE NOCASE NOT NULL, CalStepCode TEXT COLLATE NOCASE NOT NULL,
+  LSL REAL, USL REAL,
+  PRIMARY KEY (InstrumentNo, CalStepCode)
+);
+
+CREATE TABLE InstrumentCalHistoryDetail (
+  InstrumentNo TEXT COLLATE NOCASE NOT NULL, CalStepCode TEXT COLLATE NOCASE NOT NULL,
+  CalibrationDate DATE NOT NULL,
+  WearValue REAL,
+  PRIMARY KEY (InstrumentNo, CalStepCode, CalibrationDate)
+);
+
+-- Statistical tables ------------------------------------------------------------------------------
+
+CREATE TABLE StatsConstants (
+  SampleSize INTEGER NOT NULL,
+  A2 REAL, D2 REAL, D3 REAL, D4 REAL, B3 REAL, B4 REAL, E2 REAL, A3 REAL, A2Median REAL,
+  PRIMARY KEY (SampleSize)
+);
+
+-- Z is z cut after its first decimal and X its hundredths, without a sign. So at Z = 0 each X
+-- has two rows, for -z and for z.
+CREATE TABLE ZValue (
+  Z REAL NOT NULL, X REAL NOT NULL, StdNormalProb REAL
+);
+CREATE INDEX ZValueByKey ON ZValue (Z, X);
+
+CREATE TABLE ChiSquare (
+  DegreeOfFreedom INTEGER NOT NULL,
+  ConfidenceLevel REAL NOT NULL, ChiSquareVal REAL,
+  PRIMARY KEY (DegreeOfFreedom, ConfidenceLevel)
+);
+
+COMMIT;

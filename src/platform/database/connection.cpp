@@ -1,0 +1,75 @@
+#include "platform/database/connection.h"
+
+#include <utility>
+
+#include "platform/database/connection_string.h"
+#include "platform/database/embedded_connection.h"
+#include "platform/database/odbc_connection.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+
+namespace spc {
+namespace {
+
+void Announce(std::string_view statement) {
+  if (const auto& observer = CurrentEnvironment().before_statement) observer(statement);
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> Connection::Open(const QString& connection_string) {
+  const QString provider = ConnectionAttribute(connection_string, "Provider");
+  if (provider.compare(u"SQLite", Qt::CaseInsensitive) == 0) {
+    return OpenEmbeddedConnection(ConnectionAttribute(connection_string, "Data Source"));
+  }
+  return OpenOdbcConnection(connection_string);
+}
+
+int Connection::Run(const std::string& statement, const RowVisitor& visit) {
+  // Both back ends would silently cut the statement there.
+  if (statement.find('\0') != std::string::npos) {
+    throw Error(ErrorNumber::kDatabase, "A text holds a NUL character");
+  }
+  Announce(statement);
+  return Send(statement, visit);
+}
+
+void Connection::AfterCommit(std::function<void()> action) {
+  if (InTransaction()) {
+    after_commit_.push_back(std::move(action));
+  } else {
+    action();
+  }
+}
+
+Transaction::Transaction(std::shared_ptr<Connection> connection)
+    : connection_(std::move(connection)) {
+  if (!connection_->InTransaction()) {
+    connection_->Begin();
+    connection_->doomed_ = false;
+  }
+  ++connection_->depth_;
+}
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  connection_->doomed_ = true;
+  if (--connection_->depth_ > 0) return;
+  connection_->after_commit_.clear();
+  connection_->Rollback();
+}
+
+void Transaction::Commit() {
+  if (connection_->doomed_) {
+    throw Error(ErrorNumber::kDatabase, "Nothing was saved, because a step of the change failed");
+  }
+  if (connection_->depth_ == 1) {
+    Announce("COMMIT");
+    connection_->Commit();
+  }
+  open_ = false;
+  if (--connection_->depth_ > 0) return;
+  for (const auto& action : std::exchange(connection_->after_commit_, {})) action();
+}
+
+}  // namespace spc

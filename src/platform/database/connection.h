@@ -1,0 +1,69 @@
+// An open database. Every failure is thrown as an Error that never holds the connection string.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/database/row.h"
+
+namespace spc {
+
+using RowVisitor = std::function<void(const Row&)>;
+
+class Connection {
+ public:
+  // "Provider=SQLite;Data Source=FILE" opens an existing embedded database; any other string goes
+  // to ODBC.
+  static std::shared_ptr<Connection> Open(const QString& connection_string);
+
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  virtual ~Connection() = default;
+
+  virtual bool IsEmbedded() const = 0;
+
+  // Runs one UTF-8 statement and returns how many rows it changed. `visit` gets each row of the
+  // result and must send no statement itself, because most servers allow one open result.
+  int Run(const std::string& statement, const RowVisitor& visit = {});
+
+  bool InTransaction() const { return depth_ > 0; }
+
+  // Runs `action`, which must not throw, once the open transaction is committed, or at once when
+  // there is none. A rollback drops it.
+  void AfterCommit(std::function<void()> action);
+
+ private:
+  friend class Transaction;
+
+  virtual int Send(const std::string& statement, const RowVisitor& visit) = 0;
+  virtual void Begin() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() noexcept = 0;
+
+  int depth_ = 0;
+  bool doomed_ = false;
+  std::vector<std::function<void()>> after_commit_;
+};
+
+// Rolls back when it ends uncommitted. One opened inside another joins it: only the outermost
+// commits, and it cannot once an inner one has failed.
+class Transaction {
+ public:
+  explicit Transaction(std::shared_ptr<Connection> connection);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void Commit();
+
+ private:
+  std::shared_ptr<Connection> connection_;
+  bool open_ = true;
+};
+
+}  // namespace spc

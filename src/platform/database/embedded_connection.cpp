@@ -1,0 +1,101 @@
+#include "platform/database/embedded_connection.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include "platform/environment.h"
+#include "platform/error.h"
+
+namespace spc {
+namespace {
+
+using DatabaseHandle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+class EmbeddedRow final : public Row {
+ public:
+  explicit EmbeddedRow(sqlite3_stmt* statement)
+      : statement_(statement), column_count_(sqlite3_column_count(statement)) {}
+
+  int ColumnCount() const override { return column_count_; }
+  std::string_view ColumnName(int column) const override {
+    return sqlite3_column_name(statement_, column);
+  }
+
+ private:
+  Field At(int column) const override {
+    // The connection has no mutex, so its values may be read directly.
+    sqlite3_value* value = sqlite3_column_value(statement_, column);
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_NULL: return Field();
+      case SQLITE_INTEGER: return Field(static_cast<std::int64_t>(sqlite3_value_int64(value)));
+      case SQLITE_FLOAT: return Field(sqlite3_value_double(value));
+      default:
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        return Field(std::string_view(bytes, sqlite3_value_bytes(value)));
+    }
+  }
+
+  sqlite3_stmt* statement_;
+  int column_count_;
+};
+
+class EmbeddedConnection final : public Connection {
+ public:
+  explicit EmbeddedConnection(const QFileInfo& file) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(file.absoluteFilePath().toUtf8().constData(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    database_.reset(handle);
+    if (result != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(handle, static_cast<int>(CurrentEnvironment().lock_wait.count()));
+
+    bool has_tables = false;
+    Send("select 1 from sqlite_schema limit 1", [&](const Row&) { has_tables = true; });
+    if (!has_tables) throw Error(ErrorNumber::kDatabase, "The database file is empty");
+    Send("pragma journal_mode = wal", {});
+    Send("pragma synchronous = full", {});
+  }
+
+  bool IsEmbedded() const override { return true; }
+
+ private:
+  int Send(const std::string& text, const RowVisitor& visit) override {
+    sqlite3_stmt* handle = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), text.c_str(), -1, &handle, nullptr) != SQLITE_OK) {
+      Fail();
+    }
+    const StatementHandle statement(handle, sqlite3_finalize);
+    const EmbeddedRow row(handle);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(handle)) == SQLITE_ROW) {
+      if (visit) visit(row);
+    }
+    if (result != SQLITE_DONE) Fail();
+    return sqlite3_stmt_readonly(handle) ? 0 : sqlite3_changes(database_.get());
+  }
+
+  // Takes the write lock at once, so that what a transaction reads stays true until it commits.
+  void Begin() override { Send("begin immediate", {}); }
+  void Commit() override { Send("commit", {}); }
+  void Rollback() noexcept override {
+    sqlite3_exec(database_.get(), "rollback", nullptr, nullptr, nullptr);
+  }
+
+  [[noreturn]] void Fail() const {
+    throw Error(ErrorNumber::kDatabase, QString::fromUtf8(sqlite3_errmsg(database_.get())));
+  }
+
+  DatabaseHandle database_{nullptr, sqlite3_close};
+};
+
+}  // namespace
+
+std::shared_ptr<Connection> OpenEmbeddedConnection(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isFile()) throw Error(ErrorNumber::kDatabase, "The database file does not exist");
+  return std::make_shared<EmbeddedConnection>(info);
+}
+
+}  // namespace spc

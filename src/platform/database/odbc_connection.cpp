@@ -1,0 +1,122 @@
+#include "platform/database/odbc_connection.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <QVariant>
+
+#include <algorithm>
+
+#include "platform/database/connection_string.h"
+#include "platform/error.h"
+
+namespace spc {
+namespace {
+
+Record::Value ToValue(const QVariant& value) {
+  if (value.isNull()) return {};
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return static_cast<std::int64_t>(value.toLongLong());
+    case QMetaType::Float:
+    case QMetaType::Double: return value.toDouble();
+    case QMetaType::QByteArray: return value.toByteArray().toStdString();
+    case QMetaType::QDateTime:
+      return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    default: return value.toString().toStdString();
+  }
+}
+
+void VisitRows(QSqlQuery& query, const RowVisitor& visit) {
+  const QSqlRecord columns = query.record();
+  std::vector<std::string> names(columns.count());
+  for (int i = 0; i < columns.count(); ++i) names[i] = columns.fieldName(i).toStdString();
+  Record row(std::move(names));
+  while (query.next()) {
+    for (int i = 0; i < columns.count(); ++i) row.Set(i, ToValue(query.value(i)));
+    visit(row);
+  }
+}
+
+// Qt puts "DSN=" before a string that names neither a driver nor a server, even if it is there.
+QString DatabaseNameFor(const QString& connection_string) {
+  const QString source = ConnectionAttribute(connection_string, "DSN");
+  const bool passed_unchanged = connection_string.contains(u"DRIVER=", Qt::CaseInsensitive) ||
+                                connection_string.contains(u"SERVER=", Qt::CaseInsensitive);
+  return source.isEmpty() || passed_unchanged ? connection_string
+                                              : source + u';' + connection_string;
+}
+
+// Keeps a connection in Qt's registry, which it may leave only after its last handle has gone.
+struct Registration {
+  Registration() { QSqlDatabase::addDatabase("QODBC", name); }
+  Registration(const Registration&) = delete;
+  Registration& operator=(const Registration&) = delete;
+  ~Registration() {
+    if (QCoreApplication::instance()) QSqlDatabase::removeDatabase(name);
+  }
+
+  QString name = QUuid::createUuid().toString();
+};
+
+class OdbcConnection final : public Connection {
+ public:
+  explicit OdbcConnection(const QString& connection_string)
+      : secrets_{connection_string, ConnectionAttribute(connection_string, "PWD"),
+                 ConnectionAttribute(connection_string, "Password")} {
+    secrets_.removeAll(QString());
+    database_.setDatabaseName(DatabaseNameFor(connection_string));
+    if (!database_.open()) Fail(database_.lastError());
+  }
+
+  bool IsEmbedded() const override { return false; }
+
+ private:
+  int Send(const std::string& statement, const RowVisitor& visit) override {
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    if (!query.exec(QString::fromStdString(statement))) Fail(query.lastError());
+    if (!query.isSelect()) return std::max(query.numRowsAffected(), 0);
+    if (visit) VisitRows(query, visit);
+    // A connection that breaks between two rows must not pass for the end of the result.
+    if (query.lastError().isValid()) Fail(query.lastError());
+    return 0;
+  }
+
+  void Begin() override {
+    if (!database_.transaction()) Fail(database_.lastError());
+  }
+  void Commit() override {
+    if (!database_.commit()) Fail(database_.lastError());
+  }
+  void Rollback() noexcept override {
+    // Left open, the connection would take later statements and never commit them.
+    if (!database_.rollback()) database_.close();
+  }
+
+  [[noreturn]] void Fail(const QSqlError& error) const {
+    QString text = error.text().trimmed();
+    for (const QString& secret : secrets_) text.replace(secret, "***");
+    throw Error(ErrorNumber::kDatabase, text.isEmpty() ? "The database is not connected" : text);
+  }
+
+  QStringList secrets_;
+  Registration registration_;
+  QSqlDatabase database_ = QSqlDatabase::database(registration_.name, /*open=*/false);
+};
+
+}  // namespace
+
+std::shared_ptr<Connection> OpenOdbcConnection(const QString& connection_string) {
+  return std::make_shared<OdbcConnection>(connection_string);
+}
+
+}  // namespace spc

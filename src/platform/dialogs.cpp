@@ -1,0 +1,100 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <array>
+#include <utility>
+
+#include "platform/environment.h"
+
+namespace spc {
+namespace {
+
+constexpr std::array<std::pair<Answer, QMessageBox::StandardButton>, 4> kAnswerButtons = {{
+    {Answer::kOk, QMessageBox::Ok},
+    {Answer::kCancel, QMessageBox::Cancel},
+    {Answer::kYes, QMessageBox::Yes},
+    {Answer::kNo, QMessageBox::No},
+}};
+
+QMessageBox::StandardButtons ToQt(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::kOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::kYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::kYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::kOk: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToQt(Icon icon) {
+  switch (icon) {
+    case Icon::kInformation: return QMessageBox::Information;
+    case Icon::kQuestion: return QMessageBox::Question;
+    case Icon::kWarning: return QMessageBox::Warning;
+    case Icon::kCritical: return QMessageBox::Critical;
+    case Icon::kNone: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// What a box answers when nobody presses a button.
+Answer Declined(Buttons buttons) {
+  if (buttons == Buttons::kOk) return Answer::kOk;
+  return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
+}
+
+bool HasWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QString TitleOr(const QString& title) { return title.isEmpty() ? "ControlChart" : title; }
+
+class ScreenDialogs : public Dialogs {
+ public:
+  Answer Show(const Message& message) override {
+    if (!HasWidgets()) {
+      qWarning().noquote() << message.text.trimmed();
+      return Declined(message.buttons);
+    }
+    QMessageBox box(ToQt(message.icon), TitleOr(message.title), message.text, ToQt(message.buttons),
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    for (const auto& [answer, button] : kAnswerButtons) {
+      if (message.default_answer == answer) box.setDefaultButton(button);
+    }
+    const int pressed = box.exec();
+    for (const auto& [answer, button] : kAnswerButtons) {
+      if (pressed == static_cast<int>(button)) return answer;
+    }
+    return Declined(message.buttons);
+  }
+
+  std::optional<QString> Ask(const TextPrompt& prompt) override {
+    if (!HasWidgets()) return std::nullopt;
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(TitleOr(prompt.title));
+    box.setLabelText(prompt.text);
+    box.setTextValue(prompt.initial);
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<Dialogs> MakeScreenDialogs() { return std::make_shared<ScreenDialogs>(); }
+
+Answer ShowMessage(const Message& message) { return CurrentEnvironment().dialogs->Show(message); }
+
+std::optional<QString> AskForText(const TextPrompt& prompt) {
+  return CurrentEnvironment().dialogs->Ask(prompt);
+}
+
+bool Confirm(const QString& question, const QString& title) {
+  return ShowMessage({question, title, Buttons::kYesNo, Icon::kQuestion}) == Answer::kYes;
+}
+
+}  // namespace spc

@@ -1,0 +1,47 @@
+// Message and input boxes. Their texts are always plain text.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace spc {
+
+enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class Icon { kNone, kInformation, kQuestion, kWarning, kCritical };
+enum class Answer { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+
+struct Message {
+  QString text;
+  QString title;  // Empty for the application's title.
+  Buttons buttons = Buttons::kOk;
+  Icon icon = Icon::kNone;
+  std::optional<Answer> default_answer;  // Otherwise the first button.
+};
+
+struct TextPrompt {
+  QString text;
+  QString title;
+  QString initial;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Answer Show(const Message& message) = 0;
+  // Nothing when the user cancels, which is not the same as an empty answer.
+  virtual std::optional<QString> Ask(const TextPrompt& prompt) = 0;
+};
+
+// Modal boxes on the screen. In a program without widgets, messages go to the log and are declined.
+std::shared_ptr<Dialogs> MakeScreenDialogs();
+
+// Through the dialogs of the current environment.
+Answer ShowMessage(const Message& message);
+std::optional<QString> AskForText(const TextPrompt& prompt);
+
+// Whether the user answers Yes to a Yes/No question.
+bool Confirm(const QString& question, const QString& title = {});
+
+}  // namespace spc

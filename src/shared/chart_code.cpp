@@ -1,0 +1,27 @@
+#include "shared/chart_code.h"
+
+#include <array>
+
+namespace spc {
+namespace {
+
+// In the order of ChartCode.
+constexpr std::array kTexts = {
+    "",     "XBARR", "XBARS", "MEDN", "MEDIAN", "XMR",   "XMRCT", "XCHT", "PRECT", "PCT", "HIST",
+    "COMB", "PCHT",  "NPCHT", "CCHT", "UCHT",   "PARET", "CP",    "CPK",  "PP",    "PPK", "WEAR"};
+static_assert(kTexts.size() == static_cast<size_t>(ChartCode::kWear) + 1);
+
+}  // namespace
+
+ChartCode ParseChartCode(QStringView text) {
+  for (size_t i = 0; i < kTexts.size(); ++i) {
+    if (text.compare(QLatin1String(kTexts[i]), Qt::CaseInsensitive) == 0) {
+      return static_cast<ChartCode>(i);
+    }
+  }
+  return ChartCode::kNone;
+}
+
+QString TextOf(ChartCode code) { return kTexts[static_cast<size_t>(code)]; }
+
+}  // namespace spc

@@ -1,0 +1,15 @@
+#include "shared/english_texts.h"
+
+#include <map>
+
+namespace spc {
+
+QString EnglishText(int number) {
+  static const std::map<int, const char*> kTexts = {
+      {4419, "This sample belongs to a closed control-limit revision and cannot be deleted."},
+  };
+  const auto found = kTexts.find(number);
+  return found == kTexts.end() ? QString() : QString::fromUtf8(found->second);
+}
+
+}  // namespace spc

@@ -1,0 +1,66 @@
+#include "shared/job_tables.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+
+namespace spc {
+namespace {
+
+struct Twins {
+  SqlName live;
+  SqlName history;
+};
+
+// In the order of JobTable.
+constexpr std::array<Twins, 7> kTwins = {{
+    {"Job", "HistoryJob"},
+    {"JobParameter", "HistoryJobParameter"},
+    {"WoQapParameter", "HistoryWoQapParameter"},
+    {"JobSample", "HistoryJobSample"},
+    {"JobReading", "HistoryJobReading"},
+    {"OutOfSpecJobReading", "HistOutOfSpecJobReading"},
+    {"CorrectiveAction", "HistCorrectiveAction"},
+}};
+
+Sql Prefix(SqlName alias) { return alias.text().empty() ? Sql() : Sql("{}.", alias); }
+
+}  // namespace
+
+Sql TableName(JobTable table, bool history) {
+  const Twins& twins = kTwins[static_cast<size_t>(table)];
+  return Sql("{}", history ? twins.history : twins.live);
+}
+
+Sql ParameterKey::Condition(SqlName alias) const {
+  return Sql("{}JobSerialNo = {} and {}PartParaCode = {}", Prefix(alias), job, Prefix(alias), code);
+}
+
+Sql NotHomogenised(SqlName alias) {
+  return Sql("({}HomogenizationInd is null or {}HomogenizationInd = 'N')", Prefix(alias),
+             Prefix(alias));
+}
+
+Sql ConvertToHistoryTables(const Sql& statement) {
+  static const QRegularExpression kHistoryNames(
+      "((?<!OUTOFSPEC)JOBREADING|JOBSAMPLE|JOBPARAMETER|WOQAPPARAMETER)");
+  QStringList pieces = QString::fromStdString(statement.text()).split(u'\'');
+  // Only the first CORRECTIVEACTION is the table: one of its columns has the same name.
+  bool corrective_action_seen = false;
+  for (qsizetype outside = 0; outside < pieces.size(); outside += 2) {
+    QString& piece = pieces[outside];
+    piece = piece.toUpper().replace(kHistoryNames, "HISTORY\\1");
+    piece.replace("OUTOFSPECJOBREADING", "HISTOUTOFSPECJOBREADING");
+    if (const qsizetype at = piece.indexOf(u"CORRECTIVEACTION");
+        at >= 0 && !corrective_action_seen) {
+      piece.insert(at, u"HIST");
+      corrective_action_seen = true;
+    }
+  }
+  Sql rewritten;
+  rewritten.text_ = pieces.join(u'\'').toStdString();
+  return rewritten;
+}
+
+}  // namespace spc

@@ -1,0 +1,55 @@
+// Where a job's rows are: the live tables, or their history twins once it is archived.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "shared/sql.h"
+
+namespace spc {
+
+enum class JobTable {
+  kJob,
+  kParameter,
+  kPlan,  // WoQapParameter.
+  kSample,
+  kReading,
+  kOutOfSpecReading,
+  kCorrectiveAction,
+};
+
+Sql TableName(JobTable table, bool history);
+
+// One parameter of one job.
+struct ParameterKey {
+  int job = 0;
+  QString code;
+  bool history = false;
+
+  Sql Table(JobTable table) const { return TableName(table, history); }
+  // "JobSerialNo = 1 and PartParaCode = 'P'", each column after "alias." when one is given.
+  Sql Condition(SqlName alias = "") const;
+  ParameterKey Live() const { return {job, code, false}; }
+
+  bool operator==(const ParameterKey&) const = default;
+};
+
+// Keeps the samples or readings that count in statistics.
+Sql NotHomogenised(SqlName alias = "");
+
+// The columns of a job that many of its tables repeat.
+struct JobHeader {
+  QString WorkOrderNo;
+  QDate WorkOrderDate;
+  QString BatchNo;
+  QString PartNo;
+  QString ProcessCode;
+  QString MachineNo;
+  QDate JobStartDate;
+  QString JobStartTime;  // As stored, because it serves as a key.
+};
+
+// A statement on the live tables, upper-cased and turned to their twins. Text values are kept.
+Sql ConvertToHistoryTables(const Sql& statement);
+
+}  // namespace spc

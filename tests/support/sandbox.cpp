@@ -1,0 +1,81 @@
+#include "support/sandbox.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QLocale>
+
+#include <stdexcept>
+
+#include "platform/environment.h"
+#include "shared/language.h"
+
+namespace spc {
+namespace {
+
+void CreateDatabase(const QString& file) {
+  const QByteArray script = "pragma synchronous = off; pragma journal_mode = wal;" +
+                            ReadFile(":/sql/schema.sql") + ReadFile(":/sql/statistical_tables.sql");
+  sqlite3* database = nullptr;
+  sqlite3_open(file.toUtf8().constData(), &database);
+  const int result = sqlite3_exec(database, script.constData(), nullptr, nullptr, nullptr);
+  const std::string error = sqlite3_errmsg(database);
+  sqlite3_close(database);
+  if (result != SQLITE_OK) throw std::runtime_error(error);
+}
+
+}  // namespace
+
+Sandbox::Sandbox() {
+  QLocale::setDefault(QLocale("en_US"));
+  Globals() = {.ComputerName = "STATION1"};
+  CurrentEnvironment() = {
+      .dialogs = std::shared_ptr<Dialogs>(&dialogs, [](Dialogs*) {}),
+      .clock = [this] { return now; },
+      .settings_file = Path("settings.ini"),
+      .program_folder = folder_.path(),
+      .temp_folder = folder_.path(),
+      .computer_name = "STATION1",
+      .user_name = "tester",
+      .keyboard_locale = "en_US",
+      .before_statement = [this](std::string_view text) { statements.emplace_back(text); }};
+  CreateLanguageComponent();
+}
+
+Sandbox::~Sandbox() {
+  Globals() = {};
+  CurrentEnvironment() = {};
+}
+
+void Sandbox::OpenDatabase() {
+  CreateDatabase(DatabaseFile());
+  Globals().Connection = Connection::Open(ConnectionString());
+}
+
+QStringList RowsOf(const Sql& statement) {
+  QStringList rows;
+  ForEachRow(statement, [&](const Row& row) {
+    QStringList fields;
+    for (int i = 0; i < row.ColumnCount(); ++i) {
+      fields << (row[i].IsNull() ? "NULL" : row[i].Text());
+    }
+    rows << fields.join(u'|');
+  });
+  return rows;
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+    throw std::runtime_error("Cannot write " + path.toStdString());
+  }
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("Cannot read " + path.toStdString());
+  return file.readAll();
+}
+
+}  // namespace spc
