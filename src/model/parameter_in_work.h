@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shared/job_tables.h"
-#include "statistics/stats_constants_row.h"
+#include "statistics/chart_constants.h"
 #include "statistics/tolerance.h"
 
 namespace spc {
@@ -15,7 +15,7 @@ struct ParameterInWork {
   int SampleCount = 0;
   int HomogenizedCount = 0;
   Tolerance Specification;
-  StatsConstantsRow Constants;  // Of SampleSize.
+  ChartConstants Constants;  // Of SampleSize.
 
   // Over the samples that are not homogenised, or over the window that the limits come from.
   double SumXBar = 0;
