@@ -2,6 +2,7 @@
 // set them from its record before they compute.
 #pragma once
 
+#include "model/job_record.h"
 #include "shared/job_tables.h"
 #include "statistics/chart_constants.h"
 #include "statistics/tolerance.h"
@@ -17,7 +18,8 @@ struct ParameterInWork {
   Tolerance Specification;
   ChartConstants Constants;  // Of SampleSize.
 
-  // Over the samples that are not homogenised, or over the window that the limits come from.
+  // Sums over the samples that are not homogenised, and the averages of the samples that the
+  // limits come from.
   double SumXBar = 0;
   double SumSampleRange = 0;
   double SumStdDeviation = 0;
@@ -25,9 +27,7 @@ struct ParameterInWork {
   double RBar = 0;
   double SBar = 0;
 
-  // Limits worked out for the parameter.
-  double UCLr = 0;
-  double LCLr = 0;
+  // The X-bar/S limits worked out from them.
   double UCLs = 0;
   double LCLs = 0;
   double UCLxS = 0;
@@ -36,5 +36,8 @@ struct ParameterInWork {
   // While a deletion reloads the records.
   bool DeletionInProgress = false;
 };
+
+// The values of a parameter as its record holds them, with the constants of its sample size.
+ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history);
 
 }  // namespace spc
