@@ -1,6 +1,5 @@
 #include <controlchart/cls_cal_control_limit_cpk.h>
 
-#include "limits/chart_constants_query.h"
 #include "limits/month_year.h"
 #include "limits/revision_rows.h"
 #include "limits/sample_queries.h"
@@ -11,6 +10,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "shared/stats_constants.h"
 #include "statistics/standard_deviation.h"
 
 namespace spc {
@@ -51,7 +51,7 @@ struct ClsCalControlLimitCpk::Private {
 
   // A size without constants leaves no d2 of another size behind.
   void LoadConstants() {
-    if (const auto constants = ReadChartConstants(sample_size)) {
+    if (const auto constants = ReadStatsConstants(sample_size)) {
       d2 = constants->d2;
       d2_from_property = false;
     } else if (!d2_from_property) {

@@ -1,6 +1,6 @@
 #include "limits/last_sample_capability.h"
 
-#include "limits/chart_constants_query.h"
+#include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "limits/window_indices.h"
