@@ -18,4 +18,9 @@ Capability CapabilityOf(const Tolerance& tolerance, double centre, double sigma)
   return {};
 }
 
+std::optional<double> SigmaFromRanges(double r_bar, double d2) {
+  if (!(d2 > 0)) return std::nullopt;
+  return r_bar / d2;
+}
+
 }  // namespace spc

@@ -1,6 +1,8 @@
 // The capability indices of a process against its specification limits.
 #pragma once
 
+#include <optional>
+
 #include "statistics/tolerance.h"
 
 namespace spc {
@@ -16,5 +18,8 @@ struct Capability {
 // positive and for unknown sides. Unrounded: rounding the nearer distance after taking it gives
 // the same as taking the nearer of the rounded distances.
 Capability CapabilityOf(const Tolerance& tolerance, double centre, double sigma);
+
+// The short-term sigma estimated from the mean range: R-bar / d2. None unless d2 is positive.
+std::optional<double> SigmaFromRanges(double r_bar, double d2);
 
 }  // namespace spc

@@ -6,6 +6,11 @@
 
 namespace spc {
 
+SampleSums Rounded(const SampleSums& sums, int decimals) {
+  return {RoundTo(sums.means, decimals), RoundTo(sums.ranges, decimals),
+          RoundTo(sums.deviations, decimals), sums.count};
+}
+
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums) {
   if (sums.count <= 0) return std::nullopt;
   const double n = sums.count;

@@ -23,6 +23,9 @@ struct SampleAverages {
   double s_bar = 0;
 };
 
+// The three sums rounded to `decimals`; the count stays.
+SampleSums Rounded(const SampleSums& sums, int decimals);
+
 // Each sum divided by the count; none for a window without samples.
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums);
 

@@ -45,5 +45,10 @@ TEST(CapabilityTest, ZeroSigmaGivesZero) {
   }
 }
 
+TEST(CapabilityTest, SigmaFromRangesNeedsAPositiveD2) {
+  EXPECT_NEAR(*SigmaFromRanges(0.5, 2.326), 0.21496, 1e-5);
+  EXPECT_FALSE(SigmaFromRanges(0.5, 0));
+}
+
 }  // namespace
 }  // namespace spc
