@@ -1,5 +1,6 @@
 #include "model/job_list.h"
 
+#include "limits/revision_lookups.h"
 #include "platform/database/connection.h"
 #include "platform/date_text.h"
 #include "platform/dialogs.h"
@@ -68,6 +69,18 @@ JobRecord JobOf(const TextTable& job_details, int row, bool history) {
   return job;
 }
 
+// The control-limit revisions of the parameter, which are kept in the live tables only.
+void AddRevisions(int job_serial_no, ParameterRecord& parameter) {
+  const ParameterKey key{job_serial_no, parameter.PartParaCode};
+  parameter.MonthCpk = GetMonthsForCpkCal(key);
+  parameter.MonthCtrlLimits = GetMonthsForCntrlLimitCal(key);
+  parameter.LatestRevisionMonth = GetMonthYearFromRev(key);
+  parameter.LatestRevisionFromSample = GetFromSampleFromRev(key);
+  Globals().LatestRevisionFromSample = parameter.LatestRevisionFromSample;
+  parameter.OpenRevisionMonth = GetMonthYearForCpCpkFromRev(key);
+  parameter.CalculationMethod = GetCalculationMethod(key);
+}
+
 std::vector<ParameterRecord> ParametersOf(const TextTable& parameters, int job_serial_no) {
   std::vector<ParameterRecord> records;
   for (int row = 0; row < RowsOf(parameters); ++row) {
@@ -75,6 +88,7 @@ std::vector<ParameterRecord> ParametersOf(const TextTable& parameters, int job_s
     if (job.isEmpty() || SerialNoOf(job) != job_serial_no) continue;
     records.push_back({.PartParaCode = Cell(parameters, row, kCode),
                        .PartParaDescription = Cell(parameters, row, kDescription)});
+    AddRevisions(job_serial_no, records.back());
   }
   return records;
 }

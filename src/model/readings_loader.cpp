@@ -45,10 +45,12 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
   ClearReadings(parameter);
   Reserve(parameter, batch_numbers);
   std::optional<double> previous;
+  // The batch number lies at the far end of the row, where reading it costs time.
+  const SqlName batch_column = batch_numbers ? SqlName(", JR.BatchNo") : SqlName("");
   ForEachRow(
-      Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo, "
-          "JR.BatchNo from {} JR where {} and {} order by JR.SampleNo, JR.ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Condition("JR"), NotHomogenised("JR")),
+      Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo{} "
+          "from {} JR where {} and {} order by JR.SampleNo, JR.ReadingSerialNo",
+          batch_column, key.Table(JobTable::kReading), key.Condition("JR"), NotHomogenised("JR")),
       [&](const Row& row) {
         const Field value = row[1];
         const std::optional<double> reading =

@@ -47,14 +47,14 @@ void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
 
 void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int& total_readings) {
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
-  parameter.HomogenizedCount =
-      QueryInt(Sql("select count(*) from {} where HomogenizationInd = 'Y' and {}",
-                   key.Table(JobTable::kSample), key.Condition()));
-  const std::optional<Record> samples =
-      FirstRow(Sql("select max(SampleNo), count(SampleNo) from {} where {} and {}",
-                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
-  parameter.SampleCount = (*samples)[1].Int();
-  const int after_last = (*samples)[0].Int() + 1;
+  // One pass over the samples counts both kinds and finds the newest that counts.
+  const std::optional<Record> samples = FirstRow(
+      Sql("select count(case when HomogenizationInd = 'Y' then 1 end), max(case when {} then "
+          "SampleNo end), count(case when {} then 1 end) from {} where {}",
+          NotHomogenised(), NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
+  parameter.HomogenizedCount = (*samples)[0].Int();
+  parameter.SampleCount = (*samples)[2].Int();
+  const int after_last = (*samples)[1].Int() + 1;
   parameter.NextSampleNo = std::max(after_last, MaxJobReading(key, after_last));
   const int last_serial_no =
       QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
