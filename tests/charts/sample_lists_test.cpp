@@ -1,0 +1,97 @@
+#include "charts/common/sample_lists.h"
+
+#include "platform/error.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+
+class SampleListsTest : public DatabaseTest {
+ protected:
+  void Raise(int sample_no, int trend, std::optional<QString> run,
+             std::optional<QString> action = std::nullopt, bool history = false) {
+    const JobHeader& header = job.header();
+    Execute(InsertInto(TableName(JobTable::kCorrectiveAction, history),
+                       {{"JobSerialNo", 1},
+                        {"PartParaCode", "P"},
+                        {"SampleNo", sample_no},
+                        {"Trend", trend},
+                        {"WorkOrderNo", header.WorkOrderNo},
+                        {"WorkOrderDate", header.WorkOrderDate},
+                        {"PartNo", header.PartNo},
+                        {"ProcessCode", header.ProcessCode},
+                        {"MachineNo", header.MachineNo},
+                        {"BatchNo", header.BatchNo},
+                        {"TrendSampleNos", run},
+                        {"CorrectiveAction", action}}));
+  }
+
+  CorrectiveActionKey Key(bool history = false) const {
+    const JobHeader& header = job.header();
+    return {header.WorkOrderDate,
+            1,
+            "P",
+            header.PartNo,
+            header.WorkOrderNo,
+            header.ProcessCode,
+            header.MachineNo,
+            header.BatchNo,
+            history};
+  }
+
+  JobFixture job;
+  SampleLists lists;
+};
+
+TEST(TrendSampleNosTest, ReadsEveryNumberWithOrWithoutTheClosingComma) {
+  EXPECT_THAT(ParseTrendSampleNos("12,13,14,"), ElementsAre(12, 13, 14));
+  EXPECT_THAT(ParseTrendSampleNos("12,13"), ElementsAre(12, 13));
+  EXPECT_THROW(ParseTrendSampleNos("12,x,"), Error);
+}
+
+TEST_F(SampleListsTest, RunsOfTheGroupAreRedAndEnteredActionsBlue) {
+  Raise(14, 4, "12,13,14,");
+  Raise(2, 2, std::nullopt, "Tool changed");
+  Raise(20, 3, "19,20,", "Range trend");  // Another group.
+  Raise(30, 28, std::nullopt, "Cpk");     // No group at all.
+  lists.Build(Key(), TrendGroup::kAverage);
+  EXPECT_TRUE(lists.InTrend(13));
+  EXPECT_FALSE(lists.InTrend(15));
+  EXPECT_FALSE(lists.InTrend(2));  // Only the run lists feed the red samples.
+  EXPECT_FALSE(lists.InTrend(19));
+  EXPECT_TRUE(lists.IsCorrected(2));
+  EXPECT_FALSE(lists.IsCorrected(14));
+  EXPECT_FALSE(lists.IsCorrected(30));
+
+  lists.Build(Key(), TrendGroup::kRange);
+  EXPECT_TRUE(lists.InTrend(19));
+  EXPECT_TRUE(lists.IsCorrected(20));
+  EXPECT_FALSE(lists.IsCorrected(2));
+}
+
+TEST_F(SampleListsTest, AHistoryJobReadsOnlyTheTwin) {
+  Raise(5, 5, "4,5,", "Live");
+  Raise(8, 5, "7,8,", "Archived", true);
+  lists.Build(Key(true), TrendGroup::kAverage);
+  EXPECT_TRUE(lists.InTrend(7));
+  EXPECT_FALSE(lists.InTrend(4));
+  EXPECT_TRUE(lists.IsCorrected(8));
+  EXPECT_FALSE(lists.IsCorrected(5));
+}
+
+TEST_F(SampleListsTest, AFailedBuildLeavesNothingMarkedFromTheChartBefore) {
+  Raise(5, 5, "4,5,", "Done");
+  lists.Build(Key(), TrendGroup::kAverage);
+  ASSERT_TRUE(lists.IsCorrected(5));
+  Execute(Sql("drop table CorrectiveAction"));
+  lists.Build(Key(), TrendGroup::kAverage);
+  EXPECT_FALSE(lists.InTrend(4));
+  EXPECT_FALSE(lists.IsCorrected(5));
+  EXPECT_EQ(dialogs.Errors().size(), 2);
+}
+
+}  // namespace
+}  // namespace spc
