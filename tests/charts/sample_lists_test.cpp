@@ -57,39 +57,39 @@ TEST_F(SampleListsTest, RunsOfTheGroupAreRedAndEnteredActionsBlue) {
   Raise(2, 2, std::nullopt, "Tool changed");
   Raise(20, 3, "19,20,", "Range trend");  // Another group.
   Raise(30, 28, std::nullopt, "Cpk");     // No group at all.
-  lists.Build(Key(), TrendGroup::kAverage);
-  EXPECT_TRUE(lists.InTrend(13));
-  EXPECT_FALSE(lists.InTrend(15));
-  EXPECT_FALSE(lists.InTrend(2));  // Only the run lists feed the red samples.
-  EXPECT_FALSE(lists.InTrend(19));
-  EXPECT_TRUE(lists.IsCorrected(2));
-  EXPECT_FALSE(lists.IsCorrected(14));
-  EXPECT_FALSE(lists.IsCorrected(30));
+  Build(TrendGroup::kAverage);
+  EXPECT_TRUE(Red(13));
+  EXPECT_FALSE(Red(15));
+  EXPECT_FALSE(Red(2));  // Only the run lists feed the red samples.
+  EXPECT_FALSE(Red(19));
+  EXPECT_TRUE(Blue(2));
+  EXPECT_FALSE(Blue(14));
+  EXPECT_FALSE(Blue(30));
 
-  lists.Build(Key(), TrendGroup::kRange);
-  EXPECT_TRUE(lists.InTrend(19));
-  EXPECT_TRUE(lists.IsCorrected(20));
-  EXPECT_FALSE(lists.IsCorrected(2));
+  Build(TrendGroup::kRange);
+  EXPECT_TRUE(Red(19));
+  EXPECT_TRUE(Blue(20));
+  EXPECT_FALSE(Blue(2));
 }
 
 TEST_F(SampleListsTest, AHistoryJobReadsOnlyTheTwin) {
   Raise(5, 5, "4,5,", "Live");
   Raise(8, 5, "7,8,", "Archived", true);
-  lists.Build(Key(true), TrendGroup::kAverage);
-  EXPECT_TRUE(lists.InTrend(7));
-  EXPECT_FALSE(lists.InTrend(4));
-  EXPECT_TRUE(lists.IsCorrected(8));
-  EXPECT_FALSE(lists.IsCorrected(5));
+  Build(TrendGroup::kAverage, true);
+  EXPECT_TRUE(Red(7));
+  EXPECT_FALSE(Red(4));
+  EXPECT_TRUE(Blue(8));
+  EXPECT_FALSE(Blue(5));
 }
 
 TEST_F(SampleListsTest, AFailedBuildLeavesNothingMarkedFromTheChartBefore) {
   Raise(5, 5, "4,5,", "Done");
-  lists.Build(Key(), TrendGroup::kAverage);
-  ASSERT_TRUE(lists.IsCorrected(5));
+  Build(TrendGroup::kAverage);
+  ASSERT_TRUE(Blue(5));
   Execute(Sql("drop table CorrectiveAction"));
-  lists.Build(Key(), TrendGroup::kAverage);
-  EXPECT_FALSE(lists.InTrend(4));
-  EXPECT_FALSE(lists.IsCorrected(5));
+  Build(TrendGroup::kAverage);
+  EXPECT_FALSE(Red(4));
+  EXPECT_FALSE(Blue(5));
   EXPECT_EQ(dialogs.Errors().size(), 2);
 }
 

@@ -9,8 +9,9 @@ QString HoverLabel(double value, const QString& angle, QDate date, QTime time,
                    LabelLayout layout) {
   QString label = GeneralText(value);
   if (layout == LabelLayout::kValue) return label;
-  label += angle + u"\r\n    Date : " + FormatDate(date) + u"\r\n    Time : " + FormatTime(time);
-  if (layout == LabelLayout::kDatedOpen) label += u"\r\n";
+  label += angle + QStringLiteral("\r\n    Date : ") + FormatDate(date) +
+           QStringLiteral("\r\n    Time : ") + FormatTime(time);
+  if (layout == LabelLayout::kDatedOpen) label += QStringLiteral("\r\n");
   return label;
 }
 

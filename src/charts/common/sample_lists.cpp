@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/date_text.h"
 #include "platform/error.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -18,21 +19,32 @@ Sql GroupCondition(TrendGroup group) {
              : Sql("Trend in (3, 6, 7, 10, 11, 13, 20, 21, 22, 23, 24, 25)");
 }
 
-Sql RowsOf(const CorrectiveActionKey& key, TrendGroup group) {
+Sql RowsOf(const CorrectiveActionKey& key, TrendGroup group, bool history) {
   return Sql(
       "from {} where WorkOrderDate = {} and JobSerialNo = {} and PartParaCode = {} and "
       "PartNo = {} and WorkOrderNo = {} and ProcessCode = {} and MachineNo = {} and "
       "BatchNo = {} and {}",
-      TableName(JobTable::kCorrectiveAction, key.history), key.WorkOrderDate, key.JobSerialNo,
-      key.PartParaCode, key.PartNo, key.WorkOrderNo, key.ProcessCode, key.MachineNo, key.BatchNo,
-      GroupCondition(group));
+      TableName(JobTable::kCorrectiveAction, history), key.WorkOrderDate, key.JobSerialNo,
+      key.PartParaCode, key.PartNo, key.WorkOrderNo, key.ProcessCode, key.MachineNo,
+      key.BatchNo, GroupCondition(group));
 }
 
-bool Holds(const std::vector<int>& samples, int sample_no) {
+bool Holds(const SampleList& samples, int sample_no) {
   return std::ranges::find(samples, sample_no) != samples.end();
 }
 
 }  // namespace
+
+CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job) {
+  return {.WorkOrderDate = ParseStoredDate(job.WorkOrderDate.trimmed().toStdString()),
+          .JobSerialNo = job.JobSerialNo,
+          .PartParaCode = job.PartParaCode,
+          .PartNo = job.PartNo,
+          .WorkOrderNo = job.WorkOrderNo,
+          .ProcessCode = job.ProcessCode,
+          .MachineNo = job.MachineNo,
+          .BatchNo = job.BatchNo};
+}
 
 std::vector<int> ParseTrendSampleNos(const QString& text) {
   std::vector<int> samples;
@@ -46,29 +58,33 @@ std::vector<int> ParseTrendSampleNos(const QString& text) {
   return samples;
 }
 
-void SampleLists::Build(const CorrectiveActionKey& key, TrendGroup group) {
-  trend_samples_.clear();
+void ColouringTrends(AuxiliaryEngine& lists, const CorrectiveActionKey& key, TrendGroup group) {
+  lists.red_samples.clear();
   // A failed query must not leave an earlier chart's samples marked as corrected.
-  corrected_samples_.clear();
+  lists.blue_samples.clear();
+  const Sql rows = RowsOf(key, group, lists.HistoryChart);
   Reporting("", [&] {
-    std::vector<int> samples;
-    ForEachRow(
-        Sql("select distinct TrendSampleNos {} and TrendSampleNos is not null", RowsOf(key, group)),
-        [&](const Row& row) {
-          const std::vector<int> run = ParseTrendSampleNos(row[0].Text());
-          samples.insert(samples.end(), run.begin(), run.end());
-        });
-    trend_samples_ = std::move(samples);
+    SampleList samples;
+    ForEachRow(Sql("select distinct TrendSampleNos {} and TrendSampleNos is not null", rows),
+               [&](const Row& row) {
+                 const std::vector<int> run = ParseTrendSampleNos(row[0].Text());
+                 samples.insert(samples.end(), run.begin(), run.end());
+               });
+    lists.red_samples = std::move(samples);
   });
   Reporting("", [&] {
-    corrected_samples_ = Query(
-        Sql("select distinct SampleNo {} and CorrectiveAction is not null", RowsOf(key, group)),
-        [](const Row& row) { return row[0].Int(); });
+    lists.blue_samples =
+        Query(Sql("select distinct SampleNo {} and CorrectiveAction is not null", rows),
+              [](const Row& row) { return row[0].Int(); });
   });
 }
 
-bool SampleLists::InTrend(int sample_no) const { return Holds(trend_samples_, sample_no); }
+bool ColourSampleRed(const AuxiliaryEngine& lists, int sample_no) {
+  return Holds(lists.red_samples, sample_no);
+}
 
-bool SampleLists::IsCorrected(int sample_no) const { return Holds(corrected_samples_, sample_no); }
+bool ColourSampleBlue(const AuxiliaryEngine& lists, int sample_no) {
+  return Holds(lists.blue_samples, sample_no);
+}
 
 }  // namespace spc

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "engine/chart_engine_state.h"
+
 namespace spc {
 
 enum class TrendGroup { kAverage, kRange };  // "Avg" and "Range".
@@ -22,21 +24,16 @@ struct CorrectiveActionKey {
   QString ProcessCode;
   QString MachineNo;
   QString BatchNo;
-  bool history = false;  // Read HistCorrectiveAction.
 };
 
-class SampleLists {
- public:
-  // Two statements. A failure shows the error box and leaves that list empty.
-  void Build(const CorrectiveActionKey& key, TrendGroup group);
+CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job);
 
-  bool InTrend(int sample_no) const;      // ColourSampleRed
-  bool IsCorrected(int sample_no) const;  // ColourSampleBlue
+// Two statements, on the history twin when `lists.HistoryChart`. A failure shows the error box
+// and leaves that list empty.
+void ColouringTrends(AuxiliaryEngine& lists, const CorrectiveActionKey& key, TrendGroup group);
 
- private:
-  std::vector<int> trend_samples_;
-  std::vector<int> corrected_samples_;
-};
+bool ColourSampleRed(const AuxiliaryEngine& lists, int sample_no);
+bool ColourSampleBlue(const AuxiliaryEngine& lists, int sample_no);
 
 // The numbers of a run as the trend analyser stores them, "12,13,14,". Throws a type mismatch
 // for a piece that is not a whole number.
