@@ -91,6 +91,7 @@ class RecordingCanvas : public ChartCanvas {
   Colour ForeColour() const override { return fore_colour_; }
   void SetForeColour(Colour colour) override { fore_colour_ = colour; }
 
+  using ChartCanvas::Circle;
   using ChartCanvas::Line;
   void Line(QPointF from, QPointF to, Colour colour) override {
     calls_.emplace_back(LineCall{from, to, colour, pen_});

@@ -101,7 +101,8 @@ class ChartCanvas {
   virtual void FilledBox(QPointF corner, QPointF opposite, Colour colour) = 0;
   // A circle outlined in `colour` and filled as Fill and FillColour say. An aspect other than 1
   // makes an ellipse: above 1 the radius is the half-height, below it the half-width.
-  virtual void Circle(QPointF centre, double radius, Colour colour, double aspect = 1.0) = 0;
+  virtual void Circle(QPointF centre, double radius, Colour colour, double aspect) = 0;
+  void Circle(QPointF centre, double radius, Colour colour) { Circle(centre, radius, colour, 1); }
   // Text in the foreground colour whose reference point, chosen by the font's alignment, lies at
   // `at`. Requests too small to read are drawn at the smallest legible size.
   virtual void Text(QPointF at, const QString& text, const CanvasFont& font) = 0;

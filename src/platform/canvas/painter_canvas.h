@@ -15,7 +15,7 @@ namespace spc {
 
 class PainterCanvas : public ChartCanvas {
  public:
-  // An image is taken for a screen: 15 twips to its pixel, divided by its device pixel ratio.
+  // An image is taken for a screen: 15 twips to its pixel, its device pixel ratio aside.
   explicit PainterCanvas(QImage& image);
   explicit PainterCanvas(QPrinter& printer);
   ~PainterCanvas() override;
@@ -39,6 +39,7 @@ class PainterCanvas : public ChartCanvas {
   Colour ForeColour() const override { return fore_colour_; }
   void SetForeColour(Colour colour) override { fore_colour_ = colour; }
 
+  using ChartCanvas::Circle;
   using ChartCanvas::Line;
   void Line(QPointF from, QPointF to, Colour colour) override;
   void Box(QPointF corner, QPointF opposite, Colour colour) override;
@@ -49,6 +50,8 @@ class PainterCanvas : public ChartCanvas {
  private:
   PainterCanvas(QPaintDevice& device, double twips_per_pixel_x, double twips_per_pixel_y);
   QPainter& Painter();
+  // In the units that the painter works in, which a high-density image multiplies.
+  QSizeF PixelSize() const;
   QPointF ToPixels(QPointF twips) const;
   QPen PenOf(Colour colour) const;
 
