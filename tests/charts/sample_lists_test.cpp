@@ -29,21 +29,19 @@ class SampleListsTest : public DatabaseTest {
                         {"CorrectiveAction", action}}));
   }
 
-  CorrectiveActionKey Key(bool history = false) const {
+  void Build(TrendGroup group, bool history = false) {
     const JobHeader& header = job.header();
-    return {header.WorkOrderDate,
-            1,
-            "P",
-            header.PartNo,
-            header.WorkOrderNo,
-            header.ProcessCode,
-            header.MachineNo,
-            header.BatchNo,
-            history};
+    lists.HistoryChart = history;
+    ColouringTrends(lists,
+                    {header.WorkOrderDate, 1, "P", header.PartNo, header.WorkOrderNo,
+                     header.ProcessCode, header.MachineNo, header.BatchNo},
+                    group);
   }
+  bool Red(int sample_no) const { return ColourSampleRed(lists, sample_no); }
+  bool Blue(int sample_no) const { return ColourSampleBlue(lists, sample_no); }
 
   JobFixture job;
-  SampleLists lists;
+  AuxiliaryEngine lists;
 };
 
 TEST(TrendSampleNosTest, ReadsEveryNumberWithOrWithoutTheClosingComma) {

@@ -2,8 +2,8 @@
 
 namespace spc {
 
-void ChartWriter::Font(double height_factor, double width_factor, double escapement,
-                       double weight, int alignment) {
+void ChartWriter::Font(double height_factor, double width_factor, double escapement, double weight,
+                       int alignment) {
   auxiliary_.font = {.height_factor = height_factor,
                      .width_factor = width_factor,
                      .escapement = escapement,

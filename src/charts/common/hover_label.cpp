@@ -5,8 +5,7 @@
 
 namespace spc {
 
-QString HoverLabel(double value, const QString& angle, QDate date, QTime time,
-                   LabelLayout layout) {
+QString HoverLabel(double value, const QString& angle, QDate date, QTime time, LabelLayout layout) {
   QString label = GeneralText(value);
   if (layout == LabelLayout::kValue) return label;
   label += angle + QStringLiteral("\r\n    Date : ") + FormatDate(date) +

@@ -9,9 +9,9 @@
 namespace spc {
 
 enum class LabelLayout {
-  kValue,          // "12.5"
-  kDated,          // "12.5\r\n    Date : 05-Mar-2024\r\n    Time : 02:05:09 PM"
-  kDatedOpen,      // The same, with one more line break.
+  kValue,      // "12.5"
+  kDated,      // "12.5\r\n    Date : 05-Mar-2024\r\n    Time : 02:05:09 PM"
+  kDatedOpen,  // The same, with one more line break.
 };
 
 // `angle` follows the value on the first line, for a parameter measured in degrees.

@@ -7,10 +7,10 @@
 namespace spc {
 
 enum class MarkerKind {
-  kPlain,            // Black.
-  kBeyondRevision,   // Red: inside the chart's scale but beyond its own revision's limits.
-  kOutOfControl,     // Red.
-  kCorrected,        // A blue ellipse.
+  kPlain,           // Black.
+  kBeyondRevision,  // Red: inside the chart's scale but beyond its own revision's limits.
+  kOutOfControl,    // Red.
+  kCorrected,       // A blue ellipse.
 };
 
 struct MarkerFacts {

@@ -31,8 +31,8 @@ struct Placed {
 
 class Walker {
  public:
-  Walker(ChartWriter& writer, const ChartFrame& frame, clsChart& scale,
-         AuxiliaryEngine& lists, const ChartRecords& records, const PointWalk& walk)
+  Walker(ChartWriter& writer, const ChartFrame& frame, clsChart& scale, AuxiliaryEngine& lists,
+         const ChartRecords& records, const PointWalk& walk)
       : writer_(writer),
         canvas_(writer.canvas()),
         frame_(frame),
@@ -103,10 +103,9 @@ class Walker {
   void Mark(const Placed& point) {
     const ChartRecord& record = records_[point.index];
     const PlottedValue& p = walk_.plotted;
-    const bool beyond_revision =
-        walk_.staircase && record.revision &&
-        BeyondRevision(point.value, *record.revision.*p.revision_ucl,
-                       *record.revision.*p.revision_lcl);
+    const bool beyond_revision = walk_.staircase && record.revision &&
+                                 BeyondRevision(point.value, *record.revision.*p.revision_ucl,
+                                                *record.revision.*p.revision_lcl);
     const MarkerFacts facts{.beyond_scale = point.clamped.beyond(),
                             .in_trend = ColourSampleRed(lists_, record.SampleNo),
                             .corrected = ColourSampleBlue(lists_, record.SampleNo),
@@ -119,13 +118,22 @@ class Walker {
   }
 
   void Tick(const Placed& point, const ChartRecord& record) {
-    if (!walk_.remark_keys || !walk_.remarks) return;
-    const RemarkKeys keys = walk_.remark_keys(record);
+    if (walk_.remark_keying == RemarkKeying::kNone || !walk_.remarks) return;
     const PointRemarks& remarks = *walk_.remarks;
-    const bool remark =
-        !remarks.Remark(keys.sample_no, keys.reading_no).isEmpty() ||
-        (keys.with_corrective_action && !remarks.CorrectiveAction(keys.sample_no).isEmpty());
-    const bool event = !remarks.MachineEvent(keys.sample_no, keys.reading_no).isEmpty();
+    int sample_no = record.SampleNo;
+    int reading_no = 0;
+    if (walk_.remark_keying == RemarkKeying::kReading) {
+      sample_no = record.SampleNo1;
+      reading_no = record.ReadingSerialNo;
+    } else if (walk_.remark_keying == RemarkKeying::kReadingTime) {
+      const PointRemarks::Reading reading = remarks.ReadingAt(record.date, record.time);
+      sample_no = reading.SampleNo;
+      reading_no = reading.ReadingSerialNo;
+    }
+    const bool with_action = walk_.remark_keying == RemarkKeying::kSample;
+    const bool remark = !remarks.Remark(sample_no, reading_no).isEmpty() ||
+                        (with_action && !remarks.CorrectiveAction(sample_no).isEmpty());
+    const bool event = !remarks.MachineEvent(sample_no, reading_no).isEmpty();
     const QPointF reach(0, walk_.tick_half_length);
     RemarkCALine(canvas_, point.at - reach, point.at + reach, remark, event);
   }

@@ -22,28 +22,24 @@ namespace spc {
 
 // Which value of a record a chart plots, and which limits of its revision apply.
 struct PlottedValue {
-  std::optional<double> ChartRecord::* value;
-  std::optional<double> RevisionLimits::* revision_ucl;
-  std::optional<double> RevisionLimits::* revision_lcl;
-  std::optional<double> RevisionLimits::* revision_centre;
+  std::optional<double> ChartRecord::*value;
+  std::optional<double> RevisionLimits::*revision_ucl;
+  std::optional<double> RevisionLimits::*revision_lcl;
+  std::optional<double> RevisionLimits::*revision_centre;
   // Decimals to which a value is rounded before it is tested; none to test it as stored.
   std::optional<int> rounding;
 };
 
-// The keys under which a point's remarks are found.
-struct RemarkKeys {
-  int sample_no = 0;
-  int reading_no = 0;
-  bool with_corrective_action = false;
-};
+// How a chart finds a point's remarks: by its sample, with the sample's corrective action; by
+// its reading; or, on the chart form, by the date and time of its reading.
+enum class RemarkKeying { kNone, kSample, kReading, kReadingTime };
 
 struct PointWalk {
   PlottedValue plotted;
   LabelLayout label_layout = LabelLayout::kDated;
   // The hover records of the chart's slot, one per record; none when the slot is not drawable.
   HoverSlot* hover = nullptr;
-  // Builds a point's remark keys; none for charts without remark ticks.
-  std::function<RemarkKeys(const ChartRecord&)> remark_keys;
+  RemarkKeying remark_keying = RemarkKeying::kNone;
   const PointRemarks* remarks = nullptr;
   double tick_half_length = 0;
   // Set while several revisions are shown.

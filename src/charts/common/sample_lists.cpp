@@ -25,8 +25,8 @@ Sql RowsOf(const CorrectiveActionKey& key, TrendGroup group, bool history) {
       "PartNo = {} and WorkOrderNo = {} and ProcessCode = {} and MachineNo = {} and "
       "BatchNo = {} and {}",
       TableName(JobTable::kCorrectiveAction, history), key.WorkOrderDate, key.JobSerialNo,
-      key.PartParaCode, key.PartNo, key.WorkOrderNo, key.ProcessCode, key.MachineNo,
-      key.BatchNo, GroupCondition(group));
+      key.PartParaCode, key.PartNo, key.WorkOrderNo, key.ProcessCode, key.MachineNo, key.BatchNo,
+      GroupCondition(group));
 }
 
 bool Holds(const SampleList& samples, int sample_no) {

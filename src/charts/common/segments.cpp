@@ -11,8 +11,8 @@ std::optional<QPointF> FindLineIntersection(QPointF a1, QPointF a2, QPointF b1, 
   const auto dy_b = static_cast<float>(b2.y() - b1.y());
   const float denominator = dy_a * dx_b - dx_a * dy_b;
   if (denominator == 0) return std::nullopt;
-  const auto t = static_cast<float>(((a1.x() - b1.x()) * dy_b + (b1.y() - a1.y()) * dx_b) /
-                                    denominator);
+  const auto t =
+      static_cast<float>(((a1.x() - b1.x()) * dy_b + (b1.y() - a1.y()) * dx_b) / denominator);
   if (!std::isfinite(t)) return std::nullopt;
   return QPointF(static_cast<float>(a1.x() + dx_a * t), static_cast<float>(a1.y() + dy_a * t));
 }
