@@ -70,8 +70,8 @@ void clsGeneralWeb::SetIncrementValue(float value) {
 void clsGeneralWeb::CanvasMouseDown(int slot, double x, double y, const QString& chart_code,
                                     const QString& form_name) {
   Reporting("", [&] {
-    RecordClick(state_->upper_hover, state_->layout.CurrentChart, slot, x, y, chart_code,
-                form_name, state_->clicked);
+    RecordClick(state_->upper_hover, state_->layout.CurrentChart, slot, x, y, chart_code, form_name,
+                state_->clicked);
   });
 }
 

@@ -47,8 +47,8 @@ TEST_F(ClickTest, FindsThePointAndReadsItsValueFromTheLabel) {
 }
 
 TEST_F(ClickTest, AMissClearsTheSampleAndTheReadingOnly) {
-  for (const QPointF edge : {QPointF(900, 2000), QPointF(1000, 1900), QPointF(1250, 2000),
-                             QPointF(1000, 2100)}) {
+  for (const QPointF edge :
+       {QPointF(900, 2000), QPointF(1000, 1900), QPointF(1250, 2000), QPointF(1000, 2100)}) {
     Click(edge.x(), edge.y());
     EXPECT_EQ(clicked().SampleNoMouseDn, 0) << edge.x() << "," << edge.y();
     EXPECT_EQ(clicked().ReadingMouseDn, 0);
