@@ -1,8 +1,10 @@
 #include "controlchart/cls_general_web.h"
 
 #include "engine/chart_engine_state.h"
+#include "engine/clicked_point.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
+#include "shared/reporting.h"
 
 namespace spc {
 
@@ -63,6 +65,14 @@ void clsGeneralWeb::SetXDoubleBar(double value) { state_->limits.XDoubleBar = Ge
 
 void clsGeneralWeb::SetIncrementValue(float value) {
   state_->histogram.IncrementValue = GeneralText(value);
+}
+
+void clsGeneralWeb::CanvasMouseDown(int slot, double x, double y, const QString& chart_code,
+                                    const QString& form_name) {
+  Reporting("", [&] {
+    RecordClick(state_->upper_hover, state_->layout.CurrentChart, slot, x, y, chart_code, form_name,
+                state_->clicked);
+  });
 }
 
 }  // namespace spc

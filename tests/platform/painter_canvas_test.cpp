@@ -93,10 +93,10 @@ TEST(ChartFace, KeepsRequestsLegible) {
   const FaceCase cases[] = {
       {{.height = -20}, 15, 20},   // A character height stands.
       {{.height = 23}, 15, 20},    // A cell holds a smaller character.
-      {{.height = -4}, 15, 10},    // The floor of 7.5 points on a screen.
+      {{.height = -4}, 15, 11},    // The floor of 8 points on a screen.
       {{.height = 0}, 15, 12},     // The default size.
-      {{.height = -62}, 2.4, 63},  // 7.5 points at 600 dots per inch.
-      {{.height = -50}, 2.4, 63},  // The smaller printed size is raised to the floor.
+      {{.height = -80}, 2.4, 80},  // 9.6 points at 600 dots per inch.
+      {{.height = -62}, 2.4, 67},  // Printed sizes below 8 points are raised too.
   };
   for (const FaceCase& c : cases) {
     EXPECT_EQ(ChartFace(c.request, c.twips_per_pixel).pixelSize(), c.pixels) << c.request.height;

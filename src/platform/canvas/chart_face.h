@@ -9,7 +9,7 @@
 namespace spc {
 
 // The smallest text that a chart shows, on screen and on paper.
-constexpr double kSmallestLegiblePoints = 7.5;
+constexpr double kSmallestLegiblePoints = 8;
 // What a height of 0 asks for.
 constexpr double kDefaultPoints = 9;
 
