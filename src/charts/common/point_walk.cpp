@@ -4,6 +4,7 @@
 #include "charts/common/sample_lists.h"
 #include "charts/common/segments.h"
 #include "engine/chart_text.h"
+#include "engine/chart_numbers.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 
@@ -154,7 +155,7 @@ class Walker {
     const bool above = point.clamped.side == Side::kAbove;
     writer_.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
     writer_.Write(point.at + QPointF(above ? kMarkerRadius : 0, 0),
-                  FormatFixed(point.value, walk_.precision));
+                  DecToString(point.value, walk_.precision));
     lists_.font = font;
   }
 

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/zone_colours.h"
+#include "platform/canvas/chart_face.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
 #include "platform/user_settings.h"
 
 namespace spc {
 namespace {
 
-// Six hexadecimal digits in the order blue, green, red; only the last six count.
 std::optional<Colour> ColourSetting(const QString& key) {
-  const QString text = GetSetting(key).trimmed();
+  QString text = GetSetting(key);
   if (text.isEmpty()) return std::nullopt;
-  bool valid = false;
-  const uint bgr = text.right(6).toUInt(&valid, 16);
-  if (!valid) return std::nullopt;
-  return RgbColour(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                   static_cast<int>((bgr >> 16) & 0xFF));
+  return HexColour(text);
 }
 
 struct SigmaLine {
@@ -70,6 +69,22 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
     writer.Write({frame.right, frame.Level(line.level) - frame.step / 2}, line.caption);
   }
   canvas.SetDrawWidth(width);
+}
+
+void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
+                     double lcl, int decimals, int current_tab) {
+  writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kRightTop);
+  const double twips_per_point = 20;
+  const bool crowded = frame.step < kSmallestLegiblePoints * twips_per_point;
+  for (int k = 1; k <= 5; ++k) {
+    if (crowded && k != 3) continue;
+    writer.Write({right, frame.Level(k + 1) - frame.step * 0.4},
+                 LimitText(ucl - (ucl - lcl) * k / 6, decimals));
+  }
+}
+
+QString LimitText(double value, int decimals) {
+  return FormatNumber(RoundTo(value, decimals), decimals);
 }
 
 void EndBands(ChartCanvas& canvas) { canvas.SetDrawStyle(PenStyle::kSolid); }

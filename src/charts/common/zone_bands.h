@@ -26,6 +26,15 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
 // Gives the pen back after the bands and sigma lines.
 void EndBands(ChartCanvas& canvas);
 
+// The values of the sigma lines left of the chart, ending at `right`, each a little above its
+// line. Where the lines lie closer than a legible text is high, only the centre's value is
+// written.
+void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
+                     double lcl, int decimals, int current_tab);
+
+// The limit values of a chart, as it shows them.
+QString LimitText(double value, int decimals);
+
 // A horizontal line across the chart at `level`.
 void PaintLevel(ChartCanvas& canvas, const ChartFrame& frame, double level, Colour colour);
 

@@ -11,6 +11,7 @@
 #include "charts/common/zone_bands.h"
 #include "charts/xbar/upper_layout.h"
 #include "platform/date_text.h"
+#include "engine/chart_numbers.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
@@ -23,10 +24,8 @@ constexpr PlottedValue kUpperValue = {&ChartRecord::upper, &RevisionLimits::UCLX
                                       &RevisionLimits::LCLXBar, &RevisionLimits::XDBar,
                                       std::nullopt};
 
-// The limit values of the chart, as the chart shows them.
-QString LimitText(double value, int decimals) {
-  return FormatNumber(RoundTo(value, decimals), decimals);
-}
+// About the advance of a digit in the smallest legible chart face.
+constexpr double kDigitTwips = 62;
 
 class UpperChart {
  public:
@@ -107,7 +106,10 @@ class UpperChart {
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
     }
     EndBands(canvas_);
-    if (chart_form()) ZoneValues();
+    if (chart_form()) {
+      PaintZoneValues(writer_, frame_, layout_.u - 50, engine_.upper_scale.ucl(),
+                      engine_.upper_scale.lcl(), Decimals(), engine_.layout.CurrentTab);
+    }
     canvas_.SetDrawWidth(entry_width);
     LimitLines();
     if (online() && engine_.layout.CurrentTab == 1 &&
@@ -115,17 +117,6 @@ class UpperChart {
       writer_.Write({(layout_.f - 3) * layout_.u, 0},
                     "USL : " + GeneralText(engine_.limits.USLChart) +
                         "    LSL  : " + GeneralText(engine_.limits.LSLChart));
-    }
-  }
-
-  // The values of the sigma lines, left of the chart.
-  void ZoneValues() {
-    writer_.Font(6.2, 2.8, 0, Weight(400), kRightTop);
-    const double ucl = engine_.upper_scale.ucl();
-    const double lcl = engine_.upper_scale.lcl();
-    for (int k = 1; k <= 5; ++k) {
-      writer_.Write({layout_.u - 50, frame_.Level(k + 1) - layout_.H / 20},
-                    LimitText(ucl - (ucl - lcl) * k / 6, Decimals()));
     }
   }
 
@@ -143,12 +134,10 @@ class UpperChart {
     const double rise = layout_.H / 32;
     writer_.Write({x, frame_.Level(1) - rise}, "UCLx", size_mode);
     writer_.Write({x, frame_.Level(7) - rise}, "LCLx", size_mode);
-    writer_.Write({x, frame_.Level(4) - rise}, "CL", size_mode);
-    if (chart_form()) {
-      const double centre = (engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2;
-      writer_.Write({(layout_.f + 0.155) * layout_.u, frame_.Level(4) - rise},
-                    "- " + GeneralText(centre));
-    }
+    // The chart form gives the centre's value with all its digits.
+    const double centre = (engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2;
+    writer_.Write({x, frame_.Level(4) - rise},
+                  chart_form() ? "CL - " + GeneralText(centre) : QString("CL"), size_mode);
   }
 
   // The measurement form's X-bar charts read their own samples. False when there is none.
@@ -258,17 +247,25 @@ class UpperChart {
     }
   }
 
-  // The time and date of each labelled point, and its value, in the strip under the chart.
+  // The time and date of each labelled point, and its value, in the strip under the chart. The
+  // date ends where the value begins, so that the two never run into each other.
   void AxisLabels(const PointWindow& window) {
     engine_.auxiliary.CombinePrint = combined_;
-    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, kDownwards, 400, kLeftTop);
-    const double date_y = layout_.H * layout_.z * (combined_ ? 3.51 : 3.015);
+    const double height = combined_ ? 4 : 6;
+    const double width = combined_ ? 2 : 3;
     const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
+    // Between the lower chart and the values there may be no room for the time.
+    const double room = value_y - layout_.H * layout_.z * (combined_ ? 2.34 : 2.875);
+    const QStringView pattern =
+        room < kDigitTwips * 11 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
     for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Write({x, date_y}, FormatDateTime(record.date, QTime(0, 0), u"hh:mm,dd/mm"));
-      if (record.upper) writer_.Write({x, value_y}, FormatFixed(*record.upper, Decimals()));
+      writer_.Font(height, width, kDownwards, 400, kRightTop);
+      writer_.Write({x, value_y - layout_.H / 40},
+                    FormatDateTime(record.date, QTime(0, 0), pattern));
+      writer_.Font(height, width, kDownwards, 400, kLeftTop);
+      if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
   }
 
