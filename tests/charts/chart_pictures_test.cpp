@@ -34,8 +34,8 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
   JobFixture job;
   AddSamples(job, picture.points + 3);
   const bool online = QString(picture.form) == u"frmMeasurement";
-  ChartEngineState engine = online ? OnlineEngine(job, picture.chart)
-                                   : ChartFormEngine(job, picture.chart);
+  ChartEngineState engine =
+      online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
   engine.window.NoofChartPoints = picture.points;
   ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
   records.erase(records.begin(), records.begin() + 3);
@@ -66,15 +66,14 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ChartPicturesTest,
-    testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
-                    Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
-                    Picture{700, 400, 14, "frmMeasurement", "XBARR"},
-                    Picture{700, 400, 50, "frmMeasurement", "XBARR"},
-                    Picture{1280, 600, 14, "frmMeasurement", "MEDN"},
-                    Picture{1280, 600, 50, "frmChart", "XBARR"},
-                    Picture{700, 400, 14, "frmChart", "XBARR"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
+                         testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
+                                         Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 14, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 50, "frmMeasurement", "XBARR"},
+                                         Picture{1280, 600, 14, "frmMeasurement", "MEDN"},
+                                         Picture{1280, 600, 50, "frmChart", "XBARR"},
+                                         Picture{700, 400, 14, "frmChart", "XBARR"}));
 
 }  // namespace
 }  // namespace spc

@@ -2,16 +2,16 @@
 
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
-#include "charts/common/point_marker.h"
 #include "charts/common/chart_writer.h"
+#include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
 #include "charts/common/remark_ticks.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/sample_query.h"
 #include "charts/common/zone_bands.h"
 #include "charts/xbar/upper_layout.h"
-#include "platform/date_text.h"
 #include "engine/chart_numbers.h"
+#include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
@@ -263,7 +263,7 @@ class UpperChart {
       const double x = frame_.X(slot) + Zoom();
       writer_.Font(height, width, kDownwards, 400, kRightTop);
       writer_.Write({x, value_y - layout_.H / 40},
-                    FormatDateTime(record.date, QTime(0, 0), pattern));
+                    FormatDateTime(record.date, record.time, pattern));
       writer_.Font(height, width, kDownwards, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
