@@ -28,12 +28,15 @@ class ConnectionTest : public DatabaseTest, public testing::WithParamInterface<B
 };
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, ConnectionTest,
-                         testing::Values(BackEnd::kEmbedded, BackEnd::kOdbc));
+                         testing::Values(BackEnd::kEmbedded, BackEnd::kOdbc), [](const auto& info) {
+                           return info.param == BackEnd::kOdbc ? "Odbc" : "Embedded";
+                         });
 
 TEST_P(ConnectionTest, TextsAndNumbersComeBackExactlyAsWritten) {
-  const QString texts[] = {
-      "it's 'quoted'",        "a;b; c",    "2026-03-05", "5-Mar-2026",
-      "Grüße, Ørsted – 测量", "--comment", "",           "x'); drop table Machine; --"};
+  const QString texts[] = {"it's 'quoted'", "a;b; c", "2026-03-05", "5-Mar-2026",
+                           "Grüße, Ørsted – 测量", "--comment", "", "x'); drop table Machine; --",
+                           // Longer than a 16-bit length allows.
+                           QString(40000, u'\'') + "end"};
   const double numbers[] = {10.25, -0.001, 1e-9, 123456789.125};
   for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
     Execute(InsertInto(Sql("Machine"), {{"MachineNo", QString::number(i)},
