@@ -91,6 +91,15 @@ TEST_P(ConnectionTest, RowsAreFoundByPositionOrByNameInAnyCase) {
   EXPECT_THROW((*row)[2], Error);
 }
 
+using EmbeddedConnectionTest = DatabaseTest;
+
+TEST_F(EmbeddedConnectionTest, TakesOneStatementAtATime) {
+  EXPECT_THROW(Execute(Sql("insert into Machine (MachineNo) values ('M1'); delete from Part")),
+               Error);
+  Execute(Sql("insert into Machine (MachineNo) values ('M2');  "));
+  EXPECT_THAT(RowsOf(Sql("select MachineNo from Machine")), testing::ElementsAre("M2"));
+}
+
 // Each way of opening a database wrongly. The message must be clear and must not give away the
 // connection string, which may hold a password.
 class BadInputTest : public SandboxTest {
