@@ -92,5 +92,13 @@ TEST_F(EmbeddedDialectTest, TheEmbeddedDatabaseKeepsItsOwnFormsAndTheStationsClo
   }
 }
 
+TEST_F(EmbeddedDialectTest, AServerTellsItsOwnTime) {
+  ReopenThroughOdbc();
+  // SQLite, standing in for the server here, keeps its clock in UTC.
+  const QDateTime utc = QDateTime::currentDateTimeUtc();
+  const QDateTime server = GetServerDateTime();
+  EXPECT_LT(std::abs(QDateTime(server.date(), server.time(), Qt::UTC).secsTo(utc)), 60);
+}
+
 }  // namespace
 }  // namespace spc
