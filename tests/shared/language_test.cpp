@@ -71,6 +71,9 @@ TEST_F(LanguageTest, TheKeyboardsLanguageChoosesTheCatalogueAndEnglishFillsItsGa
   EXPECT_EQ(GetResString(102), "Gespeichert");
   EXPECT_EQ(GetResString(100), "");
   EXPECT_FALSE(GetResString(4419).isEmpty());
+  CurrentEnvironment().keyboard_locale = "fr_FR";
+  CreateLanguageComponent();
+  EXPECT_EQ(GetResString(102), "Saved");
 }
 
 }  // namespace
