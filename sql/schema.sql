@@ -454,6 +454,217 @@ CREATE TABLE InstrumentCalHistoryDetail (
   PRIMARY KEY (InstrumentNo, CalStepCode, CalibrationDate)
 );
 
+-- The offline charts, prepared per station --------------------------------------------------------
+
+-- A chart is found by its number and station, and its rows come back in the order written. The
+-- columns stand in the order in which the readers take them by position.
+
+CREATE TABLE ChartIndex (
+  ChartType TEXT COLLATE NOCASE, ChartSerialNumber INTEGER NOT NULL, PartParaDescription TEXT,
+  StationNo TEXT COLLATE NOCASE NOT NULL, InstrumentNo TEXT COLLATE NOCASE,
+  CalStepCode TEXT COLLATE NOCASE
+);
+CREATE INDEX ChartIndexByChart ON ChartIndex (StationNo, ChartSerialNumber);
+
+CREATE TABLE XBarRHeader (
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
+  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, XDoubleBar REAL, RBar REAL,
+  UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  UOMDescription TEXT, Cp REAL, Cpk REAL, A2 REAL, D3 REAL, D4 REAL, HomogenizeInd TEXT,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL, SD REAL,
+  StationNo TEXT COLLATE NOCASE NOT NULL, RecalcLimitAfterSamples INTEGER, RepetativeReCalc TEXT
+);
+CREATE INDEX XBarRHeaderByChart ON XBarRHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE XBarRDetail (
+  ChartSerialNumber INTEGER NOT NULL, SampleNo INTEGER, XBar REAL, SampleRange REAL,
+  SampleDateTime DATETIME, HomogenizationInd TEXT, AssignableCause TEXT,
+  StationNo TEXT COLLATE NOCASE NOT NULL, HomogenizedDate DATE, HomogenizedTime TEXT
+);
+CREATE INDEX XBarRDetailByChart ON XBarRDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE XBarSHeader (
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
+  UCLXBar REAL, LCLXBar REAL, UCLs REAL, LCLs REAL, XDoubleBar REAL, SBar REAL,
+  UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  UOMDescription TEXT, Cp REAL, Cpk REAL, ProcessCode TEXT COLLATE NOCASE,
+  PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL, SD REAL,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX XBarSHeaderByChart ON XBarSHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE XBarSDetail (
+  SampleNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XBar REAL, SampleRange REAL,
+  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX XBarSDetailByChart ON XBarSDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE XMRHEADER (
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
+  UCLXBar REAL, LCLXBar REAL, UCLmr REAL, LCLmr REAL, xbaR REAL, MRBar REAL,
+  UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  UOMDescription TEXT, ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX XMRHEADERByChart ON XMRHEADER (StationNo, ChartSerialNumber);
+
+CREATE TABLE XMRDetail (
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Xvalue REAL, MRValue REAL,
+  ReadingDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX XMRDetailByChart ON XMRDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE MedianHeader (
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
+  UCLMedian REAL, LCLMedian REAL, UCLr REAL, LCLr REAL, XMedianBar REAL, RBar REAL,
+  UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  UOMDescription TEXT, Cp REAL, Cpk REAL, A2 REAL, D3 REAL, D4 REAL,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL, SD REAL,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX MedianHeaderByChart ON MedianHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE MedianDetail (
+  SampleNo INTEGER, ChartSerialNumber INTEGER NOT NULL, MedianValue REAL, SampleRange REAL,
+  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX MedianDetailByChart ON MedianDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE XHeader (
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL, xbaR REAL,
+  UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  UOMDescription TEXT, ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
+  StationNo TEXT COLLATE NOCASE NOT NULL, LCLXBar REAL, UCLXBar REAL
+);
+CREATE INDEX XHeaderByChart ON XHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE XDetail (
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XValue REAL, SampleDateTime DATETIME,
+  StationNo TEXT COLLATE NOCASE NOT NULL, BatchNo TEXT COLLATE NOCASE, RollNo TEXT COLLATE NOCASE,
+  SampleNo INTEGER, CpkValue REAL, PpValue REAL, PpkValue REAL, OutSpecLabel TEXT,
+  BelowOutSpecLabel TEXT
+);
+CREATE INDEX XDetailByChart ON XDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE PCTHeader (
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL, xbaR REAL,
+  UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  UOMDescription TEXT, OneSideInd TEXT, ProcessCode TEXT COLLATE NOCASE,
+  PartParaCode TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL, BestSample REAL
+);
+CREATE INDEX PCTHeaderByChart ON PCTHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE PCTDetail (
+  ChartSerialNumber INTEGER NOT NULL, ReadingNo INTEGER, XValue REAL, ReadingDateTime DATETIME,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX PCTDetailByChart ON PCTDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE PHeader (
+  ChartSerialNumber INTEGER NOT NULL, UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE,
+  WorkOrderNo TEXT COLLATE NOCASE, MachineNo TEXT COLLATE NOCASE, processdescription TEXT,
+  PartParaDescription TEXT, ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX PHeaderByChart ON PHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE PDetail (
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, SubGroupSize INTEGER, Reading REAL,
+  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX PDetailByChart ON PDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE UHeader (
+  ChartSerialNumber INTEGER NOT NULL, UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE,
+  WorkOrderNo TEXT COLLATE NOCASE, MachineNo TEXT COLLATE NOCASE, processdescription TEXT,
+  PartParaDescription TEXT, ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX UHeaderByChart ON UHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE UDetail (
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, SubGroupSize INTEGER, Reading REAL,
+  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX UDetailByChart ON UDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE NPHeader (
+  ChartSerialNumber INTEGER NOT NULL, SubgroupSize INTEGER, UserCode TEXT COLLATE NOCASE,
+  PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE, MachineNo TEXT COLLATE NOCASE,
+  processdescription TEXT, PartParaDescription TEXT, ProcessCode TEXT COLLATE NOCASE,
+  PartParaCode TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX NPHeaderByChart ON NPHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE NPDetail (
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Reading REAL, SampleDateTime DATETIME,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX NPDetailByChart ON NPDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE CHeader (
+  ChartSerialNumber INTEGER NOT NULL, SubgroupSize INTEGER, UserCode TEXT COLLATE NOCASE,
+  PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE, MachineNo TEXT COLLATE NOCASE,
+  processdescription TEXT, PartParaDescription TEXT, ProcessCode TEXT COLLATE NOCASE,
+  PartParaCode TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX CHeaderByChart ON CHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE CDetail (
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Reading REAL, SampleDateTime DATETIME,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX CDetailByChart ON CDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE HistHeader (
+  ChartSerialNumber INTEGER NOT NULL, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  processdescription TEXT, PartParaDescription TEXT, Cp REAL, Cpk REAL, UOMDescription TEXT,
+  USLValue REAL, LSLvalue REAL, StdDeviation REAL, NominalValue REAL, FromDate DATE, ToDate DATE,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL,
+  OneSideInd TEXT, MachineNo TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX HistHeaderByChart ON HistHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE HistDetail (
+  ChartSerialNumber INTEGER NOT NULL, Reading REAL, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX HistDetailByChart ON HistDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE ParetoHeader (
+  ChartSerialNumber INTEGER NOT NULL, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
+  MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
+  StationNo TEXT COLLATE NOCASE NOT NULL, UserCode TEXT COLLATE NOCASE, FromDate DATE, ToDate DATE
+);
+CREATE INDEX ParetoHeaderByChart ON ParetoHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE ParetoDetail (
+  ChartSerialNumber INTEGER NOT NULL, StationNo TEXT COLLATE NOCASE NOT NULL,
+  RootCauseCode TEXT COLLATE NOCASE, RootCause TEXT, NoofNonconformities INTEGER, TotalPercent REAL,
+  CumulativePercent REAL
+);
+CREATE INDEX ParetoDetailByChart ON ParetoDetail (StationNo, ChartSerialNumber);
+
+CREATE TABLE WearHeader (
+  ChartSerialNumber INTEGER NOT NULL, LSLValue REAL, USLValue REAL, XBar REAL, YBar REAL,
+  CalibrationFrequency INTEGER, ValueOfA REAL, ValueOfB REAL, SumOfXiYi REAL, SumOfXiSqr REAL,
+  PredFailureMinDate DATE, PredFailureMaxDate DATE, StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX WearHeaderByChart ON WearHeader (StationNo, ChartSerialNumber);
+
+CREATE TABLE WearDetail (
+  ChartSerialNumber INTEGER NOT NULL, WearValueY REAL, CalDateX DATE, TotalDays INTEGER,
+  YEstimate REAL, Xi_XBar REAL, Yi_YBar REAL, Sqr_Xi_XBar REAL, MultXi_XBar_Yi_YBar REAL,
+  StationNo TEXT COLLATE NOCASE NOT NULL
+);
+CREATE INDEX WearDetailByChart ON WearDetail (StationNo, ChartSerialNumber);
+
 -- Statistical tables ------------------------------------------------------------------------------
 
 CREATE TABLE StatsConstants (

@@ -104,6 +104,7 @@ double LeadingNumber(const QString& text) {
 QString ConvertCommaToPoint(QString text) { return text.replace(u',', u'.'); }
 
 QString ConvertToDegMinSec(double degrees) {
+  if (!std::isfinite(degrees)) return {};
   const double whole_degrees = std::floor(std::abs(degrees));
   const double minutes = (std::abs(degrees) - whole_degrees) * 60;
   const double whole_minutes = std::floor(minutes);

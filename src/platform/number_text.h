@@ -35,7 +35,8 @@ double LeadingNumber(const QString& text);
 
 QString ConvertCommaToPoint(QString text);
 
-// An angle in degrees as degrees, minutes and seconds after a blank: 12.5 gives ` 12° 30' 0"`.
+// An angle in degrees as degrees, minutes and seconds after a blank: 12.5 gives ` 12° 30' 0"`, and
+// -1.5 gives ` -1° 30' 0"`. Empty for NaN and infinity.
 QString ConvertToDegMinSec(double degrees);
 
 }  // namespace spc

@@ -26,12 +26,13 @@ constexpr std::pair<QStringView, Buttons> kButtonTokens[] = {
 
 thread_local std::map<int, QString> translations;
 
-// "0407" is filed as 407, but "040C" as 040C.
+// "0407" is filed as 407, but "040C" as 040C. A language without a file of its own takes 409's.
 QString CataloguePath() {
   const QString id = GetKeyboardLangId();
   bool numeric = false;
   id.toInt(&numeric);
-  return GetProgramFolderPath() + "Lang" + (numeric ? id.mid(1, 3) : id) + ".txt";
+  const QString own = GetProgramFolderPath() + "Lang" + (numeric ? id.mid(1, 3) : id) + ".txt";
+  return !id.isEmpty() && QFile::exists(own) ? own : GetProgramFolderPath() + "Lang409.txt";
 }
 
 std::map<int, QString> ReadCatalogue(QFile& file) {

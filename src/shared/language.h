@@ -6,7 +6,8 @@
 namespace spc {
 
 // Chooses the texts by the keyboard's language: those of a file such as "Lang407.txt" beside the
-// program, with UTF-8 lines "number=text", and English for every number that it lacks.
+// program, with UTF-8 lines "number=text", else those of "Lang409.txt", and the built-in English
+// texts for every number that the file lacks.
 void CreateLanguageComponent();
 
 // Empty for an unknown number.

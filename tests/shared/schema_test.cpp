@@ -40,5 +40,42 @@ TEST_F(SchemaTest, AnArchivedJobLiesInTheTwinsAndItsCodeIgnoresCase) {
   EXPECT_EQ(QueryInt(Sql("select count(*) from JobReading")), 0);
 }
 
+// Readers take these columns by position, so their order is part of the format.
+TEST_F(SchemaTest, ChartTablesKeepTheirColumnOrder) {
+  const auto leading = [](const char* table, int count) {
+    return RowsOf(Sql("select name from pragma_table_info({}) where cid < {} order by cid",
+                      QString::fromLatin1(table), count))
+        .join(u',');
+  };
+  EXPECT_EQ(leading("PHeader", 10),
+            "ChartSerialNumber,UserCode,PartNo,WorkOrderNo,MachineNo,processdescription,"
+            "PartParaDescription,ProcessCode,PartParaCode,StationNo");
+  EXPECT_EQ(leading("CHeader", 3), "ChartSerialNumber,SubgroupSize,UserCode");
+  EXPECT_EQ(leading("PDetail", 3), "ReadingNo,ChartSerialNumber,SubGroupSize");
+  EXPECT_EQ(leading("XMRDetail", 6),
+            "ReadingNo,ChartSerialNumber,Xvalue,MRValue,ReadingDateTime,StationNo");
+  EXPECT_EQ(leading("MedianDetail", 6),
+            "SampleNo,ChartSerialNumber,MedianValue,SampleRange,SampleDateTime,StationNo");
+  EXPECT_EQ(leading("XBarSDetail", 6),
+            "SampleNo,ChartSerialNumber,XBar,SampleRange,SampleDateTime,StationNo");
+  EXPECT_EQ(leading("WearDetail", 5), "ChartSerialNumber,WearValueY,CalDateX,TotalDays,YEstimate");
+  EXPECT_EQ(leading("PCTHeader", 16).section(u',', 12),
+            "OneSideInd,ProcessCode,PartParaCode,StationNo");
+}
+
+TEST_F(SchemaTest, AChartsRowsComeBackInTheOrderWritten) {
+  for (const int reading : {3, 1, 2}) {
+    for (const char* station : {"STATION2", "STATION1"}) {
+      Execute(InsertInto(Sql("XMRDetail"), {{"ReadingNo", reading},
+                                            {"ChartSerialNumber", 1},
+                                            {"Xvalue", 10.0 + reading},
+                                            {"StationNo", station}}));
+    }
+  }
+  EXPECT_THAT(RowsOf(Sql("select ReadingNo from XMRDetail where ChartSerialNumber = 1"
+                         " and StationNo = 'station1'")),
+              ElementsAre("3", "1", "2"));
+}
+
 }  // namespace
 }  // namespace spc

@@ -52,6 +52,14 @@ void Sandbox::OpenDatabase() {
   Globals().Connection = Connection::Open(ConnectionString());
 }
 
+QString Sandbox::OdbcConnectionString() const {
+  return QString("DRIVER=%1;Database=%2").arg(SQLITE_ODBC_DRIVER, DatabaseFile());
+}
+
+void Sandbox::ReopenThroughOdbc() {
+  Globals().Connection = Connection::Open(OdbcConnectionString());
+}
+
 QStringList RowsOf(const Sql& statement) {
   QStringList rows;
   ForEachRow(statement, [&](const Row& row) {

@@ -28,10 +28,14 @@ class Sandbox {
   // Creates an empty quality database and makes it the thread's connection. `ConnString` stays
   // unset, because a new control would load at once.
   void OpenDatabase();
+  // Makes the thread's connection one through ODBC to the database that OpenDatabase created.
+  void ReopenThroughOdbc();
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
   QString DatabaseFile() const { return Path("quality.db"); }
   QString ConnectionString() const { return "Provider=SQLite;Data Source=" + DatabaseFile(); }
+  // The same file through ODBC, as a server would be reached.
+  QString OdbcConnectionString() const;
 
   ScriptedDialogs dialogs;
   QDateTime now{QDate(2026, 3, 5), QTime(14, 5, 9)};

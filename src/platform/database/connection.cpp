@@ -22,6 +22,10 @@ std::shared_ptr<Connection> Connection::Open(const QString& connection_string) {
   if (provider.compare(u"SQLite", Qt::CaseInsensitive) == 0) {
     return OpenEmbeddedConnection(ConnectionAttribute(connection_string, "Data Source"));
   }
+  // ODBC itself ignores a provider, and would only say that it found no data source.
+  if (!provider.isEmpty() && provider.compare(u"MSDASQL", Qt::CaseInsensitive) != 0) {
+    throw Error(ErrorNumber::kDatabase, "The database provider " + provider + " is not known");
+  }
   return OpenOdbcConnection(connection_string);
 }
 

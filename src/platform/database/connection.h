@@ -17,7 +17,7 @@ using RowVisitor = std::function<void(const Row&)>;
 class Connection {
  public:
   // "Provider=SQLite;Data Source=FILE" opens an existing embedded database; any other string goes
-  // to ODBC.
+  // to ODBC, which knows no provider but its own, MSDASQL.
   static std::shared_ptr<Connection> Open(const QString& connection_string);
 
   Connection() = default;

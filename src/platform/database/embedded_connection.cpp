@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <string_view>
+
 #include "platform/environment.h"
 #include "platform/error.h"
 
@@ -63,10 +65,15 @@ class EmbeddedConnection final : public Connection {
  private:
   int Send(const std::string& text, const RowVisitor& visit) override {
     sqlite3_stmt* handle = nullptr;
-    if (sqlite3_prepare_v2(database_.get(), text.c_str(), -1, &handle, nullptr) != SQLITE_OK) {
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), text.c_str(), -1, &handle, &rest) != SQLITE_OK) {
       Fail();
     }
     const StatementHandle statement(handle, sqlite3_finalize);
+    // SQLite would quietly ignore every statement after the first.
+    if (std::string_view(rest).find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+      throw Error(ErrorNumber::kDatabase, "Only one statement can be sent at a time");
+    }
     const EmbeddedRow row(handle);
     int result = SQLITE_OK;
     while ((result = sqlite3_step(handle)) == SQLITE_ROW) {

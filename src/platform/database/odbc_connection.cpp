@@ -1,5 +1,7 @@
 #include "platform/database/odbc_connection.h"
 
+#include <langinfo.h>
+
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -9,6 +11,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <clocale>
+#include <cstring>
 
 #include "platform/database/connection_string.h"
 #include "platform/error.h"
@@ -55,6 +59,12 @@ QString DatabaseNameFor(const QString& connection_string) {
                                               : source + u';' + connection_string;
 }
 
+// The driver manager converts texts by the character set of LC_CTYPE, and under the C locale it
+// cuts every letter beyond ASCII to a byte. Qt keeps its texts in UTF-8, so ODBC must too.
+void UseUtf8Characters() {
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 // Keeps a connection in Qt's registry, which it may leave only after its last handle has gone.
 struct Registration {
   Registration() { QSqlDatabase::addDatabase("QODBC", name); }
@@ -73,6 +83,7 @@ class OdbcConnection final : public Connection {
       : secrets_{connection_string, ConnectionAttribute(connection_string, "PWD"),
                  ConnectionAttribute(connection_string, "Password")} {
     secrets_.removeAll(QString());
+    UseUtf8Characters();
     database_.setDatabaseName(DatabaseNameFor(connection_string));
     if (!database_.open()) Fail(database_.lastError());
   }

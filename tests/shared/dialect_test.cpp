@@ -1,0 +1,104 @@
+#include "shared/dialect.h"
+
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+struct Forms {
+  const char* kind;
+  const char* date;
+  const char* date_time;
+  const char* clock;
+  const char* first_rows;
+};
+
+// Month names are English whatever the locale, and only exact kinds count.
+constexpr Forms kForms[] = {
+    {"SQLSERVER", "'5-Mar-2026'", "'5-Mar-2026 14:05:09'", "SELECT CURRENT_TIMESTAMP",
+     "select top 3 XBar from JobSample order by SampleNo"},
+    {"ORACLE", "'5-Mar-2026'", "timestamp '2026-03-05 14:05:09'",
+     "SELECT CURRENT_TIMESTAMP FROM DUAL",
+     "select * from (select XBar from JobSample order by SampleNo) where rownum < 4"},
+    {"ACCESS", "#5-Mar-2026#", "#5-Mar-2026 14:05:09#", "SELECT NOW()",
+     "select top 3 XBar from JobSample order by SampleNo"},
+    {"DB2", "'5.03.2026'", "timestamp '2026-03-05 14:05:09'",
+     "SELECT CURRENT_TIMESTAMP FROM SYSIBM.SYSDUMMY1",
+     "select XBar from JobSample order by SampleNo fetch first 3 rows only"},
+    {"access", "'5-Mar-2026'", "'5-Mar-2026 14:05:09'", "SELECT CURRENT_TIMESTAMP",
+     "select top 3 XBar from JobSample order by SampleNo"},
+    {"", "'5-Mar-2026'", "'5-Mar-2026 14:05:09'", "SELECT CURRENT_TIMESTAMP",
+     "select top 3 XBar from JobSample order by SampleNo"},
+};
+
+class DialectTest : public SandboxTest {
+ protected:
+  DialectTest() { QLocale::setDefault(QLocale("de_DE")); }
+};
+
+TEST_F(DialectTest, EachDatabaseKindHasItsOwnForms) {
+  const QDateTime afternoon(QDate(2026, 3, 5), QTime(14, 5, 9));
+  for (const Forms& forms : kForms) {
+    Globals().DatabaseKind = forms.kind;
+    EXPECT_EQ(FormatDateForDB(afternoon.date()), forms.date) << forms.kind;
+    EXPECT_EQ(DateTimeLiteral(afternoon), forms.date_time) << forms.kind;
+    EXPECT_EQ(ServerClockStatement().text(), forms.clock) << forms.kind;
+    EXPECT_EQ(SelectFirst(3, Sql("XBar"), Sql("from JobSample order by SampleNo")).text(),
+              forms.first_rows)
+        << forms.kind;
+    EXPECT_EQ(UsesStoredProcedures(), forms.kind == std::string_view("SQLSERVER")) << forms.kind;
+    EXPECT_EQ(FormatDateForDB(QDate()), "") << forms.kind;
+  }
+}
+
+TEST_F(DialectTest, OnlySqlServerMarksTextsBeyondAscii) {
+  Globals().DatabaseKind = "SQLSERVER";
+  EXPECT_EQ(Sql("{} {}", "Maß", "it's").text(), "N'Maß' 'it''s'");
+  Globals().DatabaseKind = "ORACLE";
+  EXPECT_EQ(Sql("{}", "Maß").text(), "'Maß'");
+}
+
+TEST_F(DialectTest, Db2ComparesStoredTwelveHourTimesWithATimeOfDay) {
+  for (const char* kind : {"SQLSERVER", "ORACLE", "ACCESS", "db2", ""}) {
+    Globals().DatabaseKind = kind;
+    EXPECT_TRUE(TimeConditionForDB2(Sql("ReadingTime"), QTime(14, 5, 9)).empty()) << kind;
+  }
+  Globals().DatabaseKind = "DB2";
+  EXPECT_EQ(TimeConditionForDB2(Sql("ReadingTime"), QTime(14, 5, 9)).text(),
+            " timestamp('20051010'||CASE WHEN substr(ReadingTime,10,2)='PM' AND"
+            " substr(ReadingTime,1,2)<>'12' THEN"
+            " RTrim (LTrim(char(Int(substr(ReadingTime, 1, 2)) + 12)))"
+            " WHEN substr(ReadingTime,10,2)='AM' AND substr(ReadingTime,1,2)='12' THEN"
+            " '00' Else RTrim (LTrim(substr(ReadingTime, 1, 2))) End"
+            "||substr(ReadingTime,4,2)||substr(ReadingTime,7,2))>=timestamp('20051010140509'))");
+}
+
+using EmbeddedDialectTest = DatabaseTest;
+
+TEST_F(EmbeddedDialectTest, TheEmbeddedDatabaseKeepsItsOwnFormsAndTheStationsClock) {
+  JobFixture().Readings({9, 10, 11, 12, 13, 14});
+  for (const char* kind : {"ORACLE", "ACCESS", "DB2", "SQLSERVER"}) {
+    Globals().DatabaseKind = kind;
+    EXPECT_EQ(FormatDateForDB(QDate(2026, 3, 5)), "'2026-03-05'") << kind;
+    EXPECT_FALSE(UsesStoredProcedures()) << kind;
+    EXPECT_EQ(GetServerDateTime(), now) << kind;
+    EXPECT_THAT(
+        RowsOf(SelectFirst(
+            1, Sql("XBar"),
+            Sql("from JobSample where SampleDate = {} order by SampleNo desc", QDate(2026, 3, 2)))),
+        testing::ElementsAre("13"))
+        << kind;
+  }
+}
+
+TEST_F(EmbeddedDialectTest, AServerTellsItsOwnTime) {
+  ReopenThroughOdbc();
+  // SQLite, standing in for the server here, keeps its clock in UTC.
+  const QDateTime utc = QDateTime::currentDateTimeUtc();
+  const QDateTime server = GetServerDateTime();
+  EXPECT_LT(std::abs(QDateTime(server.date(), server.time(), Qt::UTC).secsTo(utc)), 60);
+}
+
+}  // namespace
+}  // namespace spc
