@@ -4,13 +4,9 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
-
-#include "controlchart/chart_engine_state.h"
 
 namespace spc {
 
