@@ -164,8 +164,7 @@ class UpperChart {
   void ChooseRevisionWindow() {
     RevisionWindow& window = engine_.revisions;
     const int points = engine_.window.NoofChartPoints;
-    if (CheckrepetativeCalc(choice_.key) ||
-        (!window.DisplayPrevData && !window.DisplayNextData)) {
+    if (CheckrepetativeCalc(choice_.key) || (!window.DisplayPrevData && !window.DisplayNextData)) {
       GetRevisionLimitsForWindow(choice_, window);
       if (window.ToSampleNo - points > 0 && window.FromSampleNo < window.ToSampleNo - points + 1) {
         window.FromSampleNo = window.ToSampleNo - points + 1;
@@ -343,8 +342,7 @@ class UpperChart {
 
 void DrawXBarChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
                                const QString& form_name) {
-  Reporting("",
-            [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
+  Reporting("", [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc
