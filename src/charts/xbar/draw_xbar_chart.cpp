@@ -275,6 +275,7 @@ class UpperChart {
     if (code_ == ChartCode::kMedian && records_.size() > 1 && engine_.layout.CurrentTab != 2 &&
         engine_.limits.NoOfReadings > 0) {
       const double mean = ClampToLimits(engine_.limits.Mean, scale.ucl(), scale.lcl()).plotted;
+      writer_.Font(6, 3, 0, 400, kLeftTop);
       writer_.Write(
           {(layout_.f - 0.3) * layout_.u, engine_.upper_scale.ScreenY(mean) - layout_.H / 32},
           "Mean");
