@@ -338,8 +338,7 @@ class LowerChart {
 
 void DrawBarRSMRChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas,
                                   const ChartRecords& records, const QString& form_name) {
-  Reporting("",
-            [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
+  Reporting("", [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc

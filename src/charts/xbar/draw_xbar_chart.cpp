@@ -164,8 +164,7 @@ class UpperChart {
   void ChooseRevisionWindow() {
     RevisionWindow& window = engine_.revisions;
     const int points = engine_.window.NoofChartPoints;
-    if (CheckrepetativeCalc(choice_.key) ||
-        (!window.DisplayPrevData && !window.DisplayNextData)) {
+    if (CheckrepetativeCalc(choice_.key) || (!window.DisplayPrevData && !window.DisplayNextData)) {
       GetRevisionLimitsForWindow(choice_, window);
       if (window.ToSampleNo - points > 0 && window.FromSampleNo < window.ToSampleNo - points + 1) {
         window.FromSampleNo = window.ToSampleNo - points + 1;
@@ -276,6 +275,7 @@ class UpperChart {
     if (code_ == ChartCode::kMedian && records_.size() > 1 && engine_.layout.CurrentTab != 2 &&
         engine_.limits.NoOfReadings > 0) {
       const double mean = ClampToLimits(engine_.limits.Mean, scale.ucl(), scale.lcl()).plotted;
+      writer_.Font(6, 3, 0, 400, kLeftTop);
       writer_.Write(
           {(layout_.f - 0.3) * layout_.u, engine_.upper_scale.ScreenY(mean) - layout_.H / 32},
           "Mean");
@@ -343,8 +343,7 @@ class UpperChart {
 
 void DrawXBarChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
                                const QString& form_name) {
-  Reporting("",
-            [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
+  Reporting("", [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc
