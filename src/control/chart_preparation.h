@@ -75,6 +75,8 @@ class ChartPreparation {
   // Reads the current parameter's readings and samples again at the next use.
   void ForgetStoredReadings() { stored_.reset(); }
 
+  // The reading and deletion roads name the job and parameter they work on here.
+  ChartContext& Context() { return context_; }
   const ChartContext& Context() const { return context_; }
   const ChartRecords& Records() const { return records_; }
   const HistogramStatistics& Histogram() const { return histogram_; }
