@@ -316,7 +316,8 @@ TEST_F(PreControlChartTest, TheChartFormLabelsEveryPointDownwardsWithItsTrueRead
   records = PreControlReadings({5, 12});
   Draw("frmChart");
   // h = 1200: the time row at 2430, the value row at 2910; labels start a pixel right of the dot.
-  const TextCall& time = TextOf("08:01,02/03");
+  // The time row has no room for the date.
+  const TextCall& time = TextOf("08:01");
   EXPECT_EQ(time.at, QPointF(900 + 3600 + 15, 2430));
   EXPECT_EQ(time.font.escapement, 2700);
   const TextCall& value = TextOf("12.000");
@@ -331,6 +332,10 @@ TEST_F(PreControlChartTest, TheChartFormLabelsEveryPointDownwardsWithItsTrueRead
     if (line.from.y() == line.to.y() && line.from.x() <= 900) rows.push_back(line.from.y());
   }
   EXPECT_THAT(rows, testing::IsSupersetOf({1200.0, 2400.0, 3600.0, 2880.0}));
+
+  RecordingCanvas tall(9000, 18000);
+  DrawPreControlForOnOffLine(engine, tall, records, "frmChart", nullptr);
+  EXPECT_THAT(tall.Texts(), testing::Contains("08:01,02/03"));
 }
 
 TEST_F(PreControlChartTest, RunPointsWithARemarkGetATickAndMachineEventsTheirText) {

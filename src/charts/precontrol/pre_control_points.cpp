@@ -19,6 +19,8 @@ constexpr double kOnlineTickReach = 800;
 constexpr double kChartFormTickReach = 200;
 // A machine event is written this far above its point, on a single chart.
 constexpr double kMachineEventRise = 400;
+// About the advance of a digit in the smallest legible chart face.
+constexpr double kDigitTwips = 90;
 
 struct Placed {
   int position = 0;  // From 1.
@@ -112,10 +114,14 @@ class PointPainter {
 
   void LabelFont() { writer_.Font(6, 3, kDownwards, 400, kLeftTop); }
 
+  // The time and date run down to the line above the values; where they would cross it, the
+  // time alone.
   void TimeLabel(int slot, const ChartRecord& record) {
+    const QStringView full = u"hh:mm,dd/mm";
+    const bool fits = (2.4 - 2.025) * layout_.h >= kDigitTwips * static_cast<double>(full.size());
     LabelFont();
     writer_.Write({LabelX(slot), 2.025 * layout_.h},
-                  FormatDateTime(record.date, record.time, u"hh:mm,dd/mm"));
+                  FormatDateTime(record.date, record.time, fits ? full : u"hh:mm"));
   }
 
   // The reading as it is, also for a point drawn at the edge.
