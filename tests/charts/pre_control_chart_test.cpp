@@ -102,6 +102,7 @@ TEST_F(PreControlChartTest, ARunWithoutSettingIsJoinedPointByPointAndCountsItsLa
   EXPECT_EQ(engine.pre_control.RedCount, 1);
   EXPECT_TRUE(engine.pre_control.SettingApproved);
   EXPECT_EQ(engine.layout.LabelReading, "(11)");
+  EXPECT_EQ(engine.upper_scale.XStart(), 750);
 
   const HoverSlot& hover = *engine.upper_hover.Slot(0);
   ASSERT_EQ(hover.size(), 4u);
@@ -392,7 +393,8 @@ TEST_F(PreControlChartTest, LittleOrOddInputDrawsWhatCanBeDrawn) {
       {"B", 5, 5, {5, 6, 4}}, {"L", 2, 0, {1, 3, 8}}, {"U", 0, 10, {std::nullopt}},
   };
   for (const Case& c : cases) {
-    for (const char* form : {"frmMeasurement", "frmChart"}) {
+    // A form name in other letters has no layout, but its points are still counted.
+    for (const char* form : {"frmMeasurement", "frmChart", "FRMCHART"}) {
       SCOPED_TRACE(std::string(c.sides) + " " + std::to_string(c.readings.size()) + form);
       engine = PreControlEngine(c.sides, c.lsl, c.usl);
       engine.pre_control.RedCount = 3;
