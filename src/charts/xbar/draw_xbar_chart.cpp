@@ -186,7 +186,7 @@ class UpperChart {
     ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kAverage);
     const RemarkKeying keying = RemarkKeyingOf(code_, form_);
     const ParameterKey key{engine_.job.JobSerialNo, engine_.job.PartParaCode,
-                           engine_.modes.HistoryGlobalJobs};
+                           engine_.modes.HistoryGlobalJobs || Globals().ChartDataSource == u"HISTR"};
     const std::optional<PointRemarks> remarks =
         Reporting("", [&] { return LoadRemarkTicks(key, keying, records_, window); });
     if (chart_form()) AxisLabels(window);
@@ -203,12 +203,23 @@ class UpperChart {
          .remarks = remarks ? &*remarks : nullptr,
          .tick_half_length = TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount),
          .staircase = several_ ? &staircase : nullptr,
+         .angle_text = AngleText(),
          .printing = engine_.layout.Chkprint,
          .zoom = engine_.layout.CanvasZoom,
          .chart_form = chart_form(),
          .precision = Decimals(),
          .time_of_day = !chart_form()});
     engine_.last_window_index = result.last_window_index;
+  }
+
+  // Angles also read as degrees, minutes and seconds once the chart tables have met one.
+  std::function<QString(double)> AngleText() const {
+    const GlobalSettings& settings = Globals();
+    const bool angles = engine_.layout.UOM == u"ANG" &&
+                        ((online() && settings.AngleUnitFlag) ||
+                         (chart_form() && settings.AngleUnitMode == 1));
+    if (!angles) return {};
+    return [](double value) { return "  ->" + ConvertToDegMinSec(value); };
   }
 
   LabelLayout LabelLayoutOf() const {
