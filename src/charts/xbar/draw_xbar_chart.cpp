@@ -185,8 +185,9 @@ class UpperChart {
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
     ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kAverage);
     const RemarkKeying keying = RemarkKeyingOf(code_, form_);
-    const ParameterKey key{engine_.job.JobSerialNo, engine_.job.PartParaCode,
-                           engine_.modes.HistoryGlobalJobs || Globals().ChartDataSource == u"HISTR"};
+    const ParameterKey key{
+        engine_.job.JobSerialNo, engine_.job.PartParaCode,
+        engine_.modes.HistoryGlobalJobs || Globals().ChartDataSource == u"HISTR"};
     const std::optional<PointRemarks> remarks =
         Reporting("", [&] { return LoadRemarkTicks(key, keying, records_, window); });
     if (chart_form()) AxisLabels(window);
@@ -215,9 +216,9 @@ class UpperChart {
   // Angles also read as degrees, minutes and seconds once the chart tables have met one.
   std::function<QString(double)> AngleText() const {
     const GlobalSettings& settings = Globals();
-    const bool angles = engine_.layout.UOM == u"ANG" &&
-                        ((online() && settings.AngleUnitFlag) ||
-                         (chart_form() && settings.AngleUnitMode == 1));
+    const bool angles =
+        engine_.layout.UOM == u"ANG" &&
+        ((online() && settings.AngleUnitFlag) || (chart_form() && settings.AngleUnitMode == 1));
     if (!angles) return {};
     return [](double value) { return "  ->" + ConvertToDegMinSec(value); };
   }
