@@ -7,6 +7,7 @@
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 #include "platform/canvas/painter_canvas.h"
+#include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
@@ -20,6 +21,7 @@ struct Picture {
   const char* form;
   const char* chart;
   int tab = 2;
+  bool sigma_lines = false;
 };
 
 class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
@@ -39,6 +41,7 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
       online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
   engine.window.NoofChartPoints = picture.points;
   engine.layout.CurrentTab = picture.tab;
+  Globals().OstrelMarn = picture.sigma_lines;
   ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
   records.erase(records.begin(), records.begin() + 3);
 
@@ -72,7 +75,7 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
                          testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
                                          Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
-                                         Picture{700, 400, 14, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 14, "frmMeasurement", "XBARR", 2, true},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARR"},
                                          Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},

@@ -104,6 +104,8 @@ class UpperChart {
                 upper_only ? b.SecondColor : b.FirstColor},
                engine_.layout.GraphFillStyle);
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
+      // The small charts of the second tab keep larger texts from here on.
+      if (engine_.layout.CurrentTab == 2) engine_.layout.CanvasZoom = 2.0;
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
     }
     EndBands(canvas_);
