@@ -253,8 +253,7 @@ class UpperChart {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
       writer_.Font(height, width, kDownwards, 400, kRightTop);
-      writer_.Write({x, value_y - gap},
-                    FormatDateTime(record.date, record.time, pattern));
+      writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
       writer_.Font(height, width, kDownwards, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
