@@ -32,10 +32,16 @@ class SampleListsTest : public DatabaseTest {
   void Build(TrendGroup group, bool history = false) {
     const JobHeader& header = job.header();
     lists.HistoryChart = history;
-    ColouringTrends(lists,
-                    {header.WorkOrderDate, 1, "P", header.PartNo, header.WorkOrderNo,
-                     header.ProcessCode, header.MachineNo, header.BatchNo},
-                    group);
+    const CorrectiveActionKey key{header.WorkOrderDate,
+                                  1,
+                                  "P",
+                                  header.PartNo,
+                                  header.WorkOrderNo,
+                                  header.ProcessCode,
+                                  header.MachineNo,
+                                  header.BatchNo};
+    ColouringTrends(lists, key, group);
+    ColouringTrendsBlue(lists, key, group);
   }
   bool Red(int sample_no) const { return ColourSampleRed(lists, sample_no); }
   bool Blue(int sample_no) const { return ColourSampleBlue(lists, sample_no); }
