@@ -293,7 +293,7 @@ TEST_F(PreControlChartTest, ASingleSettingReadingIsDrawnBeforeTheRun) {
   ASSERT_EQ(Dots().size(), 3u);
   EXPECT_EQ(Dots().front().x(), 750);
   EXPECT_EQ(Segments().size(), 2u);
-  EXPECT_EQ(engine.upper_hover.Slot(0)->front().sample_no, 1);
+  EXPECT_EQ(engine.upper_hover.Slot(0)->at(0).sample_no, 1);
 }
 
 TEST_F(PreControlChartTest, AMissingReadingLeavesAnEmptySlotAndIsNotCounted) {

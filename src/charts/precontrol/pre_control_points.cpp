@@ -96,8 +96,10 @@ class PointPainter {
     if (!points_.remarks) return;
     const int key = record.SampleNo1;
     const bool machine_events = engine_.modes.DravikFlag;
-    const QString remark = points_.remarks->Remark(key, 0);
-    const QString event = machine_events ? points_.remarks->MachineEvent(key, 0) : QString();
+    const PointRemarks& remarks = *points_.remarks;
+    const QString remark = remarks.EventRemarks(key, 0, RemarkKind::kRemark);
+    const QString event =
+        machine_events ? remarks.EventRemarks(key, 0, RemarkKind::kMachineEvent) : QString();
     if (remark.isEmpty() && event.isEmpty()) return;
     const double reach = (layout_.online() ? kOnlineTickReach : kChartFormTickReach) / charts_;
     RemarkCALine(canvas_, at - QPointF(0, reach), at + QPointF(0, reach), true, true);
@@ -132,7 +134,7 @@ class PointPainter {
   }
 
   void Hover(int position, QPointF at, double reading, const ChartRecord& record) {
-    points_.hover[static_cast<std::size_t>(position - 1)] = {
+    points_.hover.at(static_cast<std::size_t>(position - 1)) = {
         .box = HoverBox::Around(at.x(), at.y()),
         .label = PreControlHoverLabel(layout_.form, reading, record.date, record.time),
         .sample_no = layout_.online() ? record.SampleNo1 : record.SampleNo};
