@@ -19,6 +19,7 @@ struct Picture {
   int width;
   int height;
   int setting;
+  int readings = 30;
 };
 
 class PreControlPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
@@ -39,7 +40,7 @@ TEST_P(PreControlPicturesTest, EveryTextIsInsideTheCanvasAndClearOfTheOthers) {
   ChartEngineState engine = PreControlEngine(picture.sides, 9.5, 10.5);
   engine.modes.PreCntrlChartApprvCnt = picture.setting;
   std::vector<std::optional<double>> readings;
-  for (int i = 0; i < 30; ++i) readings.push_back(10 + 0.6 * std::sin(i * 0.8));
+  for (int i = 0; i < picture.readings; ++i) readings.push_back(10 + 0.6 * std::sin(i * 0.8));
   const ChartRecords records = PreControlReadings(readings);
 
   RecordingCanvas recording(picture.width * 15.0, picture.height * 15.0);
@@ -64,10 +65,11 @@ TEST_P(PreControlPicturesTest, EveryTextIsInsideTheCanvasAndClearOfTheOthers) {
     DrawPreControlForOnOffLine(engine, canvas, records, picture.form);
   }
   if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-    image.save(QString("%1/precontrol_%2_%3_%4x%5.png")
+    image.save(QString("%1/precontrol_%2_%3_%4x%5_%6.png")
                    .arg(folder, picture.form, picture.sides)
                    .arg(picture.width)
-                   .arg(picture.height));
+                   .arg(picture.height)
+                   .arg(picture.readings));
   }
 }
 
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Charts, PreControlPicturesTest,
                                          Picture{"B", "frmMeasurement", 600, 400, 5},
                                          Picture{"B", "frmChart", 1000, 800, 5},
                                          Picture{"U", "frmChart", 1000, 800, 0},
-                                         Picture{"L", "frmChart", 1000, 800, 5}));
+                                         Picture{"L", "frmChart", 1000, 800, 5},
+                                         Picture{"B", "frmChart", 1000, 800, 5, 120}));
 
 }  // namespace
 }  // namespace spc

@@ -1,12 +1,14 @@
 #include "charts/precontrol/pre_control_points.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "charts/common/band_clamp.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/zone_bands.h"
 #include "charts/precontrol/zone_judgements.h"
 #include "engine/chart_numbers.h"
+#include "platform/canvas/chart_face.h"
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -21,6 +23,10 @@ constexpr double kChartFormTickReach = 200;
 constexpr double kMachineEventRise = 400;
 // About the advance of a digit in the smallest legible chart face.
 constexpr double kDigitTwips = 90;
+// The labels' character height per unit of zoom, in pixels, and their cell per character height.
+constexpr double kLabelHeight = 6;
+constexpr double kLabelCell = 1.15;
+constexpr double kTwipsPerPoint = 20;
 
 struct Placed {
   int position = 0;  // From 1.
@@ -49,7 +55,8 @@ class PointPainter {
         points_(points),
         n_(static_cast<int>(points.records.size())),
         // Four charts share the space of three.
-        charts_(engine.layout.ChartCount == 4 ? 3 : std::max(engine.layout.ChartCount, 1)) {}
+        charts_(engine.layout.ChartCount == 4 ? 3 : std::max(engine.layout.ChartCount, 1)),
+        label_every_(LabelEvery()) {}
 
   std::optional<double> Paint() {
     canvas_.SetFillColour(colours::kBlack);
@@ -58,7 +65,8 @@ class PointPainter {
     std::optional<double> last;
     for (const Placed& place : PlacesOf(n_, points_.window)) {
       const ChartRecord& record = points_.records[static_cast<std::size_t>(place.position - 1)];
-      if (layout_.chart_form()) TimeLabel(place.slot, record);
+      const bool labelled = layout_.chart_form() && place.slot % label_every_ == 0;
+      if (labelled) TimeLabel(place.slot, record);
       if (!record.upper) {
         previous.reset();
         continue;
@@ -67,7 +75,7 @@ class PointPainter {
       const QPointF at = Point(place.slot, reading);
       if (place.run) Remarks(at, record);
       if (previous) canvas_.Line(*previous, at);
-      if (layout_.chart_form()) ValueLabel(place.slot, reading);
+      if (labelled) ValueLabel(place.slot, reading);
       PaintMarker(canvas_, at, MarkerKind::kPlain);
       Hover(place.position, at, reading, record);
       if (Counted(place)) UpdateReadingCounts(engine_, reading);
@@ -114,6 +122,15 @@ class PointPainter {
     return RoundToWhole(layout_.X(slot)) + engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
   }
 
+  // Every slot is labelled where the labels fit side by side, otherwise every so many.
+  int LabelEvery() const {
+    const double cell =
+        kLabelCell * std::max(kSmallestLegiblePoints * kTwipsPerPoint,
+                              kLabelHeight * engine_.layout.CanvasZoom * canvas_.TwipsPerPixelY());
+    const double slot = layout_.SlotWidth();
+    return slot > 0 && slot < cell ? static_cast<int>(std::ceil(cell / slot)) : 1;
+  }
+
   void LabelFont() { writer_.Font(6, 3, kDownwards, 400, kLeftTop); }
 
   // The time and date run down to the line above the values; where they would cross it, the
@@ -147,6 +164,7 @@ class PointPainter {
   const PreControlPoints& points_;
   int n_;
   int charts_;
+  int label_every_;
 };
 
 }  // namespace
