@@ -85,7 +85,11 @@ class LowerChart {
     if (chart_form()) Letter();
     Bands();
     LimitLines();
-    if (records_.empty()) return;
+    if (records_.empty()) {
+      // The readout must not find the points of the chart drawn here before.
+      ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex, 0);
+      return;
+    }
     Points();
     Closing();
   }
