@@ -14,14 +14,7 @@ namespace {
 // The segments of the chart form are drawn a little heavier than its pen.
 constexpr double kChartFormSegmentWidth = 2;
 
-Colour ColourOf(Ink ink) {
-  switch (ink) {
-    case Ink::kBlack: return colours::kBlack;
-    case Ink::kRed: return colours::kRed;
-    case Ink::kBlue: return colours::kBlue;
-  }
-  return colours::kBlack;
-}
+Colour ColourOf(Ink ink) { return ink == Ink::kRed ? colours::kRed : colours::kBlack; }
 
 struct Placed {
   std::size_t index = 0;

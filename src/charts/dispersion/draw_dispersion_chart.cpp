@@ -85,7 +85,11 @@ class LowerChart {
     if (chart_form()) Letter();
     Bands();
     LimitLines();
-    if (records_.empty()) return;
+    if (records_.empty()) {
+      // The readout must not find the points of the chart drawn here before.
+      ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex, 0);
+      return;
+    }
     Points();
     Closing();
   }
@@ -225,6 +229,8 @@ class LowerChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double y = h() * (combined_ ? 2.8 : 3.715);
     const double zoom = engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
+    const bool upright = FitUpright(frame_.SlotWidth(), 6);
+    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, upright ? 0 : kDownwards, 400, kLeftTop);
     for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       if (!record.lower) continue;

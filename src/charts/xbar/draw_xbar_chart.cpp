@@ -26,9 +26,6 @@ constexpr PlottedValue kUpperValue = {&ChartRecord::upper, &RevisionLimits::UCLX
                                       &RevisionLimits::LCLXBar, &RevisionLimits::XDBar,
                                       std::nullopt};
 
-// About the advance of a digit in the smallest legible chart face.
-constexpr double kDigitTwips = 75;
-
 class UpperChart {
  public:
   UpperChart(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records, ChartForm form)
@@ -246,17 +243,21 @@ class UpperChart {
     const double height = combined_ ? 4 : 6;
     const double width = combined_ ? 2 : 3;
     const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
-    // Between the separator above the strip and the values there may be no room for the time.
     const double gap = layout_.H / 30;
-    const double room = value_y - gap - layout_.H * layout_.z * (combined_ ? 2.34 : 3.0);
+    const bool upright = FitUpright(frame_.SlotWidth(), 6);
+    // Between the separator above the strip and the values there may be no room for the time.
+    const double room = upright ? frame_.SlotWidth()
+                                : value_y - gap - layout_.H * layout_.z * (combined_ ? 2.34 : 3.0);
     const QStringView pattern =
-        room < kDigitTwips * 11 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
+        room < kDigitTwips * 12 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
+    const double escapement = upright ? 0 : kDownwards;
+    constexpr int kBaseline = 24;
     for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Font(height, width, kDownwards, 400, kRightTop);
+      writer_.Font(height, width, escapement, 400, upright ? kBaseline : kRightTop);
       writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
-      writer_.Font(height, width, kDownwards, 400, kLeftTop);
+      writer_.Font(height, width, escapement, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
   }
