@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/zone_bands.h"
@@ -21,8 +22,6 @@ constexpr double kOnlineTickReach = 800;
 constexpr double kChartFormTickReach = 200;
 // A machine event is written this far above its point, on a single chart.
 constexpr double kMachineEventRise = 400;
-// About the advance of a digit in the smallest legible chart face.
-constexpr double kDigitTwips = 90;
 // The labels' character height per unit of zoom, in pixels, and their cell per character height.
 constexpr double kLabelHeight = 6;
 constexpr double kLabelCell = 1.15;
