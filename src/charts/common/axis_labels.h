@@ -8,6 +8,15 @@
 
 namespace spc {
 
+// About the advance of a digit in the smallest legible chart face, in twips.
+inline constexpr double kDigitTwips = 75;
+
+// Whether labels of `characters` fit upright between neighbouring slots; otherwise they read
+// downwards, where they need less width and more height.
+inline bool FitUpright(double slot_width, int characters) {
+  return slot_width >= (characters + 1) * kDigitTwips;
+}
+
 // The window slots that get labels: all of them, or, for more than fifty records without a filter,
 // the first, every twentieth part of the records and the last.
 std::vector<int> LabelledSlots(int record_count, const PointWindow& window);

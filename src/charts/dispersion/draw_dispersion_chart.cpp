@@ -4,6 +4,7 @@
 
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
+#include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_walk.h"
 #include "charts/common/revision_choice.h"
@@ -84,7 +85,11 @@ class LowerChart {
     if (chart_form()) Letter();
     Bands();
     LimitLines();
-    if (records_.empty()) return;
+    if (records_.empty()) {
+      // The readout must not find the points of the chart drawn here before.
+      ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex, 0);
+      return;
+    }
     Points();
     Closing();
   }
@@ -180,37 +185,21 @@ class LowerChart {
   }
 
   void Points() {
-    HoverSlot* hover = Reporting("", [&] {
-      return &engine_.lower_hover.Reset(engine_.layout.ChartIndex,
-                                        static_cast<int>(records_.size()) + 1);
-    });
-    const ChartWindow& w = engine_.window;
-    const PointWindow window = WindowFor(static_cast<int>(records_.size()),
-                                         {.online = online(),
-                                          .chart_form = chart_form(),
-                                          .NoofChartPoints = w.NoofChartPoints,
-                                          .RemainingReadings = w.RemainingReadings,
-                                          .Navigate = w.Navigate,
-                                          .NavigateNext = w.NavigateNext,
-                                          .AbsolutePosition = w.AbsolutePosition,
-                                          .AbsolutePositionXCHT = w.AbsolutePositionXCHT,
-                                          .pages_readings = engine_.layout.CurrentChart == u"XMR",
-                                          .DisplayFilter = w.DisplayFilter,
-                                          .FilterCount = w.FilterCount,
-                                          .control_chart = control_chart()});
-    if (window.newest_skip) engine_.window.AbsolutePositionXCHT = *window.newest_skip;
+    HoverSlot* hover = ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex,
+                                      static_cast<int>(records_.size()));
+    const PointWindow window = ChooseWindow(engine_, form_, static_cast<int>(records_.size()));
     frame_.slots = window.slots;
     if (window.count <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kRange);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kRange);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kRange);
     writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, kDownwards, 400, kLeftTop);
     if (chart_form()) ValueLabels(window);
     RevisionStaircase staircase(
         writer_, frame_, engine_.lower_scale, {"UCLr ", "LCLr "},
         {engine_.steps.StepUCLr, engine_.steps.StepCounter, engine_.steps.StepColour}, online());
-    const double printing_width = canvas_.DrawWidth();
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(2 * engine_.layout.CanvasZoom);
     WalkPoints(writer_, frame_, engine_.lower_scale, auxiliary, records_, window,
                {.plotted = {&ChartRecord::lower, &RevisionLimits::UCLr, &RevisionLimits::LCLr,
                             &RevisionLimits::RBar, Decimals()},
@@ -218,11 +207,10 @@ class LowerChart {
                 .hover = hover,
                 .staircase = several_ && kind_.stepped ? &staircase : nullptr,
                 .printing = engine_.layout.Chkprint,
+                .zoom = engine_.layout.CanvasZoom,
                 .chart_form = chart_form(),
                 .precision = Decimals(),
                 .time_of_day = !chart_form()});
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(printing_width);
-    auxiliary.CombinePrint = false;
   }
 
   LabelLayout LabelLayoutOf() const {
@@ -241,6 +229,8 @@ class LowerChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double y = h() * (combined_ ? 2.8 : 3.715);
     const double zoom = engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
+    const bool upright = FitUpright(frame_.SlotWidth(), 6);
+    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, upright ? 0 : kDownwards, 400, kLeftTop);
     for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       if (!record.lower) continue;

@@ -2,6 +2,7 @@
 
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
+#include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr PlottedValue kUpperValue = {&ChartRecord::upper, &RevisionLimits::UCLXBar,
                                       &RevisionLimits::LCLXBar, &RevisionLimits::XDBar,
                                       std::nullopt};
-
-// About the advance of a digit in the smallest legible chart face.
-constexpr double kDigitTwips = 62;
 
 class UpperChart {
  public:
@@ -103,6 +101,8 @@ class UpperChart {
                 upper_only ? b.SecondColor : b.FirstColor},
                engine_.layout.GraphFillStyle);
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
+      // The small charts of the second tab keep larger texts from here on.
+      if (engine_.layout.CurrentTab == 2) engine_.layout.CanvasZoom = 2.0;
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
     }
     EndBands(canvas_);
@@ -157,7 +157,7 @@ class UpperChart {
     engine_.limits.NoOfReadings = static_cast<int>(records_.size());
     if (!records_.empty()) return true;
     // A click must not find the points of the chart drawn here before.
-    Reporting("", [&] { engine_.upper_hover.Reset(engine_.layout.ChartIndex, 0); });
+    ResetHoverSlot(engine_.upper_hover, engine_.layout.ChartIndex, 0);
     return false;
   }
 
@@ -173,41 +173,22 @@ class UpperChart {
     if (!CheckrepetativeCalc(choice_.key)) GetRevisionLimitsForSample(choice_, points, window);
   }
 
-  PointWindow Window() {
-    const ChartWindow& w = engine_.window;
-    const PointWindow window =
-        WindowFor(static_cast<int>(records_.size()),
-                  {.online = online(),
-                   .chart_form = chart_form(),
-                   .NoofChartPoints = w.NoofChartPoints,
-                   .RemainingReadings = w.RemainingReadings,
-                   .Navigate = w.Navigate,
-                   .NavigateNext = w.NavigateNext,
-                   .AbsolutePosition = w.AbsolutePosition,
-                   .AbsolutePositionXCHT = w.AbsolutePositionXCHT,
-                   .pages_readings = engine_.layout.CurrentChart == u"XMR",
-                   .DisplayFilter = w.DisplayFilter,
-                   .FilterCount = w.FilterCount,
-                   .control_chart = engine_.job.FormType == u"ControlChart"});
-    if (window.newest_skip) engine_.window.AbsolutePositionXCHT = *window.newest_skip;
-    return window;
-  }
-
   void Points() {
-    HoverSlot* hover = Reporting("", [&] {
-      return &engine_.upper_hover.Reset(engine_.layout.ChartIndex,
-                                        static_cast<int>(records_.size()) + 1);
-    });
-    const PointWindow window = Window();
+    HoverSlot* hover = ResetHoverSlot(engine_.upper_hover, engine_.layout.ChartIndex,
+                                      static_cast<int>(records_.size()));
+    const PointWindow window = ChooseWindow(engine_, form_, static_cast<int>(records_.size()));
     frame_.slots = window.slots;
     frame_.plot_width = PlotWidthFactor(form_, combined_, engine_.job.FormType == u"ControlChart");
     if (records_.size() <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kAverage);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kAverage);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kAverage);
     const RemarkKeying keying = RemarkKeyingOf(code_, form_);
-    const ParameterKey key{engine_.job.JobSerialNo, engine_.job.PartParaCode,
-                           engine_.modes.HistoryGlobalJobs};
+    const ParameterKey key{
+        engine_.job.JobSerialNo, engine_.job.PartParaCode,
+        engine_.modes.HistoryGlobalJobs || Globals().ChartDataSource == u"HISTR"};
     const std::optional<PointRemarks> remarks =
         Reporting("", [&] { return LoadRemarkTicks(key, keying, records_, window); });
     if (chart_form()) AxisLabels(window);
@@ -215,8 +196,6 @@ class UpperChart {
         writer_, frame_, engine_.upper_scale, {"UCLx ", "LCLx "},
         {engine_.steps.StepUCLXBar, engine_.steps.StepCounter, engine_.steps.StepColour}, online());
     writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, kDownwards, 400, kLeftTop);
-    const double printing_width = canvas_.DrawWidth();
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(2 * engine_.layout.CanvasZoom);
     const WalkResult result = WalkPoints(
         writer_, frame_, engine_.upper_scale, auxiliary, records_, window,
         {.plotted = kUpperValue,
@@ -226,13 +205,23 @@ class UpperChart {
          .remarks = remarks ? &*remarks : nullptr,
          .tick_half_length = TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount),
          .staircase = several_ ? &staircase : nullptr,
+         .angle_text = AngleText(),
          .printing = engine_.layout.Chkprint,
+         .zoom = engine_.layout.CanvasZoom,
          .chart_form = chart_form(),
          .precision = Decimals(),
          .time_of_day = !chart_form()});
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(printing_width);
-    auxiliary.CombinePrint = false;
     engine_.last_window_index = result.last_window_index;
+  }
+
+  // Angles also read as degrees, minutes and seconds once the chart tables have met one.
+  std::function<QString(double)> AngleText() const {
+    const GlobalSettings& settings = Globals();
+    const bool angles =
+        engine_.layout.UOM == u"ANG" &&
+        ((online() && settings.AngleUnitFlag) || (chart_form() && settings.AngleUnitMode == 1));
+    if (!angles) return {};
+    return [](double value) { return "  ->" + ConvertToDegMinSec(value); };
   }
 
   LabelLayout LabelLayoutOf() const {
@@ -254,17 +243,21 @@ class UpperChart {
     const double height = combined_ ? 4 : 6;
     const double width = combined_ ? 2 : 3;
     const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
-    // Between the lower chart and the values there may be no room for the time.
-    const double room = value_y - layout_.H * layout_.z * (combined_ ? 2.34 : 2.875);
+    const double gap = layout_.H / 30;
+    const bool upright = FitUpright(frame_.SlotWidth(), 6);
+    // Between the separator above the strip and the values there may be no room for the time.
+    const double room = upright ? frame_.SlotWidth()
+                                : value_y - gap - layout_.H * layout_.z * (combined_ ? 2.34 : 3.0);
     const QStringView pattern =
-        room < kDigitTwips * 11 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
+        room < kDigitTwips * 12 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
+    const double escapement = upright ? 0 : kDownwards;
+    constexpr int kBaseline = 24;
     for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Font(height, width, kDownwards, 400, kRightTop);
-      writer_.Write({x, value_y - layout_.H / 40},
-                    FormatDateTime(record.date, record.time, pattern));
-      writer_.Font(height, width, kDownwards, 400, kLeftTop);
+      writer_.Font(height, width, escapement, 400, upright ? kBaseline : kRightTop);
+      writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
+      writer_.Font(height, width, escapement, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
   }
