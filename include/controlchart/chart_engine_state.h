@@ -17,7 +17,7 @@ struct ChartJob {
   int JobSerialNo = 0;
   QString PartParaCode;
   QString StationNo;
-  QString WorkOrderDate;
+  QDate WorkOrderDate;
   // The keys of the job's trend and corrective-action rows.
   QString WorkOrderNo;
   QString PartNo;

@@ -90,13 +90,11 @@ class clsGeneralWeb {
   static bool MaxLengthCheck(const QString& text, int maximum_length);
   static bool NullCheck(const QString& text);
 
-  // Look-ups.
+  // Look-ups. `table` is "JobReading" or "HistoryJobReading".
   static QString GetSampleOperator(const QString& table, int job_serial_no,
                                    const QString& part_para_code, int sample_no);
   // The batch number of the detail row at `position` (from 1) in sample order; 0 without rows.
   static int GetBatchNoList(int position, int chart_serial_no, const QString& station);
-  // The first two fields of the query's first row, then 0; zeros without a row.
-  static std::array<double, 3> GetMinMaxFromQuery(const QString& query);
   // Reads the job of the keys in hand and takes over its keys; says so when there is none.
   void GetJobDetailsForChart();
   static bool AccessRights(const QString& rights, int position, const QString& wanted);

@@ -1,9 +1,12 @@
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "engine/chart_numbers.h"
+#include "engine/histogram_curve.h"
 #include "engine/numeric_checks.h"
+#include "engine/sliding_limits.h"
 #include "engine/zone_colours.h"
 #include "shared/reporting.h"
+#include "statistics/normal_density.h"
 
 namespace spc {
 
@@ -40,5 +43,21 @@ bool clsGeneralWeb::MaxLengthCheck(const QString& text, int maximum_length) {
 }
 
 bool clsGeneralWeb::NullCheck(const QString& text) { return spc::NullCheck(text); }
+
+float clsGeneralWeb::MaxOfArray(std::span<const float> values) {
+  return Reporting("", [&] { return spc::MaxOfArray(values); });
+}
+
+double clsGeneralWeb::NormalCurvePoint(double mean, double sigma, double x) {
+  return Reporting("", [&] { return spc::NormalCurvePoint(mean, sigma, x); });
+}
+
+void clsGeneralWeb::CalculateNormalCurve() {
+  Reporting("", [&] { spc::CalculateNormalCurve(state_->limits, state_->histogram); });
+}
+
+void clsGeneralWeb::CalSlidingControlLimits() {
+  Reporting("", [&] { spc::CalSlidingControlLimits(*state_); });
+}
 
 }  // namespace spc

@@ -8,6 +8,7 @@
 #include "controlchart/cls_chart.h"
 #include "engine/chart_text.h"
 #include "engine/hover_table.h"
+#include "statistics/chart_constants.h"
 
 namespace spc {
 
@@ -22,18 +23,6 @@ struct AuxiliaryEngine {
   bool HistoryChart = false;  // Corrective actions come from the history tables.
   SampleList red_samples;     // In raised trends.
   SampleList blue_samples;    // With a corrective action entered.
-};
-
-// The constants of the control charts for the subgroup size in hand.
-struct ChartConstants {
-  float A2 = 0;
-  float A3 = 0;
-  float B3 = 0;
-  float B4 = 0;
-  float D2 = 0;
-  float D3 = 0;
-  float D4 = 0;
-  float E2 = 0;
 };
 
 // What the chart tables count and compute before the limits over a sliding window are taken.
@@ -67,7 +56,7 @@ struct ChartEngineState {
   ClickedPoint clicked;
   NormalityResults normality;
   StoredOnly stored;
-  ChartConstants constants;
+  ChartConstants constants;  // Of the subgroup size in hand.
   SlidingLimits sliding;
 
   FontVariables font;

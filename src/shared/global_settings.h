@@ -27,12 +27,19 @@ struct GlobalSettings {
   bool HistoryJob = false;
   bool LastMonthFlag = false;
   bool WebdashboardFlag = false;  // Audit rows are written.
+
+  // Control-limit revisions of the parameter in work.
+  int MonthCtrlLimits = 0;  // Months per revision; above 0 the limits follow calendar months.
+  int LatestRevisionFromSample = 0;
+  int NextRevisionFromSample = 0;  // The first sample after the revision being closed.
+  QString RevisionMonthYear;       // Of the revision being closed: "3-2015".
   QString LoggedInUser;
   QString RoleID;
 
   // The station.
   QString ComputerName;
   QString ScreenName;
+  QString NetworkStationName;  // The station's name on a customer network.
 
   // Customer variants, set by the host or by LoadOptionFlags.
   bool QuenbyCommonFile = false;
@@ -55,6 +62,12 @@ struct GlobalSettings {
   bool ListenersOff = false;
   bool StoredLimitsOptionA = false;
   bool StoredLimitsOptionB = false;
+  // A job is found for the chart form only while these two agree.
+  bool ChartFormOptionA = false;
+  bool ChartFormOptionB = false;
+
+  // "HISTR" while the chart form shows a history job; empty on the control's own charts.
+  QString ChartDataSource;
 };
 
 // The calling thread's.
