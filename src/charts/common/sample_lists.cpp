@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/date_text.h"
 #include "platform/error.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -36,7 +35,7 @@ bool Holds(const SampleList& samples, int sample_no) {
 }  // namespace
 
 CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job) {
-  return {.WorkOrderDate = ParseStoredDate(job.WorkOrderDate.trimmed().toStdString()),
+  return {.WorkOrderDate = job.WorkOrderDate,
           .JobSerialNo = job.JobSerialNo,
           .PartParaCode = job.PartParaCode,
           .PartNo = job.PartNo,
