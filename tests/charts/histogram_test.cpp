@@ -67,6 +67,46 @@ TEST_F(HistogramTest, BarsStandOnTheBaselineInTheirZoneColoursAtAnyCount) {
   }
 }
 
+TEST_F(HistogramTest, FrameAndTransparentBars) {
+  ChartEngineState engine = WorkedHistogram();
+  engine.layout.GraphFillStyle = 1;
+  const RecordingCanvas canvas = Draw(engine);
+  // The vertical axis from u / f + u / 2 down to the baseline, the horizontal one to W / 12 * 10.
+  const std::vector<LineCall> lines = canvas.Of<LineCall>();
+  ASSERT_GE(lines.size(), 2U);
+  EXPECT_EQ(lines[0].from, QPointF(900, 750));
+  EXPECT_EQ(lines[0].to, QPointF(900, 5250));
+  EXPECT_EQ(lines[1].to, QPointF(7500, 5250));
+  for (const BoxCall& bar : Bars(canvas)) {
+    EXPECT_EQ(bar.brush.style, FillStyle::kTransparent);
+    EXPECT_EQ(bar.brush.colour, colours::kWhite);
+  }
+  EXPECT_EQ(engine.bands.FourthColor, colours::kWhite);
+}
+
+TEST_F(HistogramTest, ReadingsBeyondTheLimitsStandBesideThem) {
+  ChartEngineState engine = WorkedHistogram();
+  engine.histogram.GreaterThanUTCount = 3;
+  engine.histogram.LessThanLTCountForChart = 12;
+  const RecordingCanvas canvas = Draw(engine);
+  const Colour fourth = RgbColour(255, 0, 110);
+  std::vector<BoxCall> boxes;
+  for (const BoxCall& box : canvas.Of<BoxCall>()) {
+    if (box.colour == fourth) boxes.push_back(box);
+  }
+  ASSERT_EQ(boxes.size(), 2U);
+  // Half a class right of USL on the bars' baseline; below LSL on 4.5 u.
+  EXPECT_NEAR(boxes[0].corner.x(), X(8), 1e-3);
+  EXPECT_NEAR(boxes[0].opposite.x(), X(9), 1e-3);
+  EXPECT_EQ(boxes[0].corner.y(), 5250);
+  EXPECT_EQ(boxes[0].opposite.y(), 5250 - 3 * 450);
+  EXPECT_NEAR(boxes[1].corner.x(), X(0), 1e-3);
+  EXPECT_EQ(boxes[1].corner.y(), 3375);
+  EXPECT_TRUE(TextOf(canvas, "12"));
+  // The scale tops out at the larger count: 12 of 40 readings.
+  EXPECT_TRUE(TextOf(canvas, "30.00"));
+}
+
 TEST_F(HistogramTest, ScaleReadsTheShareOfTheTallestClassLevelWithIt) {
   ChartEngineState engine = WorkedHistogram();
   const RecordingCanvas canvas = Draw(engine);
