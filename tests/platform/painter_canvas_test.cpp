@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <limits>
 
 #include "platform/canvas/chart_face.h"
 
@@ -60,6 +65,18 @@ TEST(PainterCanvas, AnInvisiblePenStillFillsABox) {
   EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
 }
 
+TEST(PainterCanvas, LeavesOutFiguresAtNoPosition) {
+  QImage image(20, 20, QImage::Format_RGB32);
+  PainterCanvas canvas(image);
+  canvas.Clear();
+  const double nowhere = std::numeric_limits<double>::quiet_NaN();
+  canvas.FilledBox({0, 0}, {300, nowhere}, colours::kRed);
+  canvas.Line({0, 150}, {std::numeric_limits<double>::infinity(), 150}, colours::kRed);
+  canvas.Circle({150, 150}, nowhere, colours::kRed);
+  canvas.Finish();
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+}
+
 TEST(PainterCanvas, WritesTextFromItsReferencePoint) {
   QImage image(300, 60, QImage::Format_RGB32);
   PainterCanvas canvas(image);
@@ -81,6 +98,31 @@ TEST(PainterCanvas, WritesTextFromItsReferencePoint) {
   }
   EXPECT_LE(rightmost, 200);
   EXPECT_GT(leftmost, 150);
+}
+
+TEST(CanvasWidget, ShowsWhatIsDrawnOnItsCanvas) {
+  CanvasWidget widget;
+  widget.resize(100, 50);
+  ChartCanvas& canvas = widget.Canvas();
+  EXPECT_DOUBLE_EQ(canvas.Width(), 1500);
+  canvas.FilledBox({0, 0}, {750, 750}, colours::kBlue);
+  const QImage shown = widget.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::blue));
+  EXPECT_EQ(shown.pixelColor(90, 40), QColor(Qt::white));
+}
+
+TEST(PainterCanvas, MeasuresAPrintedPageInTwipsAtThePrintersResolution) {
+  QTemporaryDir folder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("chart.pdf"));
+  PainterCanvas canvas(printer);
+  EXPECT_DOUBLE_EQ(canvas.TwipsPerPixelY(), 1440.0 / printer.resolution());
+  // The printable width, to a few of the printer's pixels.
+  EXPECT_NEAR(canvas.Width(), printer.pageRect(QPrinter::Inch).width() * 1440, 10);
+  canvas.Text({1440, 1440}, "UCL", {});
+  canvas.Finish();
+  EXPECT_GT(QFileInfo(folder.filePath("chart.pdf")).size(), 0);
 }
 
 struct FaceCase {

@@ -4,8 +4,10 @@
 
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
+#include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_walk.h"
+#include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/zone_bands.h"
 #include "charts/dispersion/lower_layout.h"
@@ -56,7 +58,7 @@ Titles TitlesOf(const QString& code) {
 class LowerChart {
  public:
   LowerChart(ChartEngineState& engine, ChartCanvas& canvas, const ChartRecords& records,
-             ChartForm form, RevisionLookups* revisions)
+             ChartForm form)
       : engine_(engine),
         canvas_(canvas),
         records_(records),
@@ -64,8 +66,7 @@ class LowerChart {
         code_(ParseChartCode(engine.layout.CurrentChart)),
         kind_(KindOf(code_)),
         combined_(code_ == ChartCode::kCombined),
-        several_(engine.modes.DisplayMultipleControlLimits && revisions != nullptr),
-        revisions_(revisions),
+        several_(engine.modes.DisplayMultipleControlLimits),
         writer_(canvas, engine.auxiliary, engine.layout),
         layout_(LowerLayoutOf(form, combined_, canvas.Width(), canvas.Height())),
         frame_(layout_.frame) {
@@ -107,8 +108,10 @@ class LowerChart {
     scale.Setucl(ParseNumber(limits.UCLs).value_or(0));
     scale.Setlcl(ParseNumber(limits.LCLs).value_or(0));
     if (several_ && !online()) {
-      revisions_->GetRevisionLimitsForSampleRange(engine_.revisions.FromSampleNo,
-                                                  engine_.revisions.ToSampleNo);
+      Reporting("", [&] {
+        GetRevisionLimitsForSampleRange(RevisionChoiceOf(engine_), engine_.revisions.FromSampleNo,
+                                        engine_.revisions.ToSampleNo, engine_.revisions);
+      });
       scale.Setucl(engine_.revisions.MaxUCLr);
       scale.Setlcl(engine_.revisions.MinLCLr);
     }
@@ -178,25 +181,9 @@ class LowerChart {
   }
 
   void Points() {
-    HoverSlot* hover = Reporting("", [&] {
-      return &engine_.lower_hover.Reset(engine_.layout.ChartIndex,
-                                        static_cast<int>(records_.size()) + 1);
-    });
-    const ChartWindow& w = engine_.window;
-    const PointWindow window = WindowFor(static_cast<int>(records_.size()),
-                                         {.online = online(),
-                                          .chart_form = chart_form(),
-                                          .NoofChartPoints = w.NoofChartPoints,
-                                          .RemainingReadings = w.RemainingReadings,
-                                          .Navigate = w.Navigate,
-                                          .NavigateNext = w.NavigateNext,
-                                          .AbsolutePosition = w.AbsolutePosition,
-                                          .AbsolutePositionXCHT = w.AbsolutePositionXCHT,
-                                          .pages_readings = engine_.layout.CurrentChart == u"XMR",
-                                          .DisplayFilter = w.DisplayFilter,
-                                          .FilterCount = w.FilterCount,
-                                          .control_chart = control_chart()});
-    if (window.newest_skip) engine_.window.AbsolutePositionXCHT = *window.newest_skip;
+    HoverSlot* hover = ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex,
+                                      static_cast<int>(records_.size()));
+    const PointWindow window = ChooseWindow(engine_, form_, static_cast<int>(records_.size()));
     frame_.slots = window.slots;
     if (window.count <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
@@ -207,8 +194,6 @@ class LowerChart {
     RevisionStaircase staircase(
         writer_, frame_, engine_.lower_scale, {"UCLr ", "LCLr "},
         {engine_.steps.StepUCLr, engine_.steps.StepCounter, engine_.steps.StepColour}, online());
-    const double printing_width = canvas_.DrawWidth();
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(2 * engine_.layout.CanvasZoom);
     WalkPoints(writer_, frame_, engine_.lower_scale, auxiliary, records_, window,
                {.plotted = {&ChartRecord::lower, &RevisionLimits::UCLr, &RevisionLimits::LCLr,
                             &RevisionLimits::RBar, Decimals()},
@@ -216,11 +201,10 @@ class LowerChart {
                 .hover = hover,
                 .staircase = several_ && kind_.stepped ? &staircase : nullptr,
                 .printing = engine_.layout.Chkprint,
+                .zoom = engine_.layout.CanvasZoom,
                 .chart_form = chart_form(),
                 .precision = Decimals(),
                 .time_of_day = !chart_form()});
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(printing_width);
-    auxiliary.CombinePrint = false;
   }
 
   LabelLayout LabelLayoutOf() const {
@@ -326,7 +310,6 @@ class LowerChart {
   DispersionKind kind_;
   bool combined_;
   bool several_;
-  RevisionLookups* revisions_;
   ChartWriter writer_;
   LowerLayout layout_;
   ChartFrame frame_;
@@ -336,10 +319,8 @@ class LowerChart {
 }  // namespace
 
 void DrawBarRSMRChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas,
-                                  const ChartRecords& records, const QString& form_name,
-                                  RevisionLookups* revisions) {
-  Reporting("",
-            [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name), revisions).Draw(); });
+                                  const ChartRecords& records, const QString& form_name) {
+  Reporting("", [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc
