@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, HistogramPicturesTest,
                                          Picture{600, 400, "frmMeasurement", "B", "HIST"},
                                          Picture{1100, 800, "frmChart", "B", "HIST"},
                                          Picture{1100, 800, "frmChart", "U", "HIST"},
-                                         Picture{1100, 800, "frmChart", "L", "HIST"}));
+                                         Picture{1100, 800, "frmChart", "L", "HIST"},
+                                         Picture{1100, 800, "frmChart", "B", "COMB"}));
 
 }  // namespace
 }  // namespace spc

@@ -21,7 +21,8 @@ double X(double value) { return 2127 + kP * value; }
 constexpr Colour kYellow = RgbColour(255, 255, 0);
 constexpr Colour kGreen = RgbColour(0, 255, 0);
 
-class HistogramTest : public SandboxTest {
+// With a database open, to show that the drawing sends no statement.
+class HistogramTest : public DatabaseTest {
  protected:
   RecordingCanvas Draw(ChartEngineState& engine, const QString& form = "frmMeasurement") {
     RecordingCanvas canvas(9000, 6000);
@@ -49,7 +50,9 @@ TEST_F(HistogramTest, BarsStandOnTheBaselineInTheirZoneColoursAtAnyCount) {
   for (const float factor : {1.0F, 300.0F}) {
     ChartEngineState engine = WorkedHistogram();
     ScaleCounts(engine, factor);
+    statements.clear();
     const RecordingCanvas canvas = Draw(engine);
+    EXPECT_TRUE(statements.empty());
     const std::vector<BoxCall> bars = Bars(canvas);
     ASSERT_EQ(bars.size(), 7U) << factor;
     const double counts[] = {2, 4, 8, 10, 8, 5, 3};
