@@ -7,6 +7,8 @@
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 #include "platform/canvas/painter_canvas.h"
+#include "platform/number_text.h"
+#include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
@@ -20,6 +22,8 @@ struct Picture {
   const char* form;
   const char* chart;
   int tab = 2;
+  bool sigma_lines = false;
+  bool outliers = false;  // Limits that some points break.
 };
 
 class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
@@ -39,6 +43,12 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
       online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
   engine.window.NoofChartPoints = picture.points;
   engine.layout.CurrentTab = picture.tab;
+  Globals().OstrelMarn = picture.sigma_lines;
+  if (picture.outliers) {
+    engine.limits.UCLXBar = 11.5;
+    engine.limits.LCLXBar = 8.5;
+    engine.limits.UCLs = GeneralText(4.0);
+  }
   ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
   records.erase(records.begin(), records.begin() + 3);
 
@@ -60,19 +70,21 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
     DrawPair(engine, canvas, records, picture.form);
   }
   if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-    image.save(QString("%1/%2_%3_%4x%5_%6_%7.png")
+    image.save(QString("%1/%2_%3_%4x%5_%6_%7%8.png")
                    .arg(folder, picture.form, picture.chart)
                    .arg(picture.width)
                    .arg(picture.height)
                    .arg(picture.points)
-                   .arg(picture.tab));
+                   .arg(picture.tab)
+                   .arg(picture.outliers ? "_outliers" : ""));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
-                         testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
+                         testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR", 1, false,
+                                                 true},
                                          Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
-                                         Picture{700, 400, 14, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 14, "frmMeasurement", "XBARR", 2, true},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARR"},
                                          Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},

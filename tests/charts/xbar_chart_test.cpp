@@ -154,5 +154,33 @@ TEST_F(XBarChartTest, AnAngleAlsoReadsInDegreesMinutesAndSeconds) {
   EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  -> 12\u00B0 30' 0\"\r\n"));
 }
 
+TEST(XBarHistoryTest, AnArchivedJobIsColouredFromTheArchivedCorrectiveActions) {
+  Sandbox station;
+  station.OpenDatabase();
+  JobFixture archived({1, "P", true});
+  archived.Sample({9, 10, 11}).Sample({10, 11, 12});
+  const JobHeader& header = archived.header();
+  Execute(InsertInto(Sql("HistCorrectiveAction"), {{"JobSerialNo", 1},
+                                                   {"PartParaCode", "P"},
+                                                   {"SampleNo", 2},
+                                                   {"Trend", 5},
+                                                   {"WorkOrderNo", header.WorkOrderNo},
+                                                   {"WorkOrderDate", header.WorkOrderDate},
+                                                   {"PartNo", header.PartNo},
+                                                   {"ProcessCode", header.ProcessCode},
+                                                   {"MachineNo", header.MachineNo},
+                                                   {"BatchNo", header.BatchNo},
+                                                   {"TrendSampleNos", "1,2,"}}));
+  ChartEngineState engine = OnlineEngine(archived);
+  engine.modes.HistoryGlobalJobs = true;
+  RecordingCanvas canvas(19200, 9000);
+  ChartRecords records;
+  DrawXBarChartForOnOffLine(engine, canvas, records, "frmMeasurement");
+  const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_EQ(markers[0].colour, colours::kRed);
+  EXPECT_EQ(markers[1].colour, colours::kRed);
+}
+
 }  // namespace
 }  // namespace spc

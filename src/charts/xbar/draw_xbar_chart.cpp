@@ -27,7 +27,7 @@ constexpr PlottedValue kUpperValue = {&ChartRecord::upper, &RevisionLimits::UCLX
                                       std::nullopt};
 
 // About the advance of a digit in the smallest legible chart face.
-constexpr double kDigitTwips = 62;
+constexpr double kDigitTwips = 75;
 
 class UpperChart {
  public:
@@ -104,6 +104,8 @@ class UpperChart {
                 upper_only ? b.SecondColor : b.FirstColor},
                engine_.layout.GraphFillStyle);
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
+      // The small charts of the second tab keep larger texts from here on.
+      if (engine_.layout.CurrentTab == 2) engine_.layout.CanvasZoom = 2.0;
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
     }
     EndBands(canvas_);
@@ -242,16 +244,16 @@ class UpperChart {
     const double height = combined_ ? 4 : 6;
     const double width = combined_ ? 2 : 3;
     const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
-    // Between the lower chart and the values there may be no room for the time.
-    const double room = value_y - layout_.H * layout_.z * (combined_ ? 2.34 : 2.875);
+    // Between the separator above the strip and the values there may be no room for the time.
+    const double gap = layout_.H / 30;
+    const double room = value_y - gap - layout_.H * layout_.z * (combined_ ? 2.34 : 3.0);
     const QStringView pattern =
         room < kDigitTwips * 11 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
     for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
       writer_.Font(height, width, kDownwards, 400, kRightTop);
-      writer_.Write({x, value_y - layout_.H / 40},
-                    FormatDateTime(record.date, record.time, pattern));
+      writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
       writer_.Font(height, width, kDownwards, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
