@@ -84,19 +84,7 @@ TEST_F(XBarChartTest, TheChartFormLabelsItsZonesAndEveryThirdOfFiftyOneSamples) 
 
 TEST_F(XBarChartTest, PointsAreRedInATrendBlueOnceCorrectedAndTickedForARemark) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 13});
-  const JobHeader& header = job.header();
-  Execute(InsertInto(Sql("CorrectiveAction"), {{"JobSerialNo", 1},
-                                               {"PartParaCode", "P"},
-                                               {"SampleNo", 2},
-                                               {"Trend", 4},
-                                               {"WorkOrderNo", header.WorkOrderNo},
-                                               {"WorkOrderDate", header.WorkOrderDate},
-                                               {"PartNo", header.PartNo},
-                                               {"ProcessCode", header.ProcessCode},
-                                               {"MachineNo", header.MachineNo},
-                                               {"BatchNo", header.BatchNo},
-                                               {"TrendSampleNos", "1,2,"},
-                                               {"CorrectiveAction", "Reset the tool"}}));
+  RaiseTrend(job, 2, 4, "1,2,", "Reset the tool");
   ChartEngineState engine = OnlineEngine(job);
   Draw(engine);
   const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
@@ -159,18 +147,7 @@ TEST(XBarHistoryTest, AnArchivedJobIsColouredFromTheArchivedCorrectiveActions) {
   station.OpenDatabase();
   JobFixture archived({1, "P", true});
   archived.Sample({9, 10, 11}).Sample({10, 11, 12});
-  const JobHeader& header = archived.header();
-  Execute(InsertInto(Sql("HistCorrectiveAction"), {{"JobSerialNo", 1},
-                                                   {"PartParaCode", "P"},
-                                                   {"SampleNo", 2},
-                                                   {"Trend", 5},
-                                                   {"WorkOrderNo", header.WorkOrderNo},
-                                                   {"WorkOrderDate", header.WorkOrderDate},
-                                                   {"PartNo", header.PartNo},
-                                                   {"ProcessCode", header.ProcessCode},
-                                                   {"MachineNo", header.MachineNo},
-                                                   {"BatchNo", header.BatchNo},
-                                                   {"TrendSampleNos", "1,2,"}}));
+  RaiseTrend(archived, 2, 5, "1,2,");
   ChartEngineState engine = OnlineEngine(archived);
   engine.modes.HistoryGlobalJobs = true;
   RecordingCanvas canvas(19200, 9000);

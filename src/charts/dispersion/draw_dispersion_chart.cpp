@@ -188,7 +188,9 @@ class LowerChart {
     if (window.count <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kRange);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kRange);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kRange);
     writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, kDownwards, 400, kLeftTop);
     if (chart_form()) ValueLabels(window);
     RevisionStaircase staircase(

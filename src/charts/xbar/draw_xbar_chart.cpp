@@ -185,7 +185,9 @@ class UpperChart {
     if (records_.size() <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kAverage);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kAverage);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kAverage);
     const RemarkKeying keying = RemarkKeyingOf(code_, form_);
     const ParameterKey key{
         engine_.job.JobSerialNo, engine_.job.PartParaCode,
