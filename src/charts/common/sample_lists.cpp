@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/date_text.h"
 #include "platform/error.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -35,7 +36,7 @@ bool Holds(const SampleList& samples, int sample_no) {
 }  // namespace
 
 CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job) {
-  return {.WorkOrderDate = job.WorkOrderDate,
+  return {.WorkOrderDate = ParseStoredDate(job.WorkOrderDate.trimmed().toStdString()),
           .JobSerialNo = job.JobSerialNo,
           .PartParaCode = job.PartParaCode,
           .PartNo = job.PartNo,
