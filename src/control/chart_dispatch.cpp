@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "charts/dispersion/draw_dispersion_chart.h"
+#include "charts/histogram/draw_histogram.h"
+#include "charts/precontrol/draw_pre_control_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 
 namespace spc {
@@ -27,9 +29,11 @@ void DrawChart(Drawing drawing, ChartEngineState& engine, ChartCanvas& canvas,
       DrawXBarChartForOnOffLine(engine, canvas, records, kMeasurementForm);
       DrawBarRSMRChartForOnOffLine(engine, canvas, records, kMeasurementForm);
       return;
-    case Drawing::kHistogram:
-    case Drawing::kIndividuals:
+    case Drawing::kHistogram: DrawHistogramForOnOffLine(engine, canvas, kMeasurementForm); return;
     case Drawing::kPreControl:
+      DrawPreControlForOnOffLine(engine, canvas, records, kMeasurementForm);
+      return;
+    case Drawing::kIndividuals:
     case Drawing::kNone: return;
   }
 }

@@ -68,8 +68,10 @@ class ChartPreparation {
   void Draw(ChartCode code, int canvas_index, ChartCanvas& canvas);
 
   // The histogram and the reading counts; over the last samples' window when `last_samples` or
-  // the chart menu asks for it. Then the defects per million and the mean, when `defects` is set.
-  void RefreshStatistics(bool last_samples, const DefectsPerMillion& defects = {});
+  // the chart menu asks for it.
+  void BuildHistogram(bool last_samples);
+  // The histogram, then the defects per million, the mean and the counts of the statistics panel.
+  void RefreshStatistics(bool last_samples);
   // The counts of the current parameter, over the window when asked; sets the total's caption.
   void CalculateTotalNoOfReadings(bool last_samples);
   // Reads the current parameter's readings and samples again at the next use.
@@ -95,7 +97,6 @@ class ChartPreparation {
   std::optional<SampleWindow> WindowFor(bool last_samples);
   int Populate(const QString& parameter_code, const ChartCanvases& canvases, ReadingsGrid* grid);
   void UpdateLastReading(const ChartCanvases& canvases, ReadingsGrid& grid);
-  void BuildHistogram(bool last_samples);
   void Merge(const StatisticsCaptions& captions);
 
   clsGeneralWeb& engine_;
