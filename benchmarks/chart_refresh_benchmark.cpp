@@ -53,7 +53,7 @@ void Refresh(int job) {
   ChartPreparation chart(engine);
   chart.Settings.FilterCount = 20;
   chart.Settings.ParameterCount = 1;
-  chart.Jobs = LoadJobData(job, "P", false).Jobs;
+  chart.TakeJobs(LoadJobData(job, "P", false).Jobs);
   RecordingCanvas canvas(19200, 9000);
   chart.PopulateChartDetail("P", {&canvas, nullptr});
   chart.RefreshStatistics(true);

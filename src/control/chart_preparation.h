@@ -2,7 +2,7 @@
 // hands the chart's state to the engine, draws, and keeps the statistics of the parameter on show.
 //
 //   ChartPreparation chart(engine);
-//   chart.Jobs = std::move(loaded.Jobs);
+//   chart.TakeJobs(std::move(loaded.Jobs));
 //   chart.PopulateChartDetail(Globals().ParameterCodes, canvases);
 //   chart.RefreshStatistics(true, defects_per_million);
 #pragma once
@@ -44,6 +44,11 @@ class ChartPreparation {
   explicit ChartPreparation(clsGeneralWeb& engine) : engine_(engine) {}
 
   std::vector<JobRecord> Jobs;  // As the last load left them; the chart shows the first.
+  // After a load: also reads the parameter's readings and samples again at their next use.
+  void TakeJobs(std::vector<JobRecord> jobs) {
+    Jobs = std::move(jobs);
+    ForgetStoredReadings();
+  }
   int CurrentJobIndex = 0;
   int CurrentParameterIndex = 0;
   ChartSettings Settings;
@@ -74,7 +79,8 @@ class ChartPreparation {
   void RefreshStatistics(bool last_samples);
   // The counts of the current parameter, over the window when asked; sets the total's caption.
   void CalculateTotalNoOfReadings(bool last_samples);
-  // Reads the current parameter's readings and samples again at the next use.
+  // Reads the current parameter's readings and samples again at their next use: after a reading
+  // is saved or deleted. The statistics read them once for all the routines of a refresh.
   void ForgetStoredReadings() { stored_.reset(); }
 
   // The reading and deletion roads name the job and parameter they work on here.

@@ -29,7 +29,7 @@ class ChartPreparationTest : public DatabaseTest {
     chart.Settings.ParameterCount = 1;
   }
 
-  void Load(const QString& code = "P") { chart.Jobs = LoadJobData(1, code, false).Jobs; }
+  void Load(const QString& code = "P") { chart.TakeJobs(LoadJobData(1, code, false).Jobs); }
 
   // The sample numbers of the points that a chart of slot 4 wrote, first and last.
   static std::pair<int, int> Plotted(const HoverTable& table) {
