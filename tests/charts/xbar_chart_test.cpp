@@ -64,6 +64,8 @@ TEST_F(XBarChartTest, TheChartFormLabelsItsZonesAndEveryThirdOfFiftyOneSamples) 
   AddSamples(job, 51);
   ChartEngineState engine = ChartFormEngine(job);
   records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  // A full screen, whose strips hold every label.
+  canvas = RecordingCanvas(28800, 16200);
   Draw(engine, "frmChart");
   const std::vector<QString> texts = canvas.Texts();
   EXPECT_THAT(texts, IsSupersetOf({"12.00", "11.00", "10.00", "9.00", "8.00"}));
