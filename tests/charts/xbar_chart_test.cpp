@@ -144,6 +144,19 @@ TEST_F(XBarChartTest, AnAngleAlsoReadsInDegreesMinutesAndSeconds) {
   EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  -> 12\u00B0 30' 0\"\r\n"));
 }
 
+TEST_F(XBarChartTest, APrintedChartDrawsItsPointsWithAHeavierPen) {
+  AddSamples(job, 5);
+  ChartEngineState engine = ChartFormEngine(job);
+  engine.layout.Chkprint = true;
+  engine.layout.CanvasZoom = 1.5;
+  records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  Draw(engine, "frmChart");
+  const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
+  ASSERT_EQ(markers.size(), 5u);
+  for (const CircleCall& marker : markers) EXPECT_EQ(marker.pen.width, 3);
+  EXPECT_EQ(canvas.DrawWidth(), 1);
+}
+
 TEST(XBarHistoryTest, AnArchivedJobIsColouredFromTheArchivedCorrectiveActions) {
   Sandbox station;
   station.OpenDatabase();
