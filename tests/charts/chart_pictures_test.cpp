@@ -116,8 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
                                          Picture{700, 400, 50, "frmMeasurement", "XBARR"},
                                          Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},
+                                         Picture{700, 400, 50, "frmMeasurement", "XMR", 1},
+                                         Picture{1280, 600, 14, "frmChart", "XBARR", 1},
                                          Picture{1280, 600, 50, "frmChart", "XBARR"},
-                                         Picture{700, 400, 14, "frmChart", "XBARR"}));
+                                         Picture{700, 400, 14, "frmChart", "XBARR"},
+                                         Picture{700, 400, 50, "frmChart", "XBARS", 1}));
 
 }  // namespace
 }  // namespace spc

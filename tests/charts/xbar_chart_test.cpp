@@ -64,6 +64,8 @@ TEST_F(XBarChartTest, TheChartFormLabelsItsZonesAndEveryThirdOfFiftyOneSamples) 
   AddSamples(job, 51);
   ChartEngineState engine = ChartFormEngine(job);
   records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  // A full screen, whose strips hold every label.
+  canvas = RecordingCanvas(28800, 16200);
   Draw(engine, "frmChart");
   const std::vector<QString> texts = canvas.Texts();
   EXPECT_THAT(texts, IsSupersetOf({"12.00", "11.00", "10.00", "9.00", "8.00"}));
@@ -140,6 +142,19 @@ TEST_F(XBarChartTest, AnAngleAlsoReadsInDegreesMinutesAndSeconds) {
   Globals().AngleUnitFlag = true;
   Draw(engine);
   EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  -> 12\u00B0 30' 0\"\r\n"));
+}
+
+TEST_F(XBarChartTest, APrintedChartDrawsItsPointsWithAHeavierPen) {
+  AddSamples(job, 5);
+  ChartEngineState engine = ChartFormEngine(job);
+  engine.layout.Chkprint = true;
+  engine.layout.CanvasZoom = 1.5;
+  records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  Draw(engine, "frmChart");
+  const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
+  ASSERT_EQ(markers.size(), 5u);
+  for (const CircleCall& marker : markers) EXPECT_EQ(marker.pen.width, 3);
+  EXPECT_EQ(canvas.DrawWidth(), 1);
 }
 
 TEST(XBarHistoryTest, AnArchivedJobIsColouredFromTheArchivedCorrectiveActions) {

@@ -229,9 +229,11 @@ class LowerChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double y = h() * (combined_ ? 2.8 : 3.715);
     const double zoom = engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
-    const bool upright = FitUpright(frame_.SlotWidth(), 6);
-    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, upright ? 0 : kDownwards, 400, kLeftTop);
-    for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
+    const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
+                                      h() * (combined_ ? 0.3 : 0.285));
+    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, plan.upright ? 0 : kDownwards, 400,
+                 kLeftTop);
+    for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       if (!record.lower) continue;
       writer_.Write({frame_.X(slot) + zoom, y},

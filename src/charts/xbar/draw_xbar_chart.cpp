@@ -242,20 +242,22 @@ class UpperChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double height = combined_ ? 4 : 6;
     const double width = combined_ ? 2 : 3;
-    const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
+    const double band = layout_.H * layout_.z;
+    const double value_y = band * (combined_ ? 3.9 : 3.415);
     const double gap = layout_.H / 30;
-    const bool upright = FitUpright(frame_.SlotWidth(), 6);
+    const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
+                                      band * (combined_ ? 0.39 : 0.285));
     // Between the separator above the strip and the values there may be no room for the time.
-    const double room = upright ? frame_.SlotWidth()
-                                : value_y - gap - layout_.H * layout_.z * (combined_ ? 2.34 : 3.0);
+    const double room =
+        plan.upright ? frame_.SlotWidth() : value_y - gap - band * (combined_ ? 2.34 : 3.0);
     const QStringView pattern =
         room < kDigitTwips * 12 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
-    const double escapement = upright ? 0 : kDownwards;
+    const double escapement = plan.upright ? 0 : kDownwards;
     constexpr int kBaseline = 24;
-    for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
+    for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Font(height, width, escapement, 400, upright ? kBaseline : kRightTop);
+      writer_.Font(height, width, escapement, 400, plan.upright ? kBaseline : kRightTop);
       writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
       writer_.Font(height, width, escapement, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
