@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "model/repeated_texts.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
@@ -45,6 +46,8 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
   ClearReadings(parameter);
   Reserve(parameter, batch_numbers);
   std::optional<double> previous;
+  RepeatedDate date;
+  RepeatedTime time;
   // The batch number lies at the far end of the row, where reading it costs time.
   const SqlName batch_column = batch_numbers ? SqlName(", JR.BatchNo") : SqlName("");
   ForEachRow(
@@ -63,8 +66,8 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
           parameter.MRSums += moving_range;
         }
         parameter.Readings.push_back(reading);
-        parameter.ReadingDates.push_back(row[2].Date());
-        parameter.ReadingTimes.push_back(row[3].Time());
+        parameter.ReadingDates.push_back(date(row[2]));
+        parameter.ReadingTimes.push_back(time(row[3]));
         parameter.MovingRanges.push_back(moving_range);
         parameter.ReadingSerialNos.push_back(row[4].Int());
         parameter.SampleNos.push_back(row[0].Int());
