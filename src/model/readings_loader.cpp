@@ -27,7 +27,8 @@ void ClearReadings(ParameterRecord& parameter) {
   parameter.MRSums = 0;
 }
 
-// Room for the readings that the sample numbers promise, so that the arrays grow once.
+// Room for the readings that the sample numbers promise, so that the arrays grow once. A promise
+// that the readings do not keep is given back by Fit.
 void Reserve(ParameterRecord& parameter, bool batch_numbers) {
   const size_t expected =
       static_cast<size_t>(std::max(0, parameter.SampleSize)) * std::max(0, parameter.SampleCount) +
@@ -39,6 +40,17 @@ void Reserve(ParameterRecord& parameter, bool batch_numbers) {
   parameter.ReadingSerialNos.reserve(expected);
   parameter.SampleNos.reserve(expected);
   if (batch_numbers) parameter.BatchNos.reserve(expected);
+}
+
+void Fit(ParameterRecord& parameter) {
+  if (parameter.Readings.capacity() == parameter.Readings.size()) return;
+  parameter.Readings.shrink_to_fit();
+  parameter.ReadingDates.shrink_to_fit();
+  parameter.ReadingTimes.shrink_to_fit();
+  parameter.MovingRanges.shrink_to_fit();
+  parameter.ReadingSerialNos.shrink_to_fit();
+  parameter.SampleNos.shrink_to_fit();
+  parameter.BatchNos.shrink_to_fit();
 }
 
 void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
@@ -73,6 +85,7 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
         parameter.SampleNos.push_back(row[0].Int());
         if (batch_numbers) parameter.BatchNos.push_back(row[5].Text());
       });
+  Fit(parameter);
 }
 
 // The reading before `position` that has a value.
