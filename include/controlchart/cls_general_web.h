@@ -95,6 +95,7 @@ class clsGeneralWeb {
   void GetJobDetailsForChart();
   static bool AccessRights(const QString& rights, int position, const QString& wanted);
   static QString CompanyName();
+  // The name of the user signed in on this computer.
   static QString GetWindowsUser();
 
   // The largest value but the last: callers pass a spare last slot.

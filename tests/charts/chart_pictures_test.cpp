@@ -7,6 +7,7 @@
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 #include "platform/canvas/painter_canvas.h"
+#include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
@@ -19,6 +20,8 @@ struct Picture {
   int points;
   const char* form;
   const char* chart;
+  int tab = 2;
+  bool sigma_lines = false;
 };
 
 class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
@@ -37,6 +40,8 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
   ChartEngineState engine =
       online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
   engine.window.NoofChartPoints = picture.points;
+  engine.layout.CurrentTab = picture.tab;
+  Globals().OstrelMarn = picture.sigma_lines;
   ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
   records.erase(records.begin(), records.begin() + 3);
 
@@ -58,20 +63,22 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
     DrawPair(engine, canvas, records, picture.form);
   }
   if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-    image.save(QString("%1/%2_%3_%4x%5_%6.png")
+    image.save(QString("%1/%2_%3_%4x%5_%6_%7.png")
                    .arg(folder, picture.form, picture.chart)
                    .arg(picture.width)
                    .arg(picture.height)
-                   .arg(picture.points));
+                   .arg(picture.points)
+                   .arg(picture.tab));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
                          testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
                                          Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
-                                         Picture{700, 400, 14, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 14, "frmMeasurement", "XBARR", 2, true},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARR"},
-                                         Picture{1280, 600, 14, "frmMeasurement", "MEDN"},
+                                         Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
+                                         Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},
                                          Picture{1280, 600, 50, "frmChart", "XBARR"},
                                          Picture{700, 400, 14, "frmChart", "XBARR"}));
 

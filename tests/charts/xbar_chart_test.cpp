@@ -3,6 +3,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 #include "engine/chart_numbers.h"
 #include "platform/date_text.h"
+#include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
@@ -140,6 +141,17 @@ TEST_F(XBarChartTest, ASegmentTurnsRedWhereItLeavesTheLimitsAndTheOutlierSitsAtT
   EXPECT_DOUBLE_EQ(outlier.box.top + 100, markers[1].centre.y());
   EXPECT_TRUE(outlier.label.startsWith("20\r\n    Date : 02-Mar-2026"));
   EXPECT_LT(markers[1].centre.y(), ucl_y);
+}
+
+TEST_F(XBarChartTest, AnAngleAlsoReadsInDegreesMinutesAndSeconds) {
+  job.Sample({12, 12.5, 13}).Sample({10, 11, 12});
+  ChartEngineState engine = OnlineEngine(job);
+  engine.layout.UOM = "ANG";
+  Draw(engine);
+  EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5\r\n"));
+  Globals().AngleUnitFlag = true;
+  Draw(engine);
+  EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  -> 12\u00B0 30' 0\"\r\n"));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
   writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kLeftTop);
   for (const SigmaLine& line : kSigmaLines) {
     PaintLevel(canvas, frame, line.level, line.colour);
-    writer.Write({frame.right, frame.Level(line.level) - frame.step / 2}, line.caption);
+    writer.Write({frame.right, frame.Level(line.level)}, line.caption);
   }
   canvas.SetDrawWidth(width);
 }
