@@ -59,7 +59,6 @@ struct GlobalSettings {
   bool SignalThroughComPort = false;
   bool CustomerLogFolder = false;
   bool CompactReadingLabel = false;  // Short hover labels and statistics on the individuals chart.
-  bool AngleUnitDisplay = false;     // Angles are shown in degrees, minutes and seconds.
   bool CustomerChartVariant = false;
   bool ListenersOff = false;
   bool StoredLimitsOptionA = false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
-#include "charts/common/point_window.h"
 #include "charts/common/zone_bands.h"
 #include "charts/individuals/individual_bands.h"
 #include "charts/individuals/individual_closing.h"
@@ -60,11 +60,8 @@ class IndividualsChart {
     PaintIndividualLimits(writer_, layout_, engine_, colours, choice);
     const PointWindow window = Window();
     layout_.frame.slots = window.slots;
-    HoverSlot* hover = nullptr;
-    if (engine_.layout.ChartIndex >= 0 && engine_.layout.ChartIndex < HoverTable::kSlots) {
-      hover = &engine_.upper_hover.Reset(engine_.layout.ChartIndex,
-                                         static_cast<int>(records_.size()) + 1);
-    }
+    HoverSlot* hover = ResetHoverSlot(engine_.upper_hover, engine_.layout.ChartIndex,
+                                      static_cast<int>(records_.size()));
     canvas_.SetDrawWidth(kPathWidth);
     if (window.slots > 1) PaintIndividualPoints(writer_, layout_, engine_, records_, window, hover);
     CloseIndividualChart(writer_, layout_, engine_, records_, window, choice.upper_only);
@@ -102,26 +99,16 @@ class IndividualsChart {
     }
   }
 
+  // The readings page like the grid beside the chart.
   PointWindow Window() {
     const ChartWindow& w = engine_.window;
     const int count = static_cast<int>(records_.size());
-    WindowRequest request{.online = layout_.online(),
-                          .chart_form = layout_.chart_form(),
-                          .NoofChartPoints = w.NoofChartPoints,
-                          .RemainingReadings = w.RemainingReadings,
-                          .Navigate = w.Navigate,
-                          .NavigateNext = w.NavigateNext,
-                          .AbsolutePositionXCHT = w.AbsolutePositionXCHT,
-                          .pages_readings = true,
-                          .DisplayFilter = w.DisplayFilter,
-                          .FilterCount = w.FilterCount,
-                          .control_chart = engine_.job.FormType == u"ControlChart"};
+    WindowRequest request = WindowRequestOf(engine_, layout_.form);
+    request.pages_readings = true;
     // A page that starts beyond the readings shows the newest page instead.
     const bool paged = (w.Navigate || w.NavigateNext) && !w.RemainingReadings;
     if (paged && w.AbsolutePositionXCHT >= count) request.Navigate = request.NavigateNext = false;
-    const PointWindow window = WindowFor(count, request);
-    if (window.newest_skip) engine_.window.AbsolutePositionXCHT = *window.newest_skip;
-    return window;
+    return ChooseWindow(engine_, request, count);
   }
 
   ChartEngineState& engine_;

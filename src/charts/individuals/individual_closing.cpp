@@ -142,12 +142,12 @@ class Closing {
     const int decimals = limits.PrecisionChart;
     // Limits are written as they are stored, the statistics as the chart labels its values.
     const auto limit = [&](double value) {
-      return Globals().AngleUnitDisplay ? ConvertToDegMinSec(RoundTo(value, decimals))
-                                        : FormatNumber(value, decimals);
+      return Globals().AngleUnitMode == 1 ? ConvertToDegMinSec(RoundTo(value, decimals))
+                                          : FormatNumber(value, decimals);
     };
     const auto labelled = [&](double value) {
-      return Globals().AngleUnitDisplay ? ConvertToDegMinSec(RoundHalfEvenTo(value, decimals))
-                                        : LabelledValue(value, decimals);
+      return Globals().AngleUnitMode == 1 ? ConvertToDegMinSec(RoundHalfEvenTo(value, decimals))
+                                          : LabelledValue(value, decimals);
     };
     switch (statistic) {
       case Statistic::kLsl: return limit(limits.LSLChart);
