@@ -35,7 +35,6 @@ QString ChartFormFirstLabel(const PointLabelText& text, const PointLabelFlags& f
 
 QString ChartFormLabel(const PointLabelText& text, const PointLabelFlags& flags) {
   QString label = GetResString(kReadingCaption) + " : " + text.value + text.angle;
-  if (!flags.components) label += text.component;
   if (!flags.common_file) label += text.roll;
   label += kBreak;
   // Rows that hold a date alone are labelled with the date only.
