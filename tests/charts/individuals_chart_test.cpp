@@ -404,6 +404,29 @@ TEST_F(IndividualsChartTest, TheZonesFollowTheToleranceTheInstallationAndTheFill
   }
   EXPECT_THAT(canvas.Texts(), Contains("90%"));
   EXPECT_THAT(canvas.Texts(), Contains("70%"));
+
+  // Fixed shares of the tolerance, labelled with their distance from the nearer limit.
+  Globals().Selkirn = false;
+  engine.layout.GraphFillStyle = 0;
+  engine.layout.FennickFlag = true;
+  canvas.Forget();
+  Draw(engine);
+  std::vector<std::pair<double, double>> shares = band_edges(canvas);
+  ASSERT_EQ(shares.size(), 8u);
+  shares.erase(shares.begin(), shares.begin() + 2);
+  // From just below the top of the fourth colour, 502 twips, to the lower limit.
+  const double top = 1002;
+  const double span = 6000;
+  double edge = top;
+  for (std::size_t band = 0; band < shares.size(); ++band) {
+    const double share = band == 2 || band == 3 ? 0.25 : 0.125;
+    EXPECT_NEAR(shares[band].first * 1000, edge, 0.5);
+    edge += span * share;
+    EXPECT_NEAR(shares[band].second * 1000, edge, 0.5);
+  }
+  for (const char* label : {"50%", "37.5%", "25%"}) {
+    EXPECT_EQ(std::ranges::count(canvas.Texts(), label), 2) << label;
+  }
 }
 
 TEST_F(IndividualsChartTest, ItReadsTheSameFewStatementsHoweverManyReadingsItShows) {

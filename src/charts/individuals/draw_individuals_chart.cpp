@@ -45,7 +45,7 @@ class IndividualsChart {
     scale.Setucl(engine_.limits.USLChart);
     scale.Setlcl(engine_.limits.LSLChart);
     const BandChoice choice = BandChoiceOf();
-    SetFill(choice);
+    SetFill();
     if (layout_.chart_form()) Quarters();
     const BandColours colours = IndividualBandColours(choice.transparent);
     engine_.bands = colours;
@@ -79,14 +79,13 @@ class IndividualsChart {
 
   // A fill style the canvas does not know leaves the one it has; transparent bands get no
   // outline either.
-  void SetFill(const BandChoice& choice) {
+  void SetFill() {
     const int style = engine_.layout.GraphFillStyle;
     if (style >= 0 && style <= static_cast<int>(FillStyle::kDiagonalCross)) {
       canvas_.SetFill(static_cast<FillStyle>(style));
     }
-    canvas_.SetDrawStyle(canvas_.Fill() == FillStyle::kTransparent || choice.transparent
-                             ? PenStyle::kInvisible
-                             : PenStyle::kSolid);
+    canvas_.SetDrawStyle(canvas_.Fill() == FillStyle::kTransparent ? PenStyle::kInvisible
+                                                                   : PenStyle::kSolid);
   }
 
   // The chart form's page is cut in quarters.

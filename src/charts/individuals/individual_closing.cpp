@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "charts/individuals/spec_notes.h"
+#include "charts/individuals/limit_notes.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"

@@ -7,8 +7,8 @@
 #include "charts/common/band_clamp.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/point_remarks.h"
+#include "charts/individuals/limit_notes.h"
 #include "charts/individuals/point_labels.h"
-#include "charts/individuals/spec_notes.h"
 #include "engine/chart_numbers.h"
 #include "platform/date_text.h"
 #include "platform/number_text.h"
@@ -153,7 +153,7 @@ class PointPainter {
     const ParameterKey key{Globals().JobSerialNo, engine_.job.PartParaCode,
                            Globals().ChartDataSource == u"HISTR"};
     const double usl = engine_.limits.USLChart;
-    const SpecNotes notes = Reporting("", [&] { return ReadFirstPointNotes(key, usl); });
+    const LimitNotes notes = Reporting("", [&] { return ReadFirstPointNotes(key, usl); });
     PaintNotes(canvas_, layout_, notes, RoundToWhole(layout_.W), Zoom());
     if (first) Finish(*first, true);
   }

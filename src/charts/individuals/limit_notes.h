@@ -14,22 +14,22 @@
 
 namespace spc {
 
-struct SpecNotes {
+struct LimitNotes {
   bool above = false;
   bool below = false;
 
-  bool operator==(const SpecNotes&) const = default;
+  bool operator==(const LimitNotes&) const = default;
 };
 
 // Of more than six readings only the first three and the last three count. A reading that is
 // not above the upper limit, or missing, counts for the note below.
-SpecNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, double usl);
+LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, double usl);
 
 // One statement: the kept readings of the first reading of the parameter's first sample.
-SpecNotes ReadFirstPointNotes(const ParameterKey& key, double usl);
+LimitNotes ReadFirstPointNotes(const ParameterKey& key, double usl);
 
 // A note is there when its column holds more than blanks.
-SpecNotes NotesOfRow(const IndividualRecord& record);
+LimitNotes NotesOfRow(const IndividualRecord& record);
 
 // The heights of the two notes, the same on both forms.
 double AboveNoteY(const IndividualsLayout& layout);
@@ -39,7 +39,7 @@ double BelowNoteY(const IndividualsLayout& layout);
 // from the column width rather than from the chart's left edge.
 double NoteXBetween(const IndividualsLayout& layout, int position);
 
-void PaintNotes(ChartCanvas& canvas, const IndividualsLayout& layout, SpecNotes notes, double x,
+void PaintNotes(ChartCanvas& canvas, const IndividualsLayout& layout, LimitNotes notes, double x,
                 double zoom);
 
 }  // namespace spc

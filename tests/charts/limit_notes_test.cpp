@@ -1,14 +1,14 @@
-#include "charts/individuals/spec_notes.h"
+#include "charts/individuals/limit_notes.h"
 
 #include <gmock/gmock.h>
 
 namespace spc {
 namespace {
 
-TEST(SpecNotesTest, OfManyKeptReadingsTheFirstAndLastThreeCount) {
+TEST(LimitNotesTest, OfManyKeptReadingsTheFirstAndLastThreeCount) {
   struct Case {
     std::vector<std::optional<double>> readings;
-    SpecNotes notes;
+    LimitNotes notes;
   };
   for (const Case& c : {
            Case{{}, {}},
@@ -25,7 +25,7 @@ TEST(SpecNotesTest, OfManyKeptReadingsTheFirstAndLastThreeCount) {
   }
 }
 
-TEST(SpecNotesTest, NotesStandInTheStripsOutsideTheToleranceAndBetweenPoints) {
+TEST(LimitNotesTest, NotesStandInTheStripsOutsideTheToleranceAndBetweenPoints) {
   IndividualsLayout layout{.form = ChartForm::kChartForm, .height = 32000, .h = 1000, .W = 1200};
   layout.frame = {.left = 1200, .plot_width = 8, .slots = 4, .canvas_width = 12000};
   // Between 8.25 and 9 band units, and between 15 and 15.75.
@@ -34,7 +34,7 @@ TEST(SpecNotesTest, NotesStandInTheStripsOutsideTheToleranceAndBetweenPoints) {
   // Halfway between the second and the third point.
   EXPECT_EQ(NoteXBetween(layout, 3), 1200 + 2400 * 1.5);
   EXPECT_EQ(NotesOfRow({.OutSpecLabel = " 17 ", .BelowOutSpecLabel = "   "}),
-            (SpecNotes{.above = true}));
+            (LimitNotes{.above = true}));
 }
 
 }  // namespace

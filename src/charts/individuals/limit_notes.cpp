@@ -1,4 +1,4 @@
-#include "charts/individuals/spec_notes.h"
+#include "charts/individuals/limit_notes.h"
 
 #include <cmath>
 
@@ -18,8 +18,8 @@ double Between(double top, double bottom) {
 
 }  // namespace
 
-SpecNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, double usl) {
-  SpecNotes notes;
+LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, double usl) {
+  LimitNotes notes;
   const std::size_t count = readings.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (count > 6 && i >= 3 && i < count - 3) continue;
@@ -32,7 +32,7 @@ SpecNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, do
   return notes;
 }
 
-SpecNotes ReadFirstPointNotes(const ParameterKey& key, double usl) {
+LimitNotes ReadFirstPointNotes(const ParameterKey& key, double usl) {
   const ParameterKey trimmed{key.job, key.code.trimmed(), key.history};
   return NotesOfReadings(Query(Sql("select Reading from {} where SampleNo = 1 and "
                                    "ReadingSerialNo = 0 and {}",
@@ -41,7 +41,7 @@ SpecNotes ReadFirstPointNotes(const ParameterKey& key, double usl) {
                          usl);
 }
 
-SpecNotes NotesOfRow(const IndividualRecord& record) {
+LimitNotes NotesOfRow(const IndividualRecord& record) {
   return {.above = !record.OutSpecLabel.trimmed().isEmpty(),
           .below = !record.BelowOutSpecLabel.trimmed().isEmpty()};
 }
@@ -64,7 +64,7 @@ double NoteXBetween(const IndividualsLayout& layout, int position) {
   return RoundToWhole(previous + std::abs(half));
 }
 
-void PaintNotes(ChartCanvas& canvas, const IndividualsLayout& layout, SpecNotes notes, double x,
+void PaintNotes(ChartCanvas& canvas, const IndividualsLayout& layout, LimitNotes notes, double x,
                 double zoom) {
   for (const auto& [present, y] :
        {std::pair(notes.above, AboveNoteY(layout)), std::pair(notes.below, BelowNoteY(layout))}) {
