@@ -26,9 +26,6 @@ constexpr PlottedValue kUpperValue = {&ChartRecord::upper, &RevisionLimits::UCLX
                                       &RevisionLimits::LCLXBar, &RevisionLimits::XDBar,
                                       std::nullopt};
 
-// About the advance of a digit in the smallest legible chart face.
-constexpr double kDigitTwips = 62;
-
 class UpperChart {
  public:
   UpperChart(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records, ChartForm form)
@@ -185,7 +182,9 @@ class UpperChart {
     if (records_.size() <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kAverage);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kAverage);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kAverage);
     const RemarkKeying keying = RemarkKeyingOf(code_, form_);
     const ParameterKey key{
         engine_.job.JobSerialNo, engine_.job.PartParaCode,
@@ -243,18 +242,24 @@ class UpperChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double height = combined_ ? 4 : 6;
     const double width = combined_ ? 2 : 3;
-    const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
-    // Between the lower chart and the values there may be no room for the time.
-    const double room = value_y - layout_.H * layout_.z * (combined_ ? 2.34 : 2.875);
+    const double band = layout_.H * layout_.z;
+    const double value_y = band * (combined_ ? 3.9 : 3.415);
+    const double gap = layout_.H / 30;
+    const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
+                                      band * (combined_ ? 0.39 : 0.285));
+    // Between the separator above the strip and the values there may be no room for the time.
+    const double room =
+        plan.upright ? frame_.SlotWidth() : value_y - gap - band * (combined_ ? 2.34 : 3.0);
     const QStringView pattern =
-        room < kDigitTwips * 11 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
-    for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
+        room < kDigitTwips * 12 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
+    const double escapement = plan.upright ? 0 : kDownwards;
+    constexpr int kBaseline = 24;
+    for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Font(height, width, kDownwards, 400, kRightTop);
-      writer_.Write({x, value_y - layout_.H / 40},
-                    FormatDateTime(record.date, record.time, pattern));
-      writer_.Font(height, width, kDownwards, 400, kLeftTop);
+      writer_.Font(height, width, escapement, 400, plan.upright ? kBaseline : kRightTop);
+      writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
+      writer_.Font(height, width, escapement, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
   }
