@@ -197,7 +197,7 @@ class PointPainter {
         engine_.layout.DisplayCtrl != 1) {
       return {};
     }
-    return "  -> " + ConvertToDegMinSec(value);
+    return "  ->" + ConvertToDegMinSec(value);
   }
 
   QString ComponentText(const IndividualRecord& record, bool first) const {
@@ -210,8 +210,10 @@ class PointPainter {
 
   void Tick(const Placed& point, const IndividualRecord& record) {
     const int reading = chart_form_ ? record.ReadingNo : record.ReadingSerialNo;
-    const bool remark = !remarks_->Remark(record.SampleNo, reading).isEmpty();
-    const bool event = !remarks_->MachineEvent(record.SampleNo, reading).isEmpty();
+    const bool remark =
+        !remarks_->EventRemarks(record.SampleNo, reading, RemarkKind::kRemark).isEmpty();
+    const bool event =
+        !remarks_->EventRemarks(record.SampleNo, reading, RemarkKind::kMachineEvent).isEmpty();
     if (!remark && !event) return;
     const QPointF reach(0, TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount));
     RemarkCALine(canvas_, point.at - reach, point.at + reach, remark, event);
