@@ -184,6 +184,27 @@ TEST_F(IndividualsChartTest, ACapabilityTrendLabelsEveryFifthOfAHundredRowsAndEv
     EXPECT_FALSE(text.startsWith("N : ")) << text.toStdString();
 }
 
+TEST_F(IndividualsChartTest, ComponentsAndRollsAreTheirRowsOwnAndARollHoldsUntilTheNext) {
+  Globals().ComponentNoo = true;
+  records = Readings({10, 11, 12, 13});
+  const std::vector<std::optional<QString>> batches = {"71", "72", "0", std::nullopt};
+  const std::vector<std::optional<QString>> rolls = {"R1", std::nullopt, "R3", std::nullopt};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    records[i].BatchNo = batches[i];
+    records[i].rollno = rolls[i];
+  }
+  ChartEngineState engine = ChartFormIndividuals();
+  RecordingCanvas page(12000, 16000);
+  DrawXChartForOnOffLine(engine, page, records, "frmChart");
+  const HoverSlot& hover = *engine.upper_hover.Slot(0);
+  EXPECT_TRUE(hover.at(0).label.endsWith("   Component No. : 71\r\n"));
+  EXPECT_TRUE(hover.at(1).label.startsWith("Reading : 11\r\nRoll No : R1\r\n"));
+  EXPECT_TRUE(hover.at(1).label.endsWith("   Batch No : 72\r\n"));
+  EXPECT_TRUE(hover.at(2).label.startsWith("Reading : 12\r\nRoll No : R3\r\n"));
+  EXPECT_FALSE(hover.at(2).label.contains("Batch No"));
+  EXPECT_TRUE(hover.at(3).label.startsWith("Reading : 13\r\nRoll No : R3\r\n"));
+}
+
 TEST_F(IndividualsChartTest, AMissingReadingLeavesAGapInThePath) {
   records = Readings({10, std::nullopt, 12, 11});
   ChartEngineState engine = OnlineIndividuals();
