@@ -163,10 +163,16 @@ void ChartPreparation::BuildRecordset(ChartCode code) {
       });
       return;
     case RecordsetKind::kReadings:
+    case RecordsetKind::kPreControl:
       Reporting("AppendRstDetailForXChart()", [&] {
         const int stored = StoredReadingCount(Stored());
         decimals_shown_ = Current().PrecisionInd + 1;
-        records_ = AppendRstDetailForXChart(Current(), stored);
+        IndividualRecords readings = AppendRstDetailForXChart(Current(), stored);
+        if (FamilyOf(code).records == RecordsetKind::kPreControl) {
+          records_ = PreControlRecordsOf(readings);
+        } else {
+          records_ = std::move(readings);
+        }
       });
       return;
     case RecordsetKind::kHistogram: BuildHistogram(true); return;

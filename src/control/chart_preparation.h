@@ -86,7 +86,7 @@ class ChartPreparation {
   // The reading and deletion roads name the job and parameter they work on here.
   ChartContext& Context() { return context_; }
   const ChartContext& Context() const { return context_; }
-  const ChartRecords& Records() const { return records_; }
+  const ChartRecordset& Records() const { return records_; }
   const HistogramStatistics& Histogram() const { return histogram_; }
   const StatisticsCaptions& Captions() const { return captions_; }
   const WindowCounts& Counts() const { return counts_; }
@@ -107,7 +107,7 @@ class ChartPreparation {
 
   clsGeneralWeb& engine_;
   ChartContext context_;
-  ChartRecords records_;
+  ChartRecordset records_;
   HistogramStatistics histogram_;
   StatisticsCaptions captions_;
   WindowCounts counts_;

@@ -31,6 +31,8 @@ class ChartPreparationTest : public DatabaseTest {
 
   void Load(const QString& code = "P") { chart.TakeJobs(LoadJobData(1, code, false).Jobs); }
 
+  const ChartRecords& Points() const { return std::get<ChartRecords>(chart.Records()); }
+
   // The sample numbers of the points that a chart of slot 4 wrote, first and last.
   static std::pair<int, int> Plotted(const HoverTable& table) {
     const auto& written = table.Slot(4)->written();
@@ -78,8 +80,8 @@ TEST_F(ChartPreparationTest, AMovingRangeChartIsBuiltFromTheReadingsAndRedrawnOn
   Load();
   ASSERT_EQ(chart.Jobs[0].Parameters[0].CurrentChart, ChartCode::kXmr);
   chart.PopulateChartDetail("P", canvases);
-  ASSERT_EQ(chart.Records().size(), 3u);
-  EXPECT_NEAR(*chart.Records()[1].lower, 0.4, 1e-12);
+  ASSERT_EQ(Points().size(), 3u);
+  EXPECT_NEAR(*Points()[1].lower, 0.4, 1e-12);
   EXPECT_EQ(Plotted(engine.State().upper_hover), std::pair(1, 3));
 
   // The second parameter of the job draws on the second canvas once the reading road makes it
@@ -95,7 +97,7 @@ TEST_F(ChartPreparationTest, AMovingRangeChartIsBuiltFromTheReadingsAndRedrawnOn
   chart.UpdateOnlineChart(canvases, grid);
   EXPECT_TRUE(fourth.calls().empty());
   EXPECT_FALSE(fifth.calls().empty());
-  EXPECT_EQ(chart.Records().size(), 4u);
+  EXPECT_EQ(Points().size(), 4u);
   EXPECT_EQ(grid.layouts.back(), std::tuple(GridKind::kReadingsWithMR, 4, 4));
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
@@ -128,15 +130,17 @@ TEST_F(ChartPreparationTest, TheStatisticsPanelKeepsToTheWindowOnceTheMenuAsksFo
 TEST_F(ChartPreparationTest, EveryChartCodeOfTheControlIsDrawnAfterItsRecordsAreBuilt) {
   job.Parameter({{"OneSidedInd", "U"}}).Readings({10, 11, 12, 11, 10, 9, 10, 11, 12, 13});
   Load();
-  for (const ChartCode code : {ChartCode::kXBarR, ChartCode::kXBarS, ChartCode::kMedian,
-                               ChartCode::kXmr, ChartCode::kHistogram, ChartCode::kPreControl}) {
+  for (const ChartCode code :
+       {ChartCode::kXBarR, ChartCode::kXBarS, ChartCode::kMedian, ChartCode::kXmr,
+        ChartCode::kHistogram, ChartCode::kIndividuals, ChartCode::kPreControl}) {
     chart.Jobs[0].Parameters[0].CurrentChart = code;
     fourth.Forget();
     chart.PopulateChartDetail("P", canvases);
     EXPECT_FALSE(fourth.Of<LineCall>().empty()) << TextOf(code).toStdString();
     EXPECT_EQ(engine.State().layout.CurrentChart, TextOf(code));
   }
-  EXPECT_EQ(chart.Records().size(), 10u);  // The pre-control chart's readings.
+  EXPECT_EQ(Points().size(), 10u);  // The pre-control chart's readings.
+  EXPECT_EQ(Points()[9].SampleNo1, 4);
   EXPECT_EQ(chart.Histogram().NoOfReadings, 10);
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
