@@ -145,6 +145,22 @@ TEST_F(ChartPreparationTest, EveryChartCodeOfTheControlIsDrawnAfterItsRecordsAre
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+TEST_F(ChartPreparationTest, AReadingJustStoredRefreshesTheIndividualsChartAlone) {
+  job.Parameter({{"SampleSize", 2}}).Readings({10, 11, 12});
+  Load();
+  ParameterRecord& parameter = chart.Jobs[0].Parameters[0];
+  parameter.CurrentChart = ChartCode::kIndividuals;
+  ASSERT_EQ(parameter.NextSampleNo, 2);
+  Execute(Sql("update JobReading set Reading = 12.5 where SampleNo = 2"));
+  chart.RefreshReadingsOnly("P", canvases, grid);
+  EXPECT_EQ(parameter.Readings.back(), 12.5);
+  EXPECT_DOUBLE_EQ(parameter.MovingRanges.back(), 1.5);
+  EXPECT_EQ(std::get<IndividualRecords>(chart.Records()).back().value, 12.5);
+  EXPECT_THAT(grid.layouts, ElementsAre(std::tuple(GridKind::kReadings, 1, 3)));
+  EXPECT_FALSE(fourth.Of<LineCall>().empty());
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(ChartPreparationTest, AJobWithoutParametersIsReportedOnce) {
   chart.PopulateChartDetail("P", canvases);
   EXPECT_THAT(dialogs.Errors(), testing::SizeIs(1));
