@@ -97,6 +97,9 @@ class ChartPreparation {
   double Sigma() const { return sigma_; }
 
  private:
+  // Whether the current indices name a loaded parameter. Without one, after a load that reported
+  // its failure, nothing is built, drawn or reported again.
+  bool HasCurrent() const;
   ParameterRecord& Current();
   ParameterKey CurrentKey() const;
   const StoredReadings& Stored();

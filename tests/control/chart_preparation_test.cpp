@@ -161,9 +161,15 @@ TEST_F(ChartPreparationTest, AReadingJustStoredRefreshesTheIndividualsChartAlone
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
-TEST_F(ChartPreparationTest, AJobWithoutParametersIsReportedOnce) {
+TEST_F(ChartPreparationTest, AJobThatFailedToLoadAddsNoBoxOfItsOwn) {
   chart.PopulateChartDetail("P", canvases);
-  EXPECT_THAT(dialogs.Errors(), testing::SizeIs(1));
+  chart.TakeJobs({JobRecord{}});
+  chart.PopulateChartDetail("P", canvases);
+  chart.RefreshStatistics(true);
+  chart.UpdateOnlineChart(canvases, grid);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+  EXPECT_TRUE(fourth.calls().empty());
+  EXPECT_TRUE(grid.layouts.empty());
 }
 
 }  // namespace
