@@ -19,6 +19,11 @@ QString GetSetting(const QString& key, const QString& section) {
   return OpenSettings().value(section + u'/' + key).toString();
 }
 
+std::optional<QString> FindSetting(const QString& key, const QString& section) {
+  const QVariant value = OpenSettings().value(section + u'/' + key);
+  return value.isValid() ? std::optional(value.toString()) : std::nullopt;
+}
+
 void SaveSetting(const QString& key, const QString& value, const QString& section) {
   QSettings settings = OpenSettings();
   settings.setValue(section + u'/' + key, value);

@@ -27,6 +27,12 @@ struct GlobalSettings {
   bool HistoryJob = false;
   bool LastMonthFlag = false;
   bool WebdashboardFlag = false;  // Audit rows are written.
+
+  // Control-limit revisions of the parameter in work.
+  int MonthCtrlLimits = 0;  // Months per revision; above 0 the limits follow calendar months.
+  int LatestRevisionFromSample = 0;
+  int NextRevisionFromSample = 0;  // The first sample after the revision being closed.
+  QString RevisionMonthYear;       // Of the revision being closed: "3-2015".
   QString LoggedInUser;
   QString RoleID;
 

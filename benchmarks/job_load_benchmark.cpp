@@ -1,0 +1,131 @@
+// Loading a job of 100 readings and one of 100,000, against the bare scan of its readings.
+//
+// Counters: bare_scans, the fastest load in fastest bare scans of the same job; statements, how
+// many the load sends; reading_rows, the reading rows it receives per reading; bytes_per_reading,
+// the heap that the loaded job holds per reading.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include "model/job_load.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+#include "support/yardstick.h"
+
+namespace spc {
+namespace {
+
+constexpr int kSampleSize = 5;
+
+// Forwards to the real connection and counts what each statement gives.
+class CountingConnection final : public Connection {
+ public:
+  explicit CountingConnection(std::shared_ptr<Connection> inner) : inner_(std::move(inner)) {}
+
+  bool IsEmbedded() const override { return true; }
+
+  int statements = 0;
+  long reading_rows = 0;
+
+ private:
+  int Send(const std::string& statement, const RowVisitor& visit) override {
+    ++statements;
+    const bool readings = statement.find("JobReading") != std::string::npos;
+    return inner_->Run(statement, [&](const Row& row) {
+      reading_rows += readings;
+      if (visit) visit(row);
+    });
+  }
+  void Begin() override { throw std::logic_error("A load writes nothing"); }
+  void Commit() override {}
+  void Rollback() noexcept override {}
+
+  std::shared_ptr<Connection> inner_;
+};
+
+// One database with job 1 of 100 readings and job 2 of 100,000, made once for all benchmarks.
+Sandbox& Station() {
+  static Sandbox* station = [] {
+    auto* sandbox = new Sandbox;
+    sandbox->OpenDatabase();
+    for (const auto& [job, readings] : {std::pair{1, 100}, {2, 100'000}}) {
+      std::vector<double> values(readings);
+      for (int i = 0; i < readings; ++i) values[i] = 10 + (i * 7919 % 101 - 50) / 100.0;
+      JobFixture({job, "P"})
+          .Parameter({{"SampleSize", kSampleSize},
+                      {"RepetativeReCalc", "Y"},
+                      {"RecalcLimitAfterSamples", 25}})
+          .Readings(values);
+    }
+    return sandbox;
+  }();
+  return *station;
+}
+
+int JobOf(int readings) { return readings == 100 ? 1 : 2; }
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void BM_BareScan(benchmark::State& state) {
+  const Sandbox& station = Station();
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds = BareScanSeconds(station.DatabaseFile(), JobOf(state.range(0)), "P");
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(BM_BareScan)->Arg(100)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_JobLoad(benchmark::State& state) {
+  Sandbox& station = Station();
+  const int readings = static_cast<int>(state.range(0));
+  const int job = JobOf(readings);
+  const double bare_scan = BareScanSeconds(station.DatabaseFile(), job, "P");
+
+  // The fastest of each, so that other work on the machine weighs on neither.
+  double fastest_load = 1e9;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const LoadedJob load = LoadJobData(job, "P", false);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    fastest_load = std::min(fastest_load, took.count());
+    benchmark::DoNotOptimize(load.Jobs.data());
+  }
+  station.statements.clear();
+
+  const std::shared_ptr<Connection> plain = Globals().Connection;
+  const auto counting = std::make_shared<CountingConnection>(plain);
+  Globals().Connection = counting;
+  const size_t heap_before = HeapInUse();
+  const LoadedJob load = LoadJobData(job, "P", false);
+  const size_t heap_after = HeapInUse();
+  Globals().Connection = plain;
+  if (!station.dialogs.shown.empty()) state.SkipWithError("The load showed a message");
+  if (load.Jobs.at(0).Parameters.at(0).Readings.size() != static_cast<size_t>(readings)) {
+    state.SkipWithError("The load missed readings");
+  }
+
+  state.counters["bare_scans"] = fastest_load / bare_scan;
+  state.counters["statements"] = counting->statements;
+  state.counters["reading_rows"] = static_cast<double>(counting->reading_rows) / readings;
+  state.counters["bytes_per_reading"] = static_cast<double>(heap_after - heap_before) / readings;
+}
+BENCHMARK(BM_JobLoad)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace spc
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,30 @@
+// The samples of a parameter that count in statistics, as the limit and capability routines read
+// them.
+#pragma once
+
+#include <vector>
+
+#include "shared/job_tables.h"
+#include "statistics/control_limits.h"
+#include "statistics/sample_window.h"
+
+namespace spc {
+
+// The numbers of the samples that are not homogenised, in ascending order.
+std::vector<int> ReadSampleNos(const ParameterKey& key);
+
+// The sums over the samples of a window that are not homogenised; NULL sums read as 0.
+SampleSums ReadSampleSums(const ParameterKey& key, const SampleWindow& window);
+SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span);
+
+// The readings of the written samples of a span that are not homogenised, in the order of sample
+// and serial number. NULL and empty readings are left out.
+std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& span);
+
+// The statement that sums the first n samples marked 'N' exactly: an empty mark does not count.
+Sql SumsSqlForFirstSamples(const ParameterKey& key, int n);
+
+// The sums that a statement such as SumsSqlForFirstSamples gives.
+SampleSums ReadSums(const Sql& statement);
+
+}  // namespace spc

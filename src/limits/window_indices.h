@@ -1,0 +1,38 @@
+// Cp, Cpk, Pp and Ppk over a window of samples.
+#pragma once
+
+#include "statistics/capability.h"
+
+namespace spc {
+
+// What is known of the window.
+struct WindowTotals {
+  int count = 0;  // Samples.
+  double sum_means = 0;
+  double sum_ranges = 0;
+  double deviation = 0;  // Of the window's individual readings.
+};
+
+// How its indices are worked out.
+struct IndexRules {
+  Tolerance tolerance;
+  int precision = 0;
+  bool r_bar_by_d2 = false;  // Cp and Cpk over R-bar / d2 rather than over the readings' deviation.
+  double d2 = 0;
+};
+
+inline bool IsRBarByD2(const QString& calculation_method) {
+  return calculation_method == u"RBARBYD2";
+}
+
+// Cp and Cpk, rounded; 0 for an empty window. Under R-bar / d2 a d2 of 0 shows the error box and
+// gives 0.
+Capability CpCpkOf(const WindowTotals& totals, const IndexRules& rules);
+
+// Pp and Ppk over the readings' deviation, rounded; 0 for an empty window.
+Capability PpPpkOf(const WindowTotals& totals, const IndexRules& rules);
+
+// The indices rounded to `decimals`.
+Capability Rounded(const Capability& indices, int decimals);
+
+}  // namespace spc

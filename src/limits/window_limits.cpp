@@ -1,0 +1,68 @@
+#include "limits/window_limits.h"
+
+#include "limits/sample_queries.h"
+#include "shared/audit.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+template <typename Window>
+std::optional<SampleAverages> AveragesOver(const ParameterKey& key, const Window& window) {
+  return AveragesOf(ReadSampleSums(key, window));
+}
+
+}  // namespace
+
+void WriteControlLimits(const ParameterKey& key, const XBarRSLimits& limits) {
+  Execute(Update(key.Table(JobTable::kParameter),
+                 {{"LclXBar", limits.xbar_r.lower},
+                  {"UclXBar", limits.xbar_r.upper},
+                  {"Uclr", limits.range.upper},
+                  {"Lclr", limits.range.lower},
+                  {"lcls", limits.sigma.lower},
+                  {"ucls", limits.sigma.upper}},
+                 key.Condition()));
+}
+
+SampleWindow LastSamplesStartEnd(const ParameterKey& key, int n) {
+  return Reporting("", [&] { return SlidingWindow(ReadSampleNos(key), n); });
+}
+
+SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n) {
+  return Reporting("", [&] { return BlockWindow(ReadSampleNos(key), n); });
+}
+
+std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n) {
+  return Reporting("", [&] { return AveragesOver(key, BlockWindow(ReadSampleNos(key), n)); });
+}
+
+std::optional<SampleAverages> AveragesForSampleWindow(const ParameterKey& key, int n) {
+  return Reporting("", [&] { return AveragesOver(key, SampleWindow{0, n}); });
+}
+
+std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,
+                                                   const LimitsRequest& request) {
+  return Reporting("", [&]() -> std::optional<XBarRSLimits> {
+    const auto sample_nos = ReadSampleNos(key);
+    const int count = static_cast<int>(sample_nos.size());
+    if (request.sample_limit > 0 && request.sample_limit < count) return std::nullopt;
+    const SampleWindow window = BlockWindow(sample_nos, request.n);
+    if (window == SampleWindow{}) return std::nullopt;
+    const auto averages = AveragesOf(Rounded(ReadSampleSums(key, window), request.precision));
+    if (!averages) return std::nullopt;
+    const XBarRSLimits limits =
+        Rounded(XBarRSLimitsOf(*averages, request.constants), request.precision);
+    // An archived job keeps the limits it was closed with.
+    if (request.update && !key.history) {
+      InTransaction([&] {
+        WriteControlLimits(key, limits);
+        InsertAuditLog("JobParameter", Change::kUpdate, key);
+      });
+    }
+    return limits;
+  });
+}
+
+}  // namespace spc

@@ -1,0 +1,147 @@
+#include "model/job_list.h"
+
+#include "limits/revision_lookups.h"
+#include "platform/database/connection.h"
+#include "platform/date_text.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+// The columns of a job row, after the serial number.
+enum JobColumn {
+  kSerialNo,
+  kStartTime,
+  kStartDate,
+  kWorkOrderNo,
+  kWorkOrderDate,
+  kBatchNo,
+  kPartNo,
+  kProcessCode,
+  kMachineNo,
+  kJobColumns = 10,
+};
+
+enum ParameterColumn { kParameterJob, kCode, kDescription, kParameterColumns = 4 };
+
+// Rows that a table holds before its spare row.
+int RowsOf(const TextTable& table) { return std::max(0, static_cast<int>(table.size()) - 1); }
+
+const QString& Cell(const TextTable& table, int row, int column) {
+  if (column >= table[row].size()) throw Error(ErrorNumber::kOutOfRange);
+  return table[row][column];
+}
+
+int SerialNoOf(const QString& text) {
+  const std::optional<double> number = ParsePointNumber(text);
+  if (!number) throw Error(ErrorNumber::kTypeMismatch);
+  return RoundToWhole(*number);
+}
+
+// A date as the job list writes it, which is also the form the database stores.
+QString DateText(const Field& field) { return field.Required().Date().toString(Qt::ISODate); }
+
+JobRecord JobOf(const TextTable& job_details, int row, bool history) {
+  JobRecord job;
+  job.JobSerialNo = SerialNoOf(Cell(job_details, row, kSerialNo));
+  job.JobStartTime = Cell(job_details, row, kStartTime);
+  job.JobStartDate = ParseStoredDate(Cell(job_details, row, kStartDate).toStdString());
+  job.WorkOrderNo = Cell(job_details, row, kWorkOrderNo);
+  job.WorkOrderDate = ParseStoredDate(Cell(job_details, row, kWorkOrderDate).toStdString());
+  job.BatchNo = Cell(job_details, row, kBatchNo);
+  job.PartNo = Cell(job_details, row, kPartNo);
+  job.ProcessCode = Cell(job_details, row, kProcessCode);
+  job.MachineNo = Cell(job_details, row, kMachineNo);
+
+  const std::optional<Record> switches =
+      FirstRow(Sql("select SingleInstrument, SingleSwitch from {} where JobSerialNo = {}",
+                   TableName(JobTable::kJob, history), job.JobSerialNo));
+  if (!switches) throw Error(ErrorNumber::kNoCurrentRow);
+  const auto flag = [](const Field& field) { return field.IsNull() ? "N" : field.Text(); };
+  job.SingleInstrument = flag((*switches)[0]);
+  job.SingleSwitch = flag((*switches)[1]);
+  return job;
+}
+
+// The control-limit revisions of the parameter, which are kept in the live tables only.
+void AddRevisions(int job_serial_no, ParameterRecord& parameter) {
+  const ParameterKey key{job_serial_no, parameter.PartParaCode};
+  parameter.MonthCpk = GetMonthsForCpkCal(key);
+  parameter.MonthCtrlLimits = GetMonthsForCntrlLimitCal(key);
+  parameter.LatestRevisionMonth = GetMonthYearFromRev(key);
+  parameter.LatestRevisionFromSample = GetFromSampleFromRev(key);
+  Globals().LatestRevisionFromSample = parameter.LatestRevisionFromSample;
+  parameter.OpenRevisionMonth = GetMonthYearForCpCpkFromRev(key);
+  parameter.CalculationMethod = GetCalculationMethod(key);
+}
+
+std::vector<ParameterRecord> ParametersOf(const TextTable& parameters, int job_serial_no) {
+  std::vector<ParameterRecord> records;
+  for (int row = 0; row < RowsOf(parameters); ++row) {
+    const QString& job = Cell(parameters, row, kParameterJob);
+    if (job.isEmpty() || SerialNoOf(job) != job_serial_no) continue;
+    records.push_back({.PartParaCode = Cell(parameters, row, kCode),
+                       .PartParaDescription = Cell(parameters, row, kDescription)});
+    AddRevisions(job_serial_no, records.back());
+  }
+  return records;
+}
+
+}  // namespace
+
+void OpenConnection(const QString& connection_string) {
+  Globals().Connection.reset();
+  try {
+    Globals().Connection = Connection::Open(connection_string);
+  } catch (...) {
+    ShowMessage({.text = "DataBase error - connection string "});
+    ReportCurrentException("");
+  }
+}
+
+JobSelection GetJobNParameterDetail(int job_serial_no, const QString& code, bool history) {
+  return Reporting("GetJobNParameterDetail()", [&] {
+    JobSelection selection;
+    const QString job = QString::number(job_serial_no);
+    ForEachRow(Sql("select Jp.JobStartTime, Jp.JobStartDate, Jp.WorkOrderNo, Jp.WorkOrderDate, "
+                   "Jp.BatchNo, Jp.PartNo, Jp.ProcessCode, Jp.MachineNo, Jp.PartParaCode, "
+                   "Pp.PartParaDescription from {} Jp, PartParameter Pp where Jp.PartParaCode = "
+                   "Pp.PartParaCode and Jp.JobSerialNo = {} and Jp.PartParaType <> 'A' and "
+                   "Jp.PartParaCode = {}",
+                   TableName(JobTable::kParameter, history), job_serial_no, code),
+               [&](const Row& row) {
+                 if (selection.Jobdetails.empty()) {
+                   selection.Jobdetails = {
+                       {job, row[0].Required().Text(), DateText(row[1]), row[2].Required().Text(),
+                        DateText(row[3]), row[4].Required().Text(), row[5].Required().Text(),
+                        row[6].Required().Text(), row[7].Required().Text(), ""},
+                       QStringList(kJobColumns)};
+                 }
+                 selection.Parameters.push_back({job, row[8].Text(), row[9].Text(), ""});
+               });
+    if (selection.Parameters.empty()) throw Error(ErrorNumber::kNoCurrentRow);
+    selection.DisplayedParameterCount = std::min(static_cast<int>(selection.Parameters.size()), 4);
+    selection.Parameters.emplace_back(kParameterColumns);
+    return selection;
+  });
+}
+
+std::vector<JobRecord> AddJobs(const TextTable& job_details, const TextTable& parameters,
+                               bool history) {
+  std::vector<JobRecord> jobs(RowsOf(job_details));
+  Reporting("AddJobs()", [&] {
+    for (int row = 0; row < RowsOf(job_details); ++row) {
+      jobs[row] = JobOf(job_details, row, history);
+      jobs[row].Parameters = ParametersOf(parameters, jobs[row].JobSerialNo);
+    }
+  });
+  return jobs;
+}
+
+}  // namespace spc

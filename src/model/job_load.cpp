@@ -1,0 +1,39 @@
+#include "model/job_load.h"
+
+#include "model/capability_refresh.h"
+#include "model/medians.h"
+#include "model/parameter_details.h"
+#include "model/readings_loader.h"
+#include "model/sample_details.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+bool HasVariableData(const std::vector<JobRecord>& jobs) {
+  const QString& chart_option = jobs.front().Parameters.front().ChartOptionCode;
+  return chart_option != "1122" && chart_option != "2211";
+}
+
+}  // namespace
+
+LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
+                      const ComponentCount& components) {
+  LoadedJob load{.Components = components};
+  Reporting("", [&] {
+    load.Selection = GetJobNParameterDetail(job_serial_no, code, history);
+    load.Jobs = AddJobs(load.Selection.Jobdetails, load.Selection.Parameters, history);
+    if (load.Jobs.empty() || load.Jobs.front().Parameters.empty()) return;
+    UpdateParameterDetails(load.Jobs, "", false, history);
+    if (!HasVariableData(load.Jobs)) return;
+    GetSampleNo(load.Jobs, history, load.Components);
+    load.Work = UpdateSampleDetails(load.Jobs, history);
+    GetLastReadings(load.Jobs, history);
+    GetReadings(load.Jobs, history);
+    CalculateMedian(load.Jobs);
+    UpdateCpkPpk(load.Jobs);
+  });
+  return load;
+}
+
+}  // namespace spc

@@ -1,0 +1,29 @@
+// Loads the job that the host selected, with everything its charts need.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "model/job_list.h"
+#include "model/job_record.h"
+#include "model/parameter_in_work.h"
+#include "model/sample_numbering.h"
+
+namespace spc {
+
+// What a load leaves for the control.
+struct LoadedJob {
+  JobSelection Selection;
+  std::vector<JobRecord> Jobs;
+  ComponentCount Components;
+  ParameterInWork Work;  // The last parameter's.
+};
+
+// A job whose first parameter has the chart option "1122" or "2211" has no variable data: only
+// its records and settings are loaded. Writes nothing. `components` carries over from the previous
+// load.
+LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
+                      const ComponentCount& components = {});
+
+}  // namespace spc

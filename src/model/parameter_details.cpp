@@ -1,0 +1,101 @@
+#include "model/parameter_details.h"
+
+#include "model/column_copy.h"
+#include "platform/environment.h"
+#include "platform/rounding.h"
+#include "platform/user_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+void CopySettings(const Row& row, ParameterRecord& parameter) {
+  CopyColumn(row["CentPercentInspInd"], parameter.CentPercentInspInd);
+  CopyColumn(row["OneSidedInd"], parameter.OneSidedInd);
+  CopyColumn(row["PrecisionInd"], parameter.PrecisionInd);
+  CopyColumn(row["CriticalInd"], parameter.CriticalInd);
+  CopyColumn(row["LSLValue"], parameter.LSLValue);
+  CopyColumn(row["USLValue"], parameter.USLValue);
+  CopyColumn(row["SampleSize"], parameter.SampleSize);
+  CopyColumn(row["InstrumentNo"], parameter.InstrumentNo);
+  CopyColumn(row["RepetativeReCalc"], parameter.RepetativeReCalc);
+  CopyColumn(row["RecalcLimitAfterSamples"], parameter.RecalcLimitAfterSamples);
+  CopyColumn(row["SampleFrequency"], parameter.SampleFrequency);
+  CopyColumn(row["SettingValue"], parameter.SettingValue);
+  CopyColumn(row["LCLXBar"], parameter.LCLXBar);
+  CopyColumn(row["UCLXBar"], parameter.UCLXBar);
+  CopyColumn(row["LCLr"], parameter.LCLr);
+  CopyColumn(row["UCLr"], parameter.UCLr);
+  CopyColumn(row["Cpk"], parameter.Cpk);
+  CopyColumn(row["Ppk"], parameter.Ppk);
+  CopyColumn(row["Chart"], parameter.ChartOptionCode);
+  CopyColumn(row["Formulae"], parameter.Formulae);
+  CopyColumn(row["UomCode"], parameter.UomCode);
+  CopyColumn(row["NominalValue"], parameter.NominalValue);
+  CopyColumn(row["CpkPpkLastSamples"], parameter.CpkPpkLastSamples);
+}
+
+std::optional<Record> SettingsRow(const ParameterKey& key) {
+  return FirstRow(
+      Sql("select JP.LSLValue, JP.USLValue, JP.SampleSize, JP.InstrumentNo, JP.RepetativeReCalc, "
+          "JP.RecalcLimitAfterSamples, JP.CentPercentInspInd, JP.LCLXBar, JP.UCLXBar, JP.LCLr, "
+          "JP.UCLr, JP.Cpk, JP.Ppk, WP.SampleFrequency, WP.SettingValue, WP.OneSidedInd, "
+          "WP.CriticalInd, WP.PrecisionInd, WP.Chart, JP.Formulae, UM.UomCode, JP.NominalValue, "
+          "JP.CpkPpkLastSamples from {} JP, {} WP, UnitOfMeasurement UM where {} and "
+          "JP.PartParaCode = WP.PartParaCode and JP.WorkOrderNo = WP.WorkOrderNo and "
+          "JP.WorkOrderDate = WP.WorkOrderDate and JP.PartNo = WP.PartNo and JP.ProcessCode = "
+          "WP.ProcessCode and JP.UomCode = UM.UomCode",
+          key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
+}
+
+void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
+  const std::optional<Record> sums =
+      FirstRow(Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation) from {} where {} and {}",
+                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
+  const int precision = parameter.PrecisionInd + 1;
+  const auto rounded = [&](int column) { return RoundTo((*sums)[column].Number(), precision); };
+  parameter.SumXBar = rounded(0);
+  parameter.SumSampleRange = rounded(1);
+  parameter.SumStdDeviation = rounded(2);
+}
+
+// Whether the parameter has its settings row.
+bool Refill(const ParameterKey& key, QDate today, ParameterRecord& parameter) {
+  const std::optional<Record> row = SettingsRow(key);
+  if (!row) return false;
+  CopySettings(*row, parameter);
+  parameter.LastSampleTime = QDateTime(today, QTime(0, 0));
+  CopySums(key, parameter);
+  parameter.CurrentChart = ChartChoice(parameter);
+  return true;
+}
+
+}  // namespace
+
+ChartCode ChartChoice(const ParameterRecord& parameter) {
+  if (parameter.ChartOptionCode.size() >= 4 && parameter.ChartOptionCode[3] == u'2') {
+    return ChartCode::kPreControl;
+  }
+  if (parameter.CurrentChart != ChartCode::kNone) return parameter.CurrentChart;
+  const QString fallback = parameter.CentPercentInspInd == "Y"
+                               ? FindSetting("DefaultChartFor100PerCent").value_or("XMR")
+                               : FindSetting("DefaultChartForSampling").value_or("XBARR");
+  return ParseChartCode(fallback);
+}
+
+void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,
+                            bool deletion_in_progress, bool history) {
+  Reporting("UpdateParameterDetails()", [&] {
+    for (JobRecord& job : jobs) {
+      const QDate today = Now().date();
+      for (ParameterRecord& parameter : job.Parameters) {
+        if (!Refill({job.JobSerialNo, parameter.PartParaCode, history}, today, parameter)) return;
+        const bool changed = !code.isEmpty() && parameter.PartParaCode == code;
+        if (changed && deletion_in_progress && job.SingleInstrument == "N") break;
+      }
+    }
+  });
+}
+
+}  // namespace spc

@@ -1,0 +1,22 @@
+// The settings, limits, stored indices and sums of each loaded parameter, and the chart it shows.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "model/job_record.h"
+
+namespace spc {
+
+// Refills every parameter of every job. During a deletion, `code` names the parameter that
+// changed: for a job without a single instrument the parameters after it keep their values. A
+// parameter without its plan or unit row ends the refill, without a message.
+void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,
+                            bool deletion_in_progress, bool history);
+
+// The chart that a parameter shows: the pre-control chart when its chart option asks for it, and
+// otherwise the chart chosen before, or the user's default for its kind of inspection.
+ChartCode ChartChoice(const ParameterRecord& parameter);
+
+}  // namespace spc

@@ -1,0 +1,21 @@
+#include "model/parameter_in_work.h"
+
+#include "shared/stats_constants.h"
+
+namespace spc {
+
+ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history) {
+  return {
+      .Key = {job.JobSerialNo, parameter.PartParaCode, history},
+      .SampleSize = parameter.SampleSize,
+      .Precision = parameter.PrecisionInd + 1,
+      .SampleCount = parameter.SampleCount,
+      .HomogenizedCount = parameter.HomogenizedCount,
+      .Specification = {parameter.LSLValue, parameter.USLValue, ParseSides(parameter.OneSidedInd)},
+      .Constants = FetchStatsConstants(parameter.SampleSize),
+      .SumXBar = parameter.SumXBar,
+      .SumSampleRange = parameter.SumSampleRange,
+      .SumStdDeviation = parameter.SumStdDeviation};
+}
+
+}  // namespace spc

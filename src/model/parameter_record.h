@@ -1,0 +1,109 @@
+// One measured parameter of a loaded job: its settings, limits, samples and readings.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "model/sample_detail_record.h"
+#include "shared/chart_code.h"
+
+namespace spc {
+
+// Every field starts empty, and a NULL column leaves it so.
+struct ParameterRecord {
+  // Its key within the job, with the description shown beside it.
+  QString PartParaCode;
+  QString PartParaDescription;
+
+  // Settings of the job parameter and of its quality plan.
+  QString CentPercentInspInd;  // "Y": every part is inspected; otherwise parts are sampled.
+  QString CriticalInd;
+  QString RepetativeReCalc;  // "Y": limits over each block of RecalcLimitAfterSamples; "N": once.
+  QString InstrumentNo;
+  QString InterfaceCode;
+  QString ChartOptionCode;  // The plan's Chart: a 4th character "2" asks for the pre-control chart.
+  QString UomCode;
+  QString OneSidedInd;  // "B", "L" or "U".
+  QString Formulae;
+  int SampleSize = 0;
+  int PrecisionInd = 0;  // Limits and sums are worked to PrecisionInd + 1 decimals.
+  int RecalcLimitAfterSamples = 0;
+  int SampleFrequency = 0;
+  int CpkPpkLastSamples = 0;
+
+  // Control-limit revisions.
+  QString LatestRevisionMonth;
+  QString OpenRevisionMonth;
+  QString CalculationMethod;
+  int MonthCpk = 0;
+  int MonthCtrlLimits = 0;
+  int LatestRevisionFromSample = 0;
+
+  // Specification and stored control limits.
+  double LSLValue = 0;
+  double USLValue = 0;
+  double NominalValue = 0;
+  double SettingValue = 0;
+  double LCLXBar = 0;
+  double UCLXBar = 0;
+  double LCLr = 0;
+  double UCLr = 0;
+
+  // Limits of the X-bar/S, individuals, moving-range and median charts.
+  double LCLs = 0;
+  double UCLs = 0;
+  double LCLxS = 0;
+  double UCLxS = 0;
+  double MRBar = 0;
+  double UCLmr = 0;
+  double LCLmr = 0;
+  double UCLx = 0;
+  double LCLx = 0;
+  double UCLMedian = 0;
+  double LCLMedian = 0;
+
+  // Indices, as stored and as recalculated, and the short-term ones for display: "1.27[30]".
+  double Pp = 0;
+  double Ppk = 0;
+  double Cp = 0;
+  double Cpk = 0;
+  QString LastReadingsPpkText;
+  QString LastSamplesCpkText;
+  int LastSamplesFromSampleNo = 0;  // Where the Cpk window over the last samples starts.
+
+  // Sums over the samples that are not homogenised.
+  double SumXBar = 0;
+  double SumSampleRange = 0;
+  double SumStdDeviation = 0;
+
+  ChartCode CurrentChart = ChartCode::kNone;
+
+  // Where the parameter stands.
+  int SampleCount = 0;          // Samples that are not homogenised.
+  int HomogenizedCount = 0;     // Samples that are.
+  int NextSampleNo = 0;         // The sample in progress.
+  int LastReadingSerialNo = 0;  // Of its last reading; 0 when it holds none or is full.
+  QString LastReading;          // That reading, and its variation.
+  double LastVariation = 0;
+  QDateTime LastSampleTime;  // Midnight of the day of the load; the reading road moves it on.
+
+  // One element per reading that is not homogenised, in the order of sample and serial number.
+  // A NULL reading keeps its position, with no value, no date and a moving range of 0.
+  std::vector<std::optional<double>> Readings;
+  std::vector<QDate> ReadingDates;
+  std::vector<QTime> ReadingTimes;
+  std::vector<double> MovingRanges;
+  std::vector<int> ReadingSerialNos;
+  std::vector<int> SampleNos;
+  std::vector<QString> BatchNos;  // Only with the batch-number options.
+  double XBarSums = 0;            // Of the readings.
+  double MRSums = 0;              // Of their moving ranges.
+
+  std::vector<double> Medians;                    // One per complete sample.
+  std::vector<SampleDetailRecord> SampleDetails;  // One per written sample.
+};
+
+}  // namespace spc

@@ -1,0 +1,172 @@
+#include "model/readings_loader.h"
+
+#include <cmath>
+#include <span>
+
+#include "model/repeated_texts.h"
+#include "platform/error.h"
+#include "platform/rounding.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+#include "shared/stats_constants.h"
+#include "statistics/control_limits.h"
+
+namespace spc {
+namespace {
+
+void ClearReadings(ParameterRecord& parameter) {
+  parameter.Readings.clear();
+  parameter.ReadingDates.clear();
+  parameter.ReadingTimes.clear();
+  parameter.MovingRanges.clear();
+  parameter.ReadingSerialNos.clear();
+  parameter.SampleNos.clear();
+  parameter.BatchNos.clear();
+  parameter.XBarSums = 0;
+  parameter.MRSums = 0;
+}
+
+// Room for the readings that the sample numbers promise, so that the arrays grow once. A promise
+// that the readings do not keep is given back by Fit.
+void Reserve(ParameterRecord& parameter, bool batch_numbers) {
+  const size_t expected =
+      static_cast<size_t>(std::max(0, parameter.SampleSize)) * std::max(0, parameter.SampleCount) +
+      std::max(0, parameter.LastReadingSerialNo);
+  parameter.Readings.reserve(expected);
+  parameter.ReadingDates.reserve(expected);
+  parameter.ReadingTimes.reserve(expected);
+  parameter.MovingRanges.reserve(expected);
+  parameter.ReadingSerialNos.reserve(expected);
+  parameter.SampleNos.reserve(expected);
+  if (batch_numbers) parameter.BatchNos.reserve(expected);
+}
+
+void Fit(ParameterRecord& parameter) {
+  if (parameter.Readings.capacity() == parameter.Readings.size()) return;
+  parameter.Readings.shrink_to_fit();
+  parameter.ReadingDates.shrink_to_fit();
+  parameter.ReadingTimes.shrink_to_fit();
+  parameter.MovingRanges.shrink_to_fit();
+  parameter.ReadingSerialNos.shrink_to_fit();
+  parameter.SampleNos.shrink_to_fit();
+  parameter.BatchNos.shrink_to_fit();
+}
+
+void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
+  const bool batch_numbers = Globals().QuenbyCommonFile || Globals().ComponentNoo;
+  ClearReadings(parameter);
+  Reserve(parameter, batch_numbers);
+  std::optional<double> previous;
+  RepeatedDate date;
+  RepeatedTime time;
+  // The batch number lies at the far end of the row, where reading it costs time.
+  const SqlName batch_column = batch_numbers ? SqlName(", JR.BatchNo") : SqlName("");
+  ForEachRow(
+      Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo{} "
+          "from {} JR where {} and {} order by JR.SampleNo, JR.ReadingSerialNo",
+          batch_column, key.Table(JobTable::kReading), key.Condition("JR"), NotHomogenised("JR")),
+      [&](const Row& row) {
+        const Field value = row[1];
+        const std::optional<double> reading =
+            value.IsNull() ? std::nullopt : std::optional(value.Number());
+        double moving_range = 0;
+        if (reading) {
+          if (previous) moving_range = std::abs(*reading - *previous);
+          previous = reading;
+          parameter.XBarSums += *reading;
+          parameter.MRSums += moving_range;
+        }
+        parameter.Readings.push_back(reading);
+        parameter.ReadingDates.push_back(date(row[2]));
+        parameter.ReadingTimes.push_back(time(row[3]));
+        parameter.MovingRanges.push_back(moving_range);
+        parameter.ReadingSerialNos.push_back(row[4].Int());
+        parameter.SampleNos.push_back(row[0].Int());
+        if (batch_numbers) parameter.BatchNos.push_back(row[5].Text());
+      });
+  Fit(parameter);
+}
+
+// The reading before `position` that has a value.
+std::optional<double> ReadingBefore(const ParameterRecord& parameter, size_t position) {
+  while (position > 0) {
+    if (const std::optional<double>& reading = parameter.Readings[--position]) return reading;
+  }
+  return std::nullopt;
+}
+
+// Limits from the readings at `first` and the `count` after it. A window without a value changes
+// nothing.
+void LimitsOver(ParameterRecord& parameter, const ChartConstants& constants, size_t first,
+                size_t count) {
+  const MovingRangeTotals totals = SumMovingRanges(
+      std::span(parameter.Readings).subspan(first, count), ReadingBefore(parameter, first));
+  if (totals.count == 0) return;
+  const int precision = parameter.PrecisionInd + 1;
+  // Divides by the readings, not by their differences: stored limits were computed this way.
+  parameter.MRBar = RoundTo(totals.ranges / totals.count, precision);
+  const double mean = RoundTo(totals.values / totals.count, precision);
+  const MovingRangeLimits limits = MovingRangeLimitsOf(mean, parameter.MRBar, constants);
+  const LimitPair individuals = Rounded(limits.individuals, precision);
+  const LimitPair moving_range = Rounded(limits.moving_range, precision);
+  parameter.UCLx = individuals.upper;
+  parameter.LCLx = individuals.lower;
+  parameter.UCLmr = moving_range.upper;
+  parameter.LCLmr = moving_range.lower;
+}
+
+void TakeStoredLimits(ParameterRecord& parameter) {
+  parameter.UCLx = parameter.UCLXBar;
+  parameter.LCLx = parameter.LCLXBar;
+  parameter.UCLmr = parameter.UCLr;
+  parameter.LCLmr = parameter.LCLr;
+}
+
+}  // namespace
+
+void UpdateIndividualsLimits(ParameterRecord& parameter, const ChartConstants& constants) {
+  const size_t readings = parameter.Readings.size();
+  if (readings == 0) return;
+  if (parameter.SampleSize <= 0) throw Error(ErrorNumber::kDivisionByZero);
+  const size_t size = parameter.SampleSize;
+  const size_t complete = readings / size;
+  const int block = parameter.RecalcLimitAfterSamples;
+  const size_t block_readings = static_cast<size_t>(std::max(block, 0)) * size;
+
+  if (parameter.RepetativeReCalc == "Y" && block >= 1) {
+    if (complete == 0) {
+      LimitsOver(parameter, constants, 0, readings);
+    } else if (complete >= static_cast<size_t>(block)) {
+      // The last complete block of samples, counted from the first reading.
+      const size_t blocks = complete / block;
+      LimitsOver(parameter, constants, (blocks - 1) * block_readings, block_readings);
+    } else {
+      TakeStoredLimits(parameter);
+    }
+  } else if (parameter.RepetativeReCalc == "N" && block >= 1 &&
+             complete >= static_cast<size_t>(block)) {
+    LimitsOver(parameter, constants, 0, block_readings);
+  } else if (parameter.RepetativeReCalc == "N" && block >= 0) {
+    const MovingRangeTotals totals = SumMovingRanges(parameter.Readings);
+    if (totals.count > 0) {
+      parameter.MRBar = RoundTo(totals.ranges / totals.count, parameter.PrecisionInd + 1);
+    }
+    TakeStoredLimits(parameter);
+  } else {
+    LimitsOver(parameter, constants, 0, readings);
+  }
+}
+
+void GetReadings(std::vector<JobRecord>& jobs, bool history) {
+  Reporting("GetReadings()", [&] {
+    for (JobRecord& job : jobs) {
+      for (ParameterRecord& parameter : job.Parameters) {
+        ReadReadings({job.JobSerialNo, parameter.PartParaCode, history}, parameter);
+        UpdateIndividualsLimits(parameter, FetchStatsConstants(parameter.SampleSize));
+      }
+    }
+  });
+}
+
+}  // namespace spc

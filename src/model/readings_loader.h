@@ -1,0 +1,20 @@
+// The readings of each loaded parameter, and the limits of its individuals and moving-range
+// charts.
+#pragma once
+
+#include <vector>
+
+#include "model/job_record.h"
+#include "statistics/chart_constants.h"
+
+namespace spc {
+
+// Reads the readings that count, in the order of sample and serial number, with their moving
+// ranges and sums, and sets the individuals and moving-range limits by the recalculation setting.
+void GetReadings(std::vector<JobRecord>& jobs, bool history);
+
+// The individuals and moving-range limits of a parameter whose readings are loaded, from the
+// window of readings that its recalculation setting names, or its stored limits.
+void UpdateIndividualsLimits(ParameterRecord& parameter, const ChartConstants& constants);
+
+}  // namespace spc

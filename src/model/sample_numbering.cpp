@@ -1,0 +1,118 @@
+#include "model/sample_numbering.h"
+
+#include "model/column_copy.h"
+#include "platform/dialogs.h"
+#include "platform/environment.h"
+#include "platform/rounding.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+// The highest component number of the job's readings of that day, taken as numbers: the column
+// is text, and "12" outranks "9".
+std::optional<int> HighestComponent(const Sql& readings, int job_serial_no, QDate day) {
+  std::optional<double> highest;
+  ForEachRow(Sql("select ComponentNo from {} where JobSerialNo = {} and ReadingDate = {}", readings,
+                 job_serial_no, day),
+             [&](const Row& row) {
+               const std::optional<double> number = row[0].OptionalNumber();
+               if (number && (!highest || *number > *highest)) highest = number;
+             });
+  if (!highest) return std::nullopt;
+  return RoundToWhole(*highest);
+}
+
+void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
+  Reporting("ComponentNo()", [&] {
+    const Sql readings = TableName(JobTable::kReading, history);
+    const std::optional<Record> latest = FirstRow(
+        Sql("select max(ReadingDate) from {} where JobSerialNo = {}", readings, job_serial_no));
+    const QDate day = latest ? (*latest)[0].Date() : QDate();
+    const QDate today = Now().date();
+    if (!day.isValid() || day < today) {
+      // Component numbers start again each day.
+      if (day.isValid()) components.LastReadingDate = today;
+      components.ComponentNumber = 0;
+      return;
+    }
+    components.LastReadingDate = day;
+    if (const std::optional<int> highest = HighestComponent(readings, job_serial_no, day)) {
+      components.ComponentNumber = *highest;
+    }
+  });
+}
+
+void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int& total_readings) {
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
+  // One pass over the samples counts both kinds and finds the newest that counts.
+  const std::optional<Record> samples = FirstRow(
+      Sql("select count(case when HomogenizationInd = 'Y' then 1 end), max(case when {} then "
+          "SampleNo end), count(case when {} then 1 end) from {} where {}",
+          NotHomogenised(), NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
+  parameter.HomogenizedCount = (*samples)[0].Int();
+  parameter.SampleCount = (*samples)[2].Int();
+  const int after_last = (*samples)[1].Int() + 1;
+  parameter.NextSampleNo = std::max(after_last, MaxJobReading(key, after_last));
+  const int last_serial_no =
+      QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
+                   key.Table(JobTable::kReading), key.Condition(), parameter.NextSampleNo));
+  parameter.LastReadingSerialNo = last_serial_no == parameter.SampleSize ? 0 : last_serial_no;
+  total_readings += parameter.SampleSize * parameter.SampleCount + parameter.LastReadingSerialNo;
+}
+
+void CheckFirstCycle(const JobRecord& job, int total_readings) {
+  if (Globals().SkipCycleCheck || job.SingleInstrument != "Y") return;
+  if (total_readings > 0 && total_readings < static_cast<int>(job.Parameters.size())) {
+    ShowMessage(
+        {.text = "Cycle not completed for Job No. " + job.WorkOrderNo, .title = "DazOzazi"});
+  }
+}
+
+}  // namespace
+
+int MaxJobReading(const ParameterKey& key, int first) {
+  return Reporting("MaxJobReading()", [&] {
+    const std::optional<Record> row =
+        FirstRow(Sql("select min(SampleNo) from {} where {} and SampleNo >= {} and {}",
+                     key.Table(JobTable::kReading), key.Condition(), first, NotHomogenised()));
+    return (*row)[0].IsNull() ? first : (*row)[0].Int();
+  });
+}
+
+void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components) {
+  Reporting("GetSampleNo()", [&] {
+    // Not reset between jobs: a later job's cycle check counts the readings of those before it.
+    int total_readings = 0;
+    for (JobRecord& job : jobs) {
+      for (ParameterRecord& parameter : job.Parameters) {
+        Number(job, parameter, history, total_readings);
+      }
+      if (Globals().ComponentNumbering && jobs.size() == 1)
+        ComponentNo(job.JobSerialNo, history, components);
+      CheckFirstCycle(job, total_readings);
+    }
+  });
+}
+
+void GetLastReadings(std::vector<JobRecord>& jobs, bool history) {
+  Reporting("GetLastReadings()", [&] {
+    for (JobRecord& job : jobs) {
+      for (ParameterRecord& parameter : job.Parameters) {
+        const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
+        const std::optional<Record> last =
+            FirstRow(Sql("select Reading, Variation from {} where {} and SampleNo = {} and "
+                         "ReadingSerialNo = {}",
+                         key.Table(JobTable::kReading), key.Condition(), parameter.NextSampleNo,
+                         parameter.LastReadingSerialNo));
+        if (!last) continue;
+        CopyColumn((*last)[0], parameter.LastReading);
+        CopyColumn((*last)[1], parameter.LastVariation);
+      }
+    }
+  });
+}
+
+}  // namespace spc

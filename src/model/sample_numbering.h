@@ -1,0 +1,30 @@
+// Where each loaded parameter stands: its sample counts, the sample in progress and its last
+// reading.
+#pragma once
+
+#include <QDate>
+
+#include <vector>
+
+#include "model/job_record.h"
+
+namespace spc {
+
+// The component numbers that the readings of today carry.
+struct ComponentCount {
+  int ComponentNumber = 0;  // The highest of today; 0 when there is none.
+  QDate LastReadingDate;    // Of the job's latest reading, or today when that is older.
+};
+
+// Sets SampleCount, HomogenizedCount, NextSampleNo and LastReadingSerialNo of every parameter,
+// and warns when the first measuring cycle of a single-instrument job is incomplete. With the
+// component numbering on and one job loaded, it also counts that job's components.
+void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components);
+
+// The lowest sample number from `first` on under which readings that count are filed, or `first`.
+int MaxJobReading(const ParameterKey& key, int first);
+
+// Reads the value and variation of the last reading of each sample in progress.
+void GetLastReadings(std::vector<JobRecord>& jobs, bool history);
+
+}  // namespace spc

@@ -1,0 +1,13 @@
+// Sums over a run of written samples.
+#pragma once
+
+#include <span>
+
+#include "model/sample_detail_record.h"
+#include "statistics/control_limits.h"
+
+namespace spc {
+
+SampleSums SumsOf(std::span<const SampleDetailRecord> samples);
+
+}  // namespace spc

@@ -1,0 +1,57 @@
+#include "statistics/control_limits.h"
+
+#include <cmath>
+
+#include "platform/rounding.h"
+
+namespace spc {
+
+SampleSums Rounded(const SampleSums& sums, int decimals) {
+  return {RoundTo(sums.means, decimals), RoundTo(sums.ranges, decimals),
+          RoundTo(sums.deviations, decimals), sums.count};
+}
+
+std::optional<SampleAverages> AveragesOf(const SampleSums& sums) {
+  if (sums.count <= 0) return std::nullopt;
+  const double n = sums.count;
+  return SampleAverages{sums.means / n, sums.ranges / n, sums.deviations / n};
+}
+
+LimitPair ControlBand(double centre, double factor, double spread) {
+  return {centre + factor * spread, centre - factor * spread};
+}
+
+LimitPair Rounded(const LimitPair& limits, int decimals) {
+  return {RoundTo(limits.upper, decimals), RoundTo(limits.lower, decimals)};
+}
+
+XBarRSLimits XBarRSLimitsOf(const SampleAverages& averages, const ChartConstants& constants) {
+  return {ControlBand(averages.x_double_bar, constants.a2, averages.r_bar),
+          {constants.d4 * averages.r_bar, constants.d3 * averages.r_bar},
+          ControlBand(averages.x_double_bar, constants.a3, averages.s_bar),
+          {constants.b4 * averages.s_bar, constants.b3 * averages.s_bar}};
+}
+
+XBarRSLimits Rounded(const XBarRSLimits& limits, int decimals) {
+  return {Rounded(limits.xbar_r, decimals), Rounded(limits.range, decimals),
+          Rounded(limits.xbar_s, decimals), Rounded(limits.sigma, decimals)};
+}
+
+MovingRangeLimits MovingRangeLimitsOf(double mean, double mr_bar, const ChartConstants& constants) {
+  return {ControlBand(mean, constants.e2, mr_bar), {constants.d4 * mr_bar, constants.d3 * mr_bar}};
+}
+
+MovingRangeTotals SumMovingRanges(std::span<const std::optional<double>> readings,
+                                  std::optional<double> before) {
+  MovingRangeTotals totals;
+  for (const auto& reading : readings) {
+    if (!reading) continue;
+    if (before) totals.ranges += std::abs(*reading - *before);
+    totals.values += *reading;
+    ++totals.count;
+    before = reading;
+  }
+  return totals;
+}
+
+}  // namespace spc

@@ -1,0 +1,80 @@
+// Control limits of the X-bar, range, standard-deviation, median and individuals charts.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "statistics/chart_constants.h"
+
+namespace spc {
+
+// The sums over a window of samples: of their means, ranges and standard deviations.
+struct SampleSums {
+  double means = 0;
+  double ranges = 0;
+  double deviations = 0;
+  int count = 0;
+};
+
+// X-double-bar, R-bar and S-bar of a window.
+struct SampleAverages {
+  double x_double_bar = 0;
+  double r_bar = 0;
+  double s_bar = 0;
+};
+
+// The three sums rounded to `decimals`; the count stays.
+SampleSums Rounded(const SampleSums& sums, int decimals);
+
+// Each sum divided by the count; none for a window without samples.
+std::optional<SampleAverages> AveragesOf(const SampleSums& sums);
+
+struct LimitPair {
+  double upper = 0;
+  double lower = 0;
+  bool operator==(const LimitPair&) const = default;
+};
+
+// centre + factor * spread and centre - factor * spread: X-bar (A2, R-bar), median (A2 for
+// medians, R-bar) and individuals (E2, mean moving range) limits alike.
+LimitPair ControlBand(double centre, double factor, double spread);
+
+// Both limits rounded to `decimals`.
+LimitPair Rounded(const LimitPair& limits, int decimals);
+
+// The limits of the X-bar/R and X-bar/S chart pairs.
+struct XBarRSLimits {
+  LimitPair xbar_r;  // X-double-bar +- A2 R-bar
+  LimitPair range;   // D4 R-bar, D3 R-bar
+  LimitPair xbar_s;  // X-double-bar +- A3 S-bar
+  LimitPair sigma;   // B4 S-bar, B3 S-bar
+  bool operator==(const XBarRSLimits&) const = default;
+};
+
+XBarRSLimits XBarRSLimitsOf(const SampleAverages& averages, const ChartConstants& constants);
+
+// Every limit rounded to `decimals`.
+XBarRSLimits Rounded(const XBarRSLimits& limits, int decimals);
+
+// The limits of the individuals and moving-range chart pair.
+struct MovingRangeLimits {
+  LimitPair individuals;   // mean +- E2 MR-bar
+  LimitPair moving_range;  // D4 MR-bar, D3 MR-bar
+  bool operator==(const MovingRangeLimits&) const = default;
+};
+
+MovingRangeLimits MovingRangeLimitsOf(double mean, double mr_bar, const ChartConstants& constants);
+
+// Sums of a run of readings and of their moving ranges.
+struct MovingRangeTotals {
+  double ranges = 0;
+  double values = 0;
+  int count = 0;  // readings present; MR-bar divides by this, not by the number of differences
+};
+
+// A missing reading is left out of the sums, the count and the moving ranges. Each moving range
+// is taken from the reading present before it, `before` for the first one; without one it is 0.
+MovingRangeTotals SumMovingRanges(std::span<const std::optional<double>> readings,
+                                  std::optional<double> before = std::nullopt);
+
+}  // namespace spc

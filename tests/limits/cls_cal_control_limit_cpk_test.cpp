@@ -1,0 +1,194 @@
+#include <vector>
+
+#include <controlchart/cls_cal_control_limit_cpk.h>
+
+#include "shared/global_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Job 40000 needs more than 16 bits.
+const ParameterKey kKey{40000, "P"};
+
+class CapabilityCalculatorTest : public DatabaseTest {
+ protected:
+  CapabilityCalculatorTest() {
+    calculator.SetOneSideInd("B");
+    calculator.SetPrecisionInd(2);
+    calculator.SetSampleSize(3);
+  }
+
+  void AddRevision(int from, std::optional<int> to, int month, int year) {
+    Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", kKey.job},
+                                                      {"PartParaCode", kKey.code},
+                                                      {"FromSample", from},
+                                                      {"ToSample", to},
+                                                      {"Month", month},
+                                                      {"Year", year}}));
+  }
+
+  // Over the samples of a deletion window, with the results written to its revision.
+  void CloseWindow(int from, int to) {
+    calculator.CalculateLastSampleNo(kKey.job, kKey.code, {}, {}, false, 16, 6, true, from, to);
+  }
+
+  QStringList RevisionIndices() {
+    return RowsOf(
+        Sql("select FromSample, Cp, Cpk, Pp, Ppk from ControlLimitsRevision order by "
+            "FromSample"));
+  }
+
+  ClsCalControlLimitCpk calculator;
+};
+
+TEST_F(CapabilityCalculatorTest, ADeletionWindowClosesItsRevision) {
+  Globals().WebdashboardFlag = true;
+  JobFixture(kKey).Sample({9, 10, 11}).Sample({10, 11, 12});
+  AddRevision(1, std::nullopt, 3, 2026);
+  calculator.SetCalculationMethod("RBARBYD2");
+  CloseWindow(1, 2);
+  // X-double-bar 10.5; sigma 2 / 1.693 for Cp and Cpk, the readings' 1.0488 for Pp and Ppk.
+  EXPECT_THAT(RevisionIndices(), ElementsAre("1|1.41|1.27|1.59|1.43"));
+  EXPECT_EQ(calculator.GetMaxSampleNo(), 2);
+  EXPECT_EQ(QueryInt(Sql("select count(*) from AuditLog")), 0);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(CapabilityCalculatorTest, MissingReadingsLeaveTheDeviation) {
+  JobFixture(kKey).Sample({9, 10, 11}).Sample({10, 11, 12});
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 2 and ReadingSerialNo = 2"));
+  AddRevision(1, std::nullopt, 3, 2026);
+  CloseWindow(1, 2);
+  // 9, 10, 11, 10, 12: s = sqrt(5.2 / 4) = 1.1402 against the stored means 10 and 11.
+  EXPECT_DOUBLE_EQ(calculator.Pp(), 1.46);
+  EXPECT_DOUBLE_EQ(calculator.Ppk(), 1.32);
+}
+
+TEST_F(CapabilityCalculatorTest, TheMonthWindowRunsFromTheRevisionMonthToThisMonth) {
+  JobFixture job(kKey);
+  job.At(QDateTime(QDate(2026, 1, 31), QTime(8, 0))).Sample({1, 1, 1});
+  job.At(QDateTime(QDate(2026, 2, 1), QTime(8, 0))).Sample({9, 10, 11});
+  job.At(QDateTime(QDate(2026, 3, 5), QTime(8, 0))).Sample({10, 11, 12});
+  calculator.SetCalculationMethod("RBARBYD2");
+  // This month is March 2026.
+  calculator.CalculateLastSampleNo(kKey.job, kKey.code, QDate(2026, 2, 1), now.date(), true, 16, 6,
+                                   false, 0, 0);
+  EXPECT_EQ(calculator.GetMaxSampleNo(), 3);
+  EXPECT_EQ(calculator.LastCpValue(), 1.41);
+  EXPECT_EQ(calculator.LastCpkValue(), 1.27);
+  EXPECT_EQ(calculator.LastPpValue(), 1.59);
+  EXPECT_EQ(calculator.LastPpkValue(), 1.43);
+  EXPECT_EQ(calculator.SampleStartEnd(kKey.job, kKey.code, true), (std::array{2, 3}));
+  // Without a revision month: this month alone.
+  calculator.CalculateLastSampleNo(kKey.job, kKey.code, {}, now.date(), true, 16, 6, false, 0, 0);
+  EXPECT_EQ(calculator.SampleStartEnd(kKey.job, kKey.code, true), (std::array{3, 3}));
+  EXPECT_THAT(RevisionIndices(), IsEmpty());
+}
+
+TEST_F(CapabilityCalculatorTest, AnEmptyMonthLeavesNoEarlierIndices) {
+  JobFixture job(kKey);
+  job.At(QDateTime(QDate(2026, 2, 1), QTime(8, 0))).Sample({9, 10, 11}).Sample({10, 11, 12});
+  calculator.CalculateLastSampleNo(kKey.job, kKey.code, QDate(2026, 2, 1), now.date(), true, 16, 6,
+                                   false, 0, 0);
+  ASSERT_EQ(calculator.LastPpValue(), 1.59);
+  // Another parameter, nothing this month and no revision to fall back on.
+  calculator.CalculateLastSampleNo(kKey.job, "Q", {}, now.date(), true, 16, 6, false, 0, 0);
+  EXPECT_EQ(calculator.GetMaxSampleNo(), 0);
+  EXPECT_EQ(calculator.LastCpValue(), 0);
+  EXPECT_EQ(calculator.LastCpkValue(), 0);
+  EXPECT_EQ(calculator.LastPpValue(), 0);
+  EXPECT_EQ(calculator.LastPpkValue(), 0);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(CapabilityCalculatorTest, D2ComesFromTheSampleSizeOrItsProperty) {
+  JobFixture(kKey).Sample({9, 10, 11}).Sample({10, 11, 12});
+  AddRevision(1, std::nullopt, 3, 2026);
+  calculator.SetCalculationMethod("RBARBYD2");
+  calculator.SetSampleSize(99);  // No constants.
+  calculator.SetD2(1.693);
+  CloseWindow(1, 2);
+  EXPECT_EQ(calculator.Cp(), 1.41);
+  // A size with constants replaces it, and a size without then leaves none.
+  calculator.SetSampleSize(2);
+  CloseWindow(1, 2);
+  EXPECT_EQ(calculator.Cp(), 0.94);  // 10 / (6 * 2 / 1.128).
+  calculator.SetSampleSize(99);
+  CloseWindow(1, 2);
+  EXPECT_EQ(calculator.Cp(), 0);
+  EXPECT_EQ(calculator.Cpk(), 0);
+  EXPECT_EQ(calculator.Pp(), 1.59);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST_F(CapabilityCalculatorTest, IndicesOfOneSidedAndUnknownTolerances) {
+  // An empty deletion window only takes the specification limits, 6 to 16.
+  CloseWindow(0, 0);
+  // Three samples, X-double-bar 10.5, and a deviation of 1.
+  for (const auto& [indicator, cpk] : {std::pair{"L", 1.5}, {"U", 1.83}, {"b", 0.0}}) {
+    calculator.SetCpk(7);
+    calculator.SetOneSideInd(indicator);
+    calculator.CalculateCpkValue(3, 31.5, 6, 1);
+    EXPECT_EQ(calculator.Cp(), 0) << indicator;
+    EXPECT_EQ(calculator.Cpk(), cpk) << indicator;
+  }
+  calculator.SetOneSideInd("B");
+  calculator.LastSampleNoPpkValue(3, 31.5, 0);
+  EXPECT_EQ(calculator.LastPpValue(), 0);
+  calculator.LastSampleNoCpkValue(0, 31.5, 6, 1);
+  EXPECT_EQ(calculator.LastCpkValue(), 0);
+}
+
+TEST_F(CapabilityCalculatorTest, StandardDeviationOfEqualValuesIsZero) {
+  EXPECT_EQ(calculator.StandardDeviation(std::vector<double>(10, 10.1)), 0);
+  EXPECT_NEAR(calculator.StandardDeviation(std::vector<double>{9, 10, 11, 10, 11, 12}), 1.0488,
+              5e-5);
+}
+
+TEST_F(CapabilityCalculatorTest, RevisionWindowLimits) {
+  JobFixture(kKey).Sample({9.9, 10.0, 10.1}).Sample({10.0, 10.2, 10.4}).Sample({20, 20, 20});
+  AddRevision(1, std::nullopt, 3, 2026);
+  Globals().LatestRevisionFromSample = 1;
+  Globals().NextRevisionFromSample = 3;
+  Globals().RevisionMonthYear = "3-2026";
+  calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
+                                             1.954, true, 0);
+  EXPECT_EQ(calculator.ucl(), 10.407);
+  EXPECT_EQ(calculator.lcl(), 9.793);
+  EXPECT_EQ(calculator.UCLr(), 0.772);
+  EXPECT_EQ(calculator.UCLs(), 0.385);
+  EXPECT_EQ(calculator.UCLxS(), 10.393);
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("10.407|9.793|0.772|0|0.385|0"));
+  EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("2"));
+  // Beyond the sample count nothing is computed or written.
+  Globals().NextRevisionFromSample = 2;
+  calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
+                                             1.954, true, 2);
+  EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("2"));
+}
+
+TEST_F(CapabilityCalculatorTest, MonthsOfRevisions) {
+  JobFixture(kKey).Readings(std::vector<double>(9 * 3, 10));
+  AddRevision(1, 3, 1, 2026);
+  AddRevision(4, 6, 2, 2026);
+  AddRevision(7, 9, 3, 2026);
+  EXPECT_EQ(calculator.GetMonthYearFromRev(kKey.job, kKey.code, 7), "2-2026");
+  EXPECT_EQ(calculator.GetMonthYearFromRev(kKey.job, kKey.code, 1), "");
+  EXPECT_EQ(calculator.GetMonthYearFromRevForToDate(kKey.job, kKey.code, 5), "2-2026");
+  EXPECT_EQ(calculator.GetMonthYearFromRevForToDate(kKey.job, kKey.code, 8), "");
+  calculator.UpdateToSample(12, kKey.job, kKey.code);  // The latest is not set: no row.
+  calculator.SetCp(1.5);
+  calculator.UpdateCpkPpkValues("2", "2026", 4, kKey.job, kKey.code, 7, true, 0.25);
+  EXPECT_THAT(RowsOf(Sql("select FromSample, ToSample, Cp, RBar from ControlLimitsRevision "
+                         "order by FromSample")),
+              ElementsAre("1|3|NULL|NULL", "4|6|1.5|NULL", "7|9|NULL|NULL"));
+}
+
+}  // namespace
+}  // namespace spc

@@ -1,0 +1,80 @@
+#include "model/medians.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/error.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr ChartConstants kConstants{.d3 = 0, .d4 = 2, .a2_median = 1};
+
+// Sample k (from 0) holds k, k + 0.01, ... by position, so its median is k + 0.01 (size - 1) / 2;
+// the written samples have the range 0.01 k.
+ParameterRecord Parameter(const char* recalculation, int block, int size, int readings) {
+  ParameterRecord parameter{.RepetativeReCalc = recalculation,
+                            .SampleSize = size,
+                            .PrecisionInd = 2,
+                            .RecalcLimitAfterSamples = block,
+                            .LCLXBar = 9.5,
+                            .UCLXBar = 10.5,
+                            .LCLr = 1,
+                            .UCLr = 5};
+  for (int i = 0; i < readings; ++i) parameter.Readings.emplace_back(i / size + i % size * 0.01);
+  for (int k = 0; k < readings / size; ++k) {
+    parameter.SampleDetails.push_back({.SampleRange = 0.01 * k, .SampleNo = k + 1});
+    parameter.SumSampleRange += 0.01 * k;
+  }
+  return parameter;
+}
+
+TEST(MediansTest, RepeatedBlocksTakeTheLastCompleteBlockForCentreAndRanges) {
+  // 23 samples of 4 and two readings more: the block is samples 16 to 20, with medians 15.015 to
+  // 19.015 and ranges 0.15 to 0.19.
+  ParameterRecord parameter = Parameter("Y", 5, 4, 94);
+  UpdateMedians(parameter, kConstants);
+  ASSERT_EQ(parameter.Medians.size(), 23);
+  EXPECT_DOUBLE_EQ(parameter.Medians[15], 15.015);
+  EXPECT_EQ(parameter.UCLMedian, 17.185);  // 17.015 + 0.17
+  EXPECT_EQ(parameter.LCLMedian, 16.845);
+  EXPECT_EQ(parameter.UCLr, 0.34);
+  EXPECT_EQ(parameter.LCLr, 0);
+}
+
+TEST(MediansTest, AnOpenSampleNeverCompletesABlock) {
+  // Two samples of 5 and three readings: 2.6 samples, but no block of 3.
+  ParameterRecord parameter = Parameter("Y", 3, 5, 13);
+  UpdateMedians(parameter, kConstants);
+  EXPECT_THAT(parameter.Medians, ElementsAre(0.02, 1.02));
+  EXPECT_EQ(parameter.UCLMedian, 10.5);
+  EXPECT_EQ(parameter.LCLMedian, 9.5);
+  EXPECT_EQ(parameter.UCLr, 5);
+  EXPECT_EQ(parameter.LCLr, 1);
+}
+
+TEST(MediansTest, FirstSamplesCountAlsoForABlockOfOne) {
+  ParameterRecord parameter = Parameter("N", 1, 3, 7);
+  UpdateMedians(parameter, kConstants);
+  EXPECT_THAT(parameter.Medians, ElementsAre(0.01, 1.01));
+  EXPECT_EQ(parameter.UCLMedian, 0.01);  // the first sample, with a range of 0
+  EXPECT_EQ(parameter.UCLr, 5);
+}
+
+TEST(MediansTest, AnyOtherSettingAveragesEveryCompleteSample) {
+  ParameterRecord parameter = Parameter("y", 1, 3, 7);
+  UpdateMedians(parameter, kConstants);
+  EXPECT_EQ(parameter.UCLMedian, 0.515);  // 0.51 + 0.01 / 2
+  EXPECT_EQ(parameter.LCLMedian, 0.505);
+}
+
+TEST(MediansTest, AReadingWithoutAValueIsAnError) {
+  ParameterRecord parameter = Parameter("", 0, 3, 6);
+  parameter.Readings[4].reset();
+  EXPECT_THROW(UpdateMedians(parameter, kConstants), Error);
+  EXPECT_THAT(parameter.Medians, ElementsAre(0.01));
+}
+
+}  // namespace
+}  // namespace spc
