@@ -1,0 +1,41 @@
+#include "engine/hover_table.h"
+
+#include "platform/error.h"
+
+namespace spc {
+
+HoverBox HoverBox::Around(double x, double y, double half) {
+  return {.top = y - half, .bottom = y + half, .left = x - half, .right = x + half};
+}
+
+bool HoverBox::Contains(double x, double y) const {
+  const auto fx = static_cast<float>(x);
+  const auto fy = static_cast<float>(y);
+  return static_cast<float>(left) < fx && fx < static_cast<float>(right) &&
+         static_cast<float>(top) < fy && fy < static_cast<float>(bottom);
+}
+
+HoverSlot& HoverTable::Reset(int slot, int entries) {
+  if (slot < 0 || slot >= kSlots) throw Error(ErrorNumber::kOutOfRange);
+  return slots_[slot].emplace(static_cast<std::size_t>(std::max(entries, 0)));
+}
+
+const HoverSlot* HoverTable::Slot(int slot) const {
+  if (slot < 0 || slot >= kSlots || !slots_[slot]) return nullptr;
+  return &*slots_[slot];
+}
+
+HoverSlot* HoverTable::Slot(int slot) {
+  return const_cast<HoverSlot*>(std::as_const(*this).Slot(slot));
+}
+
+std::optional<int> HoverTable::HitTest(int slot, double x, double y) const {
+  const HoverSlot* points = Slot(slot);
+  if (points == nullptr) return std::nullopt;
+  for (std::size_t i = 0; i < points->size(); ++i) {
+    if ((*points)[i].box.Contains(x, y)) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace spc
