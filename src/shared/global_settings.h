@@ -68,6 +68,10 @@ struct GlobalSettings {
 
   // "HISTR" while the chart form shows a history job; empty on the control's own charts.
   QString ChartDataSource;
+  // Set together, and never reset, once the chart tables meet a parameter measured in degrees:
+  // chart values then also show as degrees, minutes and seconds.
+  bool AngleUnitFlag = false;
+  int AngleUnitMode = 0;
 };
 
 // The calling thread's.
