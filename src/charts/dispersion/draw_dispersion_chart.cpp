@@ -6,6 +6,7 @@
 #include "charts/common/band_clamp.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_walk.h"
+#include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/zone_bands.h"
 #include "charts/dispersion/lower_layout.h"
@@ -56,7 +57,7 @@ Titles TitlesOf(const QString& code) {
 class LowerChart {
  public:
   LowerChart(ChartEngineState& engine, ChartCanvas& canvas, const ChartRecords& records,
-             ChartForm form, RevisionLookups* revisions)
+             ChartForm form)
       : engine_(engine),
         canvas_(canvas),
         records_(records),
@@ -64,8 +65,7 @@ class LowerChart {
         code_(ParseChartCode(engine.layout.CurrentChart)),
         kind_(KindOf(code_)),
         combined_(code_ == ChartCode::kCombined),
-        several_(engine.modes.DisplayMultipleControlLimits && revisions != nullptr),
-        revisions_(revisions),
+        several_(engine.modes.DisplayMultipleControlLimits),
         writer_(canvas, engine.auxiliary, engine.layout),
         layout_(LowerLayoutOf(form, combined_, canvas.Width(), canvas.Height())),
         frame_(layout_.frame) {
@@ -107,8 +107,10 @@ class LowerChart {
     scale.Setucl(ParseNumber(limits.UCLs).value_or(0));
     scale.Setlcl(ParseNumber(limits.LCLs).value_or(0));
     if (several_ && !online()) {
-      revisions_->GetRevisionLimitsForSampleRange(engine_.revisions.FromSampleNo,
-                                                  engine_.revisions.ToSampleNo);
+      Reporting("", [&] {
+        GetRevisionLimitsForSampleRange(RevisionChoiceOf(engine_), engine_.revisions.FromSampleNo,
+                                        engine_.revisions.ToSampleNo, engine_.revisions);
+      });
       scale.Setucl(engine_.revisions.MaxUCLr);
       scale.Setlcl(engine_.revisions.MinLCLr);
     }
@@ -326,7 +328,6 @@ class LowerChart {
   DispersionKind kind_;
   bool combined_;
   bool several_;
-  RevisionLookups* revisions_;
   ChartWriter writer_;
   LowerLayout layout_;
   ChartFrame frame_;
@@ -336,10 +337,9 @@ class LowerChart {
 }  // namespace
 
 void DrawBarRSMRChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas,
-                                  const ChartRecords& records, const QString& form_name,
-                                  RevisionLookups* revisions) {
+                                  const ChartRecords& records, const QString& form_name) {
   Reporting("",
-            [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name), revisions).Draw(); });
+            [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "charts/common/chart_records.h"
-#include "charts/common/revision_lookups.h"
 #include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
 
@@ -13,7 +12,6 @@ namespace spc {
 
 // Draws on the canvas and from the records that DrawXBarChartForOnOffLine has just used.
 void DrawBarRSMRChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas,
-                                  const ChartRecords& records, const QString& form_name,
-                                  RevisionLookups* revisions = nullptr);
+                                  const ChartRecords& records, const QString& form_name);
 
 }  // namespace spc

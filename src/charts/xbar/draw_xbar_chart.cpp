@@ -6,6 +6,7 @@
 #include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
 #include "charts/common/remark_ticks.h"
+#include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/sample_query.h"
 #include "charts/common/zone_bands.h"
@@ -29,16 +30,15 @@ constexpr double kDigitTwips = 62;
 
 class UpperChart {
  public:
-  UpperChart(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records, ChartForm form,
-             RevisionLookups* revisions)
+  UpperChart(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records, ChartForm form)
       : engine_(engine),
         canvas_(canvas),
         records_(records),
         form_(form),
         code_(ParseChartCode(engine.layout.CurrentChart)),
         combined_(code_ == ChartCode::kCombined),
-        several_(engine.modes.DisplayMultipleControlLimits && revisions != nullptr),
-        revisions_(revisions),
+        several_(engine.modes.DisplayMultipleControlLimits),
+        choice_(RevisionChoiceOf(engine)),
         writer_(canvas, engine.auxiliary, engine.layout),
         layout_(UpperLayoutOf(form, combined_, canvas.Width(), canvas.Height())),
         frame_(layout_.frame) {}
@@ -62,8 +62,8 @@ class UpperChart {
     engine_.upper_scale.SetXEnd(static_cast<int>(std::nearbyint(layout_.u * layout_.f)));
     if (online() && !ReadSamples()) return;
     if (several_) {
-      revisions_->GetRevisionLimitsForSampleRange(engine_.revisions.FromSampleNo,
-                                                  engine_.revisions.ToSampleNo);
+      GetRevisionLimitsForSampleRange(choice_, engine_.revisions.FromSampleNo,
+                                      engine_.revisions.ToSampleNo, engine_.revisions);
       SetScale(engine_.revisions.MaxUCLXBar, engine_.revisions.MinLCLXBar);
     }
     Points();
@@ -164,13 +164,14 @@ class UpperChart {
   void ChooseRevisionWindow() {
     RevisionWindow& window = engine_.revisions;
     const int points = engine_.window.NoofChartPoints;
-    if (revisions_->CheckrepetativeCalc() || (!window.DisplayPrevData && !window.DisplayNextData)) {
-      revisions_->GetRevisionLimitsForWindow();
+    if (CheckrepetativeCalc(choice_.key) ||
+        (!window.DisplayPrevData && !window.DisplayNextData)) {
+      GetRevisionLimitsForWindow(choice_, window);
       if (window.ToSampleNo - points > 0 && window.FromSampleNo < window.ToSampleNo - points + 1) {
         window.FromSampleNo = window.ToSampleNo - points + 1;
       }
     }
-    if (!revisions_->CheckrepetativeCalc()) revisions_->GetRevisionLimitsForSample(points);
+    if (!CheckrepetativeCalc(choice_.key)) GetRevisionLimitsForSample(choice_, points, window);
   }
 
   PointWindow Window() {
@@ -332,7 +333,7 @@ class UpperChart {
   ChartCode code_;
   bool combined_;
   bool several_;
-  RevisionLookups* revisions_;
+  RevisionChoice choice_;
   ChartWriter writer_;
   UpperLayout layout_;
   ChartFrame frame_;
@@ -341,9 +342,9 @@ class UpperChart {
 }  // namespace
 
 void DrawXBarChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
-                               const QString& form_name, RevisionLookups* revisions) {
+                               const QString& form_name) {
   Reporting("",
-            [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name), revisions).Draw(); });
+            [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc

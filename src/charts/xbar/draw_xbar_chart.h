@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "charts/common/chart_records.h"
-#include "charts/common/revision_lookups.h"
 #include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
 
@@ -13,9 +12,8 @@ namespace spc {
 
 // `form_name` is "frmMeasurement" or "frmChart". On the measurement form the X-bar charts
 // ("XBARR", "XBARS") read their samples themselves and leave them in `records` for the lower
-// chart; every other chart plots `records` as they come. `revisions` answers the look-ups of the
-// stepped limits while several revisions are shown; without it they are not shown.
+// chart; every other chart plots `records` as they come.
 void DrawXBarChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
-                               const QString& form_name, RevisionLookups* revisions = nullptr);
+                               const QString& form_name);
 
 }  // namespace spc
