@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include "platform/canvas/chart_face.h"
 
@@ -81,6 +84,31 @@ TEST(PainterCanvas, WritesTextFromItsReferencePoint) {
   }
   EXPECT_LE(rightmost, 200);
   EXPECT_GT(leftmost, 150);
+}
+
+TEST(CanvasWidget, ShowsWhatIsDrawnOnItsCanvas) {
+  CanvasWidget widget;
+  widget.resize(100, 50);
+  ChartCanvas& canvas = widget.Canvas();
+  EXPECT_DOUBLE_EQ(canvas.Width(), 1500);
+  canvas.FilledBox({0, 0}, {750, 750}, colours::kBlue);
+  const QImage shown = widget.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::blue));
+  EXPECT_EQ(shown.pixelColor(90, 40), QColor(Qt::white));
+}
+
+TEST(PainterCanvas, MeasuresAPrintedPageInTwipsAtThePrintersResolution) {
+  QTemporaryDir folder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("chart.pdf"));
+  PainterCanvas canvas(printer);
+  EXPECT_DOUBLE_EQ(canvas.TwipsPerPixelY(), 1440.0 / printer.resolution());
+  // The printable width, to a few of the printer's pixels.
+  EXPECT_NEAR(canvas.Width(), printer.pageRect(QPrinter::Inch).width() * 1440, 10);
+  canvas.Text({1440, 1440}, "UCL", {});
+  canvas.Finish();
+  EXPECT_GT(QFileInfo(folder.filePath("chart.pdf")).size(), 0);
 }
 
 struct FaceCase {

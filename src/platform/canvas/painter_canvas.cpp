@@ -173,7 +173,10 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 
 CanvasWidget::~CanvasWidget() = default;
 
-ChartCanvas& CanvasWidget::Canvas() { return *canvas_; }
+ChartCanvas& CanvasWidget::Canvas() {
+  if (image_.size() != size() * devicePixelRatioF()) MakeBackingImage();
+  return *canvas_;
+}
 
 void CanvasWidget::MakeBackingImage() {
   canvas_.reset();
@@ -191,7 +194,5 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
                     QRectF(event->rect().topLeft() * image_.devicePixelRatio(),
                            event->rect().size() * image_.devicePixelRatio()));
 }
-
-void CanvasWidget::resizeEvent(QResizeEvent* /*event*/) { MakeBackingImage(); }
 
 }  // namespace spc

@@ -66,8 +66,9 @@ class PainterCanvas : public ChartCanvas {
   Colour fore_colour_ = colours::kBlack;
 };
 
-// A widget that shows what is drawn on its canvas, sharp at any device pixel ratio. Resizing it
-// clears the drawing; its owner draws again.
+// A widget that shows what is drawn on its canvas, sharp at any device pixel ratio. The canvas
+// fits the widget's size when it is asked for: after a resize it is a new, white one, and its
+// owner draws again.
 class CanvasWidget : public QWidget {
  public:
   explicit CanvasWidget(QWidget* parent = nullptr);
@@ -77,7 +78,6 @@ class CanvasWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void MakeBackingImage();
