@@ -1,5 +1,6 @@
 #include "model/job_load.h"
 
+#include "model/capability_refresh.h"
 #include "model/medians.h"
 #include "model/parameter_details.h"
 #include "model/readings_loader.h"
@@ -30,6 +31,7 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     GetLastReadings(load.Jobs, history);
     GetReadings(load.Jobs, history);
     CalculateMedian(load.Jobs);
+    UpdateCpkPpk(load.Jobs);
   });
   return load;
 }

@@ -1,5 +1,3 @@
-#include "model/capability_refresh.h"
-
 #include "model/job_load.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -10,10 +8,9 @@ namespace {
 using testing::IsEmpty;
 using CapabilityRefreshTest = DatabaseTest;
 
+// The load refreshes the capability texts last.
 ParameterRecord Refreshed(const ParameterKey& key) {
-  LoadedJob load = LoadJobData(key.job, key.code, key.history);
-  UpdateCpkPpk(load.Jobs);
-  return load.Jobs.at(0).Parameters.at(0);
+  return LoadJobData(key.job, key.code, key.history).Jobs.at(0).Parameters.at(0);
 }
 
 TEST_F(CapabilityRefreshTest, StoredIndicesStandInForWindowsThatAreNotFull) {
