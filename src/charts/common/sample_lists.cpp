@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/date_text.h"
 #include "platform/error.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
