@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace spc {
@@ -195,6 +196,15 @@ struct NormalityResults {
   double OptimizedLamda = 0;
 };
 
+// The indices of one parameter, for the printed header of the chart tables.
+struct CapabilityRow {
+  QString PartParaCode;
+  std::optional<double> Cp;
+  std::optional<double> Cpk;
+  std::optional<double> Pp;
+  std::optional<double> Ppk;
+};
+
 // Values that the control hands over and nothing reads back.
 struct StoredOnly {
   int TotalReadingsValue = 0;
@@ -207,6 +217,7 @@ struct StoredOnly {
   QString CurrentChartType;
   double USLChartSndAxis = 0;
   double LSLChartSndAxis = 0;
+  int SetQapProcessSeqNo = 0;
 };
 
 // The period of the chart tables. One for all engines of the thread.

@@ -24,7 +24,7 @@ class clsChart {
 
   // Values outside the limits lie outside the band between the lines; nothing is clamped. Equal
   // limits move `ucl` up by 0.0001 for good, and a reading equal to `lcl` is placed 0.0001 above
-  // it. Shows the error box and gives 0 when the lines lie too far apart.
+  // it. Shows the error box and gives 0 for limits so large that the nudge is lost on them.
   double ScreenY(double reading);
 
  private:

@@ -4,13 +4,9 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
-
-#include "controlchart/chart_engine_state.h"
 
 namespace spc {
 
@@ -99,6 +95,7 @@ class clsGeneralWeb {
   void GetJobDetailsForChart();
   static bool AccessRights(const QString& rights, int position, const QString& wanted);
   static QString CompanyName();
+  // The name of the user signed in on this computer.
   static QString GetWindowsUser();
 
   // The largest value but the last: callers pass a spare last slot.

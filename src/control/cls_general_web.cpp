@@ -7,6 +7,14 @@
 #include "shared/reporting.h"
 
 namespace spc {
+namespace {
+
+void SetHeaderAndKey(QString& header, QString& key, const QString& value) {
+  header = value;
+  key = value;
+}
+
+}  // namespace
 
 clsGeneralWeb::clsGeneralWeb() : state_(std::make_unique<ChartEngineState>()) {}
 clsGeneralWeb::~clsGeneralWeb() = default;
@@ -25,28 +33,23 @@ void clsGeneralWeb::SetPartParaCode(const QString& code) {
 }
 
 void clsGeneralWeb::SetProcessDesc(const QString& process) {
-  state_->job.ProcessHeader = process;
-  state_->job.ProcessCode = process;
+  SetHeaderAndKey(state_->job.ProcessHeader, state_->job.ProcessCode, process);
 }
 
 void clsGeneralWeb::SetMachineDesc(const QString& machine) {
-  state_->job.MachineHeader = machine;
-  state_->job.MachineNo = machine;
+  SetHeaderAndKey(state_->job.MachineHeader, state_->job.MachineNo, machine);
 }
 
 void clsGeneralWeb::SetPartNoFromChart(const QString& part) {
-  state_->job.PartNoHeader = part;
-  state_->job.PartNo = part;
+  SetHeaderAndKey(state_->job.PartNoHeader, state_->job.PartNo, part);
 }
 
 void clsGeneralWeb::SetWorkOrderNoFromChart(const QString& work_order) {
-  state_->job.WorkOrderNoHeader = work_order;
-  state_->job.WorkOrderNo = work_order;
+  SetHeaderAndKey(state_->job.WorkOrderNoHeader, state_->job.WorkOrderNo, work_order);
 }
 
 void clsGeneralWeb::SetBatchNoFromChart(const QString& batch) {
-  state_->job.BatchNoHeader = batch;
-  state_->job.BatchNo = batch;
+  SetHeaderAndKey(state_->job.BatchNoHeader, state_->job.BatchNo, batch);
 }
 
 void clsGeneralWeb::SetProcessCodeFromChart(const QString& process) {

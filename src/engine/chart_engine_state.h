@@ -59,6 +59,9 @@ struct ChartEngineState {
   ChartConstants constants;  // Of the subgroup size in hand.
   SlidingLimits sliding;
 
+  // Two empty rows to begin with; the chart tables add one per parameter.
+  std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);
+
   FontVariables font;
   AuxiliaryEngine auxiliary;
   clsChart upper_scale;

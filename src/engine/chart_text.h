@@ -49,7 +49,7 @@ CanvasFont ChartFont(TextStyle style, const FontVariables& variables, const QStr
 void WriteChartText(ChartCanvas& canvas, QPointF at, const QString& text, TextStyle style,
                     const FontVariables& variables, const TextRequest& request);
 
-// The GDI alignment flags of FontVariables.
+// What the alignment flags of FontVariables ask for.
 HorizontalAlign HorizontalAlignOf(int alignment);
 VerticalAlign VerticalAlignOf(int alignment);
 

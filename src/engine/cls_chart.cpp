@@ -1,7 +1,6 @@
 #include "controlchart/cls_chart.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/error.h"
 #include "shared/reporting.h"
@@ -14,13 +13,10 @@ double clsChart::ScreenY(double reading) {
   // Only a copy moves: the caller's value is often a limit that is labelled afterwards.
   const double value = reading == lcl_ ? lcl_ + kNudge : reading;
   return Reporting("", [&] {
-    // The lines are 16-bit positions, and so is the distance between them.
-    const int span = lcl_position_ - ucl_position_;
-    if (span < std::numeric_limits<std::int16_t>::min() ||
-        span > std::numeric_limits<std::int16_t>::max()) {
-      throw Error(ErrorNumber::kOverflow);
-    }
+    // Tall canvases take the lines far apart, so the distance is not held in 16 bits.
+    const double span = static_cast<double>(lcl_position_) - ucl_position_;
     const double y = lcl_position_ - span / (ucl_ - lcl_) * (value - lcl_);
+    // The nudge is lost on limits too large for it.
     if (!std::isfinite(y)) throw Error(ErrorNumber::kOverflow);
     return y;
   });

@@ -15,6 +15,22 @@ bool HoverBox::Contains(double x, double y) const {
          static_cast<float>(top) < fy && fy < static_cast<float>(bottom);
 }
 
+const HoverPoint& HoverSlot::operator[](std::size_t index) const {
+  static const HoverPoint kNone;
+  const auto found = points_.find(index);
+  return found == points_.end() ? kNone : found->second;
+}
+
+const HoverPoint& HoverSlot::at(std::size_t index) const {
+  if (index >= size_) throw Error(ErrorNumber::kOutOfRange);
+  return (*this)[index];
+}
+
+HoverPoint& HoverSlot::at(std::size_t index) {
+  if (index >= size_) throw Error(ErrorNumber::kOutOfRange);
+  return points_[index];
+}
+
 HoverSlot& HoverTable::Reset(int slot, int entries) {
   if (slot < 0 || slot >= kSlots) throw Error(ErrorNumber::kOutOfRange);
   return slots_[slot].emplace(static_cast<std::size_t>(std::max(entries, 0)));
@@ -32,8 +48,8 @@ HoverSlot* HoverTable::Slot(int slot) {
 std::optional<int> HoverTable::HitTest(int slot, double x, double y) const {
   const HoverSlot* points = Slot(slot);
   if (points == nullptr) return std::nullopt;
-  for (std::size_t i = 0; i < points->size(); ++i) {
-    if ((*points)[i].box.Contains(x, y)) return static_cast<int>(i);
+  for (const auto& [index, point] : points->written()) {
+    if (point.box.Contains(x, y)) return static_cast<int>(index);
   }
   return std::nullopt;
 }

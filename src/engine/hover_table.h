@@ -5,8 +5,9 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <map>
 #include <optional>
-#include <vector>
 
 namespace spc {
 
@@ -34,8 +35,30 @@ struct HoverPoint {
   HoverBox box3;
 };
 
-// The points of one chart slot, by their position in the records the chart was drawn from.
-using HoverSlot = std::vector<HoverPoint>;
+// The points of one chart slot, by their position in the records the chart was drawn from. It
+// keeps only the points that were written, so that a window over a long job costs no more than
+// one over a short job.
+class HoverSlot {
+ public:
+  explicit HoverSlot(std::size_t entries = 0) : size_(entries) {}
+
+  // One more than the highest position that a point may take.
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // An empty point where none was written.
+  const HoverPoint& operator[](std::size_t index) const;
+  // Makes the point when it is new.
+  HoverPoint& operator[](std::size_t index) { return points_[index]; }
+  // These throw for a position beyond the size.
+  const HoverPoint& at(std::size_t index) const;
+  HoverPoint& at(std::size_t index);
+  // The points written, by position.
+  const std::map<std::size_t, HoverPoint>& written() const { return points_; }
+
+ private:
+  std::size_t size_;
+  std::map<std::size_t, HoverPoint> points_;
+};
 
 // Six chart slots, each holding the points of the last chart drawn into it.
 class HoverTable {

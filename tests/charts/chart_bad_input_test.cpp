@@ -32,7 +32,7 @@ TEST_F(ChartBadInputTest, WithoutSamplesOnlyTheFrameIsDrawnAndNoOldPointCanBeCli
   DrawPair(engine, canvas);
   EXPECT_TRUE(records.empty());
   EXPECT_EQ(engine.limits.NoOfReadings, 0);
-  EXPECT_THAT(*engine.upper_hover.Slot(0), IsEmpty());
+  EXPECT_THAT(engine.upper_hover.Slot(0)->written(), IsEmpty());
   EXPECT_THAT(canvas.Of<CircleCall>(), IsEmpty());
   EXPECT_THAT(canvas.Texts(), Contains("UCLx"));
   EXPECT_THAT(canvas.Texts(), Not(Contains("AVERAGE CHART ")));

@@ -19,6 +19,7 @@ struct Picture {
   int points;
   const char* form;
   const char* chart;
+  int tab = 2;
 };
 
 class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
@@ -37,6 +38,7 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
   ChartEngineState engine =
       online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
   engine.window.NoofChartPoints = picture.points;
+  engine.layout.CurrentTab = picture.tab;
   ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
   records.erase(records.begin(), records.begin() + 3);
 
@@ -58,11 +60,12 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
     DrawPair(engine, canvas, records, picture.form);
   }
   if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-    image.save(QString("%1/%2_%3_%4x%5_%6.png")
+    image.save(QString("%1/%2_%3_%4x%5_%6_%7.png")
                    .arg(folder, picture.form, picture.chart)
                    .arg(picture.width)
                    .arg(picture.height)
-                   .arg(picture.points));
+                   .arg(picture.points)
+                   .arg(picture.tab));
   }
 }
 
@@ -71,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
                                          Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
                                          Picture{700, 400, 14, "frmMeasurement", "XBARR"},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARR"},
-                                         Picture{1280, 600, 14, "frmMeasurement", "MEDN"},
+                                         Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
+                                         Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},
                                          Picture{1280, 600, 50, "frmChart", "XBARR"},
                                          Picture{700, 400, 14, "frmChart", "XBARR"}));
 

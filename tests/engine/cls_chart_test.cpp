@@ -43,11 +43,18 @@ TEST(ClsChart, SeparatesEqualLimitsForGood) {
   EXPECT_EQ(fresh.ScreenX(), 0);
 }
 
-TEST_F(SandboxTest, ScreenYReportsLinesTooFarApart) {
+TEST(ClsChart, ReachesAcrossTallCanvases) {
   clsChart scale = TenToZero();
   scale.SetLCLxScreenPosition(30000);
   scale.SetUCLxScreenPosition(-5000);
-  EXPECT_EQ(scale.ScreenY(5), 0);
+  EXPECT_DOUBLE_EQ(scale.ScreenY(5), 12500);
+}
+
+TEST_F(SandboxTest, ScreenYReportsLimitsTooLargeToSeparate) {
+  clsChart scale = TenToZero();
+  scale.Setucl(1e20);
+  scale.Setlcl(1e20);
+  EXPECT_EQ(scale.ScreenY(0), 0);
   EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 

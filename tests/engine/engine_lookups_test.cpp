@@ -1,3 +1,5 @@
+#include "engine/engine_lookups.h"
+
 #include <gtest/gtest.h>
 
 #include "controlchart/cls_general_web.h"
@@ -83,6 +85,15 @@ TEST_F(LookupTest, AccessRightsAcceptsTheWantedRightOrFullRights) {
   }
   EXPECT_FALSE(clsGeneralWeb::AccessRights("F", 0, "F"));
   EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST_F(LookupTest, GetMinMaxFromQueryGivesZerosWithoutARow) {
+  using Result = std::array<double, 3>;
+  EXPECT_EQ(GetMinMaxFromQuery(Sql("select min(XBar), max(XBar) from JobSample")),
+            (Result{10, 10.1, 0}));
+  EXPECT_EQ(GetMinMaxFromQuery(Sql("select min(XBar), max(XBar) from JobSample where SampleNo > 5 "
+                                   "group by SampleNo")),
+            (Result{0, 0, 0}));
 }
 
 TEST_F(LookupTest, CompanyNameIsEmptyWithoutARow) {

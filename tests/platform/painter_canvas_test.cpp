@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "platform/canvas/chart_face.h"
 
 namespace spc {
@@ -61,6 +63,18 @@ TEST(PainterCanvas, AnInvisiblePenStillFillsABox) {
   canvas.Line({0, 150}, {300, 150}, colours::kBlue);
   canvas.Finish();
   EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+}
+
+TEST(PainterCanvas, LeavesOutFiguresAtNoPosition) {
+  QImage image(20, 20, QImage::Format_RGB32);
+  PainterCanvas canvas(image);
+  canvas.Clear();
+  const double nowhere = std::numeric_limits<double>::quiet_NaN();
+  canvas.FilledBox({0, 0}, {300, nowhere}, colours::kRed);
+  canvas.Line({0, 150}, {std::numeric_limits<double>::infinity(), 150}, colours::kRed);
+  canvas.Circle({150, 150}, nowhere, colours::kRed);
+  canvas.Finish();
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
 }
 
 TEST(PainterCanvas, WritesTextFromItsReferencePoint) {

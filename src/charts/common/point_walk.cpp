@@ -179,7 +179,13 @@ std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& p
 WalkResult WalkPoints(ChartWriter& writer, const ChartFrame& frame, clsChart& scale,
                       AuxiliaryEngine& lists, const ChartRecords& records,
                       const PointWindow& window, const PointWalk& walk) {
-  return Walker(writer, frame, scale, lists, records, walk).Run(window);
+  ChartCanvas& canvas = writer.canvas();
+  const double width = canvas.DrawWidth();
+  if (walk.printing) canvas.SetDrawWidth(2 * walk.zoom);
+  const WalkResult result = Walker(writer, frame, scale, lists, records, walk).Run(window);
+  if (walk.printing) canvas.SetDrawWidth(width);
+  lists.CombinePrint = false;
+  return result;
 }
 
 }  // namespace spc

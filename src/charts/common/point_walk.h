@@ -46,7 +46,8 @@ struct PointWalk {
   RevisionStaircase* staircase = nullptr;
   // The text after a point's value in its hover record, for angles.
   std::function<QString(double)> angle_text;
-  bool printing = false;
+  bool printing = false;  // Points and segments get a heavier pen, by the zoom.
+  double zoom = 0;
   bool chart_form = false;  // Clamped points show their true values; segments are wider.
   int precision = 0;
   bool time_of_day = true;  // The chart form's records hold a date alone.
@@ -56,7 +57,8 @@ struct WalkResult {
   int last_window_index = 0;  // 1-based within the window; 0 when no point was plotted.
 };
 
-// The texts that the walk writes keep the drawing's font.
+// The texts that the walk writes keep the drawing's font; the combined page's smaller print ends
+// with the walk.
 WalkResult WalkPoints(ChartWriter& writer, const ChartFrame& frame, clsChart& scale,
                       AuxiliaryEngine& lists, const ChartRecords& records,
                       const PointWindow& window, const PointWalk& walk);

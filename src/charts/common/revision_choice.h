@@ -7,8 +7,7 @@
 namespace spc {
 
 inline RevisionChoice RevisionChoiceOf(const ChartEngineState& engine) {
-  return {.key = {engine.job.JobSerialNo, engine.job.PartParaCode,
-                  engine.modes.HistoryGlobalJobs},
+  return {.key = {engine.job.JobSerialNo, engine.job.PartParaCode, engine.modes.HistoryGlobalJobs},
           .date_selection = engine.modes.DateSelection,
           .dates = CurrentReportWindow(),
           .three_only = engine.font.plain_text};

@@ -4,6 +4,7 @@
 
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
+#include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_walk.h"
 #include "charts/common/revision_choice.h"
@@ -180,25 +181,9 @@ class LowerChart {
   }
 
   void Points() {
-    HoverSlot* hover = Reporting("", [&] {
-      return &engine_.lower_hover.Reset(engine_.layout.ChartIndex,
-                                        static_cast<int>(records_.size()) + 1);
-    });
-    const ChartWindow& w = engine_.window;
-    const PointWindow window = WindowFor(static_cast<int>(records_.size()),
-                                         {.online = online(),
-                                          .chart_form = chart_form(),
-                                          .NoofChartPoints = w.NoofChartPoints,
-                                          .RemainingReadings = w.RemainingReadings,
-                                          .Navigate = w.Navigate,
-                                          .NavigateNext = w.NavigateNext,
-                                          .AbsolutePosition = w.AbsolutePosition,
-                                          .AbsolutePositionXCHT = w.AbsolutePositionXCHT,
-                                          .pages_readings = engine_.layout.CurrentChart == u"XMR",
-                                          .DisplayFilter = w.DisplayFilter,
-                                          .FilterCount = w.FilterCount,
-                                          .control_chart = control_chart()});
-    if (window.newest_skip) engine_.window.AbsolutePositionXCHT = *window.newest_skip;
+    HoverSlot* hover = ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex,
+                                      static_cast<int>(records_.size()));
+    const PointWindow window = ChooseWindow(engine_, form_, static_cast<int>(records_.size()));
     frame_.slots = window.slots;
     if (window.count <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
@@ -209,8 +194,6 @@ class LowerChart {
     RevisionStaircase staircase(
         writer_, frame_, engine_.lower_scale, {"UCLr ", "LCLr "},
         {engine_.steps.StepUCLr, engine_.steps.StepCounter, engine_.steps.StepColour}, online());
-    const double printing_width = canvas_.DrawWidth();
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(2 * engine_.layout.CanvasZoom);
     WalkPoints(writer_, frame_, engine_.lower_scale, auxiliary, records_, window,
                {.plotted = {&ChartRecord::lower, &RevisionLimits::UCLr, &RevisionLimits::LCLr,
                             &RevisionLimits::RBar, Decimals()},
@@ -218,11 +201,10 @@ class LowerChart {
                 .hover = hover,
                 .staircase = several_ && kind_.stepped ? &staircase : nullptr,
                 .printing = engine_.layout.Chkprint,
+                .zoom = engine_.layout.CanvasZoom,
                 .chart_form = chart_form(),
                 .precision = Decimals(),
                 .time_of_day = !chart_form()});
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(printing_width);
-    auxiliary.CombinePrint = false;
   }
 
   LabelLayout LabelLayoutOf() const {
@@ -338,8 +320,7 @@ class LowerChart {
 
 void DrawBarRSMRChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas,
                                   const ChartRecords& records, const QString& form_name) {
-  Reporting("",
-            [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
+  Reporting("", [&] { LowerChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc

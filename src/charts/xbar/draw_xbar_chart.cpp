@@ -2,6 +2,7 @@
 
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
+#include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
@@ -157,15 +158,14 @@ class UpperChart {
     engine_.limits.NoOfReadings = static_cast<int>(records_.size());
     if (!records_.empty()) return true;
     // A click must not find the points of the chart drawn here before.
-    Reporting("", [&] { engine_.upper_hover.Reset(engine_.layout.ChartIndex, 0); });
+    ResetHoverSlot(engine_.upper_hover, engine_.layout.ChartIndex, 0);
     return false;
   }
 
   void ChooseRevisionWindow() {
     RevisionWindow& window = engine_.revisions;
     const int points = engine_.window.NoofChartPoints;
-    if (CheckrepetativeCalc(choice_.key) ||
-        (!window.DisplayPrevData && !window.DisplayNextData)) {
+    if (CheckrepetativeCalc(choice_.key) || (!window.DisplayPrevData && !window.DisplayNextData)) {
       GetRevisionLimitsForWindow(choice_, window);
       if (window.ToSampleNo - points > 0 && window.FromSampleNo < window.ToSampleNo - points + 1) {
         window.FromSampleNo = window.ToSampleNo - points + 1;
@@ -174,32 +174,10 @@ class UpperChart {
     if (!CheckrepetativeCalc(choice_.key)) GetRevisionLimitsForSample(choice_, points, window);
   }
 
-  PointWindow Window() {
-    const ChartWindow& w = engine_.window;
-    const PointWindow window =
-        WindowFor(static_cast<int>(records_.size()),
-                  {.online = online(),
-                   .chart_form = chart_form(),
-                   .NoofChartPoints = w.NoofChartPoints,
-                   .RemainingReadings = w.RemainingReadings,
-                   .Navigate = w.Navigate,
-                   .NavigateNext = w.NavigateNext,
-                   .AbsolutePosition = w.AbsolutePosition,
-                   .AbsolutePositionXCHT = w.AbsolutePositionXCHT,
-                   .pages_readings = engine_.layout.CurrentChart == u"XMR",
-                   .DisplayFilter = w.DisplayFilter,
-                   .FilterCount = w.FilterCount,
-                   .control_chart = engine_.job.FormType == u"ControlChart"});
-    if (window.newest_skip) engine_.window.AbsolutePositionXCHT = *window.newest_skip;
-    return window;
-  }
-
   void Points() {
-    HoverSlot* hover = Reporting("", [&] {
-      return &engine_.upper_hover.Reset(engine_.layout.ChartIndex,
-                                        static_cast<int>(records_.size()) + 1);
-    });
-    const PointWindow window = Window();
+    HoverSlot* hover = ResetHoverSlot(engine_.upper_hover, engine_.layout.ChartIndex,
+                                      static_cast<int>(records_.size()));
+    const PointWindow window = ChooseWindow(engine_, form_, static_cast<int>(records_.size()));
     frame_.slots = window.slots;
     frame_.plot_width = PlotWidthFactor(form_, combined_, engine_.job.FormType == u"ControlChart");
     if (records_.size() <= 1) return;
@@ -216,8 +194,6 @@ class UpperChart {
         writer_, frame_, engine_.upper_scale, {"UCLx ", "LCLx "},
         {engine_.steps.StepUCLXBar, engine_.steps.StepCounter, engine_.steps.StepColour}, online());
     writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, kDownwards, 400, kLeftTop);
-    const double printing_width = canvas_.DrawWidth();
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(2 * engine_.layout.CanvasZoom);
     const WalkResult result = WalkPoints(
         writer_, frame_, engine_.upper_scale, auxiliary, records_, window,
         {.plotted = kUpperValue,
@@ -228,11 +204,10 @@ class UpperChart {
          .tick_half_length = TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount),
          .staircase = several_ ? &staircase : nullptr,
          .printing = engine_.layout.Chkprint,
+         .zoom = engine_.layout.CanvasZoom,
          .chart_form = chart_form(),
          .precision = Decimals(),
          .time_of_day = !chart_form()});
-    if (engine_.layout.Chkprint) canvas_.SetDrawWidth(printing_width);
-    auxiliary.CombinePrint = false;
     engine_.last_window_index = result.last_window_index;
   }
 
@@ -276,6 +251,7 @@ class UpperChart {
     if (code_ == ChartCode::kMedian && records_.size() > 1 && engine_.layout.CurrentTab != 2 &&
         engine_.limits.NoOfReadings > 0) {
       const double mean = ClampToLimits(engine_.limits.Mean, scale.ucl(), scale.lcl()).plotted;
+      writer_.Font(6, 3, 0, 400, kLeftTop);
       writer_.Write(
           {(layout_.f - 0.3) * layout_.u, engine_.upper_scale.ScreenY(mean) - layout_.H / 32},
           "Mean");
@@ -343,8 +319,7 @@ class UpperChart {
 
 void DrawXBarChartForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
                                const QString& form_name) {
-  Reporting("",
-            [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
+  Reporting("", [&] { UpperChart(engine, canvas, records, ChartFormOf(form_name)).Draw(); });
 }
 
 }  // namespace spc

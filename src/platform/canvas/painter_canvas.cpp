@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas/chart_face.h"
 
@@ -48,6 +49,8 @@ Qt::BrushStyle QtBrushStyle(FillStyle style) {
 bool AlongTheGrid(QPointF from, QPointF to) { return from.x() == to.x() || from.y() == to.y(); }
 
 QRectF BoxOf(QPointF corner, QPointF opposite) { return QRectF(corner, opposite).normalized(); }
+
+bool Finite(QPointF point) { return std::isfinite(point.x()) && std::isfinite(point.y()); }
 
 }  // namespace
 
@@ -105,6 +108,7 @@ void PainterCanvas::Clear() {
 }
 
 void PainterCanvas::Line(QPointF from, QPointF to, Colour colour) {
+  if (!Finite(from) || !Finite(to)) return;
   QPainter& painter = Painter();
   const QPointF a = ToPixels(from);
   const QPointF b = ToPixels(to);
@@ -114,6 +118,7 @@ void PainterCanvas::Line(QPointF from, QPointF to, Colour colour) {
 }
 
 void PainterCanvas::Box(QPointF corner, QPointF opposite, Colour colour) {
+  if (!Finite(corner) || !Finite(opposite)) return;
   QPainter& painter = Painter();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(PenOf(colour));
@@ -122,6 +127,7 @@ void PainterCanvas::Box(QPointF corner, QPointF opposite, Colour colour) {
 }
 
 void PainterCanvas::FilledBox(QPointF corner, QPointF opposite, Colour colour) {
+  if (!Finite(corner) || !Finite(opposite)) return;
   QPainter& painter = Painter();
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QRectF box = BoxOf(ToPixels(corner), ToPixels(opposite));
@@ -134,6 +140,7 @@ void PainterCanvas::FilledBox(QPointF corner, QPointF opposite, Colour colour) {
 }
 
 void PainterCanvas::Circle(QPointF centre, double radius, Colour colour, double aspect) {
+  if (!Finite(centre) || !std::isfinite(radius) || !std::isfinite(aspect)) return;
   QPainter& painter = Painter();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(PenOf(colour));
@@ -146,6 +153,7 @@ void PainterCanvas::Circle(QPointF centre, double radius, Colour colour, double 
 }
 
 void PainterCanvas::Text(QPointF at, const QString& text, const CanvasFont& font) {
+  if (!Finite(at)) return;
   QPainter& painter = Painter();
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   const QFont face = ChartFace(font, twips_per_pixel_y_);
