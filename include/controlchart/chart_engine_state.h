@@ -187,6 +187,9 @@ struct ClickedPoint {
 };
 
 struct NormalityResults {
+  bool NormalityTestOn = false;
+  int ChiSquareResult = 0;  // 0 not normal, 1 normal, 2 the test cannot be made.
+  int AndersonDarlingResult = 0;
   double CpByBoxCox = 0;
   double CpkByBoxCox = 0;
   double PpByBoxCox = 0;

@@ -103,6 +103,11 @@ class clsGeneralWeb {
   static double NormalCurvePoint(double mean, double sigma, double x);
   // 41 points of the normal curve of Mean and StdDev from LowerTol to UpperTol.
   void CalculateNormalCurve();
+  // The class count of the histogram, kept once found: 7, 10, 12 or 20 by NoOfReadings, which a
+  // count above 0 replaces first.
+  int FindNoOfClasses(int count);
+  // The parts per million beyond the limits of a normal process; 0 for a sigma of 0.
+  static double DefectPerMillion(float usl, float lsl, double mean, double sigma);
   // The X-bar limits over the last samples, and those of the standard deviation.
   void CalSlidingControlLimits();
 

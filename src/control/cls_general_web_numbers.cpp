@@ -5,7 +5,9 @@
 #include "engine/numeric_checks.h"
 #include "engine/sliding_limits.h"
 #include "engine/zone_colours.h"
+#include "limits/defects_per_million_query.h"
 #include "shared/reporting.h"
+#include "statistics/histogram_classes.h"
 #include "statistics/normal_density.h"
 
 namespace spc {
@@ -54,6 +56,17 @@ double clsGeneralWeb::NormalCurvePoint(double mean, double sigma, double x) {
 
 void clsGeneralWeb::CalculateNormalCurve() {
   Reporting("", [&] { spc::CalculateNormalCurve(state_->limits, state_->histogram); });
+}
+
+int clsGeneralWeb::FindNoOfClasses(int count) {
+  if (count > 0) state_->limits.NoOfReadings = count;
+  int& classes = state_->histogram.NoOfClasses;
+  if (classes == 0) classes = ClassCountFor(state_->limits.NoOfReadings);
+  return classes;
+}
+
+double clsGeneralWeb::DefectPerMillion(float usl, float lsl, double mean, double sigma) {
+  return spc::DefectPerMillion(usl, lsl, mean, sigma);
 }
 
 void clsGeneralWeb::CalSlidingControlLimits() {

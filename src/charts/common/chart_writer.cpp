@@ -12,9 +12,9 @@ void ChartWriter::Font(double height_factor, double width_factor, double escapem
                      .alignment = alignment};
 }
 
-void ChartWriter::Write(QPointF at, const QString& text, int size_mode) {
+void ChartWriter::Write(QPointF at, const QString& text, int size_mode, double zoom_factor) {
   WriteChartText(canvas_, at, text, TextStyle::kChart, auxiliary_.font,
-                 {.zoom = layout_.CanvasZoom,
+                 {.zoom = layout_.CanvasZoom * zoom_factor,
                   .printing = layout_.Chkprint,
                   .size_mode = size_mode,
                   .combine_print = auxiliary_.CombinePrint});

@@ -24,8 +24,9 @@ class ChartWriter {
 
   void Font(double height_factor, double width_factor, double escapement, double weight,
             int alignment);
-  // A size mode of -1 asks for the fixed small size of the measurement form's limit captions.
-  void Write(QPointF at, const QString& text, int size_mode = 0);
+  // A size mode of -1 asks for the fixed small size of the measurement form's limit captions. The
+  // zoom factor enlarges the text beyond the canvas zoom.
+  void Write(QPointF at, const QString& text, int size_mode = 0, double zoom_factor = 1);
 
   ChartCanvas& canvas() { return canvas_; }
 
