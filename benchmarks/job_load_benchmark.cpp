@@ -1,8 +1,8 @@
 // Loading a job of 100 readings and one of 100,000, against the bare scan of its readings.
 //
-// Counters: bare_scans, the load's time in bare scans of the same job; statements, how many the
-// load sends; reading_rows, the reading rows it receives per reading; bytes_per_reading, the heap
-// that the loaded job holds per reading.
+// Counters: bare_scans, the fastest load in fastest bare scans of the same job; statements, how
+// many the load sends; reading_rows, the reading rows it receives per reading; bytes_per_reading,
+// the heap that the loaded job holds per reading.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -88,11 +88,13 @@ void BM_JobLoad(benchmark::State& state) {
   const int job = JobOf(readings);
   const double bare_scan = BareScanSeconds(station.DatabaseFile(), job, "P");
 
-  std::chrono::duration<double> loading{0};
+  // The fastest of each, so that other work on the machine weighs on neither.
+  double fastest_load = 1e9;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const LoadedJob load = LoadJobData(job, "P", false);
-    loading += std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    fastest_load = std::min(fastest_load, took.count());
     benchmark::DoNotOptimize(load.Jobs.data());
   }
   station.statements.clear();
@@ -109,7 +111,7 @@ void BM_JobLoad(benchmark::State& state) {
     state.SkipWithError("The load missed readings");
   }
 
-  state.counters["bare_scans"] = loading.count() / state.iterations() / bare_scan;
+  state.counters["bare_scans"] = fastest_load / bare_scan;
   state.counters["statements"] = counting->statements;
   state.counters["reading_rows"] = static_cast<double>(counting->reading_rows) / readings;
   state.counters["bytes_per_reading"] = static_cast<double>(heap_after - heap_before) / readings;

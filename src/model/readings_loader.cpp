@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "model/repeated_texts.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
@@ -26,7 +27,8 @@ void ClearReadings(ParameterRecord& parameter) {
   parameter.MRSums = 0;
 }
 
-// Room for the readings that the sample numbers promise, so that the arrays grow once.
+// Room for the readings that the sample numbers promise, so that the arrays grow once. A promise
+// that the readings do not keep is given back by Fit.
 void Reserve(ParameterRecord& parameter, bool batch_numbers) {
   const size_t expected =
       static_cast<size_t>(std::max(0, parameter.SampleSize)) * std::max(0, parameter.SampleCount) +
@@ -40,11 +42,24 @@ void Reserve(ParameterRecord& parameter, bool batch_numbers) {
   if (batch_numbers) parameter.BatchNos.reserve(expected);
 }
 
+void Fit(ParameterRecord& parameter) {
+  if (parameter.Readings.capacity() == parameter.Readings.size()) return;
+  parameter.Readings.shrink_to_fit();
+  parameter.ReadingDates.shrink_to_fit();
+  parameter.ReadingTimes.shrink_to_fit();
+  parameter.MovingRanges.shrink_to_fit();
+  parameter.ReadingSerialNos.shrink_to_fit();
+  parameter.SampleNos.shrink_to_fit();
+  parameter.BatchNos.shrink_to_fit();
+}
+
 void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
   const bool batch_numbers = Globals().QuenbyCommonFile || Globals().ComponentNoo;
   ClearReadings(parameter);
   Reserve(parameter, batch_numbers);
   std::optional<double> previous;
+  RepeatedDate date;
+  RepeatedTime time;
   // The batch number lies at the far end of the row, where reading it costs time.
   const SqlName batch_column = batch_numbers ? SqlName(", JR.BatchNo") : SqlName("");
   ForEachRow(
@@ -63,13 +78,14 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
           parameter.MRSums += moving_range;
         }
         parameter.Readings.push_back(reading);
-        parameter.ReadingDates.push_back(row[2].Date());
-        parameter.ReadingTimes.push_back(row[3].Time());
+        parameter.ReadingDates.push_back(date(row[2]));
+        parameter.ReadingTimes.push_back(time(row[3]));
         parameter.MovingRanges.push_back(moving_range);
         parameter.ReadingSerialNos.push_back(row[4].Int());
         parameter.SampleNos.push_back(row[0].Int());
         if (batch_numbers) parameter.BatchNos.push_back(row[5].Text());
       });
+  Fit(parameter);
 }
 
 // The reading before `position` that has a value.

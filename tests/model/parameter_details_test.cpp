@@ -1,6 +1,6 @@
 #include "model/parameter_details.h"
 
-#include "model/job_list.h"
+#include "job_rows.h"
 #include "platform/user_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -9,15 +9,6 @@ namespace spc {
 namespace {
 
 using ParameterDetailsTest = DatabaseTest;
-
-std::vector<JobRecord> JobOf(const std::vector<QString>& codes) {
-  TextTable parameters;
-  for (const QString& code : codes) parameters.push_back({"1", code, ""});
-  parameters.emplace_back();
-  return AddJobs(
-      {{"1", "06:00:00 AM", "2026-03-02", "WO1", "2026-03-01", "B1", "PART1", "TURN", "M1"}, {}},
-      parameters, false);
-}
 
 struct ChartCase {
   const char* inspection;
@@ -60,7 +51,7 @@ TEST_F(ParameterDetailsTest, CopiesTheSettingsAndRoundsTheSums) {
       .Sample({1, 2, 3})
       .Homogenise(3);
   Execute(Sql("update JobSample set XBar = 2.345675 where SampleNo = 1"));
-  std::vector<JobRecord> jobs = JobOf({"P"});
+  std::vector<JobRecord> jobs = AddFixtureJob({"P"});
   jobs[0].Parameters[0].Formulae = "kept";
   UpdateParameterDetails(jobs, "", false, false);
   const ParameterRecord& parameter = jobs[0].Parameters[0];
@@ -79,7 +70,7 @@ TEST_F(ParameterDetailsTest, CopiesTheSettingsAndRoundsTheSums) {
 TEST_F(ParameterDetailsTest, AParameterWithoutItsUnitEndsTheRefill) {
   for (const char* code : {"A", "B", "C"}) JobFixture({1, code});
   JobFixture({1, "B"}).Parameter({{"UomCode", "INCH"}});
-  std::vector<JobRecord> jobs = JobOf({"A", "B", "C"});
+  std::vector<JobRecord> jobs = AddFixtureJob({"A", "B", "C"});
   UpdateParameterDetails(jobs, "", false, false);
   EXPECT_EQ(jobs[0].Parameters[0].SampleSize, 3);
   EXPECT_EQ(jobs[0].Parameters[1].SampleSize, 0);
@@ -92,7 +83,7 @@ TEST_F(ParameterDetailsTest, ADeletionRefillsUpToTheChangedParameter) {
   for (const auto& [single_instrument, deleting, refilled] :
        {std::tuple{"N", true, 0}, {"N", false, 3}, {"Y", true, 3}}) {
     JobFixture({1, "A"}).Job({{"SingleInstrument", single_instrument}});
-    std::vector<JobRecord> jobs = JobOf({"A", "B", "C"});
+    std::vector<JobRecord> jobs = AddFixtureJob({"A", "B", "C"});
     UpdateParameterDetails(jobs, "B", deleting, false);
     EXPECT_EQ(jobs[0].Parameters[1].SampleSize, 3);
     EXPECT_EQ(jobs[0].Parameters[2].SampleSize, refilled);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "model/job_list.h"
+#include "job_rows.h"
 #include "model/parameter_details.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -13,13 +13,9 @@ namespace {
 using testing::IsEmpty;
 using SampleNumberingTest = DatabaseTest;
 
+// The fixture's job with its settings, as the load has them before it numbers the samples.
 std::vector<JobRecord> JobOf(const std::vector<QString>& codes) {
-  TextTable parameters;
-  for (const QString& code : codes) parameters.push_back({"1", code, ""});
-  parameters.emplace_back();
-  std::vector<JobRecord> jobs = AddJobs(
-      {{"1", "06:00:00 AM", "2026-03-02", "WO1", "2026-03-01", "B1", "PART1", "TURN", "M1"}, {}},
-      parameters, false);
+  std::vector<JobRecord> jobs = AddFixtureJob(codes);
   UpdateParameterDetails(jobs, "", false, false);
   return jobs;
 }
