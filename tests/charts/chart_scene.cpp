@@ -12,7 +12,7 @@ ChartEngineState OnlineEngine(const JobFixture& job, const QString& chart) {
   engine.job = {.JobSerialNo = job.key().job,
                 .PartParaCode = job.key().code,
                 .StationNo = "STATION1",
-                .WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate),
+                .WorkOrderDate = header.WorkOrderDate,
                 .WorkOrderNo = header.WorkOrderNo,
                 .PartNo = header.PartNo,
                 .BatchNo = header.BatchNo,

@@ -35,7 +35,7 @@ bool Holds(const SampleList& samples, int sample_no) {
 }  // namespace
 
 CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job) {
-  return {.WorkOrderDate = ParseStoredDate(job.WorkOrderDate.trimmed().toStdString()),
+  return {.WorkOrderDate = job.WorkOrderDate,
           .JobSerialNo = job.JobSerialNo,
           .PartParaCode = job.PartParaCode,
           .PartNo = job.PartNo,
