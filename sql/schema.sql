@@ -258,18 +258,6 @@ CREATE TABLE EventRemarks (
 CREATE INDEX EventRemarksByKey
   ON EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo);
 
--- The points of an individuals chart as prepared for one station.
-CREATE TABLE XDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL,
-  XValue REAL,
-  SampleDateTime DATETIME,
-  StationNo TEXT COLLATE NOCASE, BatchNo TEXT COLLATE NOCASE, RollNo TEXT COLLATE NOCASE,
-  SampleNo INTEGER,
-  CpkValue REAL, PpValue REAL, PpkValue REAL,
-  OutSpecLabel TEXT, BelowOutSpecLabel TEXT
-);
-CREATE INDEX XDetailByChart ON XDetail (ChartSerialNumber, StationNo);
-
 CREATE TABLE MachineEvent (
   SrNo INTEGER NOT NULL,
   MachineNo TEXT COLLATE NOCASE, EventCode TEXT COLLATE NOCASE,
