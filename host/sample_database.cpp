@@ -41,6 +41,12 @@ const std::vector<Plan>& Plans() {
   return plans;
 }
 
+// As the reading road stores them: to the parameter's precision.
+double Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
 QString Quoted(const QString& text) { return "'" + QString(text).replace("'", "''") + "'"; }
 QString Number(double value) { return QString::number(value, 'g', 15); }
 QString Date(QDate date) { return Quoted(date.toString(Qt::ISODate)); }
@@ -190,7 +196,6 @@ QString ReadingRows(const Plan& plan) {
   const QString suffix = plan.job.history ? "History" : "";
   std::mt19937 random(static_cast<unsigned>(plan.job.job_serial_no));
   std::normal_distribution<double> noise(0, plan.sigma);
-  const double step = std::pow(10.0, -plan.precision);
   QDateTime at(QDate::currentDate().addDays(-1), QTime(6, 30));
   const QString key = QString::number(plan.job.job_serial_no) + ", " + Quoted(plan.job.parameter);
   QString sql;
@@ -202,7 +207,7 @@ QString ReadingRows(const Plan& plan) {
                              : 0;
     std::vector<double> readings;
     for (int r = 1; r <= count; ++r) {
-      const double reading = std::round((plan.mean + drift + noise(random)) / step) * step;
+      const double reading = Rounded(plan.mean + drift + noise(random), plan.precision);
       readings.push_back(reading);
       sql += Insert(suffix + "JobReading",
                     {"JobSerialNo", "PartParaCode", "SampleNo", "ReadingSerialNo", "Reading",
@@ -219,12 +224,14 @@ QString ReadingRows(const Plan& plan) {
     const auto [low, high] = std::ranges::minmax(readings);
     double squares = 0;
     for (const double reading : readings) squares += (reading - mean) * (reading - mean);
-    sql += Insert(suffix + "JobSample",
-                  {"JobSerialNo", "PartParaCode", "SampleNo", "XBar", "SampleRange", "StdDeviation",
-                   "HomogenizationInd", "PartParaType", "MachineNo", "SampleDate", "SampleTime"},
-                  {key, QString::number(sample), Number(mean), Number(high - low),
-                   Number(count > 1 ? std::sqrt(squares / (count - 1)) : 0), "'N'", "'V'",
-                   "'GR-07'", Date(at.date()), Time(at.time())});
+    sql += Insert(
+        suffix + "JobSample",
+        {"JobSerialNo", "PartParaCode", "SampleNo", "XBar", "SampleRange", "StdDeviation",
+         "HomogenizationInd", "PartParaType", "MachineNo", "SampleDate", "SampleTime"},
+        {key, QString::number(sample), Number(Rounded(mean, plan.precision + 1)),
+         Number(Rounded(high - low, plan.precision)),
+         Number(Rounded(count > 1 ? std::sqrt(squares / (count - 1)) : 0, plan.precision + 1)),
+         "'N'", "'V'", "'GR-07'", Date(at.date()), Time(at.time())});
   }
   return sql;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/dispersion/draw_dispersion_chart.h"
+#include "charts/histogram/draw_histogram.h"
 #include "charts/xbar/draw_xbar_chart.h"
 
 namespace spc {
@@ -27,7 +28,7 @@ void DrawChart(Drawing drawing, ChartEngineState& engine, ChartCanvas& canvas,
       DrawXBarChartForOnOffLine(engine, canvas, records, kMeasurementForm);
       DrawBarRSMRChartForOnOffLine(engine, canvas, records, kMeasurementForm);
       return;
-    case Drawing::kHistogram:
+    case Drawing::kHistogram: DrawHistogramForOnOffLine(engine, canvas, kMeasurementForm); return;
     case Drawing::kIndividuals:
     case Drawing::kPreControl:
     case Drawing::kNone: return;

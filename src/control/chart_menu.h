@@ -14,7 +14,7 @@ struct MenuEntry {
   bool windows_statistics;  // The choice makes the statistics follow the last samples.
 };
 
-constexpr std::array kChartMenu = {
+inline constexpr std::array kChartMenu = {
     MenuEntry{"mnuXBarR", "X Bar R Chart", ChartCode::kXBarR, true},
     MenuEntry{"mnuXBarS", "X Bar S Chart", ChartCode::kXBarS, true},
     MenuEntry{"mnuHistogram", "Histogram", ChartCode::kHistogram, true},

@@ -1,12 +1,18 @@
-// The chart of the parameter on screen, and the menu that changes its type.
+// The chart of the parameter on show, the small histogram, and the menu that changes the chart.
 #include "control/chart_menu.h"
 #include "control/control_private.h"
-#include "platform/user_settings.h"
 #include "shared/reporting.h"
 
 namespace spc {
+namespace {
+
+constexpr int kChartCanvas = 4;
+constexpr int kHistogramCanvas = 5;
+
+}  // namespace
 
 const JobRecord* OcxControlChart::Private::CurrentJob() const {
+  const std::vector<JobRecord>& jobs = preparation.Jobs;
   return jobs.empty() ? nullptr : &jobs.front();
 }
 
@@ -22,8 +28,19 @@ ParameterKey OcxControlChart::Private::CurrentKey() const {
   return {CurrentJob()->JobSerialNo, parameter->PartParaCode, selection.HistoryJob};
 }
 
+GridKind OcxControlChart::Private::GridOfChart() const {
+  switch (chart) {
+    case ChartCode::kXmr: return GridKind::kReadingsWithMR;
+    case ChartCode::kIndividuals:
+    case ChartCode::kPreControl: return GridKind::kReadings;
+    case ChartCode::kHistogram: return GridKind::kNone;
+    default: return GridKind::kSamples;
+  }
+}
+
 bool OcxControlChart::Private::ChartOfReadings() const {
-  return chart == ChartCode::kXmr || chart == ChartCode::kIndividuals;
+  const GridKind kind = GridOfChart();
+  return kind == GridKind::kReadings || kind == GridKind::kReadingsWithMR;
 }
 
 AngleDisplay OcxControlChart::Private::Angle() const {
@@ -35,37 +52,50 @@ AngleDisplay OcxControlChart::Private::Angle() const {
   return AngleDisplay::kValue;
 }
 
+ChartCanvases OcxControlChart::Private::Canvases() {
+  return {.fourth = &screen.chart->Canvas(), .fifth = &screen.histogram->Canvas()};
+}
+
 void OcxControlChart::Private::DrawChart() {
-  const ParameterRecord* parameter = CurrentParameter();
-  if (parameter == nullptr) return;
-  // A fill style that is missing, no number or out of range draws solid bands.
-  bool number = false;
-  const int fill_style = GetSetting("GraphFillStyle").trimmed().toInt(&number);
-  DrawParameterChart(
-      engine.State(), screen.chart->Canvas(), *CurrentJob(), *parameter,
-      {.chart = chart,
-       .filter_count = selection.FilterCount,
-       .history = selection.HistoryJob,
-       .fill_style = number && fill_style >= -32768 && fill_style <= 32767 ? fill_style : 0,
-       .page = paging.request,
-       .sample_start = paging.sample_start,
-       .reading_start = paging.reading_start});
+  if (CurrentParameter() == nullptr) return;
+  screen.chart->Canvas().Clear();
+  preparation.PopulateChartDetail(selection.ParameterCodes, Canvases());
   screen.chart->update();
 }
 
+// The statistics histogram, over the last samples, beside the chart.
+void OcxControlChart::Private::DrawHistogram() {
+  ChartContext& context = preparation.Context();
+  const ChartCode shown = context.CurrentChart;
+  context.CurrentChart = ChartCode::kHistogram;
+  preparation.BuildRecordset(ChartCode::kHistogram);
+  preparation.Draw(ChartCode::kHistogram, kHistogramCanvas, screen.histogram->Canvas());
+  context.CurrentChart = shown;
+  screen.histogram->update();
+}
+
+// Draws again what the canvas showed, for a canvas of a new size.
 void OcxControlChart::Private::Redraw() {
-  Reporting("PopulateChartDetail()", [&] { DrawChart(); });
+  if (CurrentParameter() == nullptr) return;
+  const ChartCode shown = preparation.Context().CurrentChart;
+  if (shown == ChartCode::kNone) return;
+  preparation.Draw(shown, kChartCanvas, screen.chart->Canvas());
+  screen.chart->update();
 }
 
 void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
   Reporting("UpdateDefaultChart()", [&] {
-    if (jobs.empty() || jobs.front().Parameters.empty()) return;
+    if (CurrentParameter() == nullptr) return;
     chart = entry.chart;
-    if (entry.windows_statistics) chart_from_menu = true;
+    if (entry.windows_statistics) preparation.ChartFromMenu = true;
     if (entry.chart == ChartCode::kIndividuals) engine.State().job.FormType = "ControlChart";
-    jobs.front().Parameters.front().CurrentChart = chart;
-    if (chart != ChartCode::kHistogram) RebuildGrid(-1);
-    DrawChart();
+    preparation.Jobs.front().Parameters.front().CurrentChart = chart;
+    preparation.Context() = ChartContextOf(*CurrentJob(), *CurrentParameter());
+    if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
+    preparation.BuildRecordset(chart);
+    screen.chart->Canvas().Clear();
+    preparation.Draw(chart, kChartCanvas, screen.chart->Canvas());
+    screen.chart->update();
     SetStatisticsCaption();
   });
 }

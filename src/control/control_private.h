@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "control/chart_view.h"
+#include "control/chart_preparation.h"
 #include "control/control_screen.h"
 #include "control/grid_pager.h"
 #include "control/parameter_table.h"
-#include "control/readings_grid.h"
+#include "control/readings_sheet.h"
 #include "control/window_handle.h"
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
@@ -42,14 +42,6 @@ struct Selection {
   bool AutomaticMode = false;
 };
 
-// Where the grid's and the chart's pages stand.
-struct Paging {
-  int sample_start = 0;
-  int reading_start = 0;
-  PageRequest request = PageRequest::kNone;
-  bool page_end = false;
-};
-
 class OcxControlChart::Private {
  public:
   explicit Private(OcxControlChart& control);
@@ -67,21 +59,19 @@ class OcxControlChart::Private {
 
   OcxControlChart& control;
   ControlScreen screen;
-  ReadingsGrid grid;
+  ReadingsSheet grid;
   clsGeneralWeb engine;
   HostValues host;
   Selection selection;
-  Paging paging;
-  std::vector<JobRecord> jobs;
+  // The loaded jobs, the chart of the first parameter, its statistics and the page position.
+  ChartPreparation preparation;
   ComponentCount components;
   ParameterEntryTable parameter_table;
   ChartCode chart = ChartCode::kNone;
-  bool chart_from_menu = false;
   int grid_sample_size = 0;
   int sample_size = 0;
   int reading_count = 0;
-  int no_of_samples = 0;  // That count, without any window.
-  int no_of_readings = 0;
+  WindowCounts counts;  // Of the parameter on show, without any window.
   int pending_column = 0;
   WindowHandle window = 0;  // 0 while no record can reach the control.
   std::vector<QAction*> chart_actions;
@@ -94,6 +84,15 @@ class OcxControlChart::Private {
   };
   ResizeFilter redraw_on_resize;
 
+  // The grid as the chart preparation lays it out after a change.
+  class GridRebuild : public ReadingsGrid {
+   public:
+    explicit GridRebuild(Private& owner) : owner(owner) {}
+    void Rebuild(GridKind kind, const WindowCounts& counts) override;
+    Private& owner;
+  };
+  GridRebuild grid_rebuild;
+
   // The steps, shared by the members above.
   bool Load();
   void ClearScreen();
@@ -104,11 +103,14 @@ class OcxControlChart::Private {
   void ShowCapability();
   void ShowLimits();
   void SetStatisticsCaption();
-  void RebuildGrid(int columns);
-  void FillGridPage();
+  void RebuildGrid(GridKind kind, const WindowCounts& counts);
+  void FillGridPage(GridKind kind);
   void FillPendingColumn();
   void EnablePageButtons(std::optional<bool> previous, std::optional<bool> next);
   void DrawChart();
+  void DrawHistogram();
+  ChartCanvases Canvases();
+  void ShowStatisticsCaptions();
   void SubClass();
   void UnSubClass();
 
@@ -116,6 +118,8 @@ class OcxControlChart::Private {
   const ParameterRecord* CurrentParameter() const;
   ParameterKey CurrentKey() const;
   bool ChartOfReadings() const;
+  // The grid that the chart on show takes.
+  GridKind GridOfChart() const;
   AngleDisplay Angle() const;
 };
 

@@ -74,9 +74,9 @@ void OcxControlChart::Private::Refresh() {
       screen.cmdEmail->hide();
     }
     if (!Load()) return;
-    const ParameterRecord& first = jobs.front().Parameters.front();
+    const ParameterRecord& first = *CurrentParameter();
     if (!IsAttributeChart(first)) DrawChart();
-    reading_count = ReadingCount(jobs, selection.HistoryJob);
+    reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
     if (reading_count == 0) {
       grid_sample_size = sample_size;
@@ -125,23 +125,35 @@ bool OcxControlChart::Private::Load() {
   Globals().ComputerName = GetLocalComputerName();
   LoadedJob loaded = LoadJobData(selection.JobSerialNo, selection.ParameterCodes,
                                  selection.HistoryJob, components);
-  jobs = std::move(loaded.Jobs);
   components = loaded.Components;
+  std::vector<JobRecord>& jobs = preparation.Jobs;
+  jobs = std::move(loaded.Jobs);
   if (jobs.empty() || jobs.front().Parameters.empty()) {
     jobs.clear();
     return false;
   }
+  preparation.CurrentJobIndex = 0;
+  preparation.CurrentParameterIndex = 0;
+  preparation.ForgetStoredReadings();
+  preparation.Settings.HistoryJob = selection.HistoryJob;
+  preparation.Settings.AutomaticMode = selection.AutomaticMode;
+  preparation.Settings.FennickFlag = host.FennickFlag;
+  preparation.Settings.FilterCount = selection.FilterCount;
+  preparation.Settings.ParameterCount = 1;
   parameter_table = PopulateReadings(jobs);
   UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);
   DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
   const ParameterRecord& parameter = jobs.front().Parameters.front();
+  preparation.Context() = ChartContextOf(jobs.front(), parameter);
   chart = parameter.CurrentChart;
   sample_size = parameter.SampleSize;
   return true;
 }
 
 void OcxControlChart::Private::ClearScreen() {
-  jobs.clear();
+  preparation.Jobs.clear();
+  preparation.Context() = {};
+  preparation.ForgetStoredReadings();
   reading_count = 0;
   for (CanvasWidget* canvas : {screen.chart, screen.histogram}) {
     canvas->Canvas().Clear();

@@ -44,7 +44,7 @@ QPushButton* PageButton(const char* name, const QString& text, const QString& ti
   button->setToolTip(tip);
   button->setEnabled(false);
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  button->setMinimumWidth(button->fontMetrics().horizontalAdvance("MM"));
+  button->setFixedWidth(button->fontMetrics().horizontalAdvance("MMM"));
   return button;
 }
 
@@ -98,7 +98,9 @@ ControlScreen::ControlScreen(QWidget& control) {
 
   grdReading = Named(new QTableWidget, "grdReading");
   grdReading->setAlternatingRowColors(false);
-  grdReading->verticalHeader()->hide();
+  // The row names stay in sight while the columns scroll.
+  grdReading->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grdReading->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);
   grdReading->horizontalHeader()->setDefaultSectionSize(
       grdReading->fontMetrics().horizontalAdvance("00-Mmm-0000") + 12);

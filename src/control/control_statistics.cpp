@@ -2,6 +2,7 @@
 #include "control/control_private.h"
 #include "control/job_header.h"
 #include "control/statistics_texts.h"
+#include "limits/defects_per_million_query.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
 
@@ -12,6 +13,7 @@ void OcxControlChart::Private::UpdateHistNGridNLabel() {
   if (parameter == nullptr) return;
   screen.histogram->Canvas().Clear();
   screen.histogram->update();
+  if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
   chart = parameter->CurrentChart;
   UpdateStatisticsGridAndLabels();
   SetStatisticsCaption();
@@ -21,15 +23,18 @@ void OcxControlChart::Private::UpdateStatisticsGridAndLabels() {
   Reporting("UpdateStatisticsGridAndLabels()", [&] {
     const ParameterRecord& parameter = *CurrentParameter();
     EnablePageButtons(true, false);
-    paging.request = PageRequest::kNone;
-    paging.page_end = false;
+    preparation.Paging.Navigate = false;
+    preparation.Paging.NavigateNext = false;
+    preparation.Paging.RemainingReadings = false;
     selection.FilterCount = Globals().FilterCount;
     grid_sample_size = PopulateSizeFrequency(CurrentKey(), grid_sample_size);
     ShowCapability();
     ShowLimits();
+    preparation.RefreshStatistics(true, DefectPerMillion);
+    ShowStatisticsCaptions();
     screen.lblParameterBottom->setText(
         "Parameter : " + PopulateParameterDescription(parameter.PartParaCode).trimmed());
-    RebuildGrid(-1);
+    if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
     control.DisplayCheckBoxAngle();
   });
 }
@@ -61,6 +66,17 @@ void OcxControlChart::Private::ShowLimits() {
       "PopulateMaxMin()", [&] { return ReadMaxMin(CurrentKey(), parameter.CpkPpkLastSamples); });
   screen.lblMaxValue->setText(largest);
   screen.lblMinValue->setText(smallest);
+}
+
+void OcxControlChart::Private::ShowStatisticsCaptions() {
+  const StatisticsCaptions& captions = preparation.Captions();
+  const std::pair<QLabel*, const std::optional<QString>&> shown[] = {
+      {screen.lblAboveValue, captions.Above},       {screen.lblBelowValue, captions.Below},
+      {screen.lblSkewnessValue, captions.Skewness}, {screen.lblKurtosisValue, captions.Kurtosis},
+      {screen.lblDPMValue, captions.DPM},           {screen.lblMeanValue, captions.Mean}};
+  for (const auto& [label, caption] : shown) {
+    if (caption) label->setText(*caption);
+  }
 }
 
 void OcxControlChart::Private::SetStatisticsCaption() {

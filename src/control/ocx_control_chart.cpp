@@ -3,10 +3,12 @@
 
 #include <QEvent>
 
-#include <cmath>
+#include <algorithm>
+#include <span>
 
 #include "control/chart_menu.h"
 #include "control/control_private.h"
+#include "control/reading_statistics.h"
 #include "model/job_list.h"
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
@@ -16,7 +18,12 @@
 namespace spc {
 
 OcxControlChart::Private::Private(OcxControlChart& owner)
-    : control(owner), screen(owner), grid(*screen.grdReading), redraw_on_resize(*this) {
+    : control(owner),
+      screen(owner),
+      grid(*screen.grdReading),
+      preparation(engine),
+      redraw_on_resize(*this),
+      grid_rebuild(*this) {
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
     host.CloseUserControl = true;
@@ -58,20 +65,16 @@ int OcxControlChart::i_CheckPreviousTab() const { return d_->host.i_CheckPreviou
 void OcxControlChart::Seti_CheckPreviousTab(int value) { d_->host.i_CheckPreviousTab = value; }
 
 void OcxControlChart::AddJobs(TextTable& job_details, TextTable& parameters) {
-  d_->jobs = spc::AddJobs(job_details, parameters, d_->selection.HistoryJob);
+  d_->preparation.Jobs = spc::AddJobs(job_details, parameters, d_->selection.HistoryJob);
 }
 
 double OcxControlChart::CalculateKurtosis(std::vector<double>& readings, int count) {
   // Standardised by the histogram's mean and deviation, as the stored figures were.
-  const ChartLimits& limits = d_->engine.State().limits;
-  const double n = std::min<double>(count, static_cast<double>(readings.size()));
-  if (n < 4 || limits.StdDev == 0) return 0;
-  double s4 = 0;
-  for (int i = 0; i < static_cast<int>(n); ++i) {
-    s4 += std::pow((readings[i] - limits.Mean) / limits.StdDev, 4);
-  }
-  return (n + 1) * n * s4 / ((n - 1) * (n - 2) * (n - 3)) -
-         3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
+  const HistogramStatistics& histogram = d_->preparation.Histogram();
+  const auto n = static_cast<size_t>(std::clamp<int>(count, 0, static_cast<int>(readings.size())));
+  return spc::CalculateKurtosis(std::span(readings).first(n),
+                                {.mean = histogram.Mean, .std_dev = histogram.StdDev},
+                                histogram.DecimalsShown);
 }
 
 void OcxControlChart::SetJobSerialNo(int job_serial_no) { Globals().JobSerialNo = job_serial_no; }

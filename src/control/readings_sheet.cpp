@@ -1,6 +1,7 @@
-#include "control/readings_grid.h"
+#include "control/readings_sheet.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <cmath>
@@ -23,7 +24,7 @@ QString ValueText(double value, AngleDisplay angle) {
 
 }  // namespace
 
-void ReadingsGrid::Rebuild(int columns, int sample_size, bool individuals) {
+void ReadingsSheet::Rebuild(int columns, int sample_size, bool individuals) {
   sample_size_ = sample_size;
   table_.clear();
   table_.setColumnCount(columns + 2);
@@ -38,10 +39,11 @@ void ReadingsGrid::Rebuild(int columns, int sample_size, bool individuals) {
   SetRowName(sample_size + 2, "Range");
   SetRowName(sample_size + 3, individuals ? "Sr. No." : "S.No.");
   for (int row = 0; row < table_.rowCount(); ++row) table_.setRowHidden(row, false);
+  table_.setColumnHidden(0, true);
 }
 
-void ReadingsGrid::ShowSamples(std::span<const GridSample> page, int sample_size,
-                               AngleDisplay angle) {
+void ReadingsSheet::ShowSamples(std::span<const GridSample> page, int sample_size,
+                                AngleDisplay angle) {
   const int serial_row = RowCount() - 1;
   int column = 1;
   for (const GridSample& sample : page.first(std::min<size_t>(page.size(), PageColumns()))) {
@@ -68,8 +70,8 @@ void ReadingsGrid::ShowSamples(std::span<const GridSample> page, int sample_size
   }
 }
 
-void ReadingsGrid::ShowReadings(std::span<const GridReading> all, int start, bool moving_range,
-                                AngleDisplay angle) {
+void ReadingsSheet::ShowReadings(std::span<const GridReading> all, int start, bool moving_range,
+                                 AngleDisplay angle) {
   const int serial_row = RowCount() - 1;
   const int end = std::min<int>(std::ssize(all), start + PageColumns());
   for (int p = start, column = 1; p < end; ++p, ++column) {
@@ -89,8 +91,8 @@ void ReadingsGrid::ShowReadings(std::span<const GridReading> all, int start, boo
   }
 }
 
-void ReadingsGrid::ShowOpenSample(const GridSample& sample, int column, int sample_size,
-                                  AngleDisplay angle) {
+void ReadingsSheet::ShowOpenSample(const GridSample& sample, int column, int sample_size,
+                                   AngleDisplay angle) {
   const int count = static_cast<int>(sample.readings.size());
   if (column >= ColumnCount() || count > sample_size || count > sample_size_) return;
   if (count == 0) {
@@ -105,24 +107,34 @@ void ReadingsGrid::ShowOpenSample(const GridSample& sample, int column, int samp
   table_.setCurrentCell(count + 1, column);
 }
 
-void ReadingsGrid::HideSampleRows(bool moving_range) {
+void ReadingsSheet::ShowNewest() {
+  if (ColumnCount() == 0) return;
+  table_.scrollToItem(table_.item(0, ColumnCount() - 1) != nullptr
+                          ? table_.item(0, ColumnCount() - 1)
+                          : table_.item(0, 0),
+                      QAbstractItemView::PositionAtCenter);
+  table_.horizontalScrollBar()->setValue(table_.horizontalScrollBar()->maximum());
+}
+
+void ReadingsSheet::HideSampleRows(bool moving_range) {
   const int kept_at_end = moving_range ? 2 : 1;
   for (int row = 2; row < RowCount() - kept_at_end; ++row) table_.setRowHidden(row, true);
 }
 
-void ReadingsGrid::SetRowName(int row, const QString& name) {
+void ReadingsSheet::SetRowName(int row, const QString& name) {
   auto* item = new QTableWidgetItem(name);
   item->setFlags(Qt::ItemIsEnabled);
   QFont font = item->font();
   font.setBold(true);
   item->setFont(font);
   table_.setItem(row, 0, item);
+  table_.setVerticalHeaderItem(row, new QTableWidgetItem(name));
 }
 
-int ReadingsGrid::ColumnCount() const { return table_.columnCount(); }
-int ReadingsGrid::RowCount() const { return table_.rowCount(); }
+int ReadingsSheet::ColumnCount() const { return table_.columnCount(); }
+int ReadingsSheet::RowCount() const { return table_.rowCount(); }
 
-void ReadingsGrid::SetCell(int row, int column, const QString& text) {
+void ReadingsSheet::SetCell(int row, int column, const QString& text) {
   QTableWidgetItem* item = table_.item(row, column);
   if (item == nullptr) {
     item = new QTableWidgetItem;
@@ -132,16 +144,16 @@ void ReadingsGrid::SetCell(int row, int column, const QString& text) {
   item->setText(text);
 }
 
-void ReadingsGrid::SetValue(int row, int column, std::optional<double> value, AngleDisplay angle) {
+void ReadingsSheet::SetValue(int row, int column, std::optional<double> value, AngleDisplay angle) {
   if (angle == AngleDisplay::kNone) return;
   SetCell(row, column, value ? ValueText(*value, angle) : QString());
 }
 
-void ReadingsGrid::SetHeading(int column, const QString& text) {
+void ReadingsSheet::SetHeading(int column, const QString& text) {
   table_.setHorizontalHeaderItem(column, new QTableWidgetItem(text));
 }
 
 // Every column but the names and the spare one for the open sample.
-int ReadingsGrid::PageColumns() const { return std::max(ColumnCount() - 2, 0); }
+int ReadingsSheet::PageColumns() const { return std::max(ColumnCount() - 2, 0); }
 
 }  // namespace spc

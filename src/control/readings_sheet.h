@@ -17,9 +17,9 @@ namespace spc {
 enum class AngleDisplay { kValue = 0, kDegrees = 1, kNone = 2 };
 
 // Rows and columns count from 0 here; column 0 holds the row names.
-class ReadingsGrid {
+class ReadingsSheet {
  public:
-  explicit ReadingsGrid(QTableWidget& table) : table_(table) {}
+  explicit ReadingsSheet(QTableWidget& table) : table_(table) {}
 
   // An empty sheet for `columns` page columns, one more for the open sample, and `sample_size`
   // reading rows. `individuals` names the serial row "Sr. No." instead of "S.No.".
@@ -37,6 +37,8 @@ class ReadingsGrid {
   // the moving-range row when there is one.
   void HideSampleRows(bool moving_range);
   void SetRowName(int row, const QString& name);
+  // Scrolls the newest columns into sight.
+  void ShowNewest();
 
   int ColumnCount() const;
   int RowCount() const;
