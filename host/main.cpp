@@ -30,10 +30,11 @@ int Fail(const QString& text) {
 QString SampleJobList() {
   QString list;
   for (const SampleJob& job : SampleJobs()) {
-    list += QString("  %1 %2%3: %4\n")
+    list += QString("  --job %1 --parameter %2%3: %4, %5\n")
                 .arg(job.job_serial_no)
                 .arg(job.parameter)
-                .arg(job.history ? " (--history)" : "")
+                .arg(job.history ? " --history" : "")
+                .arg(job.description)
                 .arg(job.what);
   }
   return list;

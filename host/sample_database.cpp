@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -261,11 +262,12 @@ QByteArray Resource(const QString& name) {
 
 const std::vector<SampleJob>& SampleJobs() {
   static const std::vector<SampleJob> jobs = {
-      {1001, "DIA", "bearing seat diameter, X-bar and R, with a remark and an open sample", false},
-      {1002, "RUN", "runout, 100 % inspection of an upper limit, moving range", false},
-      {1003, "LEN", "shoulder length drifting out of control", false},
-      {1004, "BORE", "bore on a pre-control chart", false},
-      {1005, "DIA", "archived job of the same diameter", true},
+      {1001, "DIA", "Bearing seat diameter", "X-bar and R, with a remark and an open sample",
+       false},
+      {1002, "RUN", "Runout", "100 % inspection of an upper limit on a moving-range chart", false},
+      {1003, "LEN", "Shoulder length", "a drift out of control", false},
+      {1004, "BORE", "Bore", "a pre-control chart", false},
+      {1005, "DIA", "Bearing seat diameter", "an archived job of the same diameter", true},
   };
   return jobs;
 }
@@ -275,10 +277,11 @@ void CreateSampleDatabase(const QString& file) {
   QString data = Masters() + Remark();
   for (const SampleJob& job : SampleJobs()) {
     data += "insert or ignore into PartParameter (PartParaCode, PartParaDescription) values (" +
-            Quoted(job.parameter) + ", " + Quoted(QString(job.what).section(',', 0, 0)) + ");\n";
+            Quoted(job.parameter) + ", " + Quoted(job.description) + ");\n";
   }
   for (const Plan& plan : Plans()) data += JobRows(plan) + ReadingRows(plan);
-  const QString partial = file + ".part";
+  // Another station may be creating the same file: each writes its own and the last one wins.
+  const QString partial = file + "." + QString::number(QCoreApplication::applicationPid());
   QFile::remove(partial);
   sqlite3* database = nullptr;
   if (sqlite3_open(partial.toUtf8().constData(), &database) != SQLITE_OK) {

@@ -8,6 +8,7 @@
 struct SampleJob {
   int job_serial_no;
   const char* parameter;
+  const char* description;  // Of the parameter.
   const char* what;
   bool history;
 };

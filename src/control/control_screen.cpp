@@ -103,7 +103,7 @@ ControlScreen::ControlScreen(QWidget& control) {
   grdReading->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);
   grdReading->horizontalHeader()->setDefaultSectionSize(
-      grdReading->fontMetrics().horizontalAdvance("00-Mmm-0000") + 12);
+      grdReading->fontMetrics().horizontalAdvance("00:00:00 PM") + 16);
   grdReading->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   grdReading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   grdReading->setPalette([&] {
