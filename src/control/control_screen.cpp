@@ -102,8 +102,12 @@ ControlScreen::ControlScreen(QWidget& control) {
   grdReading->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grdReading->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);
+  QFont bold = grdReading->font();
+  bold.setBold(true);
   grdReading->horizontalHeader()->setDefaultSectionSize(
-      grdReading->fontMetrics().horizontalAdvance("00:00:00 PM") + 16);
+      std::max(QFontMetrics(bold).horizontalAdvance("00-Mmm-0000"),
+               grdReading->fontMetrics().horizontalAdvance("00:00:00 PM")) +
+      20);
   grdReading->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   grdReading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   grdReading->setPalette([&] {
