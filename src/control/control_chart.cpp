@@ -63,12 +63,11 @@ void OcxControlChart::Private::DrawChart() {
   screen.chart->update();
 }
 
-// The statistics histogram, over the last samples, beside the chart.
+// The statistics histogram beside the chart, as the last statistics refresh built it.
 void OcxControlChart::Private::DrawHistogram() {
   ChartContext& context = preparation.Context();
   const ChartCode shown = context.CurrentChart;
   context.CurrentChart = ChartCode::kHistogram;
-  preparation.BuildRecordset(ChartCode::kHistogram);
   preparation.Draw(ChartCode::kHistogram, kHistogramCanvas, screen.histogram->Canvas());
   context.CurrentChart = shown;
   screen.histogram->update();

@@ -15,6 +15,7 @@
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "model/job_load.h"
+#include "platform/database/connection.h"
 
 namespace spc {
 
@@ -73,6 +74,10 @@ class OcxControlChart::Private {
   int reading_count = 0;
   WindowCounts counts;  // Of the parameter on show, without any window.
   int pending_column = 0;
+  struct OpenedConnection {
+    std::shared_ptr<Connection> connection;
+    QString connection_string;
+  } opened;
   WindowHandle window = 0;  // 0 while no record can reach the control.
   std::vector<QAction*> chart_actions;
 

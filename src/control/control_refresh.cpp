@@ -120,7 +120,12 @@ bool OcxControlChart::Private::Load() {
                .AutomaticMode = globals.AutomaticMode};
   SetBackground(*screen.histogram, kHistogramBackground);
   SetBackground(*screen.chart, kChartBackground);
-  OpenConnection(globals.ConnString);
+  // A refresh of the same database goes on with the connection that the last one opened.
+  if (!globals.Connection || globals.Connection != opened.connection ||
+      globals.ConnString != opened.connection_string) {
+    OpenConnection(globals.ConnString);
+    opened = {globals.Connection, globals.ConnString};
+  }
   if (!globals.Connection) return false;
   Globals().ComputerName = GetLocalComputerName();
   LoadedJob loaded = LoadJobData(selection.JobSerialNo, selection.ParameterCodes,

@@ -13,7 +13,6 @@ void OcxControlChart::Private::UpdateHistNGridNLabel() {
   if (parameter == nullptr) return;
   screen.histogram->Canvas().Clear();
   screen.histogram->update();
-  if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
   chart = parameter->CurrentChart;
   UpdateStatisticsGridAndLabels();
   SetStatisticsCaption();
@@ -30,8 +29,10 @@ void OcxControlChart::Private::UpdateStatisticsGridAndLabels() {
     grid_sample_size = PopulateSizeFrequency(CurrentKey(), grid_sample_size);
     ShowCapability();
     ShowLimits();
+    // The one build of the histogram in a refresh: the panel's figures and its drawing.
     preparation.RefreshStatistics(true, DefectPerMillion);
     ShowStatisticsCaptions();
+    if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
     screen.lblParameterBottom->setText(
         "Parameter : " + PopulateParameterDescription(parameter.PartParaCode).trimmed());
     if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
