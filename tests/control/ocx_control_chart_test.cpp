@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -221,6 +223,36 @@ TEST_F(OcxControlChartTest, SettersOnlyStoreUntilDatabaseAndCloseForgetsTheSelec
   EXPECT_TRUE(Globals().ConnString.isEmpty());
   EXPECT_TRUE(Globals().ParameterCodes.isEmpty());
   EXPECT_EQ(Globals().JobSerialNo, 0);
+}
+
+TEST_F(OcxControlChartTest, AnArchivedJobIsReadFromTheHistoryTables) {
+  JobFixture archived({2, "P", true});
+  for (int i = 0; i < 4; ++i) archived.Sample(Complete(10));
+  OcxControlChart chart;
+  chart.SetHistoryJob(true);
+  Show(chart, 2);
+  EXPECT_THAT(SampleNumbers(chart), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(Text(chart, "lblTotalReadingsValue"), "12");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, TheChartIsDrawnAgainAtItsNewSize) {
+  for (int i = 0; i < 5; ++i) job.Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  chart.show();
+  auto& canvas = Child<QWidget>(chart, "pctCanvas4");
+  chart.resize(1920, 1080);
+  QApplication::processEvents();
+  const QImage image = canvas.grab().toImage();
+  ASSERT_GT(image.width(), 1000);
+  // Somewhere across the middle of the upper chart lie its coloured bands.
+  int coloured = 0;
+  for (int x = 0; x < image.width(); x += 4) {
+    const QColor pixel = image.pixelColor(x, image.height() / 6);
+    coloured += pixel != Qt::white && pixel.saturation() > 100;
+  }
+  EXPECT_GT(coloured, image.width() / 8);
 }
 
 TEST_F(OcxControlChartTest, ASecondControlOnTheThreadLoadsAtOnce) {
