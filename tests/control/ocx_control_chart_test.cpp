@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "shared/query.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -253,6 +255,37 @@ TEST_F(OcxControlChartTest, TheChartIsDrawnAgainAtItsNewSize) {
     coloured += pixel != Qt::white && pixel.saturation() > 100;
   }
   EXPECT_GT(coloured, image.width() / 8);
+}
+
+TEST_F(OcxControlChartTest, TheAngleBoxIsOfferedForAnglesOnChartsOfReadings) {
+  Execute(InsertInto(Sql("UnitOfMeasurement"), {{"UomCode", "ANG"}, {"UOMDescription", "Angle"}}));
+  job.Parameter({{"UomCode", "ANG"}}).Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  auto& angle = Child<QCheckBox>(chart, "chkAngle");
+  EXPECT_FALSE(angle.isHidden());
+  angle.setCheckState(Qt::Checked);
+  Child<QAction>(chart, "mnuHistogram").trigger();
+  chart.DisplayCheckBoxAngle();
+  EXPECT_TRUE(angle.isHidden());
+  EXPECT_EQ(angle.checkState(), Qt::Unchecked);
+}
+
+TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
+  job.Sample({9, 10, 11}).Sample({11, 12, 13}).Sample({1, 2, 3}).Sample({4, 5, 6}).Homogenise(2);
+  OcxControlChart chart;
+  // The first two samples that count: 1 and 3.
+  std::vector<double> sums;
+  CurrentConnection()->Run(chart.SumXRSDBar(1, "P", 2).toStdString(), [&](const Row& row) {
+    for (int field = 0; field < row.ColumnCount(); ++field) sums.push_back(row[field].Number());
+  });
+  EXPECT_THAT(sums, ElementsAre(12, 4, 2, 2));
+
+  Execute(Sql("update JobReading set BatchNo = '0'"));
+  EXPECT_FALSE(chart.ComponentNoAssigned("1, 2"));
+  Execute(Sql("update JobReading set BatchNo = 'C-17' where SampleNo = 4"));
+  EXPECT_TRUE(chart.ComponentNoAssigned("1, 2"));
+  EXPECT_FALSE(chart.ComponentNoAssigned("2"));
 }
 
 TEST_F(OcxControlChartTest, ASecondControlOnTheThreadLoadsAtOnce) {
