@@ -42,7 +42,6 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     action->setObjectName(entry.name);
     QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
     screen.chart->addAction(action);
-    chart_actions.push_back(action);
   }
   screen.chart->installEventFilter(&redraw_on_resize);
   owner.installEventFilter(&redraw_on_resize);
