@@ -193,9 +193,9 @@ void ChartPreparation::BuildRecordset(ChartCode code) {
 void ChartPreparation::BuildHistogram(bool last_samples) {
   if (!HasCurrent()) return;
   Reporting("AppendRstDetailHist()", [&] {
+    // The histogram's rows stay its own: the chart on screen may be another.
     HistogramBuild build =
         AppendRstDetailHist(histogram_, Current(), Stored(), WindowFor(last_samples), Now());
-    records_ = std::move(build.rows);
     decimals_shown_ = histogram_.DecimalsShown;
     if (build.counts) counts_ = build.counts->counts;
     Merge(build.captions);

@@ -83,6 +83,10 @@ TEST_F(ChartPreparationTest, AMovingRangeChartIsBuiltFromTheReadingsAndRedrawnOn
   ASSERT_EQ(Points().size(), 3u);
   EXPECT_NEAR(*Points()[1].lower, 0.4, 1e-12);
   EXPECT_EQ(Plotted(engine.State().upper_hover), std::pair(1, 3));
+  // The small histogram beside the chart leaves the chart's own records alone.
+  chart.BuildHistogram(true);
+  ASSERT_EQ(Points().size(), 3u);
+  EXPECT_NEAR(*Points()[2].lower, 0.3, 1e-12);
 
   // The second parameter of the job draws on the second canvas once the reading road makes it
   // the current one; the grid gets its counts.
