@@ -9,6 +9,7 @@
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
 #include "control/grid_pager.h"
+#include "control/mail_panel.h"
 #include "control/parameter_table.h"
 #include "control/readings_sheet.h"
 #include "control/window_handle.h"
@@ -60,6 +61,7 @@ class OcxControlChart::Private {
 
   OcxControlChart& control;
   ControlScreen screen;
+  MailPanel mail;
   ReadingsSheet grid;
   clsGeneralWeb engine;
   HostValues host;

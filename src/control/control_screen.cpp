@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "control/named_widget.h"
+
 namespace spc {
 namespace {
 
@@ -13,12 +15,6 @@ constexpr double kTextPoints = 11;
 constexpr double kValuePoints = 13;
 constexpr int kStatisticsWidth = 330;
 constexpr int kHistogramHeight = 170;
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 QLabel* Label(const char* name, const QString& text = {}) { return Named(new QLabel(text), name); }
 

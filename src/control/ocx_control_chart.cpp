@@ -20,11 +20,13 @@ namespace spc {
 OcxControlChart::Private::Private(OcxControlChart& owner)
     : control(owner),
       screen(owner),
+      mail(owner),
       grid(*screen.grdReading),
       preparation(engine),
       redraw_on_resize(*this),
       grid_rebuild(*this) {
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
+  QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
     host.CloseUserControl = true;
     ShutDown();

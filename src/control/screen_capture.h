@@ -1,0 +1,24 @@
+// The picture of the screen that the mail panel attaches, and its files.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace spc {
+
+// The whole desktop; the window that holds `control` where the desktop cannot be captured.
+QImage CaptureScreen(QWidget& control);
+
+struct CaptureFiles {
+  QString bitmap;
+  QString jpeg;
+};
+
+// Writes `picture` as a bitmap and as a JPEG of quality 75 into `folder` (which ends with a
+// slash), named after `taken` as "ddmmyyyyhhmmss". Each file is new, and only its owner may read
+// it; a name that exists already fails the capture rather than overwrite another one.
+CaptureFiles SaveCapture(const QImage& picture, const QString& folder, const QDateTime& taken);
+
+}  // namespace spc
