@@ -50,6 +50,7 @@ MailPanel::MailPanel(QWidget& control)
       cmdExit(Named(new QPushButton("E&xit"), "cmdExit")),
       control_(control) {
   txtPassword->setEchoMode(QLineEdit::Password);
+  txtPassword->setStyleSheet("lineedit-password-character: 42");  // Shows "*".
   auto* form = new QFormLayout;
   const std::pair<const char*, QWidget*> rows[] = {
       {"SMTP Server", txtServer},       {"Sender Email", txtFromEmail},
