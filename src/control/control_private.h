@@ -107,6 +107,12 @@ class OcxControlChart::Private {
   void UpdateHistNGridNLabel();
   void UpdateStatisticsGridAndLabels();
   void ShowCapability();
+  // With the values of Pp and Ppk, or of Cp and Cpk, under the names of the parameter's kind.
+  void ShowCapability(bool performance_values);
+  void ShowFormula();
+  void SwitchCapabilityMethod();
+  // Makes the P chart the chart on show.
+  void ShowPChart();
   void ShowLimits();
   void SetStatisticsCaption();
   void RebuildGrid(GridKind kind, const WindowCounts& counts);

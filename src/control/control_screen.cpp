@@ -126,7 +126,18 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblTotalReadingsValue = ValueLabel("lblTotalReadingsValue");
   histogram = Named(new CanvasWidget, "pctCanvas5");
   histogram->setMinimumHeight(kHistogramHeight);
+  CmdFormula = Named(new QPushButton("fx"), "CmdFormula");
+  CmdFormula->setFont(QFont("Gabriola", CmdFormula->font().pointSize() + 2));
+  CmdFormula->setToolTip("Formula");
+  FraFormula = Named(new QGroupBox, "FraFormula");
+  lblFormula = Label("lblFormula", "Standard Deviation - Rbar/b2");
+  CmdFormulaExit = Button("CmdFormulaExit", "Exit");
+  auto* formula = new QVBoxLayout(FraFormula);
+  formula->addWidget(lblFormula);
+  formula->addWidget(CmdFormulaExit, 0, Qt::AlignRight);
+  FraFormula->hide();
   auto* statistics = new QVBoxLayout(fraStatistics);
+  statistics->addWidget(CmdFormula, 0, Qt::AlignRight);
   auto* values = new QGridLayout;
   values->setColumnStretch(0, 1);
   AddRow(*values, lblCpforStatistics, lblCpValue);
@@ -143,6 +154,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   AddRow(*values, Label("lblKurtosis", "Kurtosis"), lblKurtosisValue);
   AddRow(*values, Label("lblTotalReadings", "Readings"), lblTotalReadingsValue);
   statistics->addLayout(values);
+  statistics->addWidget(FraFormula);
   statistics->addWidget(histogram, 1);
 
   fraPeriodCapability = Named(new QGroupBox("Period capability"), "fraPeriodCapability");

@@ -57,6 +57,11 @@ struct ControlScreen {
   QLabel* lblSkewnessValue;
   QLabel* lblKurtosisValue;
   QLabel* lblTotalReadingsValue;
+  // The formulas behind the capability values.
+  QPushButton* CmdFormula;
+  QGroupBox* FraFormula;
+  QLabel* lblFormula;
+  QPushButton* CmdFormulaExit;
 
   // The period capability: today, yesterday and the month to date.
   QGroupBox* fraPeriodCapability;

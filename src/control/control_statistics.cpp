@@ -39,19 +39,6 @@ void OcxControlChart::Private::UpdateStatisticsGridAndLabels() {
   });
 }
 
-void OcxControlChart::Private::ShowCapability() {
-  const ParameterRecord& parameter = *CurrentParameter();
-  const CapabilityTexts texts =
-      Reporting(parameter.CentPercentInspInd == "Y" ? "PopulatePpPpk()" : "PopulateCpCpk()", [&] {
-        return ReadCapabilityTexts(CurrentKey(), parameter.CentPercentInspInd == "Y",
-                                   parameter.OneSidedInd);
-      });
-  screen.lblCpforStatistics->setText(texts.first_name);
-  screen.lblCpkforStatistics->setText(texts.second_name);
-  screen.lblCpValue->setText(texts.first);
-  screen.lblCpkValue->setText(texts.second);
-}
-
 void OcxControlChart::Private::ShowLimits() {
   const ParameterRecord& parameter = *CurrentParameter();
   if (parameter.UomCode == "ANG" && screen.chkAngle->checkState() == Qt::Checked) {

@@ -27,6 +27,10 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       grid_rebuild(*this) {
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
+  QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] { ShowFormula(); });
+  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, screen.FraFormula, &QWidget::hide);
+  QObject::connect(screen.chkCpCpkSqrMethod, &QCheckBox::clicked, &owner,
+                   [this] { SwitchCapabilityMethod(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
     host.CloseUserControl = true;
     ShutDown();
@@ -45,6 +49,10 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
     screen.chart->addAction(action);
   }
+  auto* p_chart = new QAction("P Chart", screen.chart);
+  p_chart->setObjectName("mnuPChart");
+  QObject::connect(p_chart, &QAction::triggered, &owner, [this] { ShowPChart(); });
+  screen.chart->addAction(p_chart);
   screen.chart->installEventFilter(&redraw_on_resize);
   owner.installEventFilter(&redraw_on_resize);
 }
