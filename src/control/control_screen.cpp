@@ -131,6 +131,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   CmdFormula->setToolTip("Formula");
   FraFormula = Named(new QGroupBox, "FraFormula");
   lblFormula = Label("lblFormula", "Standard Deviation - Rbar/b2");
+  lblFormula->setWordWrap(true);  // The long first line must not run past the panel.
   CmdFormulaExit = Button("CmdFormulaExit", "Exit");
   auto* formula = new QVBoxLayout(FraFormula);
   formula->addWidget(lblFormula);
