@@ -182,7 +182,7 @@ void MailPanel::Send() {
                                 .attachment = fields.attachment.trimmed()};
       const QDateTime started = Now();
       lblTime->setText(QString("Sending message  %1").arg(kMessageCount));
-      SendMail(server, message, *this);
+      send(server, message, *this);
       if (send_failed_) return;
       const double seconds = static_cast<double>(started.msecsTo(Now())) / 1000;
       lblTime->setText(QString(" %1 Messages sent in %2 seconds.")

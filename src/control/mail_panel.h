@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include "control/mail_fields.h"
 #include "platform/mail/smtp_mail.h"
 
@@ -46,6 +48,9 @@ class MailPanel : public MailEvents {
   QPushButton* cmdSend;
   QPushButton* cmdReset;
   QPushButton* cmdExit;
+
+  // How a message leaves: over SMTP unless replaced.
+  std::function<void(const MailServer&, const MailMessage&, MailEvents&)> send = SendMail;
 
  private:
   void LoadMailSettings();

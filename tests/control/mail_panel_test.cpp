@@ -150,6 +150,34 @@ TEST_F(MailPanelTest, ADeadPortEndsInOneMessageAndTheFailedText) {
   EXPECT_TRUE(panel.cmdSend->isEnabled());
 }
 
+TEST_F(MailPanelTest, HandsOverTheFieldsAndTimesASuccessfulSend) {
+  panel.Open();
+  panel.txtTo->setText("quality@plant.example");
+  panel.txtSubject->setText("Bore");
+  panel.txtMsg->setPlainText("See the chart.");
+  panel.txtAttach->setText(" " + panel.txtAttach->text() + " ");
+  MailServer server;
+  MailMessage message;
+  panel.send = [&](const MailServer& to_server, const MailMessage& sent, MailEvents& events) {
+    server = to_server;
+    message = sent;
+    EXPECT_EQ(panel.lblTime->text(), "Sending message  1");
+    events.Status("250 OK");
+    events.Succeeded();
+  };
+  panel.Send();
+  EXPECT_EQ(
+      server.host + " " + QString::number(server.port) + " " + server.user + " " + server.password,
+      "127.0.0.1 1 operator se'cret");
+  EXPECT_EQ(message.attachment, Path("05032026140509.jpg"));
+  EXPECT_EQ(message.from + " " + message.to + " " + message.subject + " " + message.text,
+            "line4@plant.example quality@plant.example Bore See the chart.");
+  EXPECT_EQ(panel.lblTime->text(), " 1 Messages sent in 0.0 seconds.");
+  EXPECT_EQ(panel.lblProgress->text(), "Send Successful!");
+  EXPECT_EQ(panel.lstStatus->item(0)->text(), "250 OK");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 TEST_F(MailPanelTest, AFieldErrorStopsTheSend) {
   panel.Open();
   panel.txtTo->setText("quality@plant.example");
