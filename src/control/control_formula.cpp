@@ -1,5 +1,4 @@
-// The formula panel, the switch between the two ways of computing the capability values, and the
-// P chart's entry.
+// The formula panel and the switch between the two ways of computing the capability values.
 #include "control/control_private.h"
 #include "control/formula_text.h"
 #include "control/job_header.h"
@@ -43,12 +42,6 @@ void OcxControlChart::Private::ShowCapability(bool performance_values) {
   screen.lblCpkforStatistics->setText(hundred_percent ? "Ppk" : "Cpk");
   screen.lblCpValue->setText(texts.first);
   screen.lblCpkValue->setText(texts.second);
-}
-
-void OcxControlChart::Private::ShowPChart() {
-  chart = ChartCode::kP;
-  engine.State().modes.DisplayMultipleControlLimits = false;
-  control.unsetCursor();
 }
 
 }  // namespace spc

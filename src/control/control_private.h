@@ -111,8 +111,6 @@ class OcxControlChart::Private {
   void ShowCapability(bool performance_values);
   void ShowFormula();
   void SwitchCapabilityMethod();
-  // Makes the P chart the chart on show.
-  void ShowPChart();
   void ShowLimits();
   void SetStatisticsCaption();
   void RebuildGrid(GridKind kind, const WindowCounts& counts);

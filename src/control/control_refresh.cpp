@@ -78,7 +78,6 @@ void OcxControlChart::Private::Refresh() {
     if (!IsAttributeChart(first)) DrawChart();
     reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
-    if (IsAttributeChart(first)) ShowPChart();
     if (reading_count == 0) {
       grid_sample_size = sample_size;
       grid.Rebuild(selection.FilterCount, grid_sample_size, ChartOfReadings());

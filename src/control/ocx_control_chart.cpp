@@ -49,10 +49,6 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
     screen.chart->addAction(action);
   }
-  auto* p_chart = new QAction("P Chart", screen.chart);
-  p_chart->setObjectName("mnuPChart");
-  QObject::connect(p_chart, &QAction::triggered, &owner, [this] { ShowPChart(); });
-  screen.chart->addAction(p_chart);
   screen.chart->installEventFilter(&redraw_on_resize);
   owner.installEventFilter(&redraw_on_resize);
 }
