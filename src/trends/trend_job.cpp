@@ -25,7 +25,7 @@ Columns TrendJobKey(const TrendJob& job, const QString& station) {
           {"BatchNo", header.BatchNo.trimmed()},
           {"MachineNo", header.MachineNo.trimmed()},
           {"PartParaCode", job.PartParaCode.trimmed()},
-          {"JobStartTime", header.JobStartTime.trimmed()}};
+          {"JobStartTime", header.JobStartTime.trimmed().replace(u'.', u':')}};
 }
 
 std::vector<StoredSample> ReadStoredSamples(const TrendJob& job) {

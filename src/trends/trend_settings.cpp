@@ -34,7 +34,14 @@ constexpr std::array<const char*, kSwitchCount> kSwitchColumns = {"TrendsUpMean"
                                                                   "GreaterThanMeanRangeLevel2",
                                                                   "LessThanMeanRangeLevel2"};
 
-int RunLength(const Row& row, const char* column) { return row[column].OptionalInt().value_or(0); }
+// A text that is no number fails the load.
+int RunLength(const Row& row, const char* column) {
+  return row[column].IsNull() ? 0 : row[column].Int();
+}
+
+double LimitOr(const Row& row, const char* column, double otherwise) {
+  return row[column].IsNull() ? otherwise : row[column].Number();
+}
 
 }  // namespace
 
@@ -57,8 +64,8 @@ TrendSettings SettingsOf(const Row& row, double earlier_cpk_limit) {
   settings.RaisePpkTrend = row["RaisePpkTrend"].Text();
   settings.LevelOneMandatory = row["LevelOneMandatory"].Text();
   settings.LevelTwoMandatory = row["LevelTwoMandatory"].Text();
-  settings.PpkLimit = row["PpkLimit"].OptionalNumber().value_or(0);
-  settings.CpkLimit = row["CpkLimit"].OptionalNumber().value_or(earlier_cpk_limit);
+  settings.PpkLimit = LimitOr(row, "PpkLimit", 0);
+  settings.CpkLimit = LimitOr(row, "CpkLimit", earlier_cpk_limit);
   settings.TrendsRuns = RunLength(row, "TrendsRuns");
   settings.TrendsRunsLevel2 = RunLength(row, "TrendsRunsLevel2");
   settings.Runs = RunLength(row, "Runs");

@@ -13,13 +13,11 @@ void WriteTrendSettings(const Columns& columns) {
 }
 
 void WriteTrendMaster(int trend, const QString& message, const QString& root_cause) {
-  Execute(InsertInto(Sql("Trends"), {{"Trendid", trend},
-                                     {"Trend", trend},
-                                     {"CustomisedMessage", message},
-                                     {"RootCauseCode", root_cause}}));
+  Execute(Update(Sql("Trends"), {{"CustomisedMessage", message}, {"RootCauseCode", root_cause}},
+                 Sql("Trend = {}", trend)));
 }
 
-TrendStation::TrendStation() {
+TrendStation::TrendStation(ParameterKey key) : job(std::move(key)) {
   const JobHeader& header = job.header();
   sample = {.job = {header, job.key().job, job.key().code},
             .chart = ChartCode::kXBarR,

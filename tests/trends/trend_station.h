@@ -14,14 +14,14 @@ namespace spc {
 // The station's row of trend settings; the columns not given stay NULL.
 void WriteTrendSettings(const Columns& columns);
 
-// A trend of the trend master, with its message and root cause.
+// Gives a trend of the trend master its message and root cause.
 void WriteTrendMaster(int trend, const QString& message, const QString& root_cause);
 
 class TrendStation {
  public:
   // An unmanned station charting X-bar and range, with the specification 0 to 20, the mean limits
   // 7 to 13, the range limits 0 to 5 and two decimals.
-  TrendStation();
+  explicit TrendStation(ParameterKey key = {1, "P"});
 
   // Stores the next sample with this mean and range, and hands it to analyser 0.
   TrendStation& Take(double mean, double range = 1);
