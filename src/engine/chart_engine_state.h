@@ -43,6 +43,13 @@ struct SlidingLimits {
   double lcl = 0;
 };
 
+// The corrective-action row of a sample, as the trend form last found it.
+struct SampleTrend {
+  int Trends = 0;
+  QString Levels;
+  bool CorrectiveActionTaken = false;
+};
+
 struct ChartEngineState {
   ChartJob job;
   ChartLayout layout;
@@ -72,6 +79,8 @@ struct ChartEngineState {
   // Of the last point the upper chart plotted, 0 when none; the lower chart continues from it.
   int last_window_index = 0;
   PreControlZoneCounts pre_control;
+  int RaisedTrendCount = 0;  // Of the last trend summary.
+  SampleTrend sample_trend;
 };
 
 }  // namespace spc
