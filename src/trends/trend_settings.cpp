@@ -9,31 +9,6 @@
 namespace spc {
 namespace {
 
-constexpr std::array<const char*, kSwitchCount> kSwitchColumns = {"TrendsUpMean",
-                                                                  "TrendsDownMean",
-                                                                  "TrendsUpRange",
-                                                                  "TrendsDownRange",
-                                                                  "GreaterThanMean",
-                                                                  "LessThanMean",
-                                                                  "GreaterThanMeanRange",
-                                                                  "LessThanMeanRange",
-                                                                  "MiddleThirdMean",
-                                                                  "MiddleThirdRange",
-                                                                  "ZoneAMean",
-                                                                  "ZoneBMean",
-                                                                  "ZoneCMean",
-                                                                  "ZoneARange",
-                                                                  "ZoneBRange",
-                                                                  "ZoneCRange",
-                                                                  "TrendsUpMeanLevel2",
-                                                                  "TrendsDownMeanLevel2",
-                                                                  "TrendsUpRangeLevel2",
-                                                                  "TrendsDownRangeLevel2",
-                                                                  "GreaterThanMeanLevel2",
-                                                                  "LessThanMeanLevel2",
-                                                                  "GreaterThanMeanRangeLevel2",
-                                                                  "LessThanMeanRangeLevel2"};
-
 // A text that is no number fails the load.
 int RunLength(const Row& row, const char* column) {
   return row[column].IsNull() ? 0 : row[column].Int();
@@ -50,15 +25,16 @@ bool TrendSettings::AnyOn(std::initializer_list<Switch> which) const {
 }
 
 bool AllRulesOff(const Row& row) {
-  return row["PpkLimit"].IsNull() && std::ranges::all_of(kSwitchColumns, [&](const char* column) {
-           return !row[column].IsNull() && row[column].Text() == u"N";
+  return row["PpkLimit"].IsNull() && std::ranges::all_of(kSwitchColumns, [&](SqlName column) {
+           const Field field = row[column.text()];
+           return !field.IsNull() && field.Text() == u"N";
          });
 }
 
 TrendSettings SettingsOf(const Row& row, double earlier_cpk_limit) {
   TrendSettings settings;
   for (std::size_t i = 0; i < kSwitchCount; ++i)
-    settings.switches[i] = row[kSwitchColumns[i]].Text();
+    settings.switches[i] = row[kSwitchColumns[i].text()].Text();
   settings.PointsOutsideLimitMean = row["PointsOutsideLimitMean"].Text();
   settings.PointsOutsideLimitRange = row["PointsOutsideLimitRange"].Text();
   settings.RaisePpkTrend = row["RaisePpkTrend"].Text();

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+
+#include "shared/sql.h"
 
 namespace spc {
 
@@ -40,6 +43,32 @@ enum class Switch : std::size_t {
 };
 
 inline constexpr std::size_t kSwitchCount = static_cast<std::size_t>(Switch::kCount);
+
+// The columns of the switches, in the order of Switch.
+inline constexpr std::array<SqlName, kSwitchCount> kSwitchColumns = {"TrendsUpMean",
+                                                                     "TrendsDownMean",
+                                                                     "TrendsUpRange",
+                                                                     "TrendsDownRange",
+                                                                     "GreaterThanMean",
+                                                                     "LessThanMean",
+                                                                     "GreaterThanMeanRange",
+                                                                     "LessThanMeanRange",
+                                                                     "MiddleThirdMean",
+                                                                     "MiddleThirdRange",
+                                                                     "ZoneAMean",
+                                                                     "ZoneBMean",
+                                                                     "ZoneCMean",
+                                                                     "ZoneARange",
+                                                                     "ZoneBRange",
+                                                                     "ZoneCRange",
+                                                                     "TrendsUpMeanLevel2",
+                                                                     "TrendsDownMeanLevel2",
+                                                                     "TrendsUpRangeLevel2",
+                                                                     "TrendsDownRangeLevel2",
+                                                                     "GreaterThanMeanLevel2",
+                                                                     "LessThanMeanLevel2",
+                                                                     "GreaterThanMeanRangeLevel2",
+                                                                     "LessThanMeanRangeLevel2"};
 
 struct TrendSettings {
   std::array<QString, kSwitchCount> switches;

@@ -65,32 +65,8 @@ TEST_P(MannedTest, AMannedStationIsToldAndAnUnmannedOneHasTheActionCompletedAndS
   const bool manned = GetParam();
   Globals().WebdashboardFlag = true;
   Globals().LoggedInUser = "ANNA";
-  static constexpr std::array<SqlName, 24> kRuleSwitches = {"TrendsUpMean",
-                                                            "TrendsDownMean",
-                                                            "TrendsUpRange",
-                                                            "TrendsDownRange",
-                                                            "GreaterThanMean",
-                                                            "LessThanMean",
-                                                            "GreaterThanMeanRange",
-                                                            "LessThanMeanRange",
-                                                            "MiddleThirdMean",
-                                                            "MiddleThirdRange",
-                                                            "ZoneAMean",
-                                                            "ZoneBMean",
-                                                            "ZoneCMean",
-                                                            "ZoneARange",
-                                                            "ZoneBRange",
-                                                            "ZoneCRange",
-                                                            "TrendsUpMeanLevel2",
-                                                            "TrendsDownMeanLevel2",
-                                                            "TrendsUpRangeLevel2",
-                                                            "TrendsDownRangeLevel2",
-                                                            "GreaterThanMeanLevel2",
-                                                            "LessThanMeanLevel2",
-                                                            "GreaterThanMeanRangeLevel2",
-                                                            "LessThanMeanRangeLevel2"};
   Columns all_off;
-  for (const SqlName name : kRuleSwitches) all_off.push_back({name, "N"});
+  for (const SqlName name : kSwitchColumns) all_off.push_back({name, "N"});
   WriteTrendSettings(all_off);
   WriteTrendMaster(2, "Drift", "RC1");
   TrendStation station({1, "P1"});
