@@ -63,7 +63,6 @@ class ClsTrendAnalysis {
   void SetProcessCode(const QString& text) { job_.header.ProcessCode = text; }
   void SetBatchNo(const QString& text) { job_.header.BatchNo = text; }
   void SetMachineNo(const QString& text) { job_.header.MachineNo = text; }
-  void SetStationNo(const QString& text) { station_no_ = text; }
 
   void SetSampleNo(int sample_no) { sample_.SampleNo = sample_no; }
   void SetSampleCount(int count) { sample_.SampleCount = count; }
@@ -93,7 +92,6 @@ class ClsTrendAnalysis {
   void LocalHostName(const QString& name) { local_host_name_ = name; }
   void SampleDate(QDate date) { sample_date_ = date; }
   void SampleTime(QTime time) { sample_time_ = time; }
-  void SetTrendRuns(int count) { counters_[0] = count; }
 
  private:
   // What the settings load clears.
@@ -139,7 +137,6 @@ class ClsTrendAnalysis {
   SampleInputs sample_;
   TrendSettings settings_;
   QString settings_station_;
-  QString station_no_;
   QString form_name_;
   QString local_host_name_;
   QString current_chart_;
