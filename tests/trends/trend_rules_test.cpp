@@ -19,6 +19,7 @@ struct Series {
   double cpk = 0;
   double ppk = 0;
   const char* inspection = "N";
+  int recalculation = 0;  // Samples before the limits settle.
 };
 
 class TrendRuleTest : public DatabaseTest, public testing::WithParamInterface<Series> {};
@@ -30,6 +31,7 @@ TEST_P(TrendRuleTest, TheLastSampleRaisesWhatItsSeriesShows) {
   station.sample.LastCpk = series.cpk;
   station.sample.LastPpk = series.ppk;
   station.sample.CentPercentInspInd = series.inspection;
+  station.sample.RecalcLimitAfterSamples = series.recalculation;
   station.Take(series.samples);
 
   EXPECT_THAT(station.RaisedOnLastSample(), ElementsAreArray(series.raised));
@@ -89,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
                {{"GreaterThanMean", "Y"}, {"Runs", 7}},
                {{10.5, 1}, {10.5, 1}, {10.5, 1}, {10, 1}, {10.5, 1}, {10.5, 1}, {10.5, 1}},
                {}},
+        // Once limits are recalculated, a centre-line run starts at the first settled sample.
+        Series{"MeansAboveCentreOnceTheLimitsSettle",
+               {{"GreaterThanMean", "Y"}, {"Runs", 2}},
+               {{10.5, 1}, {10.5, 1}, {10.5, 1}, {10.5, 1}},
+               {"8|1|3,4,"},
+               0,
+               0,
+               "N",
+               3},
+        Series{"MeansAboveCentreBeforeTheLimitsSettle",
+               {{"GreaterThanMean", "Y"}, {"Runs", 2}},
+               {{10.5, 1}, {10.5, 1}, {10.5, 1}, {10.5, 1}},
+               {},
+               0,
+               0,
+               "N",
+               5},
         Series{"RangesBelowCentre",
                {{"LessThanMeanRange", "Y"}, {"Runs", 5}},
                {{10, 1}, {10, 1}, {10, 1}, {10, 1}, {10, 1}},
