@@ -18,11 +18,11 @@ bool IsShortForm(int trend) {
          trend == kCpkBelowLimitTrend;
 }
 
-std::vector<std::optional<double>> ValuesOf(const std::vector<StoredSample>& samples,
+std::vector<std::optional<double>> ValuesOf(const std::vector<JudgedSample>& samples,
                                             RunValue value) {
   std::vector<std::optional<double>> values;
   values.reserve(samples.size());
-  for (const StoredSample& sample : samples) values.push_back(ValueOf(sample, value));
+  for (const JudgedSample& sample : samples) values.push_back(ValueOf(sample, value));
   return values;
 }
 
@@ -198,7 +198,7 @@ void ClsTrendAnalysis::TrendSettingsAtFormLoad() {
 
 void ClsTrendAnalysis::PreviousMeanRange() {
   previous_found_ = false;
-  for (const StoredSample& sample : machine_samples_) {
+  for (const JudgedSample& sample : machine_samples_) {
     if (sample.SampleNo != sample_.SampleNo - 1) continue;
     previous_mean_ = sample.XBar.value_or(0);
     previous_range_ = sample.SampleRange.value_or(0);
@@ -242,15 +242,16 @@ void ClsTrendAnalysis::ResettingOfTrends(int trend) {
 // Zone and middle-third rules --------------------------------------------------------------------
 
 void ClsTrendAnalysis::ApplyZoneRules() {
-  const Band means{sample_.UCLx, sample_.LCLx};
-  const Band ranges{sample_.UCLr, sample_.LCLr};
+  const ControlBand means{sample_.UCLx, sample_.LCLx};
+  const ControlBand ranges{sample_.UCLr, sample_.LCLr};
   if (settings_.AnyOn({Switch::kMiddleThirdMean, Switch::kMiddleThirdRange})) {
     if (const std::optional<int> trend = MiddleThirdTrend(
             samples_, means, ranges, sample_.Precision, sample_.SampleCount, settings_)) {
       Raise({1, *trend});
     }
   }
-  const auto zones = [&](RunValue value, const Band& band, std::initializer_list<Switch> gate) {
+  const auto zones = [&](RunValue value, const ControlBand& band,
+                         std::initializer_list<Switch> gate) {
     if (!settings_.AnyOn(gate)) return;
     for (const int trend : ZoneTrends(value, samples_, band, sample_.Precision, settings_)) {
       Raise({1, trend});

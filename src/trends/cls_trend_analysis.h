@@ -161,8 +161,8 @@ class ClsTrendAnalysis {
   bool previous_found_ = false;
   int level_ = 0;
 
-  std::vector<StoredSample> samples_;          // Of the pass, all machines.
-  std::vector<StoredSample> machine_samples_;  // Those of the job's machine.
+  std::vector<JudgedSample> samples_;          // Of the pass, all machines.
+  std::vector<JudgedSample> machine_samples_;  // Those of the job's machine.
   std::vector<RaisedTrend> results_;
 };
 

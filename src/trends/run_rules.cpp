@@ -11,7 +11,7 @@ bool Beyond(std::optional<double> value, bool above, double centre) {
 class RuleStep {
  public:
   RuleStep(const RunRule& rule, const TrendSettings& settings, const RunSample& sample,
-           std::span<const StoredSample> samples, int& a, int& b, RunRuleState& state, int& level)
+           std::span<const JudgedSample> samples, int& a, int& b, RunRuleState& state, int& level)
       : rule_(rule),
         settings_(settings),
         sample_(sample),
@@ -127,7 +127,7 @@ class RuleStep {
   const RunRule& rule_;
   const TrendSettings& settings_;
   const RunSample& sample_;
-  std::span<const StoredSample> samples_;
+  std::span<const JudgedSample> samples_;
   int& a_;
   int& b_;
   RunRuleState& state_;
@@ -137,11 +137,11 @@ class RuleStep {
 
 }  // namespace
 
-std::optional<double> ValueOf(const StoredSample& sample, RunValue value) {
+std::optional<double> ValueOf(const JudgedSample& sample, RunValue value) {
   return value == RunValue::kMean ? sample.XBar : sample.SampleRange;
 }
 
-int WindowCount(std::span<const StoredSample> samples, RunValue value, int sample_no,
+int WindowCount(std::span<const JudgedSample> samples, RunValue value, int sample_no,
                 int run_length, bool above, double centre) {
   const int first = sample_no - run_length + 1;
   int count = 0;
@@ -154,7 +154,7 @@ int WindowCount(std::span<const StoredSample> samples, RunValue value, int sampl
 }
 
 RunOutcome ApplyRunRule(const RunRule& rule, const TrendSettings& settings, const RunSample& sample,
-                        std::span<const StoredSample> samples, int& a, int& b, RunRuleState& state,
+                        std::span<const JudgedSample> samples, int& a, int& b, RunRuleState& state,
                         int& level) {
   return RuleStep(rule, settings, sample, samples, a, b, state, level).Run();
 }

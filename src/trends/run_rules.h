@@ -71,14 +71,14 @@ struct RunOutcome {
 // force. `level` is the analyser's. The centre-line rules confirm a full run by the stored samples
 // of the job's machine.
 RunOutcome ApplyRunRule(const RunRule& rule, const TrendSettings& settings, const RunSample& sample,
-                        std::span<const StoredSample> samples, int& a, int& b, RunRuleState& state,
+                        std::span<const JudgedSample> samples, int& a, int& b, RunRuleState& state,
                         int& level);
 
 // How many of the samples `sample_no` - `run_length` + 1 to `sample_no`, newest first, lie strictly
 // above (or below) `centre` without a break.
-int WindowCount(std::span<const StoredSample> samples, RunValue value, int sample_no,
+int WindowCount(std::span<const JudgedSample> samples, RunValue value, int sample_no,
                 int run_length, bool above, double centre);
 
-std::optional<double> ValueOf(const StoredSample& sample, RunValue value);
+std::optional<double> ValueOf(const JudgedSample& sample, RunValue value);
 
 }  // namespace spc

@@ -28,21 +28,21 @@ Columns TrendJobKey(const TrendJob& job, const QString& station) {
           {"JobStartTime", header.JobStartTime.trimmed().replace(u'.', u':')}};
 }
 
-std::vector<StoredSample> ReadStoredSamples(const TrendJob& job) {
+std::vector<JudgedSample> ReadStoredSamples(const TrendJob& job) {
   const ParameterKey key{job.JobSerialNo, job.PartParaCode.trimmed()};
   return Query(Sql("select SampleNo, XBar, SampleRange, MachineNo from JobSample where {} and {} "
                    "order by SampleNo",
                    key.Condition(), NotHomogenised()),
                [](const Row& row) {
-                 return StoredSample{row[0].Int(), row[1].OptionalNumber(), row[2].OptionalNumber(),
+                 return JudgedSample{row[0].Int(), row[1].OptionalNumber(), row[2].OptionalNumber(),
                                      row[3].Text()};
                });
 }
 
-std::vector<StoredSample> OnMachine(const std::vector<StoredSample>& samples,
+std::vector<JudgedSample> OnMachine(const std::vector<JudgedSample>& samples,
                                     const QString& machine_no) {
-  std::vector<StoredSample> found;
-  for (const StoredSample& sample : samples) {
+  std::vector<JudgedSample> found;
+  for (const JudgedSample& sample : samples) {
     if (sample.MachineNo.trimmed().compare(machine_no.trimmed(), Qt::CaseInsensitive) == 0) {
       found.push_back(sample);
     }

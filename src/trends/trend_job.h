@@ -23,7 +23,7 @@ Sql AllEqual(const Columns& columns);
 // The job's key as the trend tables store it: texts trimmed, the start time with colons.
 Columns TrendJobKey(const TrendJob& job, const QString& station);
 
-struct StoredSample {
+struct JudgedSample {
   int SampleNo = 0;
   std::optional<double> XBar;  // A NULL value satisfies no comparison.
   std::optional<double> SampleRange;
@@ -31,10 +31,10 @@ struct StoredSample {
 };
 
 // The samples that count, in sample order, from the live table.
-std::vector<StoredSample> ReadStoredSamples(const TrendJob& job);
+std::vector<JudgedSample> ReadStoredSamples(const TrendJob& job);
 
 // Those of the job's machine.
-std::vector<StoredSample> OnMachine(const std::vector<StoredSample>& samples,
+std::vector<JudgedSample> OnMachine(const std::vector<JudgedSample>& samples,
                                     const QString& machine_no);
 
 }  // namespace spc

@@ -153,7 +153,7 @@ void CountGroup(const ZoneGroup& group, std::optional<double> value, int positio
   }
 }
 
-std::array<double, 6> LinesOf(const Band& band, int precision) {
+std::array<double, 6> LinesOf(const ControlBand& band, int precision) {
   std::array<double, 6> lines{};
   for (int k = 1; k <= 5; ++k) lines[k] = ZoneLine(band, k, precision);
   return lines;
@@ -161,13 +161,13 @@ std::array<double, 6> LinesOf(const Band& band, int precision) {
 
 }  // namespace
 
-double ZoneLine(const Band& band, int k, int precision) {
+double ZoneLine(const ControlBand& band, int k, int precision) {
   const double sigma = (band.ucl - band.lcl) / 6;
   return RoundHalfEvenTo(band.ucl - k * sigma, precision);
 }
 
-std::vector<int> ZoneTrends(RunValue value, std::span<const StoredSample> samples, const Band& band,
-                            int precision, const TrendSettings& settings) {
+std::vector<int> ZoneTrends(RunValue value, std::span<const JudgedSample> samples,
+                            const ControlBand& band, int precision, const TrendSettings& settings) {
   const ZoneTable& table = value == RunValue::kMean ? kMeanTable : kRangeTable;
   const int count = static_cast<int>(samples.size());
   const Visit visit = VisitOf(table, count, settings);
@@ -184,17 +184,17 @@ std::vector<int> ZoneTrends(RunValue value, std::span<const StoredSample> sample
   return raised;
 }
 
-std::optional<int> MiddleThirdTrend(std::span<const StoredSample> samples, const Band& means,
-                                    const Band& ranges, int precision, int sample_count,
+std::optional<int> MiddleThirdTrend(std::span<const JudgedSample> samples, const ControlBand& means,
+                                    const ControlBand& ranges, int precision, int sample_count,
                                     const TrendSettings& settings) {
   if (samples.size() < 4) return std::nullopt;
   const auto target = static_cast<int>(std::lround(2.0 * sample_count / 3));
-  const auto inside = [&](std::optional<double> value, const Band& band) {
+  const auto inside = [&](std::optional<double> value, const ControlBand& band) {
     return value && ZoneLine(band, 4, precision) < *value && *value < ZoneLine(band, 2, precision);
   };
   int in_mean = 0;
   int in_range = 0;
-  for (const StoredSample& sample : samples) {
+  for (const JudgedSample& sample : samples) {
     if (settings.On(Switch::kMiddleThirdMean) && inside(sample.XBar, means) &&
         ++in_mean == target) {
       return kMeanMiddleThirdTrend;

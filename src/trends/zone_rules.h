@@ -12,24 +12,24 @@
 
 namespace spc {
 
-struct Band {
+struct ControlBand {
   double ucl = 0;
   double lcl = 0;
 };
 
 // Line k (1 to 5) of the band, UCL - k sixths of its width, rounded to `precision` decimals with
 // halves to even: line 3 is the centre.
-double ZoneLine(const Band& band, int k, int precision);
+double ZoneLine(const ControlBand& band, int k, int precision);
 
 // The zone trends that the samples raise, in the order raised: 14 to 19 on the means, 20 to 25 on
 // the ranges.
-std::vector<int> ZoneTrends(RunValue value, std::span<const StoredSample> samples, const Band& band,
-                            int precision, const TrendSettings& settings);
+std::vector<int> ZoneTrends(RunValue value, std::span<const JudgedSample> samples,
+                            const ControlBand& band, int precision, const TrendSettings& settings);
 
 // Trend 12 when two thirds of `sample_count` means lie strictly inside the middle third of their
 // band, 13 for the ranges; the first count to get there wins. Nothing with fewer than 4 samples.
-std::optional<int> MiddleThirdTrend(std::span<const StoredSample> samples, const Band& means,
-                                    const Band& ranges, int precision, int sample_count,
+std::optional<int> MiddleThirdTrend(std::span<const JudgedSample> samples, const ControlBand& means,
+                                    const ControlBand& ranges, int precision, int sample_count,
                                     const TrendSettings& settings);
 
 }  // namespace spc

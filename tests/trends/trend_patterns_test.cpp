@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"Below", {9, 11, 9, 9}, Walk::kBelow, 5, 2}),
     [](const auto& info) { return info.param.name; });
 
-std::vector<StoredSample> RangesOf(const std::vector<double>& ranges) {
-  std::vector<StoredSample> samples;
+std::vector<JudgedSample> RangesOf(const std::vector<double>& ranges) {
+  std::vector<JudgedSample> samples;
   for (const double range : ranges) {
     samples.push_back({static_cast<int>(samples.size()) + 1, 10, range, "M1"});
   }
@@ -54,7 +54,7 @@ TrendSettings SwitchedOn(std::initializer_list<Switch> switches) {
 }
 
 // Ranges 0 to 6: centre 3, sigma 1.
-constexpr Band kRanges{6, 0};
+constexpr ControlBand kRanges{6, 0};
 
 TEST(ZoneRangeTest, ThreeInARowAboveOneSigmaMustBeUnbroken) {
   const TrendSettings settings = SwitchedOn({Switch::kZoneBRange});
@@ -77,17 +77,17 @@ TEST(ZoneRangeTest, TwoRulesRaisedOnOneSampleComeInTheOrderRaised) {
 
 TEST(ZoneMeanTest, LinesRoundedToThePrecisionCanMeetAtTheCentre) {
   // Sigma 0.002: every line rounds to 10.00, so a mean of 10 reaches each of them.
-  const Band band{10.006, 9.994};
+  const ControlBand band{10.006, 9.994};
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(ZoneLine(band, k, 2), 10.0) << k;
-  std::vector<StoredSample> samples = {{1, 10, 1, "M1"}, {2, 10, 1, "M1"}};
+  std::vector<JudgedSample> samples = {{1, 10, 1, "M1"}, {2, 10, 1, "M1"}};
   EXPECT_THAT(ZoneTrends(RunValue::kMean, samples, band, 2, SwitchedOn({Switch::kZoneAMean})),
               ElementsAre(18, 19));
 }
 
 TEST(MiddleThirdTest, TwoThirdsOfTheSampleCountMustLieInside) {
   const TrendSettings settings = SwitchedOn({Switch::kMiddleThirdMean});
-  const Band means{13, 7};
-  std::vector<StoredSample> samples(8, {0, 10, 1, "M1"});
+  const ControlBand means{13, 7};
+  std::vector<JudgedSample> samples(8, {0, 10, 1, "M1"});
   samples[0].XBar = samples[1].XBar = 12;
   EXPECT_EQ(MiddleThirdTrend(samples, means, kRanges, 2, 9, settings), kMeanMiddleThirdTrend);
   // Five samples of nine taken cannot reach six.
