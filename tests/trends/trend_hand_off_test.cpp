@@ -154,6 +154,19 @@ TEST_F(TrendHandOffTest, SettingsThatFailToLoadRaiseNoRunAfterTheirErrorBox) {
   EXPECT_THAT(RowsOf(Sql("select Trend from CorrectiveAction")), IsEmpty());
 }
 
+TEST_F(TrendHandOffTest, TheRowTakesTheSamplesTimeOnlyForTheStationsThatStoreIt) {
+  for (const bool from_sample : {false, true}) {
+    Globals().QuenbyCommonFile = from_sample;
+    TrendStation station({from_sample ? 2 : 1, "P"});
+    station.sample.SampleDate = QDate(2026, 3, 2);
+    station.sample.SampleTime = QTime(8, 30);
+    station.Take(21);
+    EXPECT_THAT(RowsOf(Sql("select SampleDate, SampleTime from CorrectiveAction where {}",
+                           station.job.key().Condition())),
+                ElementsAre(from_sample ? "2026-03-02|08:30:00 AM" : "2026-03-05|02:05:09 PM"));
+  }
+}
+
 TEST_F(TrendHandOffTest, EachJobLoadStartsANewAnalyser) {
   JobFixture().Sample({9.9, 10, 10.1});
   TrendAnalysers analysers;
