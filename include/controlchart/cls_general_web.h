@@ -2,11 +2,13 @@
 // and the routines that the drawers and the chart tables share.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace spc {
 
@@ -135,6 +137,35 @@ class clsGeneralWeb {
   // What the last fetch loaded and worked out; null before the first or after one that found no
   // parameter.
   const ChartFetch* LastChartFetch() const { return last_fetch_.get(); }
+
+  // The trends raised on the parameter in hand, a line each with its count, from the corrective
+  // actions of the thread's chart data source and report window. Keeps their number.
+  void ShowTrendSummary(QString& target);
+  int RaisedTrendCount() const;
+
+  // Whether the sample has corrective-action rows of the group "Avg" or "Range"; of the limit
+  // trends alone when `limit_trends_only` is set for "Avg".
+  static bool ChkToDispCorrActMenu(int job_serial_no, const QString& part_para_code, int sample_no,
+                                   const QString& group, bool limit_trends_only);
+  // Finds the sample's row under the job's full key and, for the forms "Chart" and "Measurement",
+  // keeps its trend, levels and whether its action was entered. False when those forms find none.
+  bool DisplayTrendForm(const QString& work_order_no, QDate job_start_date, QDate work_order_date,
+                        const QString& part_no, const QString& process_code,
+                        const QString& batch_no, const QString& machine_no,
+                        const QString& part_para_code, const QString& job_start_time,
+                        const QString& form_name, int job_serial_no, int sample_no);
+  int SetTrends() const;
+  QString SetLevels() const;
+  bool SetCorrectiveActionTaken() const;
+
+  // The machine events of a sample's machine-event remarks, of one reading unless
+  // `reading_serial_no` is 0. `codes` is one parameter code, or with `several_parameters` a list
+  // of quoted codes.
+  static std::vector<QString> RetMachineEventSrNo(int job_serial_no, const QString& codes,
+                                                  int sample_no, int reading_serial_no,
+                                                  bool& no_event, bool several_parameters);
+  // Opens the event while any of its details is open and closes it otherwise.
+  static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
   std::unique_ptr<ChartEngineState> state_;

@@ -17,6 +17,7 @@
 #include "controlchart/ocx_control_chart.h"
 #include "model/job_load.h"
 #include "platform/database/connection.h"
+#include "trends/trend_hand_off.h"
 
 namespace spc {
 
@@ -70,6 +71,7 @@ class OcxControlChart::Private {
   // The loaded jobs, the chart of the first parameter, its statistics and the page position.
   ChartPreparation preparation;
   ComponentCount components;
+  TrendAnalysers trend_analysers;  // Each job load starts them afresh.
   ParameterEntryTable parameter_table;
   ChartCode chart = ChartCode::kNone;
   // The P chart's limits; its scale is also the specification that the engine is handed.

@@ -132,8 +132,9 @@ bool OcxControlChart::Private::Load() {
   }
   if (!globals.Connection) return false;
   Globals().ComputerName = GetLocalComputerName();
-  LoadedJob loaded = LoadJobData(selection.JobSerialNo, selection.ParameterCodes,
-                                 selection.HistoryJob, components);
+  LoadedJob loaded =
+      LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob, components,
+                  [this] { CreateTrendAnalysers(trend_analysers); });
   components = loaded.Components;
   std::vector<JobRecord>& jobs = preparation.Jobs;
   jobs = std::move(loaded.Jobs);

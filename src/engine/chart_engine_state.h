@@ -50,6 +50,13 @@ struct ChartTableFlags {
   bool ChartDataFound = true;       // Cleared when the last fetch had nothing to chart.
 };
 
+// The corrective-action row of a sample, as the trend form last found it.
+struct SampleTrend {
+  int Trends = 0;
+  QString Levels;
+  bool CorrectiveActionTaken = false;
+};
+
 struct ChartEngineState {
   ChartJob job;
   ChartLayout layout;
@@ -86,6 +93,8 @@ struct ChartEngineState {
   // last stored them.
   double UCLxValue = 0;
   double LCLxValue = 0;
+  int RaisedTrendCount = 0;  // Of the last trend summary.
+  SampleTrend sample_trend;
 };
 
 }  // namespace spc
