@@ -33,6 +33,29 @@ struct ParameterInWork {
   double UCLxS = 0;
   double LCLxS = 0;
 
+  // How the limits are recalculated, and the X-bar/R limits in force.
+  QString CentPercentInspInd;
+  QString RepetativeReCalc;
+  int RecalcLimitAfterSamples = 0;
+  QString CalculateControlLimitText;  // The user's "CalculateControlLimit", once a sample read it.
+  double UCLXBar = 0;
+  double LCLXBar = 0;
+  double UCLr = 0;
+  double LCLr = 0;
+
+  // The figures of the capability indices: the overall standard deviation of the readings, the
+  // mean range of a recalculation after a deletion (the mean moving range for parameters inspected
+  // in full), and the sigma chosen for Cp and Cpk.
+  double StdDeviation = 0;
+  double SumRangeFromDb = 0;
+  double RBarOfJob = 0;
+  double Sigma = 0;
+  double Cp = 0;
+  double Cpk = 0;
+  double Pp = 0;
+  double Ppk = 0;
+  int LastCompleteSampleNo = 0;
+
   // While a deletion reloads the records.
   bool DeletionInProgress = false;
 };
