@@ -1,10 +1,15 @@
 #include "entry/recalculation.h"
 
+#include <cmath>
+
 #include "limits/revision_lookups.h"
+#include "limits/sample_queries.h"
 #include "limits/window_limits.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
+#include "shared/query.h"
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
 
@@ -29,7 +34,89 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
   work.LCLxS = limits.xbar_s.lower;
 }
 
+void AveragesOfFirstSamples(ParameterInWork& work, int first) {
+  const int p = work.Precision;
+  const SampleSums sums = ReadSums(SumsSqlForFirstSamples(work.Key.Live(), first));
+  work.WindowSumXBar = RoundTo(sums.means, p);
+  work.SumRangeFromDb = RoundTo(sums.ranges, p);
+  work.SBar = RoundTo(sums.deviations, p);
+  if (sums.count > 0) {
+    work.RBarOfJob = RoundTo(work.SumRangeFromDb / sums.count, p);
+    work.XDoubleBar = work.WindowSumXBar / sums.count;
+    work.SBar = RoundTo(work.SBar / sums.count, p);
+  }
+  const XBarRSLimits limits =
+      Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants), p);
+  work.UCLr = limits.range.upper;
+  work.LCLr = limits.range.lower;
+  work.UCLs = limits.sigma.upper;
+  work.LCLs = limits.sigma.lower;
+}
+
+// The moving ranges divide by the readings, not by their differences.
+void AveragesOfFirstReadings(ParameterInWork& work, int first) {
+  const int p = work.Precision;
+  const Sql first_samples =
+      SelectFirst(first, Sql("js.SampleNo"),
+                  Sql("from {} js where {} order by js.SampleNo",
+                      work.Key.Live().Table(JobTable::kSample), work.Key.Condition("js")));
+  const std::vector<double> readings =
+      Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null "
+                "order by SampleNo, ReadingSerialNo",
+                work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples),
+            [](const Row& row) { return row[0].Number(); });
+  if (readings.empty()) return;
+  double sum = readings.front();
+  double ranges = 0;
+  for (size_t i = 1; i < readings.size(); ++i) {
+    sum += readings[i];
+    ranges += RoundTo(std::abs(readings[i - 1] - readings[i]), p);
+  }
+  const double count = static_cast<double>(readings.size());
+  work.XDoubleBar = RoundTo(RoundTo(sum / count, p), p);
+  work.RBarOfJob = RoundTo(RoundTo(ranges / count, p), p);
+  work.LCLs = work.UCLs = 0;
+}
+
+void SetStartingLimits(ParameterInWork& work) {
+  const int p = work.Precision;
+  const Tolerance& specification = work.Specification;
+  const double nominal = work.NominalValue;
+  double factor = 0;
+  if (work.CLCalculateSpecifyInd == u"S") {
+    work.UCLXBar = RoundTo(work.UCLInitXbar, p);
+    work.LCLXBar = RoundTo(work.LCLInitXbar, p);
+    work.LCLr = RoundTo(work.LCLRInitValue, p);
+    work.UCLr = RoundTo(work.UCLRInitValue, p);
+    return;
+  }
+  if (work.CLCalculateSpecifyInd != u"C") return;
+  if (work.CheckSpecLmtInd == u"C") factor = 0.75;
+  if (work.CheckSpecLmtInd == u"S") factor = 1;
+  if (factor == 0) return;
+  work.UCLXBar = RoundTo((specification.upper - nominal) * factor + nominal, p);
+  work.LCLXBar = RoundTo(nominal - (nominal - specification.lower) * factor, p);
+  work.LCLr = 0;
+  work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
+}
+
 }  // namespace
+
+void DataForControlLimitsCalculation(ParameterInWork& work) {
+  const bool full_inspection = work.CentPercentInspInd == u"Y";
+  if (!full_inspection && work.CentPercentInspInd != u"N") {
+    throw Error(ErrorNumber::kInvalidArgument, "No inspection indicator");
+  }
+  const int every = work.RecalcLimitAfterSamples;
+  if (every < 1) return;
+  const int first = every * work.RecalcBlockCount;
+  if (work.RepetativeReCalc == u"Y" && first >= 1) {
+    full_inspection ? AveragesOfFirstReadings(work, first) : AveragesOfFirstSamples(work, first);
+    CalculateControlLimits(work, false);
+    return;
+  }
+  if (work.LastCompleteSampleNo - work.HomogenizedCount < every) SetStartingLimits(work);
+}
 
 void CalculateControlLimits(ParameterInWork& work, bool window_calculation) {
   if (work.SampleCount == 0) return;

@@ -14,6 +14,13 @@ namespace spc {
 // work.Precision; the inputs are not.
 void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 
+// The inputs of CalculateControlLimits from the database for a recalculation after a deletion:
+// with "Y" the averages over the first RecalcLimitAfterSamples * RecalcBlockCount samples that
+// count (of their readings and moving ranges for a parameter inspected in full), divided by the
+// samples summed; while the last complete sample lies within the first block, the starting limits
+// instead. Throws for an inspection indicator other than "Y" and "N".
+void DataForControlLimitsCalculation(ParameterInWork& work);
+
 enum class IndexCaller { kSampleUpdate, kJobRecalculation };
 
 // Cp and Cpk: sigma is the overall standard deviation, or R-bar / d2 when the job parameter's live

@@ -56,6 +56,19 @@ struct ParameterInWork {
   double Ppk = 0;
   int LastCompleteSampleNo = 0;
 
+  // What a recalculation after a deletion reloads: the blocks of RecalcLimitAfterSamples samples
+  // that the readings fill, the limits to start from while there are too few samples, and the
+  // sum of the means over the window of its first samples.
+  int RecalcBlockCount = 0;
+  QString CLCalculateSpecifyInd;  // "S": the specified starting limits; "C": from the tolerance.
+  QString CheckSpecLmtInd;        // With "C": "C" 75 % of the tolerance, "S" all of it.
+  double NominalValue = 0;
+  double UCLInitXbar = 0;
+  double LCLInitXbar = 0;
+  double UCLRInitValue = 0;
+  double LCLRInitValue = 0;
+  double WindowSumXBar = 0;
+
   // While a deletion reloads the records.
   bool DeletionInProgress = false;
 };

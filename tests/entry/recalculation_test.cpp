@@ -147,3 +147,63 @@ TEST_F(CapabilityIndexTest, DividesTheRangesReadAfterADeletionOnce) {
 
 }  // namespace
 }  // namespace spc
+
+namespace spc {
+namespace {
+
+class RecalculationInputsTest : public DatabaseTest {
+ protected:
+  static ParameterInWork Window(const char* inspection, int every, int blocks) {
+    return {.Key = {1, "P"},
+            .SampleSize = 3,
+            .Precision = 3,
+            .SampleCount = 12,
+            .Constants = {.a2 = 1.023, .d3 = 0, .d4 = 2.574},
+            .CentPercentInspInd = inspection,
+            .RepetativeReCalc = "Y",
+            .RecalcLimitAfterSamples = every,
+            .RecalcBlockCount = blocks};
+  }
+};
+
+TEST_F(RecalculationInputsTest, DividesTheFirstSamplesByTheirNumber) {
+  JobFixture fixture;
+  for (int sample = 0; sample < 10; ++sample) fixture.Sample({9.9, 10.0, 10.1});
+  fixture.Sample({12, 13, 14}).Sample({12, 13, 14});
+  ParameterInWork work = Window("N", 5, 2);
+  DataForControlLimitsCalculation(work);
+  EXPECT_EQ(work.XDoubleBar, 10);
+  EXPECT_EQ(work.RBarOfJob, 0.2);
+  EXPECT_EQ(work.UCLr, 0.515);  // 2.574 * 0.2
+}
+
+TEST_F(RecalculationInputsTest, AveragesTheMovingRangesOfAFullInspection) {
+  JobFixture().Parameter({{"CentPercentInspInd", "Y"}}).Sample({1, 3, 2}).Sample({7, 7, 7});
+  ParameterInWork work = Window("Y", 1, 1);
+  work.LCLs = work.UCLs = 5;
+  DataForControlLimitsCalculation(work);
+  EXPECT_EQ(work.XDoubleBar, 2);
+  EXPECT_EQ(work.RBarOfJob, 1);  // (0 + 2 + 1) / 3
+  EXPECT_EQ(work.LCLs, 0);
+  EXPECT_EQ(work.UCLs, 0);
+}
+
+TEST_F(RecalculationInputsTest, StartsFromTheToleranceWhileTheFirstBlockIsOpen) {
+  ParameterInWork work = Window("N", 5, 0);
+  work.Specification = {9.5, 10.5, Sides::kBoth};
+  work.NominalValue = 10;
+  work.CLCalculateSpecifyInd = "C";
+  work.CheckSpecLmtInd = "C";
+  work.LastCompleteSampleNo = 4;
+  DataForControlLimitsCalculation(work);
+  EXPECT_EQ(work.UCLXBar, 10.375);
+  EXPECT_EQ(work.LCLXBar, 9.625);
+  EXPECT_EQ(work.UCLr, 0.75);
+  EXPECT_EQ(work.LCLr, 0);
+
+  work.CentPercentInspInd = "";
+  EXPECT_THROW(DataForControlLimitsCalculation(work), Error);
+}
+
+}  // namespace
+}  // namespace spc
