@@ -24,14 +24,14 @@ std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
   return values;
 }
 
-// Of the samples that have their row and count in statistics.
-void AppendWrittenReadings(const ParameterKey& key, std::vector<double>& values) {
-  ForEachRow(Sql("select JR.Reading from {} JR, {} JS where {} and JR.JobSerialNo = "
-                 "JS.JobSerialNo and JR.PartParaCode = JS.PartParaCode and JR.SampleNo = "
-                 "JS.SampleNo and {} and JR.Reading is not null",
-                 key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-                 NotHomogenised("JR")),
-             [&](const Row& row) { values.push_back(row[0].Number()); });
+// The loaded readings of the other samples, which count in statistics.
+void AppendOtherReadings(const ParameterRecord& parameter, int sample_no,
+                         std::vector<double>& values) {
+  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
+    if (parameter.Readings[i] && parameter.SampleNos[i] != sample_no) {
+      values.push_back(*parameter.Readings[i]);
+    }
+  }
 }
 
 bool StoredLimitsOptionOn() {
@@ -130,7 +130,7 @@ std::optional<CompletedSampleRow> UpdateSample(ParameterInWork& work,
   work.XDoubleBar = work.SumXBar / count;
   work.SumSampleRange = RoundTo(work.SumSampleRange + row.range, decimals);
   work.RBar = RoundTo(work.SumSampleRange / count, decimals);
-  AppendWrittenReadings(work.Key, values);
+  AppendOtherReadings(parameter, sample_no, values);
   work.StdDeviation = StandardDeviation(values);
   work.SumStdDeviation = RoundTo(work.SumStdDeviation + row.std_deviation, decimals);
   work.SBar = RoundTo(work.SumStdDeviation / count, decimals);

@@ -21,8 +21,9 @@ struct CompletedSampleRow {
   QString setfault = "N";  // "Y": the mean lies beyond a specification or control limit.
 };
 
-// From the sample's readings in the database, which the caller's transaction has just completed:
-// the sample's statistics over its readings that are not NULL, rounded to the parameter's
+// From the sample's readings in the database, which the caller's transaction has just completed,
+// and the loaded readings of the other samples: the sample's statistics over its readings that are
+// not NULL, rounded to the parameter's
 // PrecisionInd, and the working values brought up to date with them (sums, count, averages, limits
 // by the recalculation rule, indices unless `chart` is the pre-control chart). Nothing when the
 // sample has no readings.
