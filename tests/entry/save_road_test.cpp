@@ -1,5 +1,6 @@
 #include "entry/save_road.h"
 
+#include "entry/reading_log.h"
 #include "entry_fixture.h"
 #include "platform/environment.h"
 #include "platform/error.h"
@@ -105,6 +106,48 @@ TEST_F(SpecificationTest, OpensANewSampleAfterAnOverfullOne) {
   EXPECT_EQ(screen.stored.back().reading_no, 1);
 }
 
+TEST_F(SpecificationTest, TakesAnInstrumentsVerdictAndMode) {
+  saver->SetManned(false);
+  EXPECT_EQ(saver->SaveReading({.text = "12", .automatic = true, .save_allowed = false}),
+            SaveOutcome::kRefused);
+  EXPECT_EQ(saver->SaveReading({.text = "21", .automatic = true}), SaveOutcome::kStored);
+  EXPECT_EQ(Type("25"), SaveOutcome::kStored);
+  EXPECT_THAT(dialogs.shown, IsEmpty());
+  EXPECT_THAT(Readings(), ElementsAre("1|1|21|A|0|0", "1|2|25|M|0|0"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Manned from CorrectiveAction")), ElementsAre("1|N"));
+}
+
+TEST_F(SpecificationTest, RefusesAndLogsAReadingOutsideTheTimesOfEntry) {
+  Globals().SampleFrequencyCheck = true;
+  Execute(Sql("insert into ReadingDumpTime values ('08:00:00 AM', '12:00:00 PM')"));
+  EXPECT_EQ(Type("12"), SaveOutcome::kRefused);
+  EXPECT_THAT(Readings(), IsEmpty());
+  const QString log = QString::fromLocal8Bit(ReadFile(DailyLogFile(now.date())));
+  EXPECT_TRUE(log.contains("Current Time 02:05:09 PM is not come within specified From-To Time"));
+  now = QDateTime(now.date(), QTime(9, 0));
+  EXPECT_EQ(Type("12"), SaveOutcome::kStored);
+  EXPECT_EQ(Type("13"), SaveOutcome::kRefused);
+  EXPECT_THAT(Readings(), SizeIs(1));
+}
+
+TEST_F(SpecificationTest, OffersThePreControlBestSampleForUpdate) {
+  Execute(Sql("update JobParameter set OneSidedInd = 'L', BestSample = 15"));
+  Parameter().OneSidedInd = "L";
+  saver->SetShown(0, 0, ChartCode::kPct);
+  EXPECT_EQ(Type("14"), SaveOutcome::kStored);
+  dialogs.answers = {Answer::kYes, Answer::kNo};
+  EXPECT_EQ(Type("16"), SaveOutcome::kRefused);
+  EXPECT_EQ(Type("25"), SaveOutcome::kStored);
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Beyond Control Limits! Accept?",
+                          "Do you want to update Best sample with entered reading?",
+                          "Beyond Control Limits! Accept?",
+                          "Do you want to update Best sample with entered reading?"));
+  EXPECT_THAT(RowsOf(Sql("select BestSample from JobParameter")), ElementsAre("25"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|14|M|0|0", "1|2|25|M|0|0"));
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
+}
+
 TEST(CutToDecimalsTest, CutsThePlainDecimals) {
   EXPECT_EQ(CutToDecimals(12.3456, 2), 12.34);
   EXPECT_EQ(CutToDecimals(-12.3456, 2), -12.34);
@@ -169,6 +212,23 @@ TEST_F(SampleTest, CompletesTheSampleWithItsLastReading) {
   EXPECT_EQ(screen.stored.back().sample_no, 2);
   EXPECT_EQ(screen.stored.back().reading_no, 1);
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(SampleTest, AveragesTheReadingsThatHaveAValue) {
+  for (const auto& [serial_no, reading] :
+       {std::pair{1, SqlValue(10.0)}, {2, std::nullopt}, {3, SqlValue(11.0)}}) {
+    Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
+                                           {"PartParaCode", "P"},
+                                           {"SampleNo", 1},
+                                           {"ReadingSerialNo", serial_no},
+                                           {"Reading", reading},
+                                           {"HomogenizationInd", "N"}}));
+  }
+  Type("13");
+  Type("14");
+  // 10, 11, 13, 14: mean 12, standard deviation sqrt(10 / 3).
+  EXPECT_THAT(RowsOf(Sql("select XBar, SampleRange, StdDeviation from JobSample")),
+              ElementsAre("12|4|1.83"));
 }
 
 TEST_F(SampleTest, LeavesNoHalfOfAFailedSaveAndTakesTheReadingAgain) {
