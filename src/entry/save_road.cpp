@@ -49,6 +49,67 @@ bool CheckSampleNoExist(const ParameterKey& key, int sample_no) {
       .has_value();
 }
 
+// Trend 0 on level 2: a reading accepted beyond its specification limits.
+void InsertCorrectiveAction(const JobRecord& job, const ParameterKey& key, int sample_no,
+                            const QDateTime& at, bool manned) {
+  Execute(InsertInto(key.Table(JobTable::kCorrectiveAction),
+                     {{"WorkOrderNo", job.WorkOrderNo.trimmed()},
+                      {"JobStartDate", job.JobStartDate},
+                      {"StationNo", Globals().ComputerName},
+                      {"WorkOrderDate", job.WorkOrderDate},
+                      {"PartNo", job.PartNo.trimmed()},
+                      {"ProcessCode", job.ProcessCode.trimmed()},
+                      {"JobSerialNo", key.job},
+                      {"BatchNo", job.BatchNo.trimmed()},
+                      {"MachineNo", job.MachineNo.trimmed()},
+                      {"PartParaCode", key.code.trimmed()},
+                      {"JobStartTime", job.JobStartTime.trimmed()},
+                      {"Levels", "2"},
+                      {"Trend", 0},
+                      {"SampleNo", sample_no},
+                      {"SampleDate", at.date()},
+                      {"SampleTime", at.time()},
+                      {"Manned", manned ? "Y" : "N"}}));
+  InsertAuditLog("CorrectiveAction", Change::kInsert,
+                 {job.WorkOrderNo.trimmed(), QString::number(key.job), key.code.trimmed(),
+                  QString::number(sample_no), "2", "0"});
+}
+
+struct ReadingRow {
+  double value = 0;
+  double variation = 0;
+  QDateTime at;
+  bool automatic = false;
+  QString component_no;
+};
+
+void InsertReading(const JobRecord& job, const ParameterKey& key, const ReadingNumbers& numbers,
+                   const ReadingRow& row) {
+  const GlobalSettings& globals = Globals();
+  const bool blank_batch = globals.ComponentNoo;
+  Columns columns = {{"Reading", row.value},
+                     {"SampleNo", numbers.sample_no},
+                     {"JobSerialNo", key.job},
+                     {"PartParaCode", key.code},
+                     {"JobStartDate", job.JobStartDate},
+                     {"JobStartTime", job.JobStartTime},
+                     {"ReadingSerialNo", numbers.reading_no},
+                     {"ReadingDate", row.at.date()},
+                     {"ReadingTime", row.at.time()},
+                     {"HomogenizationInd", "N"},
+                     {"BatchNo", blank_batch ? "" : "0"},
+                     {"ShiftCode", blank_batch || globals.QuenbyCommonFile ? "" : "0"},
+                     {"Operator", globals.LoggedInUser},
+                     {"ReadingMode", row.automatic ? "A" : "M"}};
+  if (globals.ComponentNumbering && !globals.QuenbyCommonFile) {
+    columns.push_back({"ComponentNo", row.component_no});
+    columns.push_back({"Variation", row.variation});
+  }
+  Execute(InsertInto(key.Table(JobTable::kReading), columns));
+  InsertAuditLog("JobReading", Change::kInsert, key,
+                 {QString::number(numbers.sample_no), QString::number(numbers.reading_no)});
+}
+
 bool FrequencyElapsed(const ReadingRequest& request, const ParameterRecord& shown,
                       const ParameterRecord& parameter, const QDateTime& now) {
   if (shown.InterfaceCode == u"Nabo" || shown.InterfaceCode == u"QUENBYCSV" ||
@@ -209,7 +270,6 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
 }
 
 void ReadingSaver::Write(Pending& pending) {
-  const GlobalSettings& globals = Globals();
   const JobRecord& job = pending.Job(jobs_);
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
@@ -218,51 +278,15 @@ void ReadingSaver::Write(Pending& pending) {
     const int sample_no = pending.numbers.sample_no;
     const int reading_no = pending.numbers.reading_no;
     if (pending.corrective_action && !CheckSampleNoExist(key, sample_no)) {
-      Execute(InsertInto(key.Table(JobTable::kCorrectiveAction),
-                         {{"WorkOrderNo", job.WorkOrderNo.trimmed()},
-                          {"JobStartDate", job.JobStartDate},
-                          {"StationNo", globals.ComputerName},
-                          {"WorkOrderDate", job.WorkOrderDate},
-                          {"PartNo", job.PartNo.trimmed()},
-                          {"ProcessCode", job.ProcessCode.trimmed()},
-                          {"JobSerialNo", key.job},
-                          {"BatchNo", job.BatchNo.trimmed()},
-                          {"MachineNo", job.MachineNo.trimmed()},
-                          {"PartParaCode", key.code.trimmed()},
-                          {"JobStartTime", job.JobStartTime.trimmed()},
-                          {"Levels", "2"},
-                          {"Trend", 0},
-                          {"SampleNo", sample_no},
-                          {"SampleDate", pending.at.date()},
-                          {"SampleTime", pending.at.time()},
-                          {"Manned", manned_ ? "Y" : "N"}}));
-      InsertAuditLog("CorrectiveAction", Change::kInsert,
-                     {job.WorkOrderNo.trimmed(), QString::number(key.job), key.code.trimmed(),
-                      QString::number(sample_no), "2", "0"});
+      InsertCorrectiveAction(job, key, sample_no, pending.at, manned_);
     }
     if (pending.best_sample) UpdateBestSample(key, pending.value);
-    const bool blank_batch = globals.ComponentNoo;
-    Columns columns = {{"Reading", pending.value},
-                       {"SampleNo", sample_no},
-                       {"JobSerialNo", key.job},
-                       {"PartParaCode", key.code},
-                       {"JobStartDate", job.JobStartDate},
-                       {"JobStartTime", job.JobStartTime},
-                       {"ReadingSerialNo", reading_no},
-                       {"ReadingDate", pending.at.date()},
-                       {"ReadingTime", pending.at.time()},
-                       {"HomogenizationInd", "N"},
-                       {"BatchNo", blank_batch ? "" : "0"},
-                       {"ShiftCode", blank_batch || globals.QuenbyCommonFile ? "" : "0"},
-                       {"Operator", globals.LoggedInUser},
-                       {"ReadingMode", pending.automatic ? "A" : "M"}};
-    if (globals.ComponentNumbering && !globals.QuenbyCommonFile) {
-      columns.push_back({"ComponentNo", pending.component_no});
-      columns.push_back({"Variation", pending.variation});
-    }
-    Execute(InsertInto(key.Table(JobTable::kReading), columns));
-    InsertAuditLog("JobReading", Change::kInsert, key,
-                   {QString::number(sample_no), QString::number(reading_no)});
+    InsertReading(job, key, pending.numbers,
+                  {.value = pending.value,
+                   .variation = pending.variation,
+                   .at = pending.at,
+                   .automatic = pending.automatic,
+                   .component_no = pending.component_no});
     if (reading_no != parameter.SampleSize) return;
     pending.work = WorkOn(job, parameter, false);
     pending.sample = UpdateSample(pending.work, parameter, sample_no, chart_);
