@@ -25,6 +25,8 @@ constexpr std::pair<const char*, bool GlobalSettings::*> kOptionFlags[] = {
     {"ListenersOff", &GlobalSettings::ListenersOff},
     {"StoredLimitsOptionA", &GlobalSettings::StoredLimitsOptionA},
     {"StoredLimitsOptionB", &GlobalSettings::StoredLimitsOptionB},
+    {"ChartFormOptionA", &GlobalSettings::ChartFormOptionA},
+    {"ChartFormOptionB", &GlobalSettings::ChartFormOptionB},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ struct GlobalSettings {
   // The station.
   QString ComputerName;
   QString ScreenName;
+  QString NetworkStationName;  // The station's name on a customer network.
 
   // Customer variants, set by the host or by LoadOptionFlags.
   bool QuenbyCommonFile = false;
@@ -61,6 +62,12 @@ struct GlobalSettings {
   bool ListenersOff = false;
   bool StoredLimitsOptionA = false;
   bool StoredLimitsOptionB = false;
+  // A job is found for the chart form only while these two agree.
+  bool ChartFormOptionA = false;
+  bool ChartFormOptionB = false;
+
+  // "HISTR" while the chart form shows a history job; empty on the control's own charts.
+  QString ChartDataSource;
 };
 
 // The calling thread's.

@@ -1,0 +1,236 @@
+// What the chart engine knows about the chart in hand. The control fills it before every drawing;
+// the drawers, the chart tables and the statistics routines read it and write back what they find.
+// Nothing is reset between drawings: a value keeps what was last stored in it.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace spc {
+
+// Which job and parameter, and the header texts that name them.
+struct ChartJob {
+  int JobSerialNo = 0;
+  QString PartParaCode;
+  QString StationNo;
+  QDate WorkOrderDate;
+  // The keys of the job's trend and corrective-action rows.
+  QString WorkOrderNo;
+  QString PartNo;
+  QString BatchNo;
+  QString ProcessCode;
+  QString MachineNo;
+  // Header texts, kept beside the keys.
+  QString WorkOrderNoHeader;
+  QString PartNoHeader;
+  QString BatchNoHeader;
+  QString ProcessHeader;
+  QString MachineHeader;
+  QString HeaderXBar;
+  QString FormType;             // "ControlChart" inside the control.
+  QString CallingFormForChart;  // The form that asked for the chart.
+};
+
+// What is drawn, where, and how it looks.
+struct ChartLayout {
+  QString CurrentChart;  // The chart code.
+  QString UOM;           // "ANG" marks angles.
+  int CurrentTab = 0;
+  int ChartCount = 0;
+  int ChartIndex = 0;   // The slot 0..5 that the next drawing fills.
+  QString PixelRatioX;  // Twips per pixel, as text.
+  QString PixelRatioY;
+  double CanvasZoom = 0;
+  bool Chkprint = false;  // The drawing goes to the printer.
+  int GraphFillStyle = 0;
+  bool FennickFlag = false;
+  bool DisplayReadingLabel = false;
+  QString LabelReading;
+  QString DisplayHeader;
+  QString DisplayFooter;
+  bool PrintMenu = false;
+  bool GeneratePDF = false;
+  bool SendGeneratedPDF = false;
+  bool DirectPDFSend = false;
+  int DisplayCtrl = 0;
+  bool DisplayCtrlLimit = false;
+  bool XChart = false;
+  bool DisplayDPM = false;  // Show the defects per million.
+};
+
+// The colours of the four zone bands.
+struct BandColours {
+  std::uint32_t FirstColor = 0;
+  std::uint32_t SecondColor = 0;
+  std::uint32_t ThirdColor = 0;
+  std::uint32_t FourthColor = 0;
+};
+
+// Specification and control limits, and the statistics they come from. The texts hold numbers in
+// the user's locale, as GeneralText writes them.
+struct ChartLimits {
+  double USLChart = 0;
+  double LSLChart = 0;
+  double UCLChart = 0;
+  double LCLChart = 0;
+  double UCLXBar = 0;
+  double LCLXBar = 0;
+  QString USLValue;
+  QString LSLvalue;
+  QString UCLs;  // Of the standard deviation.
+  QString LCLs;
+  QString XDoubleBar;
+  QString RBar;
+  QString NominalValue;
+  double AbsNominalVal = 0;
+  QString OneSideInd;  // "B" both sides, "L" lower only, "U" upper only.
+  QString OneSideIndForChart;
+  double StdDev = 0;
+  double Mean = 0;
+  int SampleSize = 0;
+  int PrecisionChart = 0;
+  int NoOfReadings = 0;
+  int ReadingCountControl = 0;
+};
+
+// What the limit calculation leaves for the drawers and the capability routines.
+struct LimitResults {
+  QString RBarValue;  // The mean range or moving range, as text.
+  double SBarValue = 0;
+  double UCLXBarValue = 0;  // X-bar limits paired with the range.
+  double LCLXBarValue = 0;
+  double UCLxSValue = 0;  // X-bar limits paired with the standard deviation.
+  double LCLxSValue = 0;
+  QString UCLrValue;
+  QString LCLrValue;
+  double SigmaRBarByD2 = 0;
+  int CapabilityState = 0;
+};
+
+struct HistogramValues {
+  double UpperTol = 0;
+  double LowerTol = 0;
+  QString XMax;
+  QString XMin;
+  QString ClassWidth;
+  std::vector<float> ArrCntOfClsInterval;  // Readings per class.
+  int NoOfClasses = 0;
+  int LessThanLTCountForChart = 0;
+  int GreaterThanUTCount = 0;
+  QString IncrementValue;          // The x step of the normal curve, as text.
+  std::vector<float> NormalCurve;  // 41 points from LowerTol to UpperTol.
+};
+
+// Which samples the online chart shows.
+struct ChartWindow {
+  int NoofChartPoints = 0;
+  bool RemainingReadings = false;  // The window is paged.
+  bool Navigate = false;           // Backward.
+  bool NavigateNext = false;       // Forward.
+  int AbsolutePosition = 0;
+  int AbsolutePositionXCHT = 0;
+  int FilterCount = 0;
+  QString DisplayFilter;  // "A" all points, "L" the last FilterCount, "F" the first.
+};
+
+struct ChartModes {
+  bool DisplayMultipleControlLimits = false;  // Each revision's limits as a step.
+  bool HistoryChart = false;
+  bool HistoryForm = false;
+  bool HistoryGlobalJobs = false;
+  bool DateSelection = false;
+  bool NoReadingTaken = false;
+  bool NoReadingLeftToPlot = false;
+  bool ReadingMode = false;
+  bool DravikFlag = false;
+  int PreCntrlChartApprvCnt = 0;
+};
+
+// The samples and the highest and lowest limits of the control-limit revisions on show.
+struct RevisionWindow {
+  bool DisplayPrevData = false;
+  bool DisplayNextData = false;
+  int FromSampleNo = 0;
+  int ToSampleNo = 0;
+  int MultipleCntrLimtsSampleToDisplay = 0;
+  int SampleNoDeletion = 0;
+  int CurrentDisplayChartNo = 0;
+  double MaxUCLXBar = 0;
+  double MinLCLXBar = 0;
+  double MaxUCLr = 0;
+  double MinLCLr = 0;
+};
+
+// Where the staircase of revision limits stands while a chart is drawn.
+struct RevisionSteps {
+  double StepUCLXBar = 0;
+  double StepUCLr = 0;
+  int StepCounter = 0;
+  std::uint32_t StepColour = 0;
+};
+
+// The point under the last click, and the reading under the mouse.
+struct ClickedPoint {
+  int SampleNoMouseDn = 0;
+  double ReadingMouseDn = 0;
+  QString TypeP;  // "Avg" for a point of the upper chart.
+  int IndexP = 0;
+  int ReadingNumber = 0;
+  int SampleNoAddMenu = 0;
+  QString ReadingDate;
+  QString ReadingTime;
+};
+
+struct NormalityResults {
+  bool NormalityTestOn = false;
+  int ChiSquareResult = 0;  // 0 not normal, 1 normal, 2 the test cannot be made.
+  int AndersonDarlingResult = 0;
+  double CpByBoxCox = 0;
+  double CpkByBoxCox = 0;
+  double PpByBoxCox = 0;
+  double PpkByBoxCox = 0;
+  double PpByNonParametric = 0;
+  double PpkByNonParametric = 0;
+  double OptimizedLamda = 0;
+};
+
+// The indices of one parameter, for the printed header of the chart tables.
+struct CapabilityRow {
+  QString PartParaCode;
+  std::optional<double> Cp;
+  std::optional<double> Cpk;
+  std::optional<double> Pp;
+  std::optional<double> Ppk;
+};
+
+// Values that the control hands over and nothing reads back.
+struct StoredOnly {
+  int TotalReadingsValue = 0;
+  int SampleSizeChart = 0;
+  int SampleCountChart = 0;
+  double XBarSums = 0;
+  bool SignalPassed = false;
+  QString AckChannelNo;
+  int JobSerialNumberChart = 0;
+  QString CurrentChartType;
+  double USLChartSndAxis = 0;
+  double LSLChartSndAxis = 0;
+  int SetQapProcessSeqNo = 0;
+};
+
+// The period of the chart tables. One for all engines of the thread.
+struct ReportWindow {
+  QDate FromDate;
+  QDate ToDate;
+  QTime FromTime;
+  QTime ToTime;
+};
+
+ReportWindow& CurrentReportWindow();
+
+}  // namespace spc

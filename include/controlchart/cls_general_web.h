@@ -1,0 +1,127 @@
+// The chart engine of one control: the state of the chart in hand, its scales and hover tables,
+// and the routines that the drawers and the chart tables share.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace spc {
+
+class ChartCanvas;
+struct ChartEngineState;
+
+class clsGeneralWeb {
+ public:
+  clsGeneralWeb();
+  ~clsGeneralWeb();
+  clsGeneralWeb(const clsGeneralWeb&) = delete;
+  clsGeneralWeb& operator=(const clsGeneralWeb&) = delete;
+
+  // Everything the engine keeps; most values are plain fields, read and written there.
+  ChartEngineState& State();
+  const ChartEngineState& State() const;
+
+  // The values that do more than store.
+  // Both also become the thread's selection; the parameter code replaces the host's list.
+  void SetJobSerialNo(int job_serial_no);
+  void SetPartParaCode(const QString& code);
+  // Each sets the header text and the key of the job.
+  void SetProcessDesc(const QString& process);
+  void SetMachineDesc(const QString& machine);
+  void SetPartNoFromChart(const QString& part);
+  void SetWorkOrderNoFromChart(const QString& work_order);
+  void SetBatchNoFromChart(const QString& batch);
+  // Each sets the key alone.
+  void SetProcessCodeFromChart(const QString& process);
+  void SetMachineNoFromChart(const QString& machine);
+  // Kept as the number's text in the user's locale.
+  void SetUSLValue(double value);
+  void SetLSLvalue(double value);
+  void SetUCLs(double value);
+  void SetLCLs(double value);
+  void SetXDoubleBar(double value);
+  void SetIncrementValue(float value);
+
+  // The point under a click on chart slot 0..5 at (x, y) twips: sets SampleNoMouseDn and
+  // ReadingMouseDn, 0 for a miss, and TypeP and IndexP for a hit. A histogram changes nothing.
+  void CanvasMouseDown(int slot, double x, double y, const QString& chart_code,
+                       const QString& form_name);
+
+  // The font of the texts that follow: sizes per unit of zoom, angles in tenths of a degree, the
+  // weight, the alignment flags (0 left and top, 2 right, 6 centre, 24 baseline) and two switches.
+  void VariableForFont(double height_factor, double width_factor, double escapement,
+                       double orientation, double weight, int alignment, bool angle_text,
+                       bool plain_text);
+  // Writes a chart text at a position in the canvas's pixels. A weight above 0 overrides the
+  // font's; a size mode of 1 or -1 asks for a fixed small size.
+  void FontForOnOffLine(ChartCanvas& canvas, int x, int y, const QString& text, double zoom,
+                        bool printing, int weight, int size_mode);
+  // Right-aligned texts of the wear-trend chart; BFontRight a little heavier.
+  void FontRight(ChartCanvas& canvas, int x, int y, const QString& text, bool printing);
+  void BFontRight(ChartCanvas& canvas, int x, int y, const QString& text, bool printing);
+  // Upwards and right-aligned, at `zoom`; VertFont downwards.
+  void VerticalFont(ChartCanvas& canvas, int x, int y, const QString& text, bool printing,
+                    double zoom);
+  void VertFont(ChartCanvas& canvas, int x, int y, const QString& text, bool printing);
+  void FontTiny(ChartCanvas& canvas, int x, int y, const QString& text, bool printing);
+  void Fonts(ChartCanvas& canvas, int x, int y, const QString& text, bool printing);
+
+  // The value with `decimals` decimals as a chart shows it.
+  static QString DecToString(double value, int decimals);
+  // White bands for the transparent fill style 1, the default colours for any other.
+  void SetZoneColours(int fill_style);
+  // A colour from six hexadecimal digits in the order blue, green, red. Keeps only the last six
+  // characters of `text`; a pair that is no hexadecimal byte leaves its part as it was.
+  static void Hex2RGB(QString& text, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue);
+  static std::uint32_t Hex2Long(QString& text);
+
+  // Checks of one key typed into a numeric field, and of a field's text. Each says why it refuses.
+  static bool NumericCheckValidation(int key, const QString& text, const QString& field_name,
+                                     bool allow_negative, bool allow_decimals);
+  static bool ValidFloat(const QString& text);
+  static bool NumericCheck(int key, bool allow_decimals);
+  static bool MaxLengthCheck(const QString& text, int maximum_length);
+  static bool NullCheck(const QString& text);
+
+  // Look-ups. `table` is "JobReading" or "HistoryJobReading".
+  static QString GetSampleOperator(const QString& table, int job_serial_no,
+                                   const QString& part_para_code, int sample_no);
+  // The batch number of the detail row at `position` (from 1) in sample order; 0 without rows.
+  static int GetBatchNoList(int position, int chart_serial_no, const QString& station);
+  // Reads the job of the keys in hand and takes over its keys; says so when there is none.
+  void GetJobDetailsForChart();
+  static bool AccessRights(const QString& rights, int position, const QString& wanted);
+  static QString CompanyName();
+  // The name of the user signed in on this computer.
+  static QString GetWindowsUser();
+
+  // The largest value but the last: callers pass a spare last slot.
+  static float MaxOfArray(std::span<const float> values);
+  static double NormalCurvePoint(double mean, double sigma, double x);
+  // 41 points of the normal curve of Mean and StdDev from LowerTol to UpperTol.
+  void CalculateNormalCurve();
+  // The class count of the histogram, kept once found: 7, 10, 12 or 20 by NoOfReadings, which a
+  // count above 0 replaces first.
+  int FindNoOfClasses(int count);
+  // The parts per million beyond the limits of a normal process; 0 for a sigma of 0.
+  static double DefectPerMillion(float usl, float lsl, double mean, double sigma);
+  // The X-bar limits over the last samples, and those of the standard deviation.
+  void CalSlidingControlLimits();
+
+  // The limits of the control-limit revisions on show, and the samples they cover.
+  void GetRevisionLimitsForWindow(const QString& job_serial_no, const QString& part_para_code);
+  void GetRevisionLimitsForSample(const QString& job_serial_no, const QString& part_para_code,
+                                  int count);
+  void GetRevisionLimitsForSampleRange(const QString& job_serial_no, const QString& part_para_code,
+                                       int from_sample, int to_sample);
+  // Whether the parameter's limits are recalculated as samples come in.
+  bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
+
+ private:
+  std::unique_ptr<ChartEngineState> state_;
+};
+
+}  // namespace spc

@@ -1,0 +1,20 @@
+#include "charts/common/axis_labels.h"
+
+#include "platform/rounding.h"
+
+namespace spc {
+
+std::vector<int> LabelledSlots(int record_count, const PointWindow& window) {
+  std::vector<int> slots;
+  const int interval = RoundToWhole(record_count / 20.0);
+  const bool sparse = record_count > 20 && window.filter_count == 0 && interval > 2;
+  for (int slot = 0; slot < window.count; ++slot) {
+    const int position = window.skip + slot + 1;  // In the records, from 1.
+    if (!sparse || slot == 0 || position % interval == 0 || position == record_count) {
+      slots.push_back(slot);
+    }
+  }
+  return slots;
+}
+
+}  // namespace spc

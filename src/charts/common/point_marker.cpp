@@ -1,0 +1,51 @@
+#include "charts/common/point_marker.h"
+
+#include <algorithm>
+
+namespace spc {
+namespace {
+
+// The corrected point's ellipse is taller than it is wide.
+constexpr double kCorrectedAspect = 1.9;
+constexpr double kMachineEventWidth = 4;
+
+}  // namespace
+
+void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind) {
+  const Colour fill = canvas.FillColour();
+  switch (kind) {
+    case MarkerKind::kPlain:
+      canvas.SetFillColour(colours::kBlack);
+      canvas.Circle(centre, kMarkerRadius, colours::kBlack);
+      break;
+    case MarkerKind::kBeyondRevision:
+    case MarkerKind::kOutOfControl:
+      canvas.SetFillColour(colours::kRed);
+      canvas.Circle(centre, kMarkerRadius, colours::kRed);
+      break;
+    case MarkerKind::kCorrected:
+      canvas.SetFillColour(colours::kBlue);
+      canvas.Circle(centre, kMarkerRadius, colours::kBlue, kCorrectedAspect);
+      break;
+  }
+  canvas.SetFillColour(fill);
+}
+
+void RemarkCALine(ChartCanvas& canvas, QPointF from, QPointF to, bool remark, bool machine_event) {
+  if (remark) canvas.Line(from, to, colours::kBlack);
+  if (machine_event) {
+    const double width = canvas.DrawWidth();
+    canvas.SetDrawWidth(kMachineEventWidth);
+    canvas.Line(from, to, colours::kRed);
+    canvas.SetDrawWidth(width);
+  }
+}
+
+double TickHalfLength(int current_tab, int chart_count) {
+  const int tab_factor = current_tab == 2 ? 3 : 1;
+  // Four charts share the space of three. No count is taken as one chart.
+  const int chart_factor = chart_count == 4 ? 3 : std::max(chart_count, 1);
+  return 500.0 / (tab_factor * chart_factor);
+}
+
+}  // namespace spc

@@ -1,0 +1,191 @@
+#include "charts/common/point_walk.h"
+
+#include "charts/common/point_marker.h"
+#include "charts/common/sample_lists.h"
+#include "charts/common/segments.h"
+#include "engine/chart_numbers.h"
+#include "engine/chart_text.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+
+namespace spc {
+namespace {
+
+// The segments of the chart form are drawn a little heavier than its pen.
+constexpr double kChartFormSegmentWidth = 2;
+
+Colour ColourOf(Ink ink) {
+  switch (ink) {
+    case Ink::kBlack: return colours::kBlack;
+    case Ink::kRed: return colours::kRed;
+    case Ink::kBlue: return colours::kBlue;
+  }
+  return colours::kBlack;
+}
+
+struct Placed {
+  std::size_t index = 0;
+  double value = 0;  // As tested, not clamped.
+  ClampedValue clamped;
+  QPointF at;
+};
+
+class Walker {
+ public:
+  Walker(ChartWriter& writer, const ChartFrame& frame, clsChart& scale, AuxiliaryEngine& lists,
+         const ChartRecords& records, const PointWalk& walk)
+      : writer_(writer),
+        canvas_(writer.canvas()),
+        frame_(frame),
+        scale_(scale),
+        lists_(lists),
+        records_(records),
+        walk_(walk) {}
+
+  WalkResult Run(const PointWindow& window) {
+    WalkResult result;
+    std::optional<Placed> previous;
+    std::optional<Placed> unmarked;  // The first point of a run waits for the next one.
+    for (int slot = 0; slot < window.count; ++slot) {
+      const std::size_t index = static_cast<std::size_t>(window.skip + slot);
+      const std::optional<Placed> current = Place(index, slot);
+      if (!current) {
+        if (unmarked && window.count > 1) Mark(*unmarked);
+        previous.reset();
+        unmarked.reset();
+        continue;
+      }
+      result.last_window_index = slot + 1;
+      if (!previous) {
+        unmarked = current;
+        previous = current;
+        continue;
+      }
+      Connect(*previous, *current, slot);
+      if (unmarked) Mark(*unmarked);
+      unmarked.reset();
+      Mark(*current);
+      previous = current;
+    }
+    // A window of one point draws no marker: it is no chart.
+    if (unmarked && window.count > 1) Mark(*unmarked);
+    return result;
+  }
+
+ private:
+  std::optional<Placed> Place(std::size_t index, int slot) {
+    const std::optional<double> value = PlottedOf(records_[index], walk_.plotted);
+    if (!value) return std::nullopt;
+    Placed placed{.index = index,
+                  .value = *value,
+                  .clamped = ClampToLimits(*value, scale_.ucl(), scale_.lcl())};
+    placed.at = {frame_.X(slot), scale_.ScreenY(placed.clamped.plotted)};
+    if (walk_.chart_form && placed.clamped.beyond()) LabelTrueValue(placed);
+    return placed;
+  }
+
+  void Connect(const Placed& from, const Placed& to, int slot) {
+    if (walk_.chart_form && !walk_.printing) canvas_.SetDrawWidth(kChartFormSegmentWidth);
+    for (const InkedLine& line :
+         SegmentBetween({from.at, from.clamped.side}, {to.at, to.clamped.side}, frame_.Level(1),
+                        frame_.Level(7))) {
+      canvas_.Line(line.from, line.to, ColourOf(line.ink));
+    }
+    const std::optional<RevisionLimits>& revision = records_[to.index].revision;
+    if (walk_.staircase && revision) {
+      const PlottedValue& p = walk_.plotted;
+      walk_.staircase->Step(slot, (*revision.*p.revision_ucl).value_or(0),
+                            (*revision.*p.revision_lcl).value_or(0),
+                            (*revision.*p.revision_centre).value_or(0));
+    }
+    if (!walk_.printing) canvas_.SetDrawWidth(1);
+  }
+
+  void Mark(const Placed& point) {
+    const ChartRecord& record = records_[point.index];
+    const PlottedValue& p = walk_.plotted;
+    const bool beyond_revision = walk_.staircase && record.revision &&
+                                 BeyondRevision(point.value, *record.revision.*p.revision_ucl,
+                                                *record.revision.*p.revision_lcl);
+    const MarkerFacts facts{.beyond_scale = point.clamped.beyond(),
+                            .in_trend = ColourSampleRed(lists_, record.SampleNo),
+                            .corrected = ColourSampleBlue(lists_, record.SampleNo),
+                            .beyond_revision = beyond_revision};
+    const FillStyle fill = canvas_.Fill();
+    PaintMarker(canvas_, point.at, ChooseMarker(facts));
+    Tick(point, record);
+    Hover(point, record);
+    canvas_.SetFill(fill);
+  }
+
+  void Tick(const Placed& point, const ChartRecord& record) {
+    if (walk_.remark_keying == RemarkKeying::kNone || !walk_.remarks) return;
+    const PointRemarks& remarks = *walk_.remarks;
+    int sample_no = record.SampleNo;
+    int reading_no = 0;
+    if (walk_.remark_keying == RemarkKeying::kReading) {
+      sample_no = record.SampleNo1;
+      reading_no = record.ReadingSerialNo;
+    } else if (walk_.remark_keying == RemarkKeying::kReadingTime) {
+      const PointRemarks::Reading reading = remarks.ReadingAt(record.date, record.time);
+      sample_no = reading.SampleNo;
+      reading_no = reading.ReadingSerialNo;
+    }
+    const bool with_action = walk_.remark_keying == RemarkKeying::kSample;
+    const bool remark = !remarks.Remark(sample_no, reading_no).isEmpty() ||
+                        (with_action && !remarks.CorrectiveAction(sample_no).isEmpty());
+    const bool event = !remarks.MachineEvent(sample_no, reading_no).isEmpty();
+    const QPointF reach(0, walk_.tick_half_length);
+    RemarkCALine(canvas_, point.at - reach, point.at + reach, remark, event);
+  }
+
+  void Hover(const Placed& point, const ChartRecord& record) {
+    if (!walk_.hover || point.index >= walk_.hover->size()) return;
+    const QString angle = walk_.angle_text ? walk_.angle_text(point.value) : QString();
+    (*walk_.hover)[point.index] = {
+        .box = HoverBox::Around(point.at.x(), point.at.y()),
+        .label = HoverLabel(point.value, angle, record.date,
+                            walk_.time_of_day ? record.time : QTime(0, 0), walk_.label_layout),
+        .sample_no = record.SampleNo};
+  }
+
+  // The true value of a point drawn at the edge, beside it.
+  void LabelTrueValue(const Placed& point) {
+    const FontVariables font = lists_.font;
+    const bool above = point.clamped.side == Side::kAbove;
+    writer_.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
+    writer_.Write(point.at + QPointF(above ? kMarkerRadius : 0, 0),
+                  DecToString(point.value, walk_.precision));
+    lists_.font = font;
+  }
+
+  ChartWriter& writer_;
+  ChartCanvas& canvas_;
+  const ChartFrame& frame_;
+  clsChart& scale_;
+  AuxiliaryEngine& lists_;
+  const ChartRecords& records_;
+  const PointWalk& walk_;
+};
+
+}  // namespace
+
+std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted) {
+  const std::optional<double> value = record.*plotted.value;
+  if (!value || !plotted.rounding) return value;
+  return RoundTo(*value, *plotted.rounding);
+}
+
+WalkResult WalkPoints(ChartWriter& writer, const ChartFrame& frame, clsChart& scale,
+                      AuxiliaryEngine& lists, const ChartRecords& records,
+                      const PointWindow& window, const PointWalk& walk) {
+  ChartCanvas& canvas = writer.canvas();
+  const double width = canvas.DrawWidth();
+  if (walk.printing) canvas.SetDrawWidth(2 * walk.zoom);
+  const WalkResult result = Walker(writer, frame, scale, lists, records, walk).Run(window);
+  if (walk.printing) canvas.SetDrawWidth(width);
+  lists.CombinePrint = false;
+  return result;
+}
+
+}  // namespace spc

@@ -1,0 +1,96 @@
+#include "charts/common/zone_bands.h"
+
+#include <algorithm>
+
+#include "engine/zone_colours.h"
+#include "platform/canvas/chart_face.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "platform/user_settings.h"
+
+namespace spc {
+namespace {
+
+std::optional<Colour> ColourSetting(const QString& key) {
+  QString text = GetSetting(key);
+  if (text.isEmpty()) return std::nullopt;
+  return HexColour(text);
+}
+
+struct SigmaLine {
+  int level;
+  Colour colour;
+  const char* caption;
+};
+
+constexpr std::array<SigmaLine, 4> kSigmaLines = {{{2, colours::kRed, " +2s"},
+                                                   {3, colours::kYellow, " +1s"},
+                                                   {5, colours::kYellow, " -1s"},
+                                                   {6, colours::kRed, " -2s"}}};
+
+}  // namespace
+
+BandColours ZoneBandColours(bool several_revisions) {
+  if (several_revisions) {
+    return {colours::kWhite, colours::kWhite, colours::kWhite, colours::kWhite};
+  }
+  BandColours bands{RgbColour(255, 204, 204), RgbColour(255, 255, 153), RgbColour(102, 255, 51),
+                    RgbColour(255, 0, 110)};
+  const std::array<std::pair<std::uint32_t*, const char*>, 4> settings = {
+      {{&bands.FirstColor, "ChartFirstBand"},
+       {&bands.SecondColor, "ChartSecondBand"},
+       {&bands.ThirdColor, "ChartThirdBand"},
+       {&bands.FourthColor, "ChartFourthBand"}}};
+  for (const auto& [colour, key] : settings) {
+    if (const std::optional<Colour> chosen = ColourSetting(key)) *colour = *chosen;
+  }
+  return bands;
+}
+
+void PaintBands(ChartCanvas& canvas, const ChartFrame& frame, const std::array<Colour, 6>& colours,
+                int fill_style) {
+  canvas.SetFill(static_cast<FillStyle>(std::clamp(fill_style, 0, 7)));
+  canvas.SetDrawStyle(canvas.Fill() == FillStyle::kTransparent ? PenStyle::kInvisible
+                                                               : PenStyle::kSolid);
+  for (int band = 0; band < 6; ++band) {
+    canvas.SetFillColour(colours[band]);
+    canvas.Box({frame.left, frame.Level(band + 1)}, {frame.right, frame.Level(band + 2)},
+               colours[band]);
+  }
+}
+
+void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_tab) {
+  ChartCanvas& canvas = writer.canvas();
+  const double width = canvas.DrawWidth();
+  canvas.SetDrawWidth(1);
+  writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kLeftTop);
+  for (const SigmaLine& line : kSigmaLines) {
+    PaintLevel(canvas, frame, line.level, line.colour);
+    writer.Write({frame.right, frame.Level(line.level) - frame.step / 2}, line.caption);
+  }
+  canvas.SetDrawWidth(width);
+}
+
+void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
+                     double lcl, int decimals, int current_tab) {
+  writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kRightTop);
+  const double twips_per_point = 20;
+  const bool crowded = frame.step < kSmallestLegiblePoints * twips_per_point;
+  for (int k = 1; k <= 5; ++k) {
+    if (crowded && k != 3) continue;
+    writer.Write({right, frame.Level(k + 1) - frame.step * 0.4},
+                 LimitText(ucl - (ucl - lcl) * k / 6, decimals));
+  }
+}
+
+QString LimitText(double value, int decimals) {
+  return FormatNumber(RoundTo(value, decimals), decimals);
+}
+
+void EndBands(ChartCanvas& canvas) { canvas.SetDrawStyle(PenStyle::kSolid); }
+
+void PaintLevel(ChartCanvas& canvas, const ChartFrame& frame, double level, Colour colour) {
+  canvas.Box({frame.left, frame.Level(level)}, {frame.right, frame.Level(level)}, colour);
+}
+
+}  // namespace spc

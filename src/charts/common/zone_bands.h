@@ -1,0 +1,46 @@
+// The coloured zone bands behind a control chart, its sigma lines and its limit lines.
+#pragma once
+
+#include <array>
+
+#include "charts/common/chart_frame.h"
+#include "charts/common/chart_writer.h"
+#include "engine/chart_engine_state.h"
+#include "platform/canvas/chart_canvas.h"
+
+namespace spc {
+
+// The band colours of the installation: white while several revisions are shown, otherwise the
+// defaults, each replaced by a per-user setting that is present and not empty.
+BandColours ZoneBandColours(bool several_revisions);
+
+// The six bands from level 1 down to level 7, the first colour at the top. A transparent fill
+// style hides their outlines, and those of the sigma lines; the limit lines are drawn after.
+void PaintBands(ChartCanvas& canvas, const ChartFrame& frame, const std::array<Colour, 6>& colours,
+                int fill_style);
+
+// The +2s, +1s, -1s and -2s lines and their captions at the right end, for the installations
+// that ask for them. Call between PaintBands and EndBands.
+void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_tab);
+
+// Gives the pen back after the bands and sigma lines.
+void EndBands(ChartCanvas& canvas);
+
+// The values of the sigma lines left of the chart, ending at `right`, each a little above its
+// line. Where the lines lie closer than a legible text is high, only the centre's value is
+// written.
+void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
+                     double lcl, int decimals, int current_tab);
+
+// The limit values of a chart, as it shows them.
+QString LimitText(double value, int decimals);
+
+// A horizontal line across the chart at `level`.
+void PaintLevel(ChartCanvas& canvas, const ChartFrame& frame, double level, Colour colour);
+
+// The heavier weight of the control's second tab, where charts are shown small.
+inline double CaptionWeight(int current_tab, double normal) {
+  return current_tab == 2 ? normal * 1.5 : normal;
+}
+
+}  // namespace spc

@@ -1,0 +1,154 @@
+#include "charts/histogram/histogram_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/chart_numbers.h"
+#include "engine/zone_colours.h"
+#include "platform/number_text.h"
+
+namespace spc {
+namespace {
+
+bool OnlineTab2(const HistogramLayout& layout, const ChartEngineState& engine) {
+  return layout.online() && engine.layout.CurrentTab == 2;
+}
+
+FillStyle FillStyleOf(int style) {
+  const bool known = style >= static_cast<int>(FillStyle::kSolid) &&
+                     style <= static_cast<int>(FillStyle::kDiagonalCross);
+  return known ? static_cast<FillStyle>(style) : FillStyle::kSolid;
+}
+
+// The zone colour of the class from `low` to `high`, or none to keep the colour in hand.
+std::optional<Colour> ClassColour(const HistogramLayout& layout, const BandColours& bands,
+                                  const QString& sides, double low, double high) {
+  const HistogramNumbers& v = layout.numbers;
+  const QString side = sides.toUpper();
+  if (side == u"B" && v.lsl && v.usl) {
+    const bool inside = layout.X(*v.lsl) <= layout.X(low) && layout.X(high) <= layout.X(*v.usl);
+    return inside ? bands.ThirdColor : bands.FirstColor;
+  }
+  if (side == u"L" && v.lsl) {
+    return layout.X(low) < layout.X(*v.lsl) ? bands.FirstColor : bands.ThirdColor;
+  }
+  if (side == u"U" && v.usl) {
+    return layout.X(high) > layout.X(*v.usl) ? bands.FirstColor : bands.ThirdColor;
+  }
+  return std::nullopt;
+}
+
+// A box one class wide beside a limit for the readings beyond it, with their count over it.
+struct OutsideBox {
+  int count = 0;
+  double left = 0;  // Of the box, in classes from the limit.
+  double base = 0;
+  bool marked = false;  // In the fourth zone colour and counted; otherwise outlined in red.
+};
+
+void PaintOutsideBox(ChartWriter& writer, const HistogramLayout& layout, const BandColours& bands,
+                     double limit, const OutsideBox& box) {
+  if (box.count <= 0) return;
+  ChartCanvas& canvas = writer.canvas();
+  const double w = layout.numbers.class_width * layout.p;
+  const double x = layout.X(limit) + box.left * w;
+  const double top = box.base - box.count * layout.s;
+  if (box.marked) canvas.SetFillColour(bands.FourthColor);
+  canvas.Box({x, box.base}, {x + w, top}, box.marked ? bands.FourthColor : colours::kRed);
+  if (!box.marked) return;
+  writer.Font(6, 2.6, 0, 400, kLeftTop);
+  writer.Write({x + w / 2, top - layout.u / 10}, QString::number(box.count));
+}
+
+}  // namespace
+
+void PaintFrequencyScale(ChartWriter& writer, const HistogramLayout& layout,
+                         const ChartEngineState& engine) {
+  const HistogramValues& histogram = engine.histogram;
+  const int readings = engine.limits.NoOfReadings;
+  const double largest = std::max({layout.cmax, double(histogram.LessThanLTCountForChart),
+                                   double(histogram.GreaterThanUTCount)});
+  // Percent of the readings per tenth of the scale.
+  const double step = readings > 0 ? 100 * largest / (readings * 10.0) : 0;
+  const bool tab_2 = engine.layout.CurrentTab == 2;
+  if (tab_2) {
+    writer.Font(3.85, 1.5, 0, 500, kRightTop);
+  } else {
+    writer.Font(6, 2.6, 0, 500, kRightTop);
+  }
+  const double q = std::nearbyint(layout.BarSpan() / 10);
+  const bool small = OnlineTab2(layout, engine);
+  const double x = small ? (std::nearbyint(layout.W / 11 / layout.rx) - 1) * layout.rx
+                         : (std::nearbyint(layout.W / 10.15 / layout.rx) - 3) * layout.rx;
+  const double base = small ? 6.65 * layout.u : layout.yl;
+  for (int k = 0; k <= 10; ++k) {
+    writer.Write({x, base - k * q}, DecToString(step * k, 2), 0, small ? 1.5 : 1);
+  }
+  if (tab_2) return;
+  writer.Font(6, 2.6, kDownwards, 400, kLeftTop);
+  const double k5 = layout.chart_form() && layout.combined ? 1.15 : 3.0;
+  writer.Write({(std::nearbyint(layout.m / layout.rx) - 4) * layout.rx, layout.u * k5},
+               "% Relative Frequency ");
+}
+
+void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngineState& engine) {
+  ChartCanvas& canvas = writer.canvas();
+  canvas.SetFill(FillStyleOf(engine.layout.GraphFillStyle));
+  engine.bands = ZoneColours(static_cast<int>(canvas.Fill()));
+  canvas.SetDrawStyle(PenStyle::kSolid);
+
+  const HistogramValues& histogram = engine.histogram;
+  const HistogramNumbers& v = layout.numbers;
+  const double w = v.class_width;
+  const double x_min = v.x_min.value_or(0);
+  const bool labelled = !OnlineTab2(layout, engine);
+  const double k6 = layout.chart_form() && layout.combined ? 5.0 : 1.0;
+  const double count_base = layout.chart_form() ? layout.yl : 6.8 * layout.u;
+  for (int i = 0; i <= histogram.NoOfClasses; ++i) {
+    const double low = x_min + i * w;
+    const double high = low + w;
+    if (const auto colour =
+            ClassColour(layout, engine.bands, engine.limits.OneSideIndForChart, low, high)) {
+      canvas.SetFillColour(*colour);
+    }
+    const auto index = static_cast<std::size_t>(i);
+    if (i < histogram.NoOfClasses && index < histogram.ArrCntOfClsInterval.size()) {
+      const float count = histogram.ArrCntOfClsInterval[index];
+      const double top = layout.yl - layout.s * count;
+      canvas.Box({layout.X(low), layout.yl}, {layout.X(high), top}, colours::kBlack);
+      if (labelled) {
+        writer.Font(6, 2.6, 0, 500, kLeftTop);
+        const double x = std::nearbyint((layout.X(low) + w * layout.p / 2) / layout.rx) - 5;
+        writer.Write({x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6},
+                     GeneralText(count));
+      }
+    }
+    if (labelled) {
+      writer.Font(4, 2, kDownwards, 400, kLeftTop);
+      writer.Write({(std::nearbyint(layout.X(low) / layout.rx) + 5) * layout.rx,
+                    (std::nearbyint(layout.yl / layout.ry) + 5) * layout.ry},
+                   DecToString(low, engine.limits.PrecisionChart));
+    }
+  }
+
+  const QString& sides = engine.limits.OneSideIndForChart;
+  const bool one_of_three = sides == u"B" || sides == u"L" || sides == u"U";
+  const double lower_base = 4.5 * layout.u;
+  if (v.usl) {
+    const bool upper_side = sides == u"B" || sides == u"U";
+    PaintOutsideBox(writer, layout, engine.bands, *v.usl,
+                    {.count = histogram.GreaterThanUTCount,
+                     .left = 0.5,
+                     .base = upper_side ? layout.t + 3.5 * layout.u * layout.f : lower_base,
+                     .marked = one_of_three});
+  }
+  if (v.lsl) {
+    PaintOutsideBox(writer, layout, engine.bands, *v.lsl,
+                    {.count = histogram.LessThanLTCountForChart,
+                     .left = -1.5,
+                     .base = lower_base,
+                     .marked = one_of_three});
+  }
+}
+
+}  // namespace spc

@@ -1,0 +1,169 @@
+#include "charts/histogram/reference_lines.h"
+
+#include <array>
+#include <cmath>
+
+namespace spc {
+namespace {
+
+// How far up and down a line runs.
+enum class Reach { kSigma, kCentre, kSpecification, kControl };
+
+// Where its caption stands.
+enum class CaptionPlace { kSigma, kMeanSymbol, kNominal, kLimit };
+
+struct ReferenceLine {
+  std::optional<double> HistogramNumbers::*value;
+  Colour colour;
+  Reach reach;
+  const char* caption;
+  CaptionPlace place;
+  int alignment;
+  char16_t missing_for;  // The one-sided indicator of a parameter that lacks this line.
+  bool caption_on_tab_2;
+};
+
+// In the order they are drawn. "LSL " and "USL" stand outside the tolerance, "LCL" and "UCL"
+// inside the control limits.
+constexpr std::array kReferenceLines = {
+    ReferenceLine{&HistogramNumbers::lower_tol, colours::kBlue, Reach::kSigma, "- 3S",
+                  CaptionPlace::kSigma, kLeftTop, u'U', true},
+    ReferenceLine{&HistogramNumbers::upper_tol, colours::kBlue, Reach::kSigma, "+ 3S",
+                  CaptionPlace::kSigma, kLeftTop, u'L', true},
+    ReferenceLine{&HistogramNumbers::mean, colours::kBlack, Reach::kCentre, "",
+                  CaptionPlace::kMeanSymbol, kLeftTop, 0, true},
+    ReferenceLine{&HistogramNumbers::nominal, colours::kRed, Reach::kCentre, "CL",
+                  CaptionPlace::kNominal, kLeftTop, 0, true},
+    ReferenceLine{&HistogramNumbers::lsl, colours::kRed, Reach::kSpecification, "LSL ",
+                  CaptionPlace::kLimit, kRightTop, u'U', true},
+    ReferenceLine{&HistogramNumbers::usl, colours::kRed, Reach::kSpecification, "USL",
+                  CaptionPlace::kLimit, kLeftTop, u'L', true},
+    ReferenceLine{&HistogramNumbers::lcl, colours::kGreen, Reach::kControl, "LCL",
+                  CaptionPlace::kLimit, kLeftTop, 0, false},
+    ReferenceLine{&HistogramNumbers::ucl, colours::kGreen, Reach::kControl, "UCL",
+                  CaptionPlace::kLimit, kRightTop, 0, false},
+};
+
+// The constants of the combined page, where the histogram is one of several charts.
+struct PageConstants {
+  double centre_top_divisor;
+  double centre_bottom_factor;
+  double mean_caption_divisor;
+  double nominal_caption_divisor;
+  double specification_top_divisor;
+  double control_top_divisor;
+  double limit_caption_divisor;
+};
+
+PageConstants PageConstantsOf(const HistogramLayout& layout, bool output_flag) {
+  PageConstants k{3.25, 3.5, 1, 1, 1, 1, 1};
+  if (layout.combined) {
+    k.centre_top_divisor = 25;
+    k.centre_bottom_factor = 0.5;
+    k.mean_caption_divisor = 3.675;
+    k.nominal_caption_divisor = output_flag ? 3.54 : 3.66;
+  }
+  if (layout.combined && layout.chart_form()) {
+    k.specification_top_divisor = 1.32;
+    k.control_top_divisor = 1.355;
+    k.limit_caption_divisor = 3.765;
+  }
+  return k;
+}
+
+bool OutputFlag(const ChartLayout& layout) {
+  return layout.PrintMenu || layout.DirectPDFSend || layout.SendGeneratedPDF || layout.GeneratePDF;
+}
+
+class ReferenceLines {
+ public:
+  ReferenceLines(ChartWriter& writer, const HistogramLayout& layout, const ChartEngineState& engine)
+      : writer_(writer),
+        canvas_(writer.canvas()),
+        layout_(layout),
+        engine_(engine),
+        output_flag_(OutputFlag(engine.layout)),
+        k_(PageConstantsOf(layout, output_flag_)) {}
+
+  void Paint() {
+    const QString& sides = engine_.limits.OneSideIndForChart;
+    for (const ReferenceLine& line : kReferenceLines) {
+      const std::optional<double> value = layout_.numbers.*line.value;
+      if (!value || (line.missing_for != 0 && sides == QChar(line.missing_for))) continue;
+      const double x = layout_.X(*value);
+      const auto [top, bottom] = Ends(line.reach);
+      canvas_.Line({x, top}, {x, bottom}, line.colour);
+      if (!line.caption_on_tab_2 && engine_.layout.CurrentTab == 2) continue;
+      if (line.place == CaptionPlace::kNominal && engine_.modes.DisplayMultipleControlLimits) {
+        continue;
+      }
+      canvas_.SetForeColour(line.colour);
+      writer_.Font(6, 3, 0, 700, line.alignment);
+      Caption(line, x);
+      canvas_.SetForeColour(colours::kBlack);
+    }
+  }
+
+ private:
+  std::pair<double, double> Ends(Reach reach) const {
+    const HistogramLayout& l = layout_;
+    switch (reach) {
+      case Reach::kSigma: return {l.t + l.u / l.d, l.yb};
+      case Reach::kCentre:
+        return {l.t + l.u / k_.centre_top_divisor, l.t + k_.centre_bottom_factor * l.u * l.f};
+      case Reach::kSpecification:
+        return {(l.t + l.u * l.f / 2.75) / k_.specification_top_divisor, l.yl};
+      case Reach::kControl: return {(l.t + l.u * l.f / 2.5) / k_.control_top_divisor, l.yl};
+    }
+    return {};
+  }
+
+  void Caption(const ReferenceLine& line, double x) {
+    const HistogramLayout& l = layout_;
+    switch (line.place) {
+      case CaptionPlace::kSigma: writer_.Write({x, l.CaptionY(l.b + 0.1)}, line.caption); break;
+      case CaptionPlace::kMeanSymbol:
+        // A bar over an X.
+        writer_.Write({x, l.CaptionY(3.18) / k_.mean_caption_divisor}, "_");
+        writer_.Write({x, l.CaptionY(3.275) / k_.mean_caption_divisor}, "X");
+        break;
+      case CaptionPlace::kNominal: writer_.Write(NominalCaptionAt(x), line.caption); break;
+      case CaptionPlace::kLimit:
+        writer_.Write({x, l.CaptionY(3.425) / k_.limit_caption_divisor}, line.caption);
+        break;
+    }
+  }
+
+  // Beside the mean's symbol: on the nominal line when the mean lies right of it, else a little
+  // right of the line. The printed and exported pages place it by their own ratios.
+  QPointF NominalCaptionAt(double x) const {
+    const HistogramLayout& l = layout_;
+    const double mean_pixel = std::nearbyint(l.X(*l.numbers.mean) / l.rx);
+    const double nominal_pixel = std::nearbyint(x / l.rx);
+    const double y = l.CaptionY(3.55);
+    if (output_flag_) {
+      const double divisor = mean_pixel > nominal_pixel ? l.rx + 0.1 : l.rx - 0.025;
+      return {x / divisor * l.rx, y / (l.ry + 0.25) / k_.nominal_caption_divisor * l.ry};
+    }
+    const double pixel_x = mean_pixel > nominal_pixel ? nominal_pixel : x / l.rx + 5;
+    const double pixel_y =
+        std::nearbyint(std::nearbyint(y / (l.ry + 1.2) / k_.nominal_caption_divisor) / l.f);
+    return {pixel_x * l.rx, pixel_y * l.ry};
+  }
+
+  ChartWriter& writer_;
+  ChartCanvas& canvas_;
+  const HistogramLayout& layout_;
+  const ChartEngineState& engine_;
+  bool output_flag_;
+  PageConstants k_;
+};
+
+}  // namespace
+
+void PaintReferenceLines(ChartWriter& writer, const HistogramLayout& layout,
+                         const ChartEngineState& engine) {
+  ReferenceLines(writer, layout, engine).Paint();
+}
+
+}  // namespace spc

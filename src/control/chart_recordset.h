@@ -1,0 +1,24 @@
+// The points a chart of the parameter on show is drawn from, built from its loaded records.
+//
+// Moving-range and individuals rows are numbered 1, 2, ... by position; a median row carries its
+// sample's number. Rows beyond the readings that the database holds carry no moving range and no
+// reading identity.
+#pragma once
+
+#include "charts/common/chart_records.h"
+#include "control/stored_readings.h"
+#include "model/parameter_record.h"
+
+namespace spc {
+
+// The readings of the parameter that are not homogenised themselves, with or without a value.
+int StoredReadingCount(const StoredReadings& stored);
+
+// "XMR": the readings above their moving ranges.
+ChartRecords AppendRstDetail(const ParameterRecord& parameter, int stored_count);
+// "MEDN": the medians of the complete samples above their ranges.
+ChartRecords AppendRstDetailForMedian(const ParameterRecord& parameter);
+// "XCHT" and "PRECT": the readings, with their batch numbers when those are loaded.
+ChartRecords AppendRstDetailForXChart(const ParameterRecord& parameter, int stored_count);
+
+}  // namespace spc

@@ -1,0 +1,75 @@
+// All that one chart engine keeps: the values the control hands over, what the drawers leave for
+// each other, and the engine's scales, hover tables and sample lists.
+#pragma once
+
+#include <vector>
+
+#include "controlchart/chart_engine_state.h"
+#include "controlchart/cls_chart.h"
+#include "engine/chart_text.h"
+#include "engine/hover_table.h"
+#include "statistics/chart_constants.h"
+
+namespace spc {
+
+// Sample numbers that a drawing colours.
+using SampleList = std::vector<int>;
+
+// The state that the drawers keep apart from the engine's for their text and colour routines: it
+// never sees what the control hands over.
+struct AuxiliaryEngine {
+  FontVariables font;
+  bool CombinePrint = false;  // The smaller printed sizes of the combined page.
+  bool HistoryChart = false;  // Corrective actions come from the history tables.
+  SampleList red_samples;     // In raised trends.
+  SampleList blue_samples;    // With a corrective action entered.
+};
+
+// What the chart tables count and compute before the limits over a sliding window are taken.
+struct SlidingLimits {
+  int sample_count = 0;  // In the chart's window.
+  int homogenised_count = 0;
+  QString recalculation = "N";  // "Y" when the limits are recalculated repeatedly.
+  int window = 0;               // Last samples over which limits are recalculated.
+  int precision = 0;
+  double standard_ucl = 0;  // The X-bar limits over all samples.
+  double standard_lcl = 0;
+  QString standard_ucl_s;  // And those of the dispersion chart.
+  QString standard_lcl_s;
+  double mean_std_dev = 0;
+  // The result.
+  double ucl = 0;
+  double lcl = 0;
+};
+
+struct ChartEngineState {
+  ChartJob job;
+  ChartLayout layout;
+  BandColours bands;
+  ChartLimits limits;
+  LimitResults results;
+  HistogramValues histogram;
+  ChartWindow window;
+  ChartModes modes;
+  RevisionWindow revisions;
+  RevisionSteps steps;
+  ClickedPoint clicked;
+  NormalityResults normality;
+  StoredOnly stored;
+  ChartConstants constants;  // Of the subgroup size in hand.
+  SlidingLimits sliding;
+
+  // Two empty rows to begin with; the chart tables add one per parameter.
+  std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);
+
+  FontVariables font;
+  AuxiliaryEngine auxiliary;
+  clsChart upper_scale;
+  clsChart lower_scale;
+  HoverTable upper_hover;
+  HoverTable lower_hover;
+  // Of the last point the upper chart plotted, 0 when none; the lower chart continues from it.
+  int last_window_index = 0;
+};
+
+}  // namespace spc

@@ -1,0 +1,13 @@
+// Values as the charts label them.
+#pragma once
+
+#include <QString>
+
+namespace spc {
+
+// With `decimals` decimals in the locale's number format. A value written with more decimals is
+// rounded, halves to even, and keeps a shorter text when the rounding leaves one: 3.104 with 2
+// decimals gives "3.1", and 12.5 with none gives "12.". Throws for a value that is not finite.
+QString DecToString(double value, int decimals);
+
+}  // namespace spc

@@ -1,0 +1,57 @@
+#include "engine/hover_table.h"
+
+#include "platform/error.h"
+
+namespace spc {
+
+HoverBox HoverBox::Around(double x, double y, double half) {
+  return {.top = y - half, .bottom = y + half, .left = x - half, .right = x + half};
+}
+
+bool HoverBox::Contains(double x, double y) const {
+  const auto fx = static_cast<float>(x);
+  const auto fy = static_cast<float>(y);
+  return static_cast<float>(left) < fx && fx < static_cast<float>(right) &&
+         static_cast<float>(top) < fy && fy < static_cast<float>(bottom);
+}
+
+const HoverPoint& HoverSlot::operator[](std::size_t index) const {
+  static const HoverPoint kNone;
+  const auto found = points_.find(index);
+  return found == points_.end() ? kNone : found->second;
+}
+
+const HoverPoint& HoverSlot::at(std::size_t index) const {
+  if (index >= size_) throw Error(ErrorNumber::kOutOfRange);
+  return (*this)[index];
+}
+
+HoverPoint& HoverSlot::at(std::size_t index) {
+  if (index >= size_) throw Error(ErrorNumber::kOutOfRange);
+  return points_[index];
+}
+
+HoverSlot& HoverTable::Reset(int slot, int entries) {
+  if (slot < 0 || slot >= kSlots) throw Error(ErrorNumber::kOutOfRange);
+  return slots_[slot].emplace(static_cast<std::size_t>(std::max(entries, 0)));
+}
+
+const HoverSlot* HoverTable::Slot(int slot) const {
+  if (slot < 0 || slot >= kSlots || !slots_[slot]) return nullptr;
+  return &*slots_[slot];
+}
+
+HoverSlot* HoverTable::Slot(int slot) {
+  return const_cast<HoverSlot*>(std::as_const(*this).Slot(slot));
+}
+
+std::optional<int> HoverTable::HitTest(int slot, double x, double y) const {
+  const HoverSlot* points = Slot(slot);
+  if (points == nullptr) return std::nullopt;
+  for (const auto& [index, point] : points->written()) {
+    if (point.box.Contains(x, y)) return static_cast<int>(index);
+  }
+  return std::nullopt;
+}
+
+}  // namespace spc

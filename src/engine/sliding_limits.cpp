@@ -1,0 +1,48 @@
+#include "engine/sliding_limits.h"
+
+#include "limits/window_limits.h"
+#include "platform/number_text.h"
+#include "statistics/control_limits.h"
+
+namespace spc {
+namespace {
+
+void OverTheWindow(ChartEngineState& state) {
+  SlidingLimits& sliding = state.sliding;
+  if (sliding.sample_count - sliding.homogenised_count < sliding.window) {
+    sliding.ucl = sliding.standard_ucl;
+    sliding.lcl = sliding.standard_lcl;
+    state.limits.UCLs = sliding.standard_ucl_s;
+    state.limits.LCLs = sliding.standard_lcl_s;
+    return;
+  }
+  const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode,
+                         state.modes.HistoryChart || state.modes.HistoryGlobalJobs};
+  // Covers the samples numbered 1 to the window, which is what the stored limits were taken over.
+  const std::optional<SampleAverages> averages = AveragesForSampleWindow(key, sliding.window);
+  if (!averages) return;
+  const XBarRSLimits limits = XBarRSLimitsOf(*averages, state.constants);
+  const LimitPair xbar = Rounded(limits.xbar_s, sliding.precision);
+  sliding.ucl = xbar.upper;
+  sliding.lcl = xbar.lower;
+  state.limits.UCLs = FormatFixed(limits.sigma.upper, sliding.precision);
+  state.limits.LCLs = FormatFixed(limits.sigma.lower, sliding.precision);
+}
+
+}  // namespace
+
+void CalSlidingControlLimits(ChartEngineState& state) {
+  SlidingLimits& sliding = state.sliding;
+  if (sliding.sample_count == sliding.homogenised_count) return;
+  if (sliding.recalculation == "N" && sliding.window > 0) {
+    OverTheWindow(state);
+    return;
+  }
+  const double x_double_bar = ParseNumber(state.limits.XDoubleBar).value_or(0);
+  const LimitPair xbar = Rounded(
+      ControlBand(x_double_bar, state.constants.a3, sliding.mean_std_dev), sliding.precision);
+  sliding.ucl = xbar.upper;
+  sliding.lcl = xbar.lower;
+}
+
+}  // namespace spc

@@ -1,0 +1,15 @@
+// The X-bar limits that the chart form shows over a sliding window of the last samples.
+#pragma once
+
+#include "engine/chart_engine_state.h"
+
+namespace spc {
+
+// Sets the sliding X-bar limits of `state.sliding`. Where the limits are not recalculated as
+// samples come in, they are taken over the window, with the standard-deviation limits UCLs and
+// LCLs; with fewer usable samples than the window the limits over all samples stand. Otherwise
+// they come from XDoubleBar and the mean standard deviation. Without a usable sample nothing
+// changes.
+void CalSlidingControlLimits(ChartEngineState& state);
+
+}  // namespace spc

@@ -1,0 +1,12 @@
+// Defects per million of a parameter, with the standard normal probabilities of the quality
+// database's table.
+#pragma once
+
+namespace spc {
+
+// The parts per million beyond either limit of a normal process of `mean` and `sigma`; 0 for a
+// sigma of 0. Reads the table once; a z that it lacks, or whose probability is empty, is computed.
+// A failed read is reported and both tails are computed.
+double DefectPerMillion(float usl, float lsl, double mean, double sigma);
+
+}  // namespace spc

@@ -1,0 +1,41 @@
+#include "statistics/defects_per_million.h"
+
+#include <boost/math/distributions/normal.hpp>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/rounding.h"
+
+namespace spc {
+
+std::optional<LimitZ> LimitZOf(double usl, double lsl, double mean, double sigma) {
+  if (sigma == 0) return std::nullopt;
+  return LimitZ{.upper = RoundTo((usl - mean) / sigma, 2),
+                .lower = RoundTo((mean - lsl) / sigma, 2)};
+}
+
+bool WithinTable(double z) { return z >= -kLargestTabulatedZ && z <= kLargestTabulatedZ; }
+
+ZTableKey ZTableKeyOf(double z) {
+  // z carries two decimals, so its hundredths are a whole number.
+  const long long hundredths = std::llround(std::abs(z) * 100);
+  const long long tenths = hundredths / 10;
+  return {.Z = static_cast<double>(z < 0 ? -tenths : tenths) / 10,
+          .X = static_cast<double>(hundredths % 10) / 100,
+          .negative = z < 0};
+}
+
+double UpperTailPercent(double z, std::optional<double> tabulated_probability) {
+  if (z > kLargestTabulatedZ) return 0;
+  if (z < -kLargestTabulatedZ) return 100;
+  if (tabulated_probability) return (1 - *tabulated_probability) * 100;
+  // The complement keeps its digits far out in the tail, where 1 - cdf would cancel to 0.
+  return boost::math::cdf(boost::math::complement(boost::math::normal(), z)) * 100;
+}
+
+double DefectsPerMillion(double upper_tail_percent, double lower_tail_percent) {
+  return (upper_tail_percent + lower_tail_percent) * 10000;
+}
+
+}  // namespace spc

@@ -1,0 +1,41 @@
+// The parts per million outside the specification limits of a normal process.
+#pragma once
+
+#include <optional>
+
+namespace spc {
+
+// The distances of the limits from the mean in standard deviations, rounded to two decimals
+// (halves away from zero), which is how the standard normal table is addressed.
+struct LimitZ {
+  double upper = 0;  // (USL - mean) / sigma
+  double lower = 0;  // (mean - LSL) / sigma
+};
+
+// None for a sigma of 0: no estimate is made then.
+std::optional<LimitZ> LimitZOf(double usl, double lsl, double mean, double sigma);
+
+// Beyond this distance a tail is taken as wholly inside or wholly outside the limit.
+inline constexpr double kLargestTabulatedZ = 8;
+
+// Whether the table is consulted for z at all.
+bool WithinTable(double z);
+
+// The row of the standard normal table that holds a z of two decimals: `Z` is z cut after its
+// first decimal with its sign, `X` the hundredths digit as a fraction. For `Z` 0 the table holds
+// two rows per `X`, for -X and +X, told apart by `negative`.
+struct ZTableKey {
+  double Z = 0;
+  double X = 0;
+  bool negative = false;
+};
+ZTableKey ZTableKeyOf(double z);
+
+// The percentage of a normal process beyond z standard deviations above its mean: 0 above 8 and
+// 100 below -8; otherwise from the tabulated probability when there is one, else computed.
+double UpperTailPercent(double z, std::optional<double> tabulated_probability);
+
+// The two tails in percent as parts per million, unrounded.
+double DefectsPerMillion(double upper_tail_percent, double lower_tail_percent);
+
+}  // namespace spc

@@ -1,0 +1,83 @@
+// Each chart as a picture, at the sizes of a full and a small chart window, with a short and a
+// long page of points: every caption must stand inside the canvas.
+#include <QImage>
+
+#include "chart_scene.h"
+#include "charts/common/sample_query.h"
+#include "charts/dispersion/draw_dispersion_chart.h"
+#include "charts/xbar/draw_xbar_chart.h"
+#include "platform/canvas/painter_canvas.h"
+#include "support/recording_canvas.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+struct Picture {
+  int width;
+  int height;
+  int points;
+  const char* form;
+  const char* chart;
+  int tab = 2;
+};
+
+class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
+
+void DrawPair(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
+              const char* form) {
+  DrawXBarChartForOnOffLine(engine, canvas, records, form);
+  DrawBarRSMRChartForOnOffLine(engine, canvas, records, form);
+}
+
+TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
+  const Picture& picture = GetParam();
+  JobFixture job;
+  AddSamples(job, picture.points + 3);
+  const bool online = QString(picture.form) == u"frmMeasurement";
+  ChartEngineState engine =
+      online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
+  engine.window.NoofChartPoints = picture.points;
+  engine.layout.CurrentTab = picture.tab;
+  ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  records.erase(records.begin(), records.begin() + 3);
+
+  RecordingCanvas recording(picture.width * 15.0, picture.height * 15.0);
+  ChartEngineState recorded = engine;
+  ChartRecords recorded_records = records;
+  DrawPair(recorded, recording, recorded_records, picture.form);
+  for (const TextCall& text : recording.Of<TextCall>()) {
+    EXPECT_GE(text.at.x(), 0) << text.text.toStdString();
+    EXPECT_LE(text.at.x(), recording.Width()) << text.text.toStdString();
+    EXPECT_GE(text.at.y(), 0) << text.text.toStdString();
+    EXPECT_LE(text.at.y(), recording.Height()) << text.text.toStdString();
+  }
+
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  {
+    PainterCanvas canvas(image);
+    canvas.Clear();
+    DrawPair(engine, canvas, records, picture.form);
+  }
+  if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
+    image.save(QString("%1/%2_%3_%4x%5_%6_%7.png")
+                   .arg(folder, picture.form, picture.chart)
+                   .arg(picture.width)
+                   .arg(picture.height)
+                   .arg(picture.points)
+                   .arg(picture.tab));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
+                         testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
+                                         Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 14, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 50, "frmMeasurement", "XBARR"},
+                                         Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
+                                         Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},
+                                         Picture{1280, 600, 50, "frmChart", "XBARR"},
+                                         Picture{700, 400, 14, "frmChart", "XBARR"}));
+
+}  // namespace
+}  // namespace spc

@@ -1,0 +1,95 @@
+#include "charts/common/sample_lists.h"
+
+#include "platform/error.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+
+class SampleListsTest : public DatabaseTest {
+ protected:
+  void Raise(int sample_no, int trend, std::optional<QString> run,
+             std::optional<QString> action = std::nullopt, bool history = false) {
+    const JobHeader& header = job.header();
+    Execute(InsertInto(TableName(JobTable::kCorrectiveAction, history),
+                       {{"JobSerialNo", 1},
+                        {"PartParaCode", "P"},
+                        {"SampleNo", sample_no},
+                        {"Trend", trend},
+                        {"WorkOrderNo", header.WorkOrderNo},
+                        {"WorkOrderDate", header.WorkOrderDate},
+                        {"PartNo", header.PartNo},
+                        {"ProcessCode", header.ProcessCode},
+                        {"MachineNo", header.MachineNo},
+                        {"BatchNo", header.BatchNo},
+                        {"TrendSampleNos", run},
+                        {"CorrectiveAction", action}}));
+  }
+
+  void Build(TrendGroup group, bool history = false) {
+    const JobHeader& header = job.header();
+    lists.HistoryChart = history;
+    ColouringTrends(lists,
+                    {header.WorkOrderDate, 1, "P", header.PartNo, header.WorkOrderNo,
+                     header.ProcessCode, header.MachineNo, header.BatchNo},
+                    group);
+  }
+  bool Red(int sample_no) const { return ColourSampleRed(lists, sample_no); }
+  bool Blue(int sample_no) const { return ColourSampleBlue(lists, sample_no); }
+
+  JobFixture job;
+  AuxiliaryEngine lists;
+};
+
+TEST(TrendSampleNosTest, ReadsEveryNumberWithOrWithoutTheClosingComma) {
+  EXPECT_THAT(ParseTrendSampleNos("12,13,14,"), ElementsAre(12, 13, 14));
+  EXPECT_THAT(ParseTrendSampleNos("12,13"), ElementsAre(12, 13));
+  EXPECT_THROW(ParseTrendSampleNos("12,x,"), Error);
+}
+
+TEST_F(SampleListsTest, RunsOfTheGroupAreRedAndEnteredActionsBlue) {
+  Raise(14, 4, "12,13,14,");
+  Raise(2, 2, std::nullopt, "Tool changed");
+  Raise(20, 3, "19,20,", "Range trend");  // Another group.
+  Raise(30, 28, std::nullopt, "Cpk");     // No group at all.
+  Build(TrendGroup::kAverage);
+  EXPECT_TRUE(Red(13));
+  EXPECT_FALSE(Red(15));
+  EXPECT_FALSE(Red(2));  // Only the run lists feed the red samples.
+  EXPECT_FALSE(Red(19));
+  EXPECT_TRUE(Blue(2));
+  EXPECT_FALSE(Blue(14));
+  EXPECT_FALSE(Blue(30));
+
+  Build(TrendGroup::kRange);
+  EXPECT_TRUE(Red(19));
+  EXPECT_TRUE(Blue(20));
+  EXPECT_FALSE(Blue(2));
+}
+
+TEST_F(SampleListsTest, AHistoryJobReadsOnlyTheTwin) {
+  Raise(5, 5, "4,5,", "Live");
+  Raise(8, 5, "7,8,", "Archived", true);
+  Build(TrendGroup::kAverage, true);
+  EXPECT_TRUE(Red(7));
+  EXPECT_FALSE(Red(4));
+  EXPECT_TRUE(Blue(8));
+  EXPECT_FALSE(Blue(5));
+}
+
+TEST_F(SampleListsTest, AFailedBuildLeavesNothingMarkedFromTheChartBefore) {
+  Raise(5, 5, "4,5,", "Done");
+  Build(TrendGroup::kAverage);
+  ASSERT_TRUE(Blue(5));
+  Execute(Sql("drop table CorrectiveAction"));
+  Build(TrendGroup::kAverage);
+  EXPECT_FALSE(Red(4));
+  EXPECT_FALSE(Blue(5));
+  EXPECT_EQ(dialogs.Errors().size(), 2);
+}
+
+}  // namespace
+}  // namespace spc
