@@ -24,7 +24,7 @@ constexpr int kSampleSize = 5;
 class SilentScreen : public EntryScreen {
  public:
   void ShowReadingText(int, int, const QString&) override {}
-  void ReadingStored(const StoredReading&) override {}
+  void ReadingStored(const SavedReading&) override {}
   void ParameterReloaded(int, int) override { ++reloads; }
   int reloads = 0;
 };

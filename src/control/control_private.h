@@ -8,12 +8,14 @@
 
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
+#include "control/grid_entry.h"
 #include "control/grid_pager.h"
 #include "control/parameter_table.h"
 #include "control/readings_sheet.h"
 #include "control/window_handle.h"
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "entry/save_road.h"
 #include "model/job_load.h"
 #include "platform/database/connection.h"
 
@@ -98,6 +100,30 @@ class OcxControlChart::Private {
   };
   GridRebuild grid_rebuild;
 
+  // Readings typed into the grid, and what the save road shows of them.
+  class GridRules : public GridEntryRules {
+   public:
+    explicit GridRules(Private& owner) : owner(owner) {}
+    bool MayEdit(int row, int column) override;
+    bool KeyTyped(char16_t key, const QString& text) override;
+    void Committed(int row, int column, const QString& text) override;
+    Private& owner;
+  };
+  class EntryView : public EntryScreen {
+   public:
+    explicit EntryView(Private& owner) : owner(owner) {}
+    void ShowReadingText(int job_index, int parameter_index, const QString& text) override;
+    void ReadingStored(const SavedReading& reading) override;
+    void ParameterReloaded(int job_index, int parameter_index) override;
+    Private& owner;
+  };
+  ParameterInWork work;  // Of the parameter on show, as the load and the last sample left it.
+  GridRules grid_rules;
+  EntryView entry_view;
+  ReadingSaver saver;
+  bool enter_pressed = false;  // Enter on a usable number arms the commit.
+  bool typed = false;          // A key other than Enter was typed since.
+
   // The steps, shared by the members above.
   bool Load();
   void ClearScreen();
@@ -118,6 +144,9 @@ class OcxControlChart::Private {
   void ShowStatisticsCaptions();
   void SubClass();
   void UnSubClass();
+  void CommitReading(int row, int column, const QString& text);
+  void ColourReadingCell(const SavedReading& reading);
+  void ControlChartUpdation();
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

@@ -23,7 +23,11 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       grid(*screen.grdReading),
       preparation(engine),
       redraw_on_resize(*this),
-      grid_rebuild(*this) {
+      grid_rebuild(*this),
+      grid_rules(*this),
+      entry_view(*this),
+      saver(preparation.Jobs, work, entry_view) {
+  screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, screen.grdReading));
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
     host.CloseUserControl = true;

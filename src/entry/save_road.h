@@ -20,7 +20,7 @@ namespace spc {
 enum class ReadingColour { kUnchanged, kGreen, kYellow, kRed };
 ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode chart);
 
-struct StoredReading {
+struct SavedReading {
   int job_index = 0;
   int parameter_index = 0;
   int sample_no = 0;
@@ -38,7 +38,7 @@ class EntryScreen {
   // The text that stands for the parameter's reading in the entry table.
   virtual void ShowReadingText(int job_index, int parameter_index, const QString& text) = 0;
   // The parameter's record already holds the reading, and its sample when it completed one.
-  virtual void ReadingStored(const StoredReading& reading) = 0;
+  virtual void ReadingStored(const SavedReading& reading) = 0;
   // The parameter's record was read again from the database, after a failed save or when another
   // station had entered readings.
   virtual void ParameterReloaded(int job_index, int parameter_index) = 0;

@@ -17,11 +17,11 @@ class RecordingScreen : public EntryScreen {
   void ShowReadingText(int, int parameter_index, const QString& text) override {
     texts[parameter_index] = text;
   }
-  void ReadingStored(const StoredReading& reading) override { stored.push_back(reading); }
+  void ReadingStored(const SavedReading& reading) override { stored.push_back(reading); }
   void ParameterReloaded(int, int) override { ++reloads; }
 
   std::map<int, QString> texts;
-  std::vector<StoredReading> stored;
+  std::vector<SavedReading> stored;
   int reloads = 0;
 };
 
