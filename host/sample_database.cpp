@@ -280,7 +280,7 @@ void CreateSampleDatabase(const QString& file) {
             Quoted(job.parameter) + ", " + Quoted(job.description) + ");\n";
   }
   for (const Plan& plan : Plans()) data += JobRows(plan) + ReadingRows(plan);
-  // Another station may be creating the same file: each writes its own and the last one wins.
+  // Another station may be creating the same file: each writes its own and the first one wins.
   const QString partial = file + "." + QString::number(QCoreApplication::applicationPid());
   QFile::remove(partial);
   sqlite3* database = nullptr;
@@ -297,5 +297,7 @@ void CreateSampleDatabase(const QString& file) {
     throw;
   }
   sqlite3_close(database);
-  if (!QFile::rename(partial, file)) throw QString("Cannot create " + file);
+  if (QFile::rename(partial, file)) return;
+  QFile::remove(partial);
+  if (!QFileInfo::exists(file)) throw QString("Cannot create " + file);
 }
