@@ -128,9 +128,11 @@ void OcxControlChart::Private::EntryView::ShowReadingText(int job_index, int par
 void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& reading) {
   Private& p = owner;
   Reporting("SaveReading()", [&] {
-    p.reading_count = ReadingCount(p.preparation.Jobs, p.selection.HistoryJob);
+    p.reading_count += 1;
     p.engine.State().limits.ReadingCountControl = p.reading_count;
-    p.preparation.ForgetStoredReadings();
+    p.preparation.AddStoredReading(
+        reading.sample_no, reading.value,
+        reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
     const bool individuals = OfIndividualReadings(p.chart) || p.chart == ChartCode::kPct;
     if (individuals || reading.completed_sample) {
       p.ControlChartUpdation();
@@ -149,8 +151,13 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
 }
 
 void OcxControlChart::Private::EntryView::ParameterReloaded(int, int) {
-  owner.preparation.ForgetStoredReadings();
-  owner.ControlChartUpdation();
+  Private& p = owner;
+  p.preparation.ForgetStoredReadings();
+  p.reading_count = ReadingCount(p.preparation.Jobs, p.selection.HistoryJob);
+  p.ControlChartUpdation();
+  Reporting("DisplaySampleOrReading()", [&] {
+    DisplaySampleOrReading(p.preparation.Jobs, p.selection.HistoryJob, p.parameter_table);
+  });
 }
 
 // Colours the reading's cell where the grid, as it stands now, shows it.

@@ -2,6 +2,8 @@
 #include "controlchart/ocx_control_chart.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <span>
@@ -28,6 +30,11 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       entry_view(*this),
       saver(preparation.Jobs, work, entry_view) {
   screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, screen.grdReading));
+  // The operator neither resizes, moves nor sorts the columns of the sheet.
+  QHeaderView& headings = *screen.grdReading->horizontalHeader();
+  headings.setSectionResizeMode(QHeaderView::Fixed);
+  headings.setSectionsMovable(false);
+  screen.grdReading->setSortingEnabled(false);
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
     host.CloseUserControl = true;

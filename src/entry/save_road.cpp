@@ -329,10 +329,12 @@ void ReadingSaver::Remember(Pending& pending) {
     Reporting("SaveSample()",
               [&] { SaveSample(work_, parameter, *pending.sample, pending.at, chart_); });
   }
-  if (!in_step)
-    Reporting("SaveReading()", [&] { Reload(pending.job_index, pending.parameter_index); });
   screen_.ShowReadingText(pending.job_index, pending.parameter_index,
                           ShownText(parameter, pending.value, pending.display_text));
+  if (!in_step) {
+    Reporting("SaveReading()", [&] { Reload(pending.job_index, pending.parameter_index); });
+    return;
+  }
   screen_.ReadingStored({.job_index = pending.job_index,
                          .parameter_index = pending.parameter_index,
                          .sample_no = sample_no,
@@ -340,6 +342,7 @@ void ReadingSaver::Remember(Pending& pending) {
                          .value = pending.value,
                          .at = pending.at,
                          .completed_sample = pending.sample.has_value(),
+                         .sample_range = pending.sample ? pending.sample->range : 0,
                          .colour = ColourOf(pending.value, parameter, chart_)});
 }
 

@@ -28,6 +28,7 @@ struct SavedReading {
   double value = 0;
   QDateTime at;
   bool completed_sample = false;
+  double sample_range = 0;  // Of the sample it completed.
   ReadingColour colour = ReadingColour::kUnchanged;
 };
 
@@ -39,8 +40,8 @@ class EntryScreen {
   virtual void ShowReadingText(int job_index, int parameter_index, const QString& text) = 0;
   // The parameter's record already holds the reading, and its sample when it completed one.
   virtual void ReadingStored(const SavedReading& reading) = 0;
-  // The parameter's record was read again from the database, after a failed save or when another
-  // station had entered readings.
+  // The parameter's record was read again from the database, after a failed save or, in place of
+  // ReadingStored, when another station had entered readings.
   virtual void ParameterReloaded(int job_index, int parameter_index) = 0;
 };
 

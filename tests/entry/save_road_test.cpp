@@ -89,8 +89,9 @@ TEST_F(SpecificationTest, NumbersFromTheDatabaseWhenAnotherStationHasEntered) {
   EXPECT_EQ(Type("14"), SaveOutcome::kStored);
   EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0|0", "1|2|13|NULL|NULL|NULL", "1|3|14|M|0|0"));
   EXPECT_EQ(screen.reloads, 1);
+  EXPECT_THAT(screen.stored, SizeIs(1));
   EXPECT_THAT(Parameter().Readings, ElementsAre(12.0, 13.0, 14.0));
-  EXPECT_EQ(screen.stored.back().reading_no, 3);
+  EXPECT_EQ(Parameter().LastReadingSerialNo, 3);
 }
 
 TEST_F(SpecificationTest, OpensANewSampleAfterAnOverfullOne) {
@@ -102,8 +103,7 @@ TEST_F(SpecificationTest, OpensANewSampleAfterAnOverfullOne) {
                                            {"Reading", 12.0}}));
   }
   EXPECT_EQ(Type("14"), SaveOutcome::kStored);
-  EXPECT_EQ(screen.stored.back().sample_no, 2);
-  EXPECT_EQ(screen.stored.back().reading_no, 1);
+  EXPECT_EQ(Readings().back(), "2|1|14|M|0|0");
 }
 
 TEST_F(SpecificationTest, TakesAnInstrumentsVerdictAndMode) {
