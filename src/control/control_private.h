@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStringList>
 
 #include <memory>
@@ -90,6 +93,23 @@ class OcxControlChart::Private {
   };
   ResizeFilter redraw_on_resize;
 
+  // Clicks on the chart: a left click shows the readout of the point, a right click opens the menu.
+  class ClickFilter : public QObject {
+   public:
+    explicit ClickFilter(Private& owner) : owner(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    Private& owner;
+  };
+  ClickFilter chart_clicks;
+  QLabel* readout_label;  // lblReadingToolTip.
+  QMenu* chart_menu;      // mnuSampleRemark.
+  QAction* add_remark;
+  QAction* view_remark;
+  QAction* delete_reading;
+  QAction* corrective_action;
+  std::optional<int> clicked_point;  // Among the plotted points of the upper chart.
+  int clicked_sample = 0;
+
   // The grid as the chart preparation lays it out when a saved reading redraws the chart.
   class GridRebuild : public ReadingsGrid {
    public:
@@ -146,6 +166,14 @@ class OcxControlChart::Private {
   void CommitReading(int row, int column, const QString& text);
   void ColourReadingCell(const SavedReading& reading);
   void ControlChartUpdation();
+  void BuildChartMenu();
+  void CanvasMouseDown(const QMouseEvent& event);
+  void ShowReadout(QPointF at, int index, bool lower);
+  void PlaceReadout(QPointF at, const struct Readout& readout);
+  void OpenChartMenu(QPoint global);
+  void AddRemarkClicked();
+  void DeleteReadingClicked();
+  void ShowDeletion(const struct DeletionResult& result);
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <span>
 
-#include "control/chart_menu.h"
 #include "control/control_private.h"
 #include "control/reading_statistics.h"
 #include "model/job_list.h"
@@ -25,6 +24,7 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       grid(*screen.grdReading),
       preparation(engine),
       redraw_on_resize(*this),
+      chart_clicks(*this),
       grid_rebuild(*this),
       grid_rules(*this),
       entry_view(*this),
@@ -48,13 +48,9 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     QObject::connect(button, &QPushButton::clicked, &owner,
                      [this] { TurnPage(PageRequest::kNext); });
   }
-  for (const MenuEntry& entry : kChartMenu) {
-    auto* action = new QAction(entry.text, screen.chart);
-    action->setObjectName(entry.name);
-    QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
-    screen.chart->addAction(action);
-  }
+  BuildChartMenu();
   screen.chart->installEventFilter(&redraw_on_resize);
+  screen.chart->installEventFilter(&chart_clicks);
   owner.installEventFilter(&redraw_on_resize);
 }
 

@@ -78,6 +78,8 @@ void AveragesOfFirstReadings(ParameterInWork& work, int first) {
   work.LCLs = work.UCLs = 0;
 }
 
+}  // namespace
+
 void SetStartingLimits(ParameterInWork& work) {
   const int p = work.Precision;
   const Tolerance& specification = work.Specification;
@@ -99,8 +101,6 @@ void SetStartingLimits(ParameterInWork& work) {
   work.LCLr = 0;
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
 }
-
-}  // namespace
 
 void DataForControlLimitsCalculation(ParameterInWork& work) {
   const bool full_inspection = work.CentPercentInspInd == u"Y";

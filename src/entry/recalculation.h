@@ -21,6 +21,10 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 // instead. Throws for an inspection indicator other than "Y" and "N".
 void DataForControlLimitsCalculation(ParameterInWork& work);
 
+// The limits to start from while too few samples count: the specified ones for "S", from the
+// tolerance for "C" (all of it with "S", 75 % with "C"); nothing for any other indicator.
+void SetStartingLimits(ParameterInWork& work);
+
 enum class IndexCaller { kSampleUpdate, kJobRecalculation };
 
 // Cp and Cpk: sigma is the overall standard deviation, or R-bar / d2 when the job parameter's live
