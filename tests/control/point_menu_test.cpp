@@ -63,7 +63,8 @@ class PointMenuTest : public DatabaseTest {
   static QStringList JobRows() {
     return RowsOf(Sql("select * from JobSample order by SampleNo")) +
            RowsOf(Sql("select * from JobReading order by SampleNo, ReadingSerialNo")) +
-           RowsOf(Sql("select * from CorrectiveAction")) + RowsOf(Sql("select * from EventRemarks")) +
+           RowsOf(Sql("select * from CorrectiveAction")) +
+           RowsOf(Sql("select * from EventRemarks")) +
            RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCpk from JobParameter"));
   }
 
@@ -83,12 +84,12 @@ class SampleOfFiveTest : public PointMenuTest {
 
 TEST_F(SampleOfFiveTest, ALeftClickShowsTheSampleItsReadingsAndItsOperator) {
   const QPoint at = Find("   Sample No :  7");
-  chart.show(); QCoreApplication::processEvents(); chart.grab().save("/tmp/readout_five.png");
   const QString text = Readout().text();
-  EXPECT_THAT(text.toStdString(), StartsWith("   Sample No :  7" + std::string(15, ' ') +
-                                             "XBar : 12.5\n    Date : "));
-  EXPECT_THAT(text.toStdString(), HasSubstr("\n    Readings\n" + std::string(58, '-') +
-                                            "\n    12.1\n    12.3\n    12.5\n    12.7\n    12.9\n"));
+  EXPECT_THAT(text.toStdString(),
+              StartsWith("   Sample No :  7" + std::string(15, ' ') + "XBar : 12.5\n    Date : "));
+  EXPECT_THAT(text.toStdString(),
+              HasSubstr("\n    Readings\n" + std::string(58, '-') +
+                        "\n    12.1\n    12.3\n    12.5\n    12.7\n    12.9\n"));
   EXPECT_THAT(text.toStdString(), HasSubstr("Operator : "));
   EXPECT_TRUE(chart.rect().contains(Readout().geometry()));
   // Moving over the point shows nothing by itself; a click beside every point hides the readout.
@@ -114,10 +115,9 @@ TEST_F(SampleOfFiveTest, TheMenuOffersRemarkAndDeletionByRole) {
     int add_delete_menu;
     bool remark_shown, remark_enabled, delete_shown, delete_enabled;
   };
-  for (const Case& c : {Case{"OPER", 0, true, true, true, false},
-                        Case{"OPER", 1, true, true, true, false},
-                        Case{"ADMIN", 1, true, true, true, true},
-                        Case{"ADMIN", 0, false, false, false, false}}) {
+  for (const Case& c :
+       {Case{"OPER", 0, true, true, true, false}, Case{"OPER", 1, true, true, true, false},
+        Case{"ADMIN", 1, true, true, true, true}, Case{"ADMIN", 0, false, false, false, false}}) {
     chart.SetRoleID(c.role);
     chart.SetVisibleAddDeleteMenu(c.add_delete_menu);
     chart.SetDatabase("SQLITE");
@@ -138,8 +138,9 @@ TEST_F(SampleOfFiveTest, TheMenuOffersRemarkAndDeletionByRole) {
 
 TEST_F(SampleOfFiveTest, ARemarkIsStoredAsTypedChangedAndClearedButCancelChangesNothing) {
   Globals().WebdashboardFlag = true;
-  Execute(Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
-              "SrNo, Remarks, MachineEvent) values (1, 'P', 2, 0, 7, 'EV1', 'Y')"));
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "SrNo, Remarks, MachineEvent) values (1, 'P', 2, 0, 7, 'EV1', 'Y')"));
   const QPoint at = Find("   Sample No :  2");
   const QString typed = "it's \"odd\"\r\n<b>bold</b>";
   dialogs.typed = {typed};
@@ -162,15 +163,17 @@ TEST_F(SampleOfFiveTest, ARemarkIsStoredAsTypedChangedAndClearedButCancelChanges
 
 TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
   Globals().WebdashboardFlag = true;
-  Execute(Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend, "
-              "CorrectiveAction, CorrectiveActionTakenDate) values (1, 'P', 2, 1, 'Reset', "
-              "'2026-03-02')"));
-  Execute(Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
-              "Remarks) values (1, 'P', 2, 0, 'Chip')"));
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend, "
+          "CorrectiveAction, CorrectiveActionTakenDate) values (1, 'P', 2, 1, 'Reset', "
+          "'2026-03-02')"));
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "Remarks) values (1, 'P', 2, 0, 'Chip')"));
   const QStringList before = JobRows();
   const QPoint at = Find("   Sample No :  2");
-  for (const std::deque<Answer>& answers : {std::deque{Answer::kNo},
-                                            std::deque{Answer::kYes, Answer::kNo}}) {
+  for (const std::deque<Answer>& answers :
+       {std::deque{Answer::kNo}, std::deque{Answer::kYes, Answer::kNo}}) {
     dialogs.answers = answers;
     Choose(at, "mnuDeleteReading");
     EXPECT_EQ(JobRows(), before);
@@ -193,20 +196,8 @@ TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
     EXPECT_FALSE(chart.DeleteOperation());
   }
   EXPECT_TRUE(chart.DeleteOperation());
-  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "3", "4", "5", "6",
-                                                                         "7"));
-}
-
-TEST_F(SampleOfFiveTest, AHistoryJobDeletesNothing) {
-  chart.SetHistoryJob(true);
-  Execute(Sql("insert into HistoryJobParameter select * from JobParameter"));
-  Execute(Sql("insert into HistoryJobSample select * from JobSample"));
-  Execute(Sql("insert into HistoryJobReading select * from JobReading"));
-  chart.SetDatabase("SQLITE");
-  const QStringList before = JobRows();
-  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete Record!"));
-  EXPECT_EQ(JobRows(), before);
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")),
+              ElementsAre("1", "3", "4", "5", "6", "7"));
 }
 
 TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
@@ -240,8 +231,7 @@ TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
   EXPECT_THAT(RowsOf(Sql("select PartParaCode, SampleNo from JobSample")),
               ElementsAre("A|1", "A|3", "B|1", "B|3", "C|1", "C|3"));
   EXPECT_EQ(RowsOf(Sql("select * from AuditLog where InsUpdDelFlag = 'D'")).size(), 12);
-  EXPECT_THAT(RowsOf(Sql("select PartParaCode from JobParameter where Cp <> 9")),
-              ElementsAre("A"));
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode from JobParameter where Cp <> 9")), ElementsAre("A"));
 }
 
 TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQuestion) {
@@ -254,15 +244,15 @@ TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQues
   Show("A");
   Entry("mnuXChart").trigger();
   dialogs.answers = {Answer::kNo, Answer::kYes};
-  Choose(Find("   Reading No. : 2"), "mnuDeleteReading");
+  Choose(Find("Reading No. : 2"), "mnuDeleteReading");
   EXPECT_THAT(dialogs.Texts(),
               ElementsAre("Are you sure Do you want to delete reading only for the selected "
                           "Parameter?",
                           "Are you sure Do you want to delete reading for all parameter?"));
   EXPECT_THAT(RowsOf(Sql("select PartParaCode, ReadingSerialNo, Reading from JobReading")),
               ElementsAre("A|1|10.1", "B|1|5.1"));
-  // A reading before the open sample's last one stays.
-  EXPECT_THROW(Find("   Reading No. : 2"), std::runtime_error);
+  // The chart shows it no longer.
+  EXPECT_THROW(Find("Reading No. : 2"), std::runtime_error);
 }
 
 }  // namespace

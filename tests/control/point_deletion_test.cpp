@@ -1,0 +1,107 @@
+#include "control/point_deletion.h"
+
+#include <gmock/gmock.h>
+
+#include "control/job_recalculation.h"
+#include "model/job_load.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PointDeletionTest : public DatabaseTest {
+ protected:
+  PointDeletionTest() { job.Sample({10, 11, 12}).Sample({11, 12, 13}); }
+
+  std::vector<JobRecord> Loaded() { return LoadJobData(1, "P", false).Jobs; }
+
+  QStringList Readings() {
+    return RowsOf(Sql("select SampleNo, ReadingSerialNo from JobReading order by 1, 2"));
+  }
+
+  JobFixture job;
+};
+
+TEST_F(PointDeletionTest, ARefusedDeletionAsksNothingAndKeepsEveryRow) {
+  job.OpenSample({12, 13});
+  const QStringList before = Readings();
+  struct Case {
+    ChartCode chart;
+    int point;  // Among the readings: 6 and 7 are those of the open sample.
+    bool history;
+  };
+  for (const Case& c : {Case{ChartCode::kXBarR, 0, false},        // The open sample holds readings.
+                        Case{ChartCode::kIndividuals, 6, false},  // Not its last reading.
+                        Case{ChartCode::kIndividuals, 0, false},  // An earlier sample.
+                        Case{ChartCode::kIndividuals, 7, true}}) {
+    std::vector<JobRecord> jobs = Loaded();
+    dialogs.shown.clear();
+    const DeletionResult result = DeleteChartSampleReading(
+        jobs, {.chart = c.chart, .point = c.point, .clicked_sample = 1, .history = c.history});
+    EXPECT_FALSE(result.deleted);
+    EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete Record!")) << c.point;
+    EXPECT_EQ(Readings(), before);
+  }
+}
+
+TEST_F(PointDeletionTest, TheLastReadingOfTheOpenSampleGoesAloneWithItsActions) {
+  job.OpenSample({12, 13});
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+          "values (1, 'P', 3, 1)"));
+  std::vector<JobRecord> jobs = Loaded();
+  const DeletionResult result =
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXmr, .point = 7});
+  EXPECT_TRUE(result.deleted);
+  EXPECT_FALSE(result.work);
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+  EXPECT_EQ(Readings().back(), "3|1");
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
+  EXPECT_EQ(jobs.front().Parameters.front().LastReadingSerialNo, 1);
+}
+
+TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
+  std::vector<JobRecord> jobs = Loaded();
+  for (const std::optional<int> point : {std::optional<int>(), std::optional<int>(99)}) {
+    EXPECT_FALSE(
+        DeleteChartSampleReading(jobs, {.chart = ChartCode::kXmr, .point = point}).deleted);
+  }
+  EXPECT_FALSE(DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0}).deleted);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+TEST_F(PointDeletionTest, TheLastCompleteSampleIsTheOneBeforeReadingsWithoutARow) {
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 2);
+  job.OpenSample({12});
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 2);
+  Execute(Sql("update JobReading set SampleNo = 5 where SampleNo = 3"));
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 4);
+  Execute(Sql("delete from JobReading"));
+  Execute(Sql("delete from JobSample"));
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 0);
+}
+
+TEST_F(PointDeletionTest, WithOnlyHomogenisedSamplesTheLimitsStartOverWithoutIndices) {
+  job.Parameter({{"CLCalculateSpecifyInd", "S"},
+                 {"UCLInitXbar", 12.345},
+                 {"LCLInitXbar", 9.5},
+                 {"UCLRInitValue", 3},
+                 {"LCLRInitValue", 0},
+                 {"Cp", 2}});
+  job.Homogenise(1).Homogenise(2);
+  const std::vector<JobRecord> jobs = Loaded();
+  const ParameterInWork work =
+      UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false);
+  EXPECT_DOUBLE_EQ(work.UCLXBar, 12.345);
+  EXPECT_DOUBLE_EQ(work.LCLXBar, 9.5);
+  EXPECT_DOUBLE_EQ(work.UCLr, 3);
+  EXPECT_EQ(work.Cp, 0);
+  EXPECT_EQ(work.Ppk, 0);
+}
+
+}  // namespace
+}  // namespace spc
