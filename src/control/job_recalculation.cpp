@@ -134,21 +134,9 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   const ParameterKey live = work.Key.Live();
   int last_sample = 0;
   if (chart != ChartCode::kPct) {
-    ChartConstants constants = work.Constants;
-    const LastSampleResult last =
-        CalculateLastSampleNo(live,
-                              {.sample_count = work.SampleCount,
-                               .last_samples = record.CpkPpkLastSamples,
-                               .current = {work.Cp, work.Cpk, work.Pp, work.Ppk},
-                               .tolerance = work.Specification,
-                               .precision = work.Precision,
-                               .sample_size = work.SampleSize},
-                              constants);
-    record.LastCp = last.indices.cp;
-    record.LastCpk = last.indices.cpk;
-    record.LastPp = last.indices.pp;
-    record.LastPpk = last.indices.ppk;
-    last_sample = last.max_sample_no;
+    ParameterInWork live_work = work;
+    live_work.Key = live;
+    last_sample = UpdateLastSampleIndices(live_work, record, work.Precision);
   }
   const QString mode = record.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
   const QString colour = ProcessStatusColor(XBarValue(live), work.LCLXBar, work.UCLXBar,

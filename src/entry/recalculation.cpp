@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "limits/window_limits.h"
@@ -168,6 +169,23 @@ void CalculatePpkValue(ParameterInWork& work) {
       CapabilityOf(work.Specification, work.SumXBar / work.SampleCount, work.StdDeviation);
   work.Pp = RoundTo(performance.potential, work.Precision);
   work.Ppk = RoundTo(performance.centred, work.Precision);
+}
+
+int UpdateLastSampleIndices(ParameterInWork& work, ParameterRecord& record, int precision) {
+  const LastSampleResult last =
+      CalculateLastSampleNo(work.Key,
+                            {.sample_count = work.SampleCount,
+                             .last_samples = record.CpkPpkLastSamples,
+                             .current = {work.Cp, work.Cpk, work.Pp, work.Ppk},
+                             .tolerance = work.Specification,
+                             .precision = precision,
+                             .sample_size = record.SampleSize},
+                            work.Constants);
+  record.LastCp = last.indices.cp;
+  record.LastCpk = last.indices.cpk;
+  record.LastPp = last.indices.pp;
+  record.LastPpk = last.indices.ppk;
+  return last.max_sample_no;
 }
 
 void UpdateJobArrayDetails(const ParameterInWork& work, ParameterRecord& record) {

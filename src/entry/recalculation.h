@@ -34,6 +34,10 @@ void CalculateCpkValue(ParameterInWork& work, IndexCaller caller);
 // Pp and Ppk from the overall standard deviation; all 0 when it is.
 void CalculatePpkValue(ParameterInWork& work);
 
+// The indices over the record's last CpkPpkLastSamples samples, at `precision` decimals, into the
+// record. Gives the last sample of their window.
+int UpdateLastSampleIndices(ParameterInWork& work, ParameterRecord& record, int precision);
+
 // The sums, count, limits and indices of the working values, into the parameter's record.
 void UpdateJobArrayDetails(const ParameterInWork& work, ParameterRecord& record);
 

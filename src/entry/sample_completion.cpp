@@ -186,19 +186,7 @@ void SaveSample(ParameterInWork& work, ParameterRecord& parameter, CompletedSamp
   }
   UpdateJobArrayDetails(work, parameter);
   if (chart != ChartCode::kPct) {
-    const LastSampleResult last =
-        CalculateLastSampleNo(work.Key,
-                              {.sample_count = work.SampleCount,
-                               .last_samples = parameter.CpkPpkLastSamples,
-                               .current = {work.Cp, work.Cpk, work.Pp, work.Ppk},
-                               .tolerance = work.Specification,
-                               .precision = parameter.PrecisionInd,
-                               .sample_size = parameter.SampleSize},
-                              work.Constants);
-    parameter.LastCp = last.indices.cp;
-    parameter.LastCpk = last.indices.cpk;
-    parameter.LastPp = last.indices.pp;
-    parameter.LastPpk = last.indices.ppk;
+    UpdateLastSampleIndices(work, parameter, parameter.PrecisionInd);
   }
   const QString mode = parameter.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
   const QString colour = ProcessStatusColor(row.mean, work.LCLXBar, work.UCLXBar, parameter.LastCpk,
