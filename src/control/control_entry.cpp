@@ -43,7 +43,8 @@ QString CodeOf(const QString& parameter_text) {
 bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   Private& p = owner;
   const ParameterRecord* parameter = p.CurrentParameter();
-  if (Globals().CallingForm != u"frmMonitor" || p.selection.AutomaticMode || parameter == nullptr) {
+  if (Globals().CallingForm != u"frmMonitor" || p.selection.AutomaticMode ||
+      p.selection.HistoryJob || parameter == nullptr) {
     return false;
   }
   const int filter = p.selection.FilterCount;
