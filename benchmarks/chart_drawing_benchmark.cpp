@@ -44,7 +44,7 @@ Sandbox& Station() {
 ChartEngineState EngineFor(int job, const QString& chart) {
   ChartEngineState engine;
   engine.job = {.JobSerialNo = job, .PartParaCode = "P", .FormType = "ControlChart"};
-  engine.job.WorkOrderDate = QDate(2026, 3, 1);
+  engine.job.WorkOrderDate = "2026-03-01";
   engine.layout.CurrentChart = chart;
   engine.layout.CurrentTab = 2;
   engine.layout.ChartCount = 1;

@@ -18,7 +18,7 @@ struct ChartJob {
   int JobSerialNo = 0;
   QString PartParaCode;
   QString StationNo;
-  QDate WorkOrderDate;
+  QString WorkOrderDate;  // As the job row stores it: "2026-03-01".
   // The keys of the job's trend and corrective-action rows.
   QString WorkOrderNo;
   QString PartNo;

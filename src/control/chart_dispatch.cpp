@@ -4,6 +4,7 @@
 
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/histogram/draw_histogram.h"
+#include "charts/precontrol/draw_pre_control_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 
 namespace spc {
@@ -29,8 +30,10 @@ void DrawChart(Drawing drawing, ChartEngineState& engine, ChartCanvas& canvas,
       DrawBarRSMRChartForOnOffLine(engine, canvas, records, kMeasurementForm);
       return;
     case Drawing::kHistogram: DrawHistogramForOnOffLine(engine, canvas, kMeasurementForm); return;
-    case Drawing::kIndividuals:
     case Drawing::kPreControl:
+      DrawPreControlForOnOffLine(engine, canvas, records, kMeasurementForm);
+      return;
+    case Drawing::kIndividuals:
     case Drawing::kNone: return;
   }
 }

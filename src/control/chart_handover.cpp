@@ -152,7 +152,7 @@ void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
   engine.limits.RBar =
       sampled ? GeneralText(parameter.SumSampleRange / context.SampleCount) : QString("0");
   engine.limits.Mean = sampled ? parameter.SumXBar / context.SampleCount : 0;
-  engine.job.WorkOrderDate = context.WorkOrderDate;
+  engine.job.WorkOrderDate = context.WorkOrderDate.toString(Qt::ISODate);
   web.SetPartNoFromChart(context.PartNo);
   web.SetWorkOrderNoFromChart(context.WorkOrderNo);
   web.SetProcessDesc(context.ProcessCode);

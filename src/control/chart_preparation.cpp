@@ -223,20 +223,19 @@ void ChartPreparation::CalculateTotalNoOfReadings(bool last_samples) {
   });
 }
 
-void ChartPreparation::RefreshStatistics(bool last_samples, const DefectsPerMillion& defects) {
+void ChartPreparation::RefreshStatistics(bool last_samples) {
   BuildHistogram(last_samples);
-  if (defects) {
-    Reporting("DisplayDPMMean()", [&] {
-      const ParameterRecord& parameter = Current();
-      const double d2 = FetchStatsConstants(parameter.SampleSize).d2;
-      const auto shown = DisplayDPMMean(histogram_, parameter, Stored(), d2, defects);
-      if (!shown) return;
-      captions_.DPM = shown->DPMCaption;
-      captions_.Mean = shown->MeanCaption;
-      sigma_ = shown->Sigma;
-      if (shown->Mean) histogram_.Mean = *shown->Mean;
-    });
-  }
+  Reporting("DisplayDPMMean()", [&] {
+    const ParameterRecord& parameter = Current();
+    const double d2 = FetchStatsConstants(parameter.SampleSize).d2;
+    const auto shown =
+        DisplayDPMMean(histogram_, parameter, Stored(), d2, &clsGeneralWeb::DefectPerMillion);
+    if (!shown) return;
+    captions_.DPM = shown->DPMCaption;
+    captions_.Mean = shown->MeanCaption;
+    sigma_ = shown->Sigma;
+    if (shown->Mean) histogram_.Mean = *shown->Mean;
+  });
   Reporting("", [&] { counts_ = CountInWindow(Stored(), WindowFor(false)); });
 }
 

@@ -2,7 +2,7 @@
 // hands the chart's state to the engine, draws, and keeps the statistics of the parameter on show.
 //
 //   ChartPreparation chart(engine);
-//   chart.Jobs = std::move(loaded.Jobs);
+//   chart.TakeJobs(std::move(loaded.Jobs));
 //   chart.PopulateChartDetail(Globals().ParameterCodes, canvases);
 //   chart.RefreshStatistics(true, defects_per_million);
 #pragma once
@@ -44,6 +44,11 @@ class ChartPreparation {
   explicit ChartPreparation(clsGeneralWeb& engine) : engine_(engine) {}
 
   std::vector<JobRecord> Jobs;  // As the last load left them; the chart shows the first.
+  // After a load: also reads the parameter's readings and samples again at their next use.
+  void TakeJobs(std::vector<JobRecord> jobs) {
+    Jobs = std::move(jobs);
+    ForgetStoredReadings();
+  }
   int CurrentJobIndex = 0;
   int CurrentParameterIndex = 0;
   ChartSettings Settings;
@@ -68,11 +73,14 @@ class ChartPreparation {
   void Draw(ChartCode code, int canvas_index, ChartCanvas& canvas);
 
   // The histogram and the reading counts; over the last samples' window when `last_samples` or
-  // the chart menu asks for it. Then the defects per million and the mean, when `defects` is set.
-  void RefreshStatistics(bool last_samples, const DefectsPerMillion& defects = {});
+  // the chart menu asks for it.
+  void BuildHistogram(bool last_samples);
+  // The histogram, then the defects per million, the mean and the counts of the statistics panel.
+  void RefreshStatistics(bool last_samples);
   // The counts of the current parameter, over the window when asked; sets the total's caption.
   void CalculateTotalNoOfReadings(bool last_samples);
-  // Reads the current parameter's readings and samples again at the next use.
+  // Reads the current parameter's readings and samples again at their next use: after a reading
+  // is saved or deleted. The statistics read them once for all the routines of a refresh.
   void ForgetStoredReadings() { stored_.reset(); }
   // Adds a reading of the current parameter that has just been stored, and the sample that it
   // completed with the sample's range, to what was read.
@@ -98,7 +106,6 @@ class ChartPreparation {
   std::optional<SampleWindow> WindowFor(bool last_samples);
   int Populate(const QString& parameter_code, const ChartCanvases& canvases, ReadingsGrid* grid);
   void UpdateLastReading(const ChartCanvases& canvases, ReadingsGrid& grid);
-  void BuildHistogram(bool last_samples);
   void Merge(const StatisticsCaptions& captions);
 
   clsGeneralWeb& engine_;

@@ -74,14 +74,13 @@ class OcxControlChart::Private {
   int grid_sample_size = 0;
   int sample_size = 0;
   int reading_count = 0;
-  WindowCounts counts;  // Of the parameter on show, without any window.
-  int pending_column = 0;
+  WindowCounts counts;     // Of the parameter on show, without any window.
+  int pending_column = 0;  // Of the open sample; where the next reading is typed.
   struct OpenedConnection {
     std::shared_ptr<Connection> connection;
     QString connection_string;
   } opened;
   WindowHandle window = 0;  // 0 while no record can reach the control.
-  std::vector<QAction*> chart_actions;
 
   class ResizeFilter : public QObject {
    public:
@@ -91,7 +90,7 @@ class OcxControlChart::Private {
   };
   ResizeFilter redraw_on_resize;
 
-  // The grid as the chart preparation lays it out after a change.
+  // The grid as the chart preparation lays it out when a saved reading redraws the chart.
   class GridRebuild : public ReadingsGrid {
    public:
     explicit GridRebuild(Private& owner) : owner(owner) {}

@@ -56,7 +56,7 @@ void AddRow(QGridLayout& grid, QLabel* name, QLabel* value) {
 
 }  // namespace
 
-ControlScreen::ControlScreen(QWidget& control) {
+ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   QFont font = control.font();
   font.setPointSizeF(kTextPoints);
   control.setFont(font);
@@ -101,13 +101,6 @@ ControlScreen::ControlScreen(QWidget& control) {
   // The row names stay in sight while the columns scroll.
   grdReading->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grdReading->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);
-  QFont bold = grdReading->font();
-  bold.setBold(true);
-  grdReading->horizontalHeader()->setDefaultSectionSize(
-      std::max(QFontMetrics(bold).horizontalAdvance("00-Mmm-0000"),
-               grdReading->fontMetrics().horizontalAdvance("00:00:00 PM")) +
-      20);
   grdReading->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   grdReading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   grdReading->setPalette([&] {
@@ -234,6 +227,28 @@ ControlScreen::ControlScreen(QWidget& control) {
   whole->addLayout(middle, 1);
   whole->addWidget(FraDupBottom);
   whole->addWidget(FraAutoScroll);
+  FitTexts(control.size());
+}
+
+void ControlScreen::FitTexts(QSize size) {
+  // From 1024 x 700 on, the texts grow with the screen, up to half as large again.
+  const double scale = std::clamp(std::min(size.width() / 1024.0, size.height() / 700.0), 1.0, 1.5);
+  QFont font = control_.font();
+  font.setPointSizeF(kTextPoints * scale);
+  control_.setFont(font);
+  font.setBold(true);
+  for (QLabel* heading : {lblMachineNoDesc, lblCell, lblParameterBottom}) heading->setFont(font);
+  font.setPointSizeF(kValuePoints * scale);
+  for (QLabel* value : StatisticsValues()) value->setFont(font);
+  lblTotalReadingsValue->setFont(font);
+  fraStatistics->setFixedWidth(static_cast<int>(kStatisticsWidth * scale));
+  QFont bold = grdReading->font();
+  bold.setBold(true);
+  grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);
+  grdReading->horizontalHeader()->setDefaultSectionSize(
+      std::max(QFontMetrics(bold).horizontalAdvance("00-Mmm-0000"),
+               grdReading->fontMetrics().horizontalAdvance("00:00:00 PM")) +
+      20);
 }
 
 std::vector<QLabel*> ControlScreen::StatisticsValues() const {

@@ -83,9 +83,15 @@ struct ControlScreen {
   QLabel* lbllastMeasureTime;
   QLabel* lblCUrrentDate;
 
+  // Sizes the texts for a control of `size`.
+  void FitTexts(QSize size);
+
   // Every value label of the statistics panel, for clearing them together.
   std::vector<QLabel*> StatisticsValues() const;
   std::vector<QLabel*> PeriodValues() const;
+
+ private:
+  QWidget& control_;
 };
 
 }  // namespace spc

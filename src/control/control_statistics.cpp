@@ -2,7 +2,6 @@
 #include "control/control_private.h"
 #include "control/job_header.h"
 #include "control/statistics_texts.h"
-#include "limits/defects_per_million_query.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
 
@@ -30,7 +29,7 @@ void OcxControlChart::Private::UpdateStatisticsGridAndLabels() {
     ShowCapability();
     ShowLimits();
     // The one build of the histogram in a refresh: the panel's figures and its drawing.
-    preparation.RefreshStatistics(true, DefectPerMillion);
+    preparation.RefreshStatistics(true);
     ShowStatisticsCaptions();
     if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
     screen.lblParameterBottom->setText(

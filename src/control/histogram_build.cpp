@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "platform/rounding.h"
+#include "statistics/histogram_classes.h"
 
 namespace spc {
 namespace {
@@ -91,13 +92,6 @@ void Clear(HistogramStatistics& statistics) {
 
 }  // namespace
 
-int HistogramClassCount(int readings) {
-  if (readings >= 250) return 20;
-  if (readings >= 100) return 12;
-  if (readings >= 50) return 10;
-  return 7;
-}
-
 HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
                                    const ParameterRecord& parameter, const StoredReadings& stored,
                                    const std::optional<SampleWindow>& window,
@@ -163,7 +157,8 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
   build.captions.Kurtosis = GeneralText(statistics.Kurtosis);
 
   const float range = RoundedFloat(statistics.XMax - statistics.XMin, decimals);
-  statistics.NoOfClasses = HistogramClassCount(statistics.NoOfReadings);
+  // Counted afresh for every build, never the class count of an earlier job.
+  statistics.NoOfClasses = ClassCountFor(statistics.NoOfReadings);
   statistics.ClassWidth =
       RoundedFloat(range / static_cast<float>(statistics.NoOfClasses), decimals);
   CountClasses(statistics, build.rows);

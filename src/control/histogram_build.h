@@ -59,9 +59,6 @@ struct HistogramBuild {
   StatisticsCaptions captions;
 };
 
-// Classes for a number of readings: 20 from 250, 12 from 100, 10 from 50, else 7.
-int HistogramClassCount(int readings);
-
 // `window` is that of the last samples when the statistics are restricted to it. Keeps in
 // `statistics` what a parameter without readings leaves alone.
 HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,

@@ -53,14 +53,19 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     action->setObjectName(entry.name);
     QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
     screen.chart->addAction(action);
-    chart_actions.push_back(action);
   }
   screen.chart->installEventFilter(&redraw_on_resize);
+  owner.installEventFilter(&redraw_on_resize);
 }
 
 // A canvas that changes its size is a new, white one.
 bool OcxControlChart::Private::ResizeFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize) owner.Redraw();
+  if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+  if (watched == &owner.control) {
+    owner.screen.FitTexts(owner.control.size());
+  } else {
+    owner.Redraw();
+  }
   return QObject::eventFilter(watched, event);
 }
 

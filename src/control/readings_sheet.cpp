@@ -108,12 +108,13 @@ void ReadingsSheet::ShowOpenSample(const GridSample& sample, int column, int sam
 }
 
 void ReadingsSheet::ShowNewest() {
-  if (ColumnCount() == 0) return;
-  table_.scrollToItem(table_.item(0, ColumnCount() - 1) != nullptr
-                          ? table_.item(0, ColumnCount() - 1)
-                          : table_.item(0, 0),
-                      QAbstractItemView::PositionAtCenter);
-  table_.horizontalScrollBar()->setValue(table_.horizontalScrollBar()->maximum());
+  // Once the grid has its new size, which the layout gives it later.
+  QMetaObject::invokeMethod(
+      &table_,
+      [table = &table_] {
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+      },
+      Qt::QueuedConnection);
 }
 
 void ReadingsSheet::HideSampleRows(bool moving_range) {

@@ -42,7 +42,6 @@ class ReadingsSheet {
 
   int ColumnCount() const;
   int RowCount() const;
-  int SampleSize() const { return sample_size_; }
 
  private:
   void SetCell(int row, int column, const QString& text);

@@ -9,6 +9,7 @@
 #include "engine/chart_text.h"
 #include "engine/hover_table.h"
 #include "statistics/chart_constants.h"
+#include "statistics/pre_control.h"
 
 namespace spc {
 
@@ -70,6 +71,13 @@ struct ChartEngineState {
   HoverTable lower_hover;
   // Of the last point the upper chart plotted, 0 when none; the lower chart continues from it.
   int last_window_index = 0;
+  PreControlZoneCounts pre_control;
+  // The individuals chart draws capability indices ("CP", "CPK", "PP", "PPK") over time.
+  bool CapabilityTrendMode = false;
+  // The control limits of individual values, rounded to the precision, as the limit routines
+  // last stored them.
+  double UCLxValue = 0;
+  double LCLxValue = 0;
 };
 
 }  // namespace spc

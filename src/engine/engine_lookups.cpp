@@ -55,7 +55,7 @@ void GetJobDetailsForChart(ChartJob& job) {
   job.BatchNo = (*row)["BatchNo"].Text();
   job.ProcessCode = (*row)["ProcessCode"].Text();
   job.MachineNo = (*row)["MachineNo"].Text();
-  job.WorkOrderDate = (*row)["WorkOrderDate"].Date();
+  job.WorkOrderDate = (*row)["WorkOrderDate"].Text().trimmed();
   Globals().JobSerialNo = (*row)["JobSerialNo"].Int();
   job.StationNo = settings.DovitNetwork ? settings.NetworkStationName : settings.ComputerName;
 }

@@ -49,18 +49,21 @@ std::optional<double> ProbabilityOf(const std::vector<TableRow>& rows, const ZTa
 
 }  // namespace
 
-double DefectPerMillion(float usl, float lsl, double mean, double sigma) {
+double DefectPerMillion(std::optional<float> usl, std::optional<float> lsl, double mean,
+                        double sigma) {
   const std::optional<LimitZ> z = LimitZOf(usl, lsl, mean, sigma);
   if (!z) return 0;
+  const auto looked_up = [](std::optional<double> side) { return side && WithinTable(*side); };
   std::vector<ZTableKey> keys;
-  for (const double side : {z->upper, z->lower}) {
-    if (WithinTable(side)) keys.push_back(ZTableKeyOf(side));
+  for (const std::optional<double> side : {z->upper, z->lower}) {
+    if (looked_up(side)) keys.push_back(ZTableKeyOf(*side));
   }
   const std::vector<TableRow> rows =
       keys.empty() ? std::vector<TableRow>() : Reporting("", [&] { return ReadRows(keys); });
-  const auto tail = [&](double side) {
+  const auto tail = [&](std::optional<double> side) {
+    if (!side) return 0.0;
     return UpperTailPercent(
-        side, WithinTable(side) ? ProbabilityOf(rows, ZTableKeyOf(side)) : std::nullopt);
+        *side, looked_up(side) ? ProbabilityOf(rows, ZTableKeyOf(*side)) : std::nullopt);
   };
   return DefectsPerMillion(tail(z->upper), tail(z->lower));
 }

@@ -58,6 +58,7 @@ struct GlobalSettings {
   bool AcceptOutOfLimitReadings = false;
   bool SignalThroughComPort = false;
   bool CustomerLogFolder = false;
+  bool CompactReadingLabel = false;  // Short hover labels and statistics on the individuals chart.
   bool CustomerChartVariant = false;
   bool ListenersOff = false;
   bool StoredLimitsOptionA = false;
@@ -68,6 +69,10 @@ struct GlobalSettings {
 
   // "HISTR" while the chart form shows a history job; empty on the control's own charts.
   QString ChartDataSource;
+  // Set together, and never reset, once the chart tables meet a parameter measured in degrees:
+  // chart values then also show as degrees, minutes and seconds.
+  bool AngleUnitFlag = false;
+  int AngleUnitMode = 0;
 };
 
 // The calling thread's.

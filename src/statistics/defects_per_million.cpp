@@ -9,10 +9,13 @@
 
 namespace spc {
 
-std::optional<LimitZ> LimitZOf(double usl, double lsl, double mean, double sigma) {
+std::optional<LimitZ> LimitZOf(std::optional<double> usl, std::optional<double> lsl, double mean,
+                               double sigma) {
   if (sigma == 0) return std::nullopt;
-  return LimitZ{.upper = RoundTo((usl - mean) / sigma, 2),
-                .lower = RoundTo((mean - lsl) / sigma, 2)};
+  LimitZ z;
+  if (usl) z.upper = RoundTo((*usl - mean) / sigma, 2);
+  if (lsl) z.lower = RoundTo((mean - *lsl) / sigma, 2);
+  return z;
 }
 
 bool WithinTable(double z) { return z >= -kLargestTabulatedZ && z <= kLargestTabulatedZ; }

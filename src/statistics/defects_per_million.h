@@ -6,14 +6,16 @@
 namespace spc {
 
 // The distances of the limits from the mean in standard deviations, rounded to two decimals
-// (halves away from zero), which is how the standard normal table is addressed.
+// (halves away from zero), which is how the standard normal table is addressed. None for the
+// limit that a one-sided tolerance lacks.
 struct LimitZ {
-  double upper = 0;  // (USL - mean) / sigma
-  double lower = 0;  // (mean - LSL) / sigma
+  std::optional<double> upper;  // (USL - mean) / sigma
+  std::optional<double> lower;  // (mean - LSL) / sigma
 };
 
 // None for a sigma of 0: no estimate is made then.
-std::optional<LimitZ> LimitZOf(double usl, double lsl, double mean, double sigma);
+std::optional<LimitZ> LimitZOf(std::optional<double> usl, std::optional<double> lsl, double mean,
+                               double sigma);
 
 // Beyond this distance a tail is taken as wholly inside or wholly outside the limit.
 inline constexpr double kLargestTabulatedZ = 8;

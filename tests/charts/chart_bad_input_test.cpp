@@ -28,11 +28,13 @@ class ChartBadInputTest : public DatabaseTest {
 TEST_F(ChartBadInputTest, WithoutSamplesOnlyTheFrameIsDrawnAndNoOldPointCanBeClicked) {
   ChartEngineState engine = OnlineEngine(job);
   engine.upper_hover.Reset(0, 3)[1] = {HoverBox::Around(500, 500), "10", 7};
+  engine.lower_hover.Reset(0, 3)[1] = {HoverBox::Around(500, 500), "2", 7};
   records = {{.SampleNo = 1, .upper = 10, .lower = 2}, {.SampleNo = 2, .upper = 11, .lower = 3}};
   DrawPair(engine, canvas);
   EXPECT_TRUE(records.empty());
   EXPECT_EQ(engine.limits.NoOfReadings, 0);
   EXPECT_THAT(engine.upper_hover.Slot(0)->written(), IsEmpty());
+  EXPECT_THAT(engine.lower_hover.Slot(0)->written(), IsEmpty());
   EXPECT_THAT(canvas.Of<CircleCall>(), IsEmpty());
   EXPECT_THAT(canvas.Texts(), Contains("UCLx"));
   EXPECT_THAT(canvas.Texts(), Not(Contains("AVERAGE CHART ")));

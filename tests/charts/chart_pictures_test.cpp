@@ -1,12 +1,17 @@
 // Each chart as a picture, at the sizes of a full and a small chart window, with a short and a
 // long page of points: every caption must stand inside the canvas.
+#include <QFontMetricsF>
 #include <QImage>
+#include <QTransform>
 
 #include "chart_scene.h"
 #include "charts/common/sample_query.h"
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
+#include "platform/canvas/chart_face.h"
 #include "platform/canvas/painter_canvas.h"
+#include "platform/number_text.h"
+#include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
@@ -20,9 +25,27 @@ struct Picture {
   const char* form;
   const char* chart;
   int tab = 2;
+  bool sigma_lines = false;
+  bool outliers = false;  // Limits that some points break.
 };
 
 class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
+
+// Where a text's glyphs lie, in pixels of `image`, as the painter canvas places them.
+QRectF TextBox(const TextCall& call, const QImage& image) {
+  const QFontMetricsF metrics(ChartFace(call.font, 15), &image);
+  const double advance = metrics.horizontalAdvance(call.text);
+  double left = 0;
+  if (call.font.horizontal == HorizontalAlign::kRight) left = -advance;
+  if (call.font.horizontal == HorizontalAlign::kCentre) left = -advance / 2;
+  double top = 0;
+  if (call.font.vertical == VerticalAlign::kBaseline) top = -metrics.ascent();
+  if (call.font.vertical == VerticalAlign::kBottom) top = -metrics.height();
+  QTransform place;
+  place.translate(call.at.x() / 15, call.at.y() / 15);
+  place.rotate(-call.font.escapement / 10.0);
+  return place.mapRect(QRectF(left, top, advance, metrics.height()));
+}
 
 void DrawPair(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
               const char* form) {
@@ -39,6 +62,12 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
       online ? OnlineEngine(job, picture.chart) : ChartFormEngine(job, picture.chart);
   engine.window.NoofChartPoints = picture.points;
   engine.layout.CurrentTab = picture.tab;
+  Globals().OstrelMarn = picture.sigma_lines;
+  if (picture.outliers) {
+    engine.limits.UCLXBar = 11.5;
+    engine.limits.LCLXBar = 8.5;
+    engine.limits.UCLs = GeneralText(4.0);
+  }
   ChartRecords records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
   records.erase(records.begin(), records.begin() + 3);
 
@@ -46,38 +75,52 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
   ChartEngineState recorded = engine;
   ChartRecords recorded_records = records;
   DrawPair(recorded, recording, recorded_records, picture.form);
-  for (const TextCall& text : recording.Of<TextCall>()) {
-    EXPECT_GE(text.at.x(), 0) << text.text.toStdString();
-    EXPECT_LE(text.at.x(), recording.Width()) << text.text.toStdString();
-    EXPECT_GE(text.at.y(), 0) << text.text.toStdString();
-    EXPECT_LE(text.at.y(), recording.Height()) << text.text.toStdString();
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  // A pixel of slack, for the rounding of glyph edges.
+  const QRectF inside = QRectF(image.rect()).adjusted(-1, -1, 1, 1);
+  const std::vector<TextCall> texts = recording.Of<TextCall>();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QRectF box = TextBox(texts[i], image);
+    EXPECT_TRUE(inside.contains(box)) << texts[i].text.toStdString();
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      // A bar is written over its letter on purpose.
+      if (texts[i].text == u"_" || texts[j].text == u"_") continue;
+      // Glyph cells touch where lines of text follow each other closely.
+      const QRectF overlap = box.intersected(TextBox(texts[j], image));
+      EXPECT_TRUE(overlap.width() < 2 || overlap.height() < 2)
+          << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+    }
   }
 
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
   {
     PainterCanvas canvas(image);
     canvas.Clear();
     DrawPair(engine, canvas, records, picture.form);
   }
   if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-    image.save(QString("%1/%2_%3_%4x%5_%6_%7.png")
+    image.save(QString("%1/%2_%3_%4x%5_%6_%7%8.png")
                    .arg(folder, picture.form, picture.chart)
                    .arg(picture.width)
                    .arg(picture.height)
                    .arg(picture.points)
-                   .arg(picture.tab));
+                   .arg(picture.tab)
+                   .arg(picture.outliers ? "_outliers" : ""));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
-                         testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR"},
+                         testing::Values(Picture{1280, 600, 14, "frmMeasurement", "XBARR", 1, false,
+                                                 true},
                                          Picture{1280, 600, 50, "frmMeasurement", "XBARR"},
-                                         Picture{700, 400, 14, "frmMeasurement", "XBARR"},
+                                         Picture{700, 400, 14, "frmMeasurement", "XBARR", 2, true},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARR"},
                                          Picture{1280, 600, 14, "frmMeasurement", "MEDN", 1},
                                          Picture{700, 400, 50, "frmMeasurement", "XBARS", 1},
+                                         Picture{700, 400, 50, "frmMeasurement", "XMR", 1},
+                                         Picture{1280, 600, 14, "frmChart", "XBARR", 1},
                                          Picture{1280, 600, 50, "frmChart", "XBARR"},
-                                         Picture{700, 400, 14, "frmChart", "XBARR"}));
+                                         Picture{700, 400, 14, "frmChart", "XBARR"},
+                                         Picture{700, 400, 50, "frmChart", "XBARS", 1}));
 
 }  // namespace
 }  // namespace spc

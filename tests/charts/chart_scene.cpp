@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/number_text.h"
+#include "shared/query.h"
 
 namespace spc {
 
@@ -12,7 +13,7 @@ ChartEngineState OnlineEngine(const JobFixture& job, const QString& chart) {
   engine.job = {.JobSerialNo = job.key().job,
                 .PartParaCode = job.key().code,
                 .StationNo = "STATION1",
-                .WorkOrderDate = header.WorkOrderDate,
+                .WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate),
                 .WorkOrderNo = header.WorkOrderNo,
                 .PartNo = header.PartNo,
                 .BatchNo = header.BatchNo,
@@ -46,6 +47,24 @@ ChartEngineState ChartFormEngine(const JobFixture& job, const QString& chart) {
   engine.limits.XDoubleBar = GeneralText(10.0);
   engine.results.RBarValue = GeneralText(3.0);
   return engine;
+}
+
+void RaiseTrend(const JobFixture& job, int sample_no, int trend, std::optional<QString> run,
+                std::optional<QString> action) {
+  const JobHeader& header = job.header();
+  Execute(InsertInto(job.key().Table(JobTable::kCorrectiveAction),
+                     {{"JobSerialNo", job.key().job},
+                      {"PartParaCode", job.key().code},
+                      {"SampleNo", sample_no},
+                      {"Trend", trend},
+                      {"WorkOrderNo", header.WorkOrderNo},
+                      {"WorkOrderDate", header.WorkOrderDate},
+                      {"PartNo", header.PartNo},
+                      {"ProcessCode", header.ProcessCode},
+                      {"MachineNo", header.MachineNo},
+                      {"BatchNo", header.BatchNo},
+                      {"TrendSampleNos", run},
+                      {"CorrectiveAction", action}}));
 }
 
 void AddSamples(JobFixture& job, int count) {

@@ -21,7 +21,8 @@ double X(double value) { return 2127 + kP * value; }
 constexpr Colour kYellow = RgbColour(255, 255, 0);
 constexpr Colour kGreen = RgbColour(0, 255, 0);
 
-class HistogramTest : public SandboxTest {
+// With a database open, to show that the drawing sends no statement.
+class HistogramTest : public DatabaseTest {
  protected:
   RecordingCanvas Draw(ChartEngineState& engine, const QString& form = "frmMeasurement") {
     RecordingCanvas canvas(9000, 6000);
@@ -49,7 +50,9 @@ TEST_F(HistogramTest, BarsStandOnTheBaselineInTheirZoneColoursAtAnyCount) {
   for (const float factor : {1.0F, 300.0F}) {
     ChartEngineState engine = WorkedHistogram();
     ScaleCounts(engine, factor);
+    statements.clear();
     const RecordingCanvas canvas = Draw(engine);
+    EXPECT_TRUE(statements.empty());
     const std::vector<BoxCall> bars = Bars(canvas);
     ASSERT_EQ(bars.size(), 7U) << factor;
     const double counts[] = {2, 4, 8, 10, 8, 5, 3};
@@ -65,6 +68,46 @@ TEST_F(HistogramTest, BarsStandOnTheBaselineInTheirZoneColoursAtAnyCount) {
     }
     EXPECT_TRUE(dialogs.shown.empty());
   }
+}
+
+TEST_F(HistogramTest, FrameAndTransparentBars) {
+  ChartEngineState engine = WorkedHistogram();
+  engine.layout.GraphFillStyle = 1;
+  const RecordingCanvas canvas = Draw(engine);
+  // The vertical axis from u / f + u / 2 down to the baseline, the horizontal one to W / 12 * 10.
+  const std::vector<LineCall> lines = canvas.Of<LineCall>();
+  ASSERT_GE(lines.size(), 2U);
+  EXPECT_EQ(lines[0].from, QPointF(900, 750));
+  EXPECT_EQ(lines[0].to, QPointF(900, 5250));
+  EXPECT_EQ(lines[1].to, QPointF(7500, 5250));
+  for (const BoxCall& bar : Bars(canvas)) {
+    EXPECT_EQ(bar.brush.style, FillStyle::kTransparent);
+    EXPECT_EQ(bar.brush.colour, colours::kWhite);
+  }
+  EXPECT_EQ(engine.bands.FourthColor, colours::kWhite);
+}
+
+TEST_F(HistogramTest, ReadingsBeyondTheLimitsStandBesideThem) {
+  ChartEngineState engine = WorkedHistogram();
+  engine.histogram.GreaterThanUTCount = 3;
+  engine.histogram.LessThanLTCountForChart = 12;
+  const RecordingCanvas canvas = Draw(engine);
+  const Colour fourth = RgbColour(255, 0, 110);
+  std::vector<BoxCall> boxes;
+  for (const BoxCall& box : canvas.Of<BoxCall>()) {
+    if (box.colour == fourth) boxes.push_back(box);
+  }
+  ASSERT_EQ(boxes.size(), 2U);
+  // Half a class right of USL on the bars' baseline; below LSL on 4.5 u.
+  EXPECT_NEAR(boxes[0].corner.x(), X(8), 1e-3);
+  EXPECT_NEAR(boxes[0].opposite.x(), X(9), 1e-3);
+  EXPECT_EQ(boxes[0].corner.y(), 5250);
+  EXPECT_EQ(boxes[0].opposite.y(), 5250 - 3 * 450);
+  EXPECT_NEAR(boxes[1].corner.x(), X(0), 1e-3);
+  EXPECT_EQ(boxes[1].corner.y(), 3375);
+  EXPECT_TRUE(TextOf(canvas, "12"));
+  // The scale tops out at the larger count: 12 of 40 readings.
+  EXPECT_TRUE(TextOf(canvas, "30.00"));
 }
 
 TEST_F(HistogramTest, ScaleReadsTheShareOfTheTallestClassLevelWithIt) {

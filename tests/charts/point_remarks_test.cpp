@@ -6,6 +6,9 @@
 namespace spc {
 namespace {
 
+constexpr RemarkKind kRemark = RemarkKind::kRemark;
+constexpr RemarkKind kEvent = RemarkKind::kMachineEvent;
+
 class PointRemarksTest : public DatabaseTest {
  protected:
   static void Remark(int sample_no, int reading_no, std::optional<QString> event,
@@ -32,13 +35,13 @@ TEST_F(PointRemarksTest, FindsRemarksAndMachineEventsOfAReadingOrOfTheWholeSampl
   Remark(4, 2, "Y", " Tool broke ");
   Remark(9, 0, std::nullopt, "Outside the window");
   const PointRemarks remarks = PointRemarks::Load({1, "P"}, {1, 5}, false);
-  EXPECT_EQ(remarks.Remark(3, 0), "Sample remark");
-  EXPECT_EQ(remarks.Remark(3, 2), "Reading remark");
-  EXPECT_EQ(remarks.Remark(4, 0), "");
-  EXPECT_EQ(remarks.MachineEvent(4, 2), "Tool broke");
-  EXPECT_EQ(remarks.MachineEvent(4, 0), "Tool broke");
-  EXPECT_EQ(remarks.MachineEvent(4, 1), "");
-  EXPECT_EQ(remarks.Remark(9, 0), "");
+  EXPECT_EQ(remarks.EventRemarks(3, 0, kRemark), "Sample remark");
+  EXPECT_EQ(remarks.EventRemarks(3, 2, kRemark), "Reading remark");
+  EXPECT_EQ(remarks.EventRemarks(4, 0, kRemark), "");
+  EXPECT_EQ(remarks.EventRemarks(4, 2, kEvent), "Tool broke");
+  EXPECT_EQ(remarks.EventRemarks(4, 0, kEvent), "Tool broke");
+  EXPECT_EQ(remarks.EventRemarks(4, 1, kEvent), "");
+  EXPECT_EQ(remarks.EventRemarks(9, 0, kRemark), "");
 }
 
 TEST_F(PointRemarksTest, AHistoryJobFindsItsCorrectiveActionsInTheTwin) {
@@ -54,9 +57,9 @@ TEST_F(PointRemarksTest, FindsAReadingByItsDateAndTime) {
   JobFixture job;
   job.At({QDate(2026, 3, 2), QTime(14, 5, 9)}).Sample({1, 2, 3});
   const PointRemarks remarks = PointRemarks::Load(job.key(), {0, 1 << 30}, true);
-  EXPECT_EQ(remarks.ReadingAt(QDate(2026, 3, 2), QTime(14, 5, 9)).SampleNo, 1);
-  EXPECT_EQ(remarks.ReadingAt(QDate(2026, 3, 2), QTime(14, 5, 9)).ReadingSerialNo, 1);
-  EXPECT_EQ(remarks.ReadingAt(QDate(2026, 3, 2), QTime(14, 5, 8)).SampleNo, 0);
+  EXPECT_EQ(remarks.RetrieveSampleNo(QDate(2026, 3, 2), QTime(14, 5, 9)), 1);
+  EXPECT_EQ(remarks.RetrieveReadingNo(QDate(2026, 3, 2), QTime(14, 5, 9)), 1);
+  EXPECT_EQ(remarks.RetrieveSampleNo(QDate(2026, 3, 2), QTime(14, 5, 8)), 0);
 }
 
 }  // namespace

@@ -62,8 +62,6 @@ TEST(PointWindowTest, APagedPositionBeyondTheRecordsPlotsWhatIsLeft) {
   EXPECT_EQ(window.skip, 25);
   EXPECT_EQ(window.count, 5);
   EXPECT_EQ(window.slots, 10);
-  EXPECT_TRUE(window.Contains(29));
-  EXPECT_FALSE(window.Contains(24));
 }
 
 TEST(PointWindowTest, TheChartFormFiltersTheFirstOrTheLastSamples) {

@@ -9,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr Colour kFirst = RgbColour(102, 0, 51);
@@ -111,6 +112,35 @@ TEST_F(RevisionStaircaseTest, TheRangeChartStepsAfreshWithItsOwnCaptions) {
   }
   EXPECT_THAT(texts, Not(Contains("UCLr")));
   EXPECT_EQ(engine.steps.StepUCLr, 8);
+}
+
+using OnlineRevisionsTest = DatabaseTest;
+
+TEST_F(OnlineRevisionsTest, TheMeasurementFormReadsTheNewestPageOfItsRevisions) {
+  JobFixture job;
+  AddSamples(job, 20);
+  for (const auto& [from, to, ucl, lcl] : {std::tuple{1, 10, 13, 7}, std::tuple{11, 20, 14, 8}}) {
+    Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                      {"PartParaCode", "P"},
+                                                      {"FromSample", from},
+                                                      {"ToSample", to},
+                                                      {"UCLXBar", ucl},
+                                                      {"LCLXBar", lcl},
+                                                      {"UCLr", 6},
+                                                      {"LCLr", 0}}));
+  }
+  ChartEngineState engine = OnlineEngine(job);
+  engine.modes.DisplayMultipleControlLimits = true;
+  RecordingCanvas canvas(19200, 9000);
+  ChartRecords records;
+  DrawXBarChartForOnOffLine(engine, canvas, records, "frmMeasurement");
+  ASSERT_EQ(records.size(), 14u);
+  EXPECT_EQ(records.front().SampleNo, 7);
+  EXPECT_EQ(records.front().revision->UCLXBar, 13);
+  EXPECT_EQ(records.back().revision->UCLXBar, 14);
+  EXPECT_EQ(engine.upper_scale.ucl(), 14);
+  EXPECT_EQ(engine.upper_scale.lcl(), 7);
+  EXPECT_THAT(canvas.Texts(), IsSupersetOf({"UCLx 13", "UCLx 14", "LCLx 7", "LCLx 8"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "charts/common/sample_lists.h"
 
+#include "chart_scene.h"
 #include "platform/error.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -13,34 +14,28 @@ class SampleListsTest : public DatabaseTest {
  protected:
   void Raise(int sample_no, int trend, std::optional<QString> run,
              std::optional<QString> action = std::nullopt, bool history = false) {
-    const JobHeader& header = job.header();
-    Execute(InsertInto(TableName(JobTable::kCorrectiveAction, history),
-                       {{"JobSerialNo", 1},
-                        {"PartParaCode", "P"},
-                        {"SampleNo", sample_no},
-                        {"Trend", trend},
-                        {"WorkOrderNo", header.WorkOrderNo},
-                        {"WorkOrderDate", header.WorkOrderDate},
-                        {"PartNo", header.PartNo},
-                        {"ProcessCode", header.ProcessCode},
-                        {"MachineNo", header.MachineNo},
-                        {"BatchNo", header.BatchNo},
-                        {"TrendSampleNos", run},
-                        {"CorrectiveAction", action}}));
+    RaiseTrend(history ? archived : job, sample_no, trend, run, action);
   }
 
   void Build(TrendGroup group, bool history = false) {
     const JobHeader& header = job.header();
     lists.HistoryChart = history;
-    ColouringTrends(lists,
-                    {header.WorkOrderDate, 1, "P", header.PartNo, header.WorkOrderNo,
-                     header.ProcessCode, header.MachineNo, header.BatchNo},
-                    group);
+    const CorrectiveActionKey key{header.WorkOrderDate,
+                                  1,
+                                  "P",
+                                  header.PartNo,
+                                  header.WorkOrderNo,
+                                  header.ProcessCode,
+                                  header.MachineNo,
+                                  header.BatchNo};
+    ColouringTrends(lists, key, group);
+    ColouringTrendsBlue(lists, key, group);
   }
   bool Red(int sample_no) const { return ColourSampleRed(lists, sample_no); }
   bool Blue(int sample_no) const { return ColourSampleBlue(lists, sample_no); }
 
   JobFixture job;
+  JobFixture archived{{1, "P", true}};
   AuxiliaryEngine lists;
 };
 

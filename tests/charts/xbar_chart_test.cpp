@@ -3,6 +3,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 #include "engine/chart_numbers.h"
 #include "platform/date_text.h"
+#include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
@@ -63,6 +64,8 @@ TEST_F(XBarChartTest, TheChartFormLabelsItsZonesAndEveryThirdOfFiftyOneSamples) 
   AddSamples(job, 51);
   ChartEngineState engine = ChartFormEngine(job);
   records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  // A full screen, whose strips hold every label.
+  canvas = RecordingCanvas(28800, 16200);
   Draw(engine, "frmChart");
   const std::vector<QString> texts = canvas.Texts();
   EXPECT_THAT(texts, IsSupersetOf({"12.00", "11.00", "10.00", "9.00", "8.00"}));
@@ -83,19 +86,7 @@ TEST_F(XBarChartTest, TheChartFormLabelsItsZonesAndEveryThirdOfFiftyOneSamples) 
 
 TEST_F(XBarChartTest, PointsAreRedInATrendBlueOnceCorrectedAndTickedForARemark) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 13});
-  const JobHeader& header = job.header();
-  Execute(InsertInto(Sql("CorrectiveAction"), {{"JobSerialNo", 1},
-                                               {"PartParaCode", "P"},
-                                               {"SampleNo", 2},
-                                               {"Trend", 4},
-                                               {"WorkOrderNo", header.WorkOrderNo},
-                                               {"WorkOrderDate", header.WorkOrderDate},
-                                               {"PartNo", header.PartNo},
-                                               {"ProcessCode", header.ProcessCode},
-                                               {"MachineNo", header.MachineNo},
-                                               {"BatchNo", header.BatchNo},
-                                               {"TrendSampleNos", "1,2,"},
-                                               {"CorrectiveAction", "Reset the tool"}}));
+  RaiseTrend(job, 2, 4, "1,2,", "Reset the tool");
   ChartEngineState engine = OnlineEngine(job);
   Draw(engine);
   const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
@@ -140,6 +131,47 @@ TEST_F(XBarChartTest, ASegmentTurnsRedWhereItLeavesTheLimitsAndTheOutlierSitsAtT
   EXPECT_DOUBLE_EQ(outlier.box.top + 100, markers[1].centre.y());
   EXPECT_TRUE(outlier.label.startsWith("20\r\n    Date : 02-Mar-2026"));
   EXPECT_LT(markers[1].centre.y(), ucl_y);
+}
+
+TEST_F(XBarChartTest, AnAngleAlsoReadsInDegreesMinutesAndSeconds) {
+  job.Sample({12, 12.5, 13}).Sample({10, 11, 12});
+  ChartEngineState engine = OnlineEngine(job);
+  engine.layout.UOM = "ANG";
+  Draw(engine);
+  EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5\r\n"));
+  Globals().AngleUnitFlag = true;
+  Draw(engine);
+  EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  -> 12\u00B0 30' 0\"\r\n"));
+}
+
+TEST_F(XBarChartTest, APrintedChartDrawsItsPointsWithAHeavierPen) {
+  AddSamples(job, 5);
+  ChartEngineState engine = ChartFormEngine(job);
+  engine.layout.Chkprint = true;
+  engine.layout.CanvasZoom = 1.5;
+  records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  Draw(engine, "frmChart");
+  const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
+  ASSERT_EQ(markers.size(), 5u);
+  for (const CircleCall& marker : markers) EXPECT_EQ(marker.pen.width, 3);
+  EXPECT_EQ(canvas.DrawWidth(), 1);
+}
+
+TEST(XBarHistoryTest, AnArchivedJobIsColouredFromTheArchivedCorrectiveActions) {
+  Sandbox station;
+  station.OpenDatabase();
+  JobFixture archived({1, "P", true});
+  archived.Sample({9, 10, 11}).Sample({10, 11, 12});
+  RaiseTrend(archived, 2, 5, "1,2,");
+  ChartEngineState engine = OnlineEngine(archived);
+  engine.modes.HistoryGlobalJobs = true;
+  RecordingCanvas canvas(19200, 9000);
+  ChartRecords records;
+  DrawXBarChartForOnOffLine(engine, canvas, records, "frmMeasurement");
+  const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_EQ(markers[0].colour, colours::kRed);
+  EXPECT_EQ(markers[1].colour, colours::kRed);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class ChartPreparationTest : public DatabaseTest {
     chart.Settings.ParameterCount = 1;
   }
 
-  void Load(const QString& code = "P") { chart.Jobs = LoadJobData(1, code, false).Jobs; }
+  void Load(const QString& code = "P") { chart.TakeJobs(LoadJobData(1, code, false).Jobs); }
 
   // The sample numbers of the points that a chart of slot 4 wrote, first and last.
   static std::pair<int, int> Plotted(const HoverTable& table) {
@@ -104,23 +104,41 @@ TEST_F(ChartPreparationTest, TheStatisticsPanelKeepsToTheWindowOnceTheMenuAsksFo
   job.Parameter({{"SampleSize", 2}, {"CpkPpkLastSamples", 2}, {"PrecisionInd", 1}})
       .Readings({20, 22, 10, 12, 12, 14, 13});
   Load();
-  chart.RefreshStatistics(false, {});
+  chart.BuildHistogram(false);
   EXPECT_DOUBLE_EQ(chart.Histogram().Mean, 15);  // The complete samples.
   EXPECT_EQ(chart.Captions().TotalReadings, "7");
   // The panel's mean is always that of the last samples.
-  chart.RefreshStatistics(false, [](float, float, double, double) { return 0.0; });
+  chart.RefreshStatistics(false);
   EXPECT_DOUBLE_EQ(chart.Histogram().Mean, 12);
   EXPECT_EQ(chart.Captions().Mean, "12.");
-  EXPECT_EQ(chart.Captions().DPM, "0");
+  // Sigma is R-bar 2 over d2 1.128 and the histogram's mean 15 lies 0.56 sigma below the upper
+  // limit 16: 28.774 % of the parts lie above it.
+  EXPECT_EQ(chart.Captions().DPM, "287740");
 
   chart.ChartFromMenu = true;
-  chart.RefreshStatistics(false, {});
+  chart.RefreshStatistics(false);
   EXPECT_DOUBLE_EQ(chart.Histogram().Mean, 12);
   EXPECT_EQ(chart.Captions().TotalReadings, "5");
   EXPECT_EQ(chart.Counts().SampleCountInWindow, 2);
   // The grid's counts never take the window.
   EXPECT_EQ(chart.ParameterCounts().SampleCountInWindow, 3);
   EXPECT_EQ(chart.ParameterCounts().ReadingCountInWindow, 7);
+}
+
+TEST_F(ChartPreparationTest, EveryChartCodeOfTheControlIsDrawnAfterItsRecordsAreBuilt) {
+  job.Parameter({{"OneSidedInd", "U"}}).Readings({10, 11, 12, 11, 10, 9, 10, 11, 12, 13});
+  Load();
+  for (const ChartCode code : {ChartCode::kXBarR, ChartCode::kXBarS, ChartCode::kMedian,
+                               ChartCode::kXmr, ChartCode::kHistogram, ChartCode::kPreControl}) {
+    chart.Jobs[0].Parameters[0].CurrentChart = code;
+    fourth.Forget();
+    chart.PopulateChartDetail("P", canvases);
+    EXPECT_FALSE(fourth.Of<LineCall>().empty()) << TextOf(code).toStdString();
+    EXPECT_EQ(engine.State().layout.CurrentChart, TextOf(code));
+  }
+  EXPECT_EQ(chart.Records().size(), 10u);  // The pre-control chart's readings.
+  EXPECT_EQ(chart.Histogram().NoOfReadings, 10);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 TEST_F(ChartPreparationTest, AJobWithoutParametersIsReportedOnce) {

@@ -1,6 +1,8 @@
 #include "control/counters.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 #include "model/job_load.h"
 #include "support/job_fixture.h"
@@ -56,6 +58,22 @@ TEST_F(CountersTest, HistoryJobsAreCountedInTheHistoryTables) {
   EXPECT_EQ(SampleOrReading(archived.key(), "Y"), "4");
   EXPECT_EQ(SampleOrReading(archived.key().Live(), "Y"), "0");
   EXPECT_EQ(MaxSampleNo(archived.key()), 1);
+}
+
+TEST_F(CountersTest, ASqlServerIsAskedThroughItsStoredProcedures) {
+  ReopenThroughOdbc();
+  Globals().DatabaseKind = "SQLSERVER";
+  statements.clear();
+  const ParameterKey archived{7, "P'Q", true};
+  for (const auto& count : std::vector<std::function<void()>>{
+           [&] { SampleOrReading(archived, "Y"); }, [&] { SampleOrReading(archived, "N"); },
+           [&] { MaxSampleNo(archived); }, [&] { UpdateArrayForXBar(archived, 12); }}) {
+    EXPECT_ANY_THROW(count());  // The test database has no procedures.
+  }
+  EXPECT_THAT(statements, testing::ElementsAre("exec spSampleOrReadingCount 7, 'P''Q', 1",
+                                               "exec spSampleOrReadingMax 7, 'P''Q', 1",
+                                               "exec spMaxSampleNo 7, 'P''Q', 1",
+                                               "exec spUpdateArrayForXBar 7, 'P''Q', 12, 1"));
 }
 
 }  // namespace

@@ -140,14 +140,6 @@ TEST(HistogramClassesTest, EqualReadingsFallIntoOneClassByTheirSinglePrecisionBo
   }
 }
 
-TEST(HistogramClassesTest, TheClassCountFollowsTheReadings) {
-  const std::vector<std::pair<int, int>> cases = {{49, 7},   {50, 10},  {99, 10},
-                                                  {100, 12}, {249, 12}, {250, 20}};
-  for (const auto& [readings, classes] : cases) {
-    EXPECT_EQ(HistogramClassCount(readings), classes) << readings;
-  }
-}
-
 TEST(HistogramWindowTest, AWindowOfMoreReadingsThanLoadedTakesThoseLoaded) {
   ParameterRecord parameter{.SampleSize = 2, .PrecisionInd = 1, .CpkPpkLastSamples = 2};
   parameter.Readings = {1.0, 3.0};

@@ -3,12 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include "shared/query.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -221,6 +225,67 @@ TEST_F(OcxControlChartTest, SettersOnlyStoreUntilDatabaseAndCloseForgetsTheSelec
   EXPECT_TRUE(Globals().ConnString.isEmpty());
   EXPECT_TRUE(Globals().ParameterCodes.isEmpty());
   EXPECT_EQ(Globals().JobSerialNo, 0);
+}
+
+TEST_F(OcxControlChartTest, AnArchivedJobIsReadFromTheHistoryTables) {
+  JobFixture archived({2, "P", true});
+  for (int i = 0; i < 4; ++i) archived.Sample(Complete(10));
+  OcxControlChart chart;
+  chart.SetHistoryJob(true);
+  Show(chart, 2);
+  EXPECT_THAT(SampleNumbers(chart), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(Text(chart, "lblTotalReadingsValue"), "12");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, TheChartIsDrawnAgainAtItsNewSize) {
+  for (int i = 0; i < 5; ++i) job.Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  chart.show();
+  auto& canvas = Child<QWidget>(chart, "pctCanvas4");
+  chart.resize(1920, 1080);
+  QApplication::processEvents();
+  const QImage image = canvas.grab().toImage();
+  ASSERT_GT(image.width(), 1000);
+  // Somewhere across the middle of the upper chart lie its coloured bands.
+  int coloured = 0;
+  for (int x = 0; x < image.width(); x += 4) {
+    const QColor pixel = image.pixelColor(x, image.height() / 6);
+    coloured += pixel != Qt::white && pixel.saturation() > 100;
+  }
+  EXPECT_GT(coloured, image.width() / 8);
+}
+
+TEST_F(OcxControlChartTest, TheAngleBoxIsOfferedForAnglesOnChartsOfReadings) {
+  Execute(InsertInto(Sql("UnitOfMeasurement"), {{"UomCode", "ANG"}, {"UOMDescription", "Angle"}}));
+  job.Parameter({{"UomCode", "ANG"}}).Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  auto& angle = Child<QCheckBox>(chart, "chkAngle");
+  EXPECT_FALSE(angle.isHidden());
+  angle.setCheckState(Qt::Checked);
+  Child<QAction>(chart, "mnuHistogram").trigger();
+  chart.DisplayCheckBoxAngle();
+  EXPECT_TRUE(angle.isHidden());
+  EXPECT_EQ(angle.checkState(), Qt::Unchecked);
+}
+
+TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
+  job.Sample({9, 10, 11}).Sample({11, 12, 13}).Sample({1, 2, 3}).Sample({4, 5, 6}).Homogenise(2);
+  OcxControlChart chart;
+  // The first two samples that count: 1 and 3.
+  std::vector<double> sums;
+  CurrentConnection()->Run(chart.SumXRSDBar(1, "P", 2).toStdString(), [&](const Row& row) {
+    for (int field = 0; field < row.ColumnCount(); ++field) sums.push_back(row[field].Number());
+  });
+  EXPECT_THAT(sums, ElementsAre(12, 4, 2, 2));
+
+  Execute(Sql("update JobReading set BatchNo = '0'"));
+  EXPECT_FALSE(chart.ComponentNoAssigned("1, 2"));
+  Execute(Sql("update JobReading set BatchNo = 'C-17' where SampleNo = 4"));
+  EXPECT_TRUE(chart.ComponentNoAssigned("1, 2"));
+  EXPECT_FALSE(chart.ComponentNoAssigned("2"));
 }
 
 TEST_F(OcxControlChartTest, ASecondControlOnTheThreadLoadsAtOnce) {

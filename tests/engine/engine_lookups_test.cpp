@@ -50,7 +50,7 @@ TEST_F(LookupTest, GetJobDetailsForChartTakesOverTheKeysOfTheJob) {
   const ChartJob& job = engine.State().job;
   EXPECT_EQ(job.MachineNo, "M1");
   EXPECT_EQ(job.BatchNo, "B1");
-  EXPECT_EQ(job.WorkOrderDate, QDate(2026, 3, 1));
+  EXPECT_EQ(job.WorkOrderDate, "2026-03-01");
   EXPECT_EQ(job.StationNo, "STATION1");
   EXPECT_EQ(job.MachineHeader, "m1");
   EXPECT_TRUE(dialogs.shown.empty());

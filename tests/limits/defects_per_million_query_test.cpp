@@ -33,6 +33,8 @@ TEST_F(DefectsPerMillionQueryTest, WithoutSigmaNothingIsEstimatedOrRead) {
 TEST_F(DefectsPerMillionQueryTest, ZBeyondEightDecidesItsOwnSideOnly) {
   // The upper limit lies 8.01 sigma below the mean: every part is above it.
   EXPECT_NEAR(DefectPerMillion(10, 0, 18.01, 1), 1e6, 1e-6);
+  // An upper-only tolerance counts the upper tail alone.
+  EXPECT_NEAR(DefectPerMillion(13, std::nullopt, 10, 1), kTailAt3 * 10000, 1e-6);
   // Both far inside: nothing is outside and nothing is read.
   statements.clear();
   EXPECT_EQ(DefectPerMillion(100, -100, 0, 1), 0);

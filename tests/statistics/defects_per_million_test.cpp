@@ -14,6 +14,10 @@ TEST(DefectsPerMillionTest, LimitDistancesAreRoundedAsTheTableIsAddressed) {
   // Halves go away from zero.
   EXPECT_EQ(LimitZOf(10.125, 9.875, 10, 1)->upper, 0.13);
   EXPECT_EQ(LimitZOf(9.875, 9.875, 10, 1)->upper, -0.13);
+  // A one-sided tolerance has a distance on its own side only.
+  const LimitZ upper_only = *LimitZOf(13, std::nullopt, 10, 1);
+  EXPECT_EQ(upper_only.upper, 3);
+  EXPECT_FALSE(upper_only.lower);
 }
 
 TEST(DefectsPerMillionTest, TableKeySplitsTenthsFromHundredths) {

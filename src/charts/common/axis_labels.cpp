@@ -1,5 +1,7 @@
 #include "charts/common/axis_labels.h"
 
+#include <cmath>
+
 #include "platform/rounding.h"
 
 namespace spc {
@@ -15,6 +17,18 @@ std::vector<int> LabelledSlots(int record_count, const PointWindow& window) {
     }
   }
   return slots;
+}
+
+LabelPlan PlanLabels(int record_count, const PointWindow& window, double slot_width,
+                     double strip_height) {
+  LabelPlan plan{LabelledSlots(record_count, window)};
+  const double value_width = kValueCharacters * kDigitTwips;
+  if (strip_height >= value_width && slot_width >= kLineTwips) return plan;
+  plan.upright = true;
+  if (slot_width <= 0) return plan;
+  const int every = static_cast<int>(std::ceil(value_width / slot_width));
+  std::erase_if(plan.slots, [&](int slot) { return slot % every != 0; });
+  return plan;
 }
 
 }  // namespace spc

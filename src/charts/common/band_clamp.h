@@ -13,13 +13,16 @@ struct ClampedValue {
   bool beyond() const { return side != Side::kInside; }
 };
 
-// A value equal to a limit is inside. One twelfth of the span is half a zone step, because the
-// limit lines lie six zone steps apart.
-constexpr ClampedValue ClampToLimits(double value, double ucl, double lcl) {
-  const double margin = (ucl - lcl) / 12;
+// A value beyond a limit is drawn `margin` outside it; one equal to a limit is inside.
+constexpr ClampedValue ClampBeyond(double value, double ucl, double lcl, double margin) {
   if (value > ucl) return {ucl + margin, Side::kAbove};
   if (value < lcl) return {lcl - margin, Side::kBelow};
   return {value, Side::kInside};
+}
+
+// One twelfth of the span is half a zone step, because the limit lines lie six zone steps apart.
+constexpr ClampedValue ClampToLimits(double value, double ucl, double lcl) {
+  return ClampBeyond(value, ucl, lcl, (ucl - lcl) / 12);
 }
 
 }  // namespace spc

@@ -27,6 +27,19 @@ struct ChartFrame {
   double X(int slot) const { return left + slot * SlotWidth(); }
 };
 
+// What the two charts of a pair share of their layout: the band height, and the horizontal
+// unit u with the divisor d and the factor f that put the charts' ends at u / d and u * f.
+struct PairBands {
+  double height = 0;  // A whole number of twips.
+  double u = 0;
+  double d = 0;
+  double f = 0;
+};
+
+// Two bands of 3.5 / 8 of the canvas on the measurement form; on the chart form's page a fifth
+// each, a sixth on the combined page. All 0 for another form.
+PairBands PairBandsOf(ChartForm form, bool combined, double width, double height);
+
 // The plotted width in tenths of the canvas: narrower on the combined page and on the control's
 // own form, whose statistics panel takes the right side.
 double PlotWidthFactor(ChartForm form, bool combined, bool control_chart);

@@ -52,17 +52,19 @@ QString PointRemarks::CorrectiveAction(int sample_no) const {
   return Find(corrective_actions_, sample_no);
 }
 
-QString PointRemarks::Remark(int sample_no, int reading_no) const {
-  return Find(remarks_, {sample_no, reading_no});
-}
-
-QString PointRemarks::MachineEvent(int sample_no, int reading_no) const {
+QString PointRemarks::EventRemarks(int sample_no, int reading_no, RemarkKind kind) const {
+  if (kind == RemarkKind::kRemark) return Find(remarks_, {sample_no, reading_no});
   return Find(machine_events_, {sample_no, reading_no}).trimmed();
 }
 
-PointRemarks::Reading PointRemarks::ReadingAt(QDate date, QTime time) const {
+int PointRemarks::RetrieveReadingNo(QDate date, QTime time) const {
   const auto found = readings_.find({date, FormatTime(time)});
-  return found == readings_.end() ? Reading{} : found->second;
+  return found == readings_.end() ? 0 : found->second.ReadingSerialNo;
+}
+
+int PointRemarks::RetrieveSampleNo(QDate date, QTime time) const {
+  const auto found = readings_.find({date, FormatTime(time)});
+  return found == readings_.end() ? 0 : found->second.SampleNo;
 }
 
 }  // namespace spc

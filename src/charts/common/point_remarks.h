@@ -13,6 +13,8 @@
 
 namespace spc {
 
+enum class RemarkKind { kRemark, kMachineEvent };
+
 struct SampleRange {
   int first = 0;
   int last = -1;
@@ -27,19 +29,19 @@ class PointRemarks {
   static PointRemarks Load(const ParameterKey& key, SampleRange samples, bool by_reading_time);
 
   QString CorrectiveAction(int sample_no) const;
-  // The remark of the reading, or of the whole sample for reading 0.
-  QString Remark(int sample_no, int reading_no) const;
-  // The machine event of the reading; for reading 0, of any reading of the sample.
-  QString MachineEvent(int sample_no, int reading_no) const;
+  // A remark of the reading, or of the whole sample for reading 0. A machine event of reading 0
+  // is one of any reading of the sample.
+  QString EventRemarks(int sample_no, int reading_no, RemarkKind kind) const;
+  // The reading taken at that moment; 0 when there is none.
+  int RetrieveReadingNo(QDate date, QTime time) const;
+  int RetrieveSampleNo(QDate date, QTime time) const;
 
+ private:
   struct Reading {
     int ReadingSerialNo = 0;
     int SampleNo = 0;
   };
-  // Zeros when no reading was taken at that moment.
-  Reading ReadingAt(QDate date, QTime time) const;
 
- private:
   using Key = std::pair<int, int>;
   std::map<int, QString> corrective_actions_;
   std::map<Key, QString> remarks_;

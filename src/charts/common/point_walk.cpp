@@ -14,14 +14,7 @@ namespace {
 // The segments of the chart form are drawn a little heavier than its pen.
 constexpr double kChartFormSegmentWidth = 2;
 
-Colour ColourOf(Ink ink) {
-  switch (ink) {
-    case Ink::kBlack: return colours::kBlack;
-    case Ink::kRed: return colours::kRed;
-    case Ink::kBlue: return colours::kBlue;
-  }
-  return colours::kBlack;
-}
+Colour ColourOf(Ink ink) { return ink == Ink::kRed ? colours::kRed : colours::kBlack; }
 
 struct Placed {
   std::size_t index = 0;
@@ -127,14 +120,15 @@ class Walker {
       sample_no = record.SampleNo1;
       reading_no = record.ReadingSerialNo;
     } else if (walk_.remark_keying == RemarkKeying::kReadingTime) {
-      const PointRemarks::Reading reading = remarks.ReadingAt(record.date, record.time);
-      sample_no = reading.SampleNo;
-      reading_no = reading.ReadingSerialNo;
+      sample_no = remarks.RetrieveSampleNo(record.date, record.time);
+      reading_no = remarks.RetrieveReadingNo(record.date, record.time);
     }
     const bool with_action = walk_.remark_keying == RemarkKeying::kSample;
-    const bool remark = !remarks.Remark(sample_no, reading_no).isEmpty() ||
-                        (with_action && !remarks.CorrectiveAction(sample_no).isEmpty());
-    const bool event = !remarks.MachineEvent(sample_no, reading_no).isEmpty();
+    const bool remark =
+        !remarks.EventRemarks(sample_no, reading_no, RemarkKind::kRemark).isEmpty() ||
+        (with_action && !remarks.CorrectiveAction(sample_no).isEmpty());
+    const bool event =
+        !remarks.EventRemarks(sample_no, reading_no, RemarkKind::kMachineEvent).isEmpty();
     const QPointF reach(0, walk_.tick_half_length);
     RemarkCALine(canvas_, point.at - reach, point.at + reach, remark, event);
   }

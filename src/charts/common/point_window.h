@@ -30,8 +30,6 @@ struct PointWindow {
   int filter_count = 0;  // The filter in force on the chart form; 0 for none.
   // The online window of the newest samples, which the engine keeps as AbsolutePositionXCHT.
   std::optional<int> newest_skip;
-
-  bool Contains(int index) const { return index >= skip && index < skip + count; }
 };
 
 PointWindow WindowFor(int record_count, const WindowRequest& request);

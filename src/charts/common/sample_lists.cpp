@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/date_text.h"
 #include "platform/error.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -35,7 +36,7 @@ bool Holds(const SampleList& samples, int sample_no) {
 }  // namespace
 
 CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job) {
-  return {.WorkOrderDate = job.WorkOrderDate,
+  return {.WorkOrderDate = ParseStoredDate(job.WorkOrderDate.trimmed().toStdString()),
           .JobSerialNo = job.JobSerialNo,
           .PartParaCode = job.PartParaCode,
           .PartNo = job.PartNo,
@@ -59,8 +60,6 @@ std::vector<int> ParseTrendSampleNos(const QString& text) {
 
 void ColouringTrends(AuxiliaryEngine& lists, const CorrectiveActionKey& key, TrendGroup group) {
   lists.red_samples.clear();
-  // A failed query must not leave an earlier chart's samples marked as corrected.
-  lists.blue_samples.clear();
   const Sql rows = RowsOf(key, group, lists.HistoryChart);
   Reporting("", [&] {
     SampleList samples;
@@ -71,6 +70,12 @@ void ColouringTrends(AuxiliaryEngine& lists, const CorrectiveActionKey& key, Tre
                });
     lists.red_samples = std::move(samples);
   });
+}
+
+void ColouringTrendsBlue(AuxiliaryEngine& lists, const CorrectiveActionKey& key, TrendGroup group) {
+  // A failed query must not leave an earlier chart's samples marked as corrected.
+  lists.blue_samples.clear();
+  const Sql rows = RowsOf(key, group, lists.HistoryChart);
   Reporting("", [&] {
     lists.blue_samples =
         Query(Sql("select distinct SampleNo {} and CorrectiveAction is not null", rows),

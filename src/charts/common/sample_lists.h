@@ -28,9 +28,11 @@ struct CorrectiveActionKey {
 
 CorrectiveActionKey CorrectiveActionKeyOf(const ChartJob& job);
 
-// Two statements, on the history twin when `lists.HistoryChart`. A failure shows the error box
+// One statement each, on the history twin when `lists.HistoryChart`: the samples of the group's
+// raised runs, and those whose corrective action has been entered. A failure shows the error box
 // and leaves that list empty.
 void ColouringTrends(AuxiliaryEngine& lists, const CorrectiveActionKey& key, TrendGroup group);
+void ColouringTrendsBlue(AuxiliaryEngine& lists, const CorrectiveActionKey& key, TrendGroup group);
 
 bool ColourSampleRed(const AuxiliaryEngine& lists, int sample_no);
 bool ColourSampleBlue(const AuxiliaryEngine& lists, int sample_no);

@@ -10,7 +10,7 @@
 
 namespace spc {
 
-enum class Ink { kBlack, kRed, kBlue };
+enum class Ink { kBlack, kRed };
 
 struct InkedLine {
   QPointF from;

@@ -31,11 +31,13 @@ constexpr std::array<SigmaLine, 4> kSigmaLines = {{{2, colours::kRed, " +2s"},
 }  // namespace
 
 BandColours ZoneBandColours(bool several_revisions) {
-  if (several_revisions) {
-    return {colours::kWhite, colours::kWhite, colours::kWhite, colours::kWhite};
-  }
-  BandColours bands{RgbColour(255, 204, 204), RgbColour(255, 255, 153), RgbColour(102, 255, 51),
-                    RgbColour(255, 0, 110)};
+  return ZoneBandColours(several_revisions, {RgbColour(255, 204, 204), RgbColour(255, 255, 153),
+                                             RgbColour(102, 255, 51), RgbColour(255, 0, 110)});
+}
+
+BandColours ZoneBandColours(bool white, const BandColours& defaults) {
+  if (white) return {colours::kWhite, colours::kWhite, colours::kWhite, colours::kWhite};
+  BandColours bands = defaults;
   const std::array<std::pair<std::uint32_t*, const char*>, 4> settings = {
       {{&bands.FirstColor, "ChartFirstBand"},
        {&bands.SecondColor, "ChartSecondBand"},
@@ -66,7 +68,7 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
   writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kLeftTop);
   for (const SigmaLine& line : kSigmaLines) {
     PaintLevel(canvas, frame, line.level, line.colour);
-    writer.Write({frame.right, frame.Level(line.level) - frame.step / 2}, line.caption);
+    writer.Write({frame.right, frame.Level(line.level)}, line.caption);
   }
   canvas.SetDrawWidth(width);
 }

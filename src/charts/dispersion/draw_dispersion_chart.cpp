@@ -85,7 +85,11 @@ class LowerChart {
     if (chart_form()) Letter();
     Bands();
     LimitLines();
-    if (records_.empty()) return;
+    if (records_.empty()) {
+      // The readout must not find the points of the chart drawn here before.
+      ResetHoverSlot(engine_.lower_hover, engine_.layout.ChartIndex, 0);
+      return;
+    }
     Points();
     Closing();
   }
@@ -188,7 +192,9 @@ class LowerChart {
     if (window.count <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kRange);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kRange);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kRange);
     writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, kDownwards, 400, kLeftTop);
     if (chart_form()) ValueLabels(window);
     RevisionStaircase staircase(
@@ -223,7 +229,11 @@ class LowerChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double y = h() * (combined_ ? 2.8 : 3.715);
     const double zoom = engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
-    for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
+    const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
+                                      h() * (combined_ ? 0.3 : 0.285));
+    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, plan.upright ? 0 : kDownwards, 400,
+                 kLeftTop);
+    for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       if (!record.lower) continue;
       writer_.Write({frame_.X(slot) + zoom, y},

@@ -1,26 +1,15 @@
 #include "charts/dispersion/lower_layout.h"
 
-#include <cmath>
-
 namespace spc {
 
 LowerLayout LowerLayoutOf(ChartForm form, bool combined, double width, double height) {
-  LowerLayout layout;
-  if (form == ChartForm::kOnline) {
-    layout = {.h = std::nearbyint(height * 3.5 / 8), .d = 2, .M = width / 6, .R = 5.6};
-  } else if (form == ChartForm::kChartForm) {
-    layout.h = std::nearbyint(combined ? height / 6 : height / 5);
-    layout.d = 1;
-    layout.M = width / 10;
-    layout.R = combined ? 7.06 : 9.0;
-    layout.Z = combined ? layout.h : 0;
-  } else {
-    return layout;
-  }
+  const PairBands bands = PairBandsOf(form, combined, width, height);
+  LowerLayout layout{.h = bands.height, .d = bands.d, .M = bands.u, .R = bands.f};
+  if (form == ChartForm::kChartForm && combined) layout.Z = layout.h;
   // Level j lies at 2h / d + j * h / 8 - Z * (4 + j / 2) / 12.
-  layout.frame = {.left = layout.M / layout.d,
+  layout.frame = {.left = form == ChartForm::kNone ? 0 : layout.M / layout.d,
                   .right = layout.M * layout.R,
-                  .top = 2 * layout.h / layout.d - layout.Z / 3,
+                  .top = form == ChartForm::kNone ? 0 : 2 * layout.h / layout.d - layout.Z / 3,
                   .step = layout.h / 8 - layout.Z / 24,
                   .canvas_width = width};
   return layout;

@@ -66,16 +66,13 @@ void PaintFrequencyScale(ChartWriter& writer, const HistogramLayout& layout,
                          const ChartEngineState& engine) {
   const HistogramValues& histogram = engine.histogram;
   const int readings = engine.limits.NoOfReadings;
-  const double largest = std::max({layout.cmax, double(histogram.LessThanLTCountForChart),
-                                   double(histogram.GreaterThanUTCount)});
+  const double largest =
+      std::max({layout.cmax, static_cast<double>(histogram.LessThanLTCountForChart),
+                static_cast<double>(histogram.GreaterThanUTCount)});
   // Percent of the readings per tenth of the scale.
   const double step = readings > 0 ? 100 * largest / (readings * 10.0) : 0;
   const bool tab_2 = engine.layout.CurrentTab == 2;
-  if (tab_2) {
-    writer.Font(3.85, 1.5, 0, 500, kRightTop);
-  } else {
-    writer.Font(6, 2.6, 0, 500, kRightTop);
-  }
+  writer.Font(tab_2 ? 3.85 : 6, tab_2 ? 1.5 : 2.6, 0, 500, kRightTop);
   const double q = std::nearbyint(layout.BarSpan() / 10);
   const bool small = OnlineTab2(layout, engine);
   const double x = small ? (std::nearbyint(layout.W / 11 / layout.rx) - 1) * layout.rx

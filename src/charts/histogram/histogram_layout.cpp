@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/histogram_curve.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/chart_code.h"
@@ -33,12 +34,6 @@ double Extreme(std::initializer_list<std::optional<double>> values, Pick pick) {
     if (value) found = found ? pick(*found, *value) : *value;
   }
   return found.value_or(0);
-}
-
-// The largest class count; the last slot of the counts is a spare one.
-double LargestCount(const std::vector<float>& counts) {
-  if (counts.size() <= 1) return counts.empty() ? 0 : counts.front();
-  return *std::max_element(counts.begin(), counts.end() - 1);
 }
 
 double RatioOr(const QString& text, double fallback) {
@@ -87,7 +82,8 @@ HistogramLayout HistogramLayoutOf(const ChartEngineState& engine, ChartForm form
   layout.rx = RatioOr(engine.layout.PixelRatioX, twips_per_pixel_x);
   layout.ry = RatioOr(engine.layout.PixelRatioY, twips_per_pixel_y);
 
-  layout.cmax = LargestCount(engine.histogram.ArrCntOfClsInterval);
+  const std::vector<float>& counts = engine.histogram.ArrCntOfClsInterval;
+  layout.cmax = counts.empty() ? 0 : MaxOfArray(counts);
   const double n = Whole(layout.cmax);
   if (n > 0) layout.s = layout.BarSpan() / n;
 

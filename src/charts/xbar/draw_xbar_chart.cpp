@@ -26,9 +26,6 @@ constexpr PlottedValue kUpperValue = {&ChartRecord::upper, &RevisionLimits::UCLX
                                       &RevisionLimits::LCLXBar, &RevisionLimits::XDBar,
                                       std::nullopt};
 
-// About the advance of a digit in the smallest legible chart face.
-constexpr double kDigitTwips = 62;
-
 class UpperChart {
  public:
   UpperChart(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records, ChartForm form)
@@ -104,6 +101,8 @@ class UpperChart {
                 upper_only ? b.SecondColor : b.FirstColor},
                engine_.layout.GraphFillStyle);
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
+      // The small charts of the second tab keep larger texts from here on.
+      if (engine_.layout.CurrentTab == 2) engine_.layout.CanvasZoom = 2.0;
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
     }
     EndBands(canvas_);
@@ -183,10 +182,13 @@ class UpperChart {
     if (records_.size() <= 1) return;
     AuxiliaryEngine& auxiliary = engine_.auxiliary;
     auxiliary.HistoryChart = engine_.modes.HistoryChart || engine_.modes.HistoryGlobalJobs;
-    ColouringTrends(auxiliary, CorrectiveActionKeyOf(engine_.job), TrendGroup::kAverage);
+    const CorrectiveActionKey trends = CorrectiveActionKeyOf(engine_.job);
+    ColouringTrends(auxiliary, trends, TrendGroup::kAverage);
+    ColouringTrendsBlue(auxiliary, trends, TrendGroup::kAverage);
     const RemarkKeying keying = RemarkKeyingOf(code_, form_);
-    const ParameterKey key{engine_.job.JobSerialNo, engine_.job.PartParaCode,
-                           engine_.modes.HistoryGlobalJobs};
+    const ParameterKey key{
+        engine_.job.JobSerialNo, engine_.job.PartParaCode,
+        engine_.modes.HistoryGlobalJobs || Globals().ChartDataSource == u"HISTR"};
     const std::optional<PointRemarks> remarks =
         Reporting("", [&] { return LoadRemarkTicks(key, keying, records_, window); });
     if (chart_form()) AxisLabels(window);
@@ -203,12 +205,23 @@ class UpperChart {
          .remarks = remarks ? &*remarks : nullptr,
          .tick_half_length = TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount),
          .staircase = several_ ? &staircase : nullptr,
+         .angle_text = AngleText(),
          .printing = engine_.layout.Chkprint,
          .zoom = engine_.layout.CanvasZoom,
          .chart_form = chart_form(),
          .precision = Decimals(),
          .time_of_day = !chart_form()});
     engine_.last_window_index = result.last_window_index;
+  }
+
+  // Angles also read as degrees, minutes and seconds once the chart tables have met one.
+  std::function<QString(double)> AngleText() const {
+    const GlobalSettings& settings = Globals();
+    const bool angles =
+        engine_.layout.UOM == u"ANG" &&
+        ((online() && settings.AngleUnitFlag) || (chart_form() && settings.AngleUnitMode == 1));
+    if (!angles) return {};
+    return [](double value) { return "  ->" + ConvertToDegMinSec(value); };
   }
 
   LabelLayout LabelLayoutOf() const {
@@ -229,18 +242,24 @@ class UpperChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double height = combined_ ? 4 : 6;
     const double width = combined_ ? 2 : 3;
-    const double value_y = layout_.H * layout_.z * (combined_ ? 3.9 : 3.415);
-    // Between the lower chart and the values there may be no room for the time.
-    const double room = value_y - layout_.H * layout_.z * (combined_ ? 2.34 : 2.875);
+    const double band = layout_.H * layout_.z;
+    const double value_y = band * (combined_ ? 3.9 : 3.415);
+    const double gap = layout_.H / 30;
+    const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
+                                      band * (combined_ ? 0.39 : 0.285));
+    // Between the separator above the strip and the values there may be no room for the time.
+    const double room =
+        plan.upright ? frame_.SlotWidth() : value_y - gap - band * (combined_ ? 2.34 : 3.0);
     const QStringView pattern =
-        room < kDigitTwips * 11 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
-    for (const int slot : LabelledSlots(static_cast<int>(records_.size()), window)) {
+        room < kDigitTwips * 12 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
+    const double escapement = plan.upright ? 0 : kDownwards;
+    constexpr int kBaseline = 24;
+    for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Font(height, width, kDownwards, 400, kRightTop);
-      writer_.Write({x, value_y - layout_.H / 40},
-                    FormatDateTime(record.date, record.time, pattern));
-      writer_.Font(height, width, kDownwards, 400, kLeftTop);
+      writer_.Font(height, width, escapement, 400, plan.upright ? kBaseline : kRightTop);
+      writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
+      writer_.Font(height, width, escapement, 400, kLeftTop);
       if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
     }
   }

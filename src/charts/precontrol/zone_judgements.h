@@ -1,0 +1,26 @@
+// The engine's pre-control counting and judgements. A judgement is made whether or not the host
+// gives a panel to show it on.
+#pragma once
+
+#include <optional>
+
+#include "charts/precontrol/judgement_panel.h"
+#include "engine/chart_engine_state.h"
+
+namespace spc {
+
+// The rule of the engine's limits, one-sided indicator, zone variant and setting count.
+PreControlRule PreControlRuleOf(const ChartEngineState& engine);
+
+// Counts the reading in its zone; a parameter of unknown sides counts nothing.
+void UpdateReadingCounts(ChartEngineState& engine, double reading);
+
+// Judges the setting from the counts and keeps the outcome in SettingApproved when it judges.
+// True only for an approved setting. `panel` shows the judgement unless `no_controls`.
+bool ValidateSetting(ChartEngineState& engine, JudgementPanel* panel, bool no_controls);
+
+// Judges the running process; empty when the counts decide nothing. A decision resets the counts
+// and, outside reading entry, shows the panel.
+std::optional<bool> ValidateRun(ChartEngineState& engine, JudgementPanel* panel);
+
+}  // namespace spc
