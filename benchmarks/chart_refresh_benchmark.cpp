@@ -5,8 +5,6 @@
 // sends, which must not grow with the readings.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <chrono>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "model/job_load.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
 
@@ -81,11 +80,4 @@ BENCHMARK(BM_ChartRefresh)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Unit(benchma
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks(argc, argv); }

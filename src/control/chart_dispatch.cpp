@@ -4,6 +4,7 @@
 
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/histogram/draw_histogram.h"
+#include "charts/individuals/draw_individuals_chart.h"
 #include "charts/precontrol/draw_pre_control_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 
@@ -11,6 +12,13 @@ namespace spc {
 namespace {
 
 const QString kMeasurementForm = QStringLiteral("frmMeasurement");
+
+// The records in the form the drawer takes: after another chart's they are none.
+template <typename Records>
+Records& As(ChartRecordset& records) {
+  if (!std::holds_alternative<Records>(records)) records.emplace<Records>();
+  return std::get<Records>(records);
+}
 
 }  // namespace
 
@@ -23,17 +31,21 @@ ChartFamily FamilyOf(ChartCode code) {
 }
 
 void DrawChart(Drawing drawing, ChartEngineState& engine, ChartCanvas& canvas,
-               ChartRecords& records) {
+               ChartRecordset& records) {
   switch (drawing) {
-    case Drawing::kControlPair:
-      DrawXBarChartForOnOffLine(engine, canvas, records, kMeasurementForm);
-      DrawBarRSMRChartForOnOffLine(engine, canvas, records, kMeasurementForm);
+    case Drawing::kControlPair: {
+      ChartRecords& points = As<ChartRecords>(records);
+      DrawXBarChartForOnOffLine(engine, canvas, points, kMeasurementForm);
+      DrawBarRSMRChartForOnOffLine(engine, canvas, points, kMeasurementForm);
       return;
+    }
     case Drawing::kHistogram: DrawHistogramForOnOffLine(engine, canvas, kMeasurementForm); return;
-    case Drawing::kPreControl:
-      DrawPreControlForOnOffLine(engine, canvas, records, kMeasurementForm);
-      return;
     case Drawing::kIndividuals:
+      DrawXChartForOnOffLine(engine, canvas, As<IndividualRecords>(records), kMeasurementForm);
+      return;
+    case Drawing::kPreControl:
+      DrawPreControlForOnOffLine(engine, canvas, As<ChartRecords>(records), kMeasurementForm);
+      return;
     case Drawing::kNone: return;
   }
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "charts/common/chart_records.h"
+#include "control/chart_recordset.h"
 #include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
 #include "shared/chart_code.h"
@@ -16,6 +16,7 @@ enum class RecordsetKind {
   kMovingRange,  // The readings above their moving ranges.
   kMedian,       // The medians of the complete samples above their ranges.
   kReadings,     // The individual readings.
+  kPreControl,   // The individual readings as chart records.
   kHistogram,    // The readings the histogram covers.
 };
 
@@ -52,7 +53,7 @@ inline constexpr std::array kChartFamilies = {
                 GridKind::kReadingsWithMR},
     ChartFamily{ChartCode::kIndividuals, RecordsetKind::kReadings, Drawing::kIndividuals,
                 GridKind::kReadings},
-    ChartFamily{ChartCode::kPreControl, RecordsetKind::kReadings, Drawing::kPreControl,
+    ChartFamily{ChartCode::kPreControl, RecordsetKind::kPreControl, Drawing::kPreControl,
                 GridKind::kReadings},
     ChartFamily{ChartCode::kHistogram, RecordsetKind::kHistogram, Drawing::kHistogram,
                 GridKind::kNone},
@@ -61,8 +62,9 @@ inline constexpr std::array kChartFamilies = {
 // A code without a family builds and draws nothing.
 ChartFamily FamilyOf(ChartCode code);
 
-// Calls the drawers of `drawing` on the measurement form.
+// Calls the drawers of `drawing` on the measurement form. The X-bar drawers leave the samples
+// they read in `records`.
 void DrawChart(Drawing drawing, ChartEngineState& engine, ChartCanvas& canvas,
-               ChartRecords& records);
+               ChartRecordset& records);
 
 }  // namespace spc

@@ -33,6 +33,11 @@ ChartCanvas& ChartCanvases::At(int index) const {
   return *canvas;
 }
 
+bool ChartPreparation::HasCurrent() const {
+  return CurrentJobIndex >= 0 && CurrentJobIndex < std::ssize(Jobs) && CurrentParameterIndex >= 0 &&
+         CurrentParameterIndex < std::ssize(Jobs[CurrentJobIndex].Parameters);
+}
+
 ParameterRecord& ChartPreparation::Current() {
   return Jobs.at(CurrentJobIndex).Parameters.at(CurrentParameterIndex);
 }
@@ -67,6 +72,7 @@ std::optional<SampleWindow> ChartPreparation::WindowFor(bool last_samples) {
 }
 
 WindowCounts ChartPreparation::ParameterCounts() {
+  if (!HasCurrent()) return {};
   return Reporting("", [&] { return CountInWindow(Stored(), std::nullopt); });
 }
 
@@ -96,8 +102,10 @@ int ChartPreparation::Populate(const QString& parameter_code, const ChartCanvase
     for (int slot = 1; slot <= kChartsShown; ++slot) {
       CurrentJobIndex = 0;
       CurrentParameterIndex = slot - 1;
-      const JobRecord& job = Jobs.at(0);
-      const ParameterRecord& parameter = job.Parameters.at(slot - 1);
+      // A load that found no job or parameter has reported it already.
+      if (Jobs.empty() || std::ssize(Jobs[0].Parameters) < slot) continue;
+      const JobRecord& job = Jobs[0];
+      const ParameterRecord& parameter = job.Parameters[slot - 1];
       if (parameter.PartParaCode != parameter_code) continue;
       context_ = ChartContextOf(job, parameter);
       const ChartFamily family = FamilyOf(context_.CurrentChart);
@@ -130,6 +138,7 @@ void ChartPreparation::UpdateLastReading(const ChartCanvases& canvases, Readings
 }
 
 void ChartPreparation::UpdateOnlineChart(const ChartCanvases& canvases, ReadingsGrid& grid) {
+  if (!HasCurrent()) return;
   Reporting("UpdateOnlineChart()", [&] {
     const JobRecord& first = Jobs.at(0);
     int canvas_index = 0;
@@ -160,6 +169,7 @@ void ChartPreparation::UpdateOnlineChart(const ChartCanvases& canvases, Readings
 }
 
 void ChartPreparation::BuildRecordset(ChartCode code) {
+  if (!HasCurrent()) return;
   switch (FamilyOf(code).records) {
     case RecordsetKind::kMovingRange:
       Reporting("AppendRstDetail()", [&] {
@@ -175,10 +185,16 @@ void ChartPreparation::BuildRecordset(ChartCode code) {
       });
       return;
     case RecordsetKind::kReadings:
+    case RecordsetKind::kPreControl:
       Reporting("AppendRstDetailForXChart()", [&] {
         const int stored = StoredReadingCount(Stored());
         decimals_shown_ = Current().PrecisionInd + 1;
-        records_ = AppendRstDetailForXChart(Current(), stored);
+        IndividualRecords readings = AppendRstDetailForXChart(Current(), stored);
+        if (FamilyOf(code).records == RecordsetKind::kPreControl) {
+          records_ = PreControlRecordsOf(readings);
+        } else {
+          records_ = std::move(readings);
+        }
       });
       return;
     case RecordsetKind::kHistogram: BuildHistogram(true); return;
@@ -187,6 +203,7 @@ void ChartPreparation::BuildRecordset(ChartCode code) {
 }
 
 void ChartPreparation::BuildHistogram(bool last_samples) {
+  if (!HasCurrent()) return;
   Reporting("AppendRstDetailHist()", [&] {
     HistogramBuild build =
         AppendRstDetailHist(histogram_, Current(), Stored(), WindowFor(last_samples), Now());
@@ -214,6 +231,7 @@ void ChartPreparation::Draw(ChartCode code, int canvas_index, ChartCanvas& canva
 }
 
 void ChartPreparation::CalculateTotalNoOfReadings(bool last_samples) {
+  if (!HasCurrent()) return;
   Reporting("CalculateTotalNoOfReadings()", [&] {
     const ReadingCounts counts =
         spc::CalculateTotalNoOfReadings(Stored(), WindowFor(last_samples), Current().SampleSize);
@@ -224,6 +242,7 @@ void ChartPreparation::CalculateTotalNoOfReadings(bool last_samples) {
 }
 
 void ChartPreparation::RefreshStatistics(bool last_samples) {
+  if (!HasCurrent()) return;
   BuildHistogram(last_samples);
   Reporting("DisplayDPMMean()", [&] {
     const ParameterRecord& parameter = Current();
@@ -237,6 +256,11 @@ void ChartPreparation::RefreshStatistics(bool last_samples) {
     if (shown->Mean) histogram_.Mean = *shown->Mean;
   });
   Reporting("", [&] { counts_ = CountInWindow(Stored(), WindowFor(false)); });
+}
+
+double ChartPreparation::CalculateKurtosis(std::span<const double> readings) {
+  histogram_.ReadingsMean = CalculateMean(readings);
+  return spc::CalculateKurtosis(readings, {histogram_.Mean, histogram_.StdDev}, decimals_shown_);
 }
 
 }  // namespace spc

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "control/chart_context.h"
@@ -79,6 +80,9 @@ class ChartPreparation {
   void RefreshStatistics(bool last_samples);
   // The counts of the current parameter, over the window when asked; sets the total's caption.
   void CalculateTotalNoOfReadings(bool last_samples);
+  // The kurtosis of the host's readings, standardised by the histogram on show and rounded to its
+  // decimals; their mean becomes ReadingsMean.
+  double CalculateKurtosis(std::span<const double> readings);
   // Reads the current parameter's readings and samples again at their next use: after a reading
   // is saved or deleted. The statistics read them once for all the routines of a refresh.
   void ForgetStoredReadings() { stored_.reset(); }
@@ -89,7 +93,7 @@ class ChartPreparation {
   // The reading and deletion roads name the job and parameter they work on here.
   ChartContext& Context() { return context_; }
   const ChartContext& Context() const { return context_; }
-  const ChartRecords& Records() const { return records_; }
+  const ChartRecordset& Records() const { return records_; }
   const HistogramStatistics& Histogram() const { return histogram_; }
   const StatisticsCaptions& Captions() const { return captions_; }
   const WindowCounts& Counts() const { return counts_; }
@@ -100,6 +104,9 @@ class ChartPreparation {
   double Sigma() const { return sigma_; }
 
  private:
+  // Whether the current indices name a loaded parameter. Without one, after a load that reported
+  // its failure, nothing is built, drawn or reported again.
+  bool HasCurrent() const;
   ParameterRecord& Current();
   ParameterKey CurrentKey() const;
   const StoredReadings& Stored();
@@ -110,7 +117,7 @@ class ChartPreparation {
 
   clsGeneralWeb& engine_;
   ChartContext context_;
-  ChartRecords records_;
+  ChartRecordset records_;
   HistogramStatistics histogram_;
   StatisticsCaptions captions_;
   WindowCounts counts_;

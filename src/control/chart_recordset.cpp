@@ -3,12 +3,13 @@
 #include <algorithm>
 
 namespace spc {
-namespace {
 
-// One row per loaded reading; the first `stored_count` also carry `with_identity`'s fields.
-template <typename Identity>
-ChartRecords ReadingRows(const ParameterRecord& parameter, int stored_count,
-                         Identity with_identity) {
+int StoredReadingCount(const StoredReadings& stored) {
+  return static_cast<int>(
+      std::ranges::count_if(stored.readings, [](const StoredReading& r) { return r.Kept; }));
+}
+
+ChartRecords AppendRstDetail(const ParameterRecord& parameter, int stored_count) {
   ChartRecords rows;
   const int count = static_cast<int>(parameter.Readings.size());
   rows.reserve(count);
@@ -18,24 +19,12 @@ ChartRecords ReadingRows(const ParameterRecord& parameter, int stored_count,
                                                      .date = parameter.ReadingDates[i],
                                                      .time = parameter.ReadingTimes[i]});
     if (i < stored_count) {
+      row.lower = parameter.MovingRanges[i];
       row.ReadingSerialNo = parameter.ReadingSerialNos[i];
       row.SampleNo1 = parameter.SampleNos[i];
-      with_identity(row, i);
     }
   }
   return rows;
-}
-
-}  // namespace
-
-int StoredReadingCount(const StoredReadings& stored) {
-  return static_cast<int>(
-      std::ranges::count_if(stored.readings, [](const StoredReading& r) { return r.Kept; }));
-}
-
-ChartRecords AppendRstDetail(const ParameterRecord& parameter, int stored_count) {
-  return ReadingRows(parameter, stored_count,
-                     [&](ChartRecord& row, int i) { row.lower = parameter.MovingRanges[i]; });
 }
 
 ChartRecords AppendRstDetailForMedian(const ParameterRecord& parameter) {
@@ -54,11 +43,36 @@ ChartRecords AppendRstDetailForMedian(const ParameterRecord& parameter) {
   return rows;
 }
 
-ChartRecords AppendRstDetailForXChart(const ParameterRecord& parameter, int stored_count) {
-  ChartRecords rows = ReadingRows(parameter, stored_count, [](ChartRecord&, int) {});
+IndividualRecords AppendRstDetailForXChart(const ParameterRecord& parameter, int stored_count) {
+  IndividualRecords rows;
+  const int count = static_cast<int>(parameter.Readings.size());
   // The batch numbers are loaded only with the batch-number options, and then for every reading.
-  for (size_t i = 0; i < parameter.BatchNos.size() && i < rows.size(); ++i) {
-    rows[i].BatchNo = parameter.BatchNos[i];
+  const bool batches = parameter.BatchNos.size() == parameter.Readings.size();
+  rows.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    IndividualRecord& row = rows.emplace_back(IndividualRecord{.ReadingNo = i + 1,
+                                                               .value = parameter.Readings[i],
+                                                               .date = parameter.ReadingDates[i],
+                                                               .time = parameter.ReadingTimes[i]});
+    if (i < stored_count) {
+      row.SampleNo = parameter.SampleNos[i];
+      row.ReadingSerialNo = parameter.ReadingSerialNos[i];
+    }
+    if (batches) row.BatchNo = parameter.BatchNos[i];
+  }
+  return rows;
+}
+
+ChartRecords PreControlRecordsOf(const IndividualRecords& readings) {
+  ChartRecords rows;
+  rows.reserve(readings.size());
+  for (const IndividualRecord& reading : readings) {
+    rows.push_back({.SampleNo = reading.ReadingNo,
+                    .upper = reading.value,
+                    .date = reading.date,
+                    .time = reading.time,
+                    .ReadingSerialNo = reading.ReadingSerialNo,
+                    .SampleNo1 = reading.SampleNo});
   }
   return rows;
 }

@@ -63,11 +63,20 @@ TEST_F(ChartRecordsetTest, MediansOnlyForCompleteSamplesByTheirOwnNumbers) {
 
 TEST_F(ChartRecordsetTest, IndividualsCarryTheirBatchNumbersWhenTheseAreLoaded) {
   Globals().ComponentNoo = true;
-  job.Parameter({{"SampleSize", 1}}).Readings({10.0, 10.5});
+  job.Parameter({{"SampleSize", 2}}).Readings({10.0, 10.5, 11.0});
   Execute(Sql("update JobReading set BatchNo = 'C7'"));
-  const ChartRecords rows = AppendRstDetailForXChart(Load(), Stored());
-  ExpectPoints(rows, {{1, 10.0, std::nullopt}, {2, 10.5, std::nullopt}});
-  EXPECT_EQ(rows[1].BatchNo, "C7");
+  const IndividualRecords rows = AppendRstDetailForXChart(Load(), Stored());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].ReadingNo, 3);
+  EXPECT_EQ(rows[2].value, 11.0);
+  EXPECT_EQ(rows[2].SampleNo, 2);
+  EXPECT_EQ(rows[2].BatchNo, "C7");
+
+  // The pre-control chart numbers its records by reading and keeps their samples.
+  const ChartRecords records = PreControlRecordsOf(rows);
+  EXPECT_EQ(records[2].SampleNo, 3);
+  EXPECT_EQ(records[2].SampleNo1, 2);
+  EXPECT_EQ(records[2].ReadingSerialNo, 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDate>
-#include <QString>
 #include <QTime>
 
 #include <optional>
@@ -33,7 +32,6 @@ struct ChartRecord {
   // For the remarks of an individual reading.
   int ReadingSerialNo = 0;
   int SampleNo1 = 0;
-  QString BatchNo;  // Of an individual reading, with the batch-number options only.
 };
 
 // A record's index here is its position in the recordset, which hover records and deletion use.
