@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/environment.h"
+#include "platform/error.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -143,6 +145,28 @@ TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {
   Grid().setCurrentCell(2, 1);
   Type("13");
   EXPECT_THAT(Readings(), SizeIs(1));
+}
+
+TEST_F(ReadingEntryTest, ShowsWhatTheDatabaseHoldsAfterAFailedSave) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  Type("10");
+  CurrentEnvironment().before_statement = [](std::string_view text) {
+    if (QString::fromUtf8(text).contains("insert into JobReading", Qt::CaseInsensitive)) {
+      throw Error(ErrorNumber::kDatabase, "disk full");
+    }
+  };
+  Grid().setCurrentCell(2, 1);
+  Type("12");
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
+  EXPECT_EQ(Cell(1, 1), "10");
+  EXPECT_EQ(Cell(2, 1), "");
+
+  CurrentEnvironment().before_statement = nullptr;
+  Grid().setCurrentCell(2, 1);
+  Type("12");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|10|M|0", "1|2|12|M|0"));
+  EXPECT_EQ(Cell(2, 1), "12");
 }
 
 TEST_F(ReadingEntryTest, OpensNoCellOfAnArchivedJob) {
