@@ -131,6 +131,9 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
   Reporting("SaveReading()", [&] {
     p.reading_count += 1;
     p.engine.State().limits.ReadingCountControl = p.reading_count;
+    const ParameterRecord& parameter =
+        p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
+    if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;
     p.preparation.AddStoredReading(
         reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
