@@ -16,6 +16,7 @@
 
 #include "controlchart/ocx_control_chart.h"
 #include "support/job_fixture.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
 
@@ -106,11 +107,4 @@ BENCHMARK(BM_TypedReading)->Arg(500)->Arg(100'000)->Iterations(4)->Unit(benchmar
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks<QApplication>(argc, argv); }

@@ -6,13 +6,12 @@
 // completing save sends.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <chrono>
 
 #include "entry/save_road.h"
 #include "model/job_load.h"
 #include "support/job_fixture.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
 
@@ -94,11 +93,4 @@ BENCHMARK(BM_SaveReading)->Arg(500)->Arg(100'000)->Iterations(5)->Unit(benchmark
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks(argc, argv); }

@@ -43,7 +43,8 @@ QString CodeOf(const QString& parameter_text) {
 bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   Private& p = owner;
   const ParameterRecord* parameter = p.CurrentParameter();
-  if (Globals().CallingForm != u"frmMonitor" || p.selection.AutomaticMode || parameter == nullptr) {
+  if (Globals().CallingForm != u"frmMonitor" || p.selection.AutomaticMode ||
+      p.selection.HistoryJob || parameter == nullptr) {
     return false;
   }
   const int filter = p.selection.FilterCount;
@@ -130,6 +131,9 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
   Reporting("SaveReading()", [&] {
     p.reading_count += 1;
     p.engine.State().limits.ReadingCountControl = p.reading_count;
+    const ParameterRecord& parameter =
+        p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
+    if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;
     p.preparation.AddStoredReading(
         reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);

@@ -207,39 +207,46 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   return SaveOutcome::kStored;
 }
 
-bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
-  const GlobalSettings& globals = Globals();
+void ReadingSaver::Show(const Pending& pending, const QString& text) {
+  screen_.ShowReadingText(pending.job_index, pending.parameter_index, text);
+}
+
+bool ReadingSaver::EnteredInTime(const ReadingRequest& request, const Pending& pending,
+                                 bool& save_allowed) {
   const JobRecord& job = pending.Job(jobs_);
-  ParameterRecord& parameter = pending.Parameter(jobs_);
-  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
-  const Tolerance specification{parameter.LSLValue, parameter.USLValue,
-                                ParseSides(parameter.OneSidedInd)};
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
   const QDateTime now = Now();
-  const auto show = [&](const QString& text) {
-    screen_.ShowReadingText(pending.job_index, pending.parameter_index, text);
-  };
   const auto log = [&](const QString& message) {
     WriteLogFile(job, parameter,
                  {.sample_no = parameter.NextSampleNo,
                   .reading_no = parameter.LastReadingSerialNo,
-                  .value = pending.value,
+                  .value = pending.uncut,
                   .at = now,
                   .message = message});
   };
+  if (request.rejection_percent > 0) {
+    const Tolerance specification{parameter.LSLValue, parameter.USLValue, Sides::kBoth};
+    save_allowed = InRejectionBand(specification, request.rejection_percent, pending.uncut);
+    if (!save_allowed) log("Reading is out of percentage - SaveReading procedure");
+  }
+  Show(pending, GeneralText(pending.value));
+  const std::optional<QString> refusal =
+      CheckReadingTimeWindow({job.JobSerialNo, parameter.PartParaCode}, now);
+  if (refusal) log(*refusal);
+  return !refusal;
+}
 
+bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
+  const GlobalSettings& globals = Globals();
+  const JobRecord& job = pending.Job(jobs_);
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
+  const Tolerance specification{parameter.LSLValue, parameter.USLValue,
+                                ParseSides(parameter.OneSidedInd)};
   bool save_allowed = !request.automatic || request.save_allowed;
   const ParameterRecord& shown = jobs_.at(shown_job_).Parameters.at(shown_parameter_);
-  const bool elapsed = FrequencyElapsed(request, shown, parameter, now);
-  if (globals.SampleFrequencyCheck) {
-    if (request.rejection_percent > 0) {
-      save_allowed = InRejectionBand(specification, request.rejection_percent, pending.value);
-      if (!save_allowed) log("Reading is out of percentage - SaveReading procedure");
-    }
-    show(GeneralText(pending.value));
-    if (const std::optional<QString> refusal = CheckReadingTimeWindow(key, now)) {
-      log(*refusal);
-      return false;
-    }
+  const bool elapsed = FrequencyElapsed(request, shown, parameter, Now());
+  if (globals.SampleFrequencyCheck && !EnteredInTime(request, pending, save_allowed)) {
+    return false;
   }
   const bool pre_control = chart_ == ChartCode::kPct;
   if (!ValidateIndividualReading(pending.value, specification,
@@ -247,26 +254,25 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
                                  {.pre_control = pre_control,
                                   .manned = manned_,
                                   .accept_beyond_control = globals.AcceptOutOfLimitReadings})) {
-    show(parameter.LastReading);
+    Show(pending, parameter.LastReading);
     return false;
   }
   if (globals.ComponentNumbering) {
     pending.variation = Variation(pending.value, specification, parameter.PrecisionInd);
   }
   if (!elapsed || !save_allowed) {
-    show(ShownText(parameter, pending.value, pending.display_text));
+    Show(pending, ShownText(parameter, pending.value, pending.display_text));
     return false;
   }
   pending.corrective_action =
       !pre_control && (pending.value > parameter.USLValue || pending.value < parameter.LSLValue);
-  if (parameter.OneSidedInd == u"L" && pre_control && GetBestSample(key) < pending.value) {
-    if (!Confirm("Beyond Control Limits! Accept?") ||
-        !Confirm("Do you want to update Best sample with entered reading?")) {
-      return false;
-    }
-    pending.best_sample = true;
+  if (parameter.OneSidedInd != u"L" || !pre_control ||
+      GetBestSample({job.JobSerialNo, parameter.PartParaCode}) >= pending.value) {
+    return true;
   }
-  return true;
+  pending.best_sample = Confirm("Beyond Control Limits! Accept?") &&
+                        Confirm("Do you want to update Best sample with entered reading?");
+  return pending.best_sample;
 }
 
 void ReadingSaver::Write(Pending& pending) {

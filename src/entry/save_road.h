@@ -86,6 +86,9 @@ class ReadingSaver {
 
   SaveOutcome Save(const ReadingRequest& request);
   bool Checked(const ReadingRequest& request, Pending& pending);
+  // Within the band and the times of entry, as an installation that watches them asks.
+  bool EnteredInTime(const ReadingRequest& request, const Pending& pending, bool& save_allowed);
+  void Show(const Pending& pending, const QString& text);
   void Write(Pending& pending);
   void Remember(Pending& pending);
   void Reload(int job_index, int parameter_index);

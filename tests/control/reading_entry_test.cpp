@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/environment.h"
+#include "platform/error.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -41,10 +43,10 @@ class ReadingEntryTest : public DatabaseTest {
     Execute(Sql("update WoQapParameter set Chart = '1111'"));
   }
 
-  void Show(const QString& form = "frmMonitor") {
+  void Show(const QString& form = "frmMonitor", int job = 1) {
     chart.resize(1024, 700);
     chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
+    chart.SetJobSerialNo(job);
     chart.SetParameterCodes("P");
     chart.SetFilterCount(20);
     chart.SetCallingForm(form);
@@ -143,6 +145,41 @@ TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {
   Grid().setCurrentCell(2, 1);
   Type("13");
   EXPECT_THAT(Readings(), SizeIs(1));
+}
+
+TEST_F(ReadingEntryTest, ShowsWhatTheDatabaseHoldsAfterAFailedSave) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  Type("10");
+  CurrentEnvironment().before_statement = [](std::string_view text) {
+    if (QString::fromUtf8(text).contains("insert into JobReading", Qt::CaseInsensitive)) {
+      throw Error(ErrorNumber::kDatabase, "disk full");
+    }
+  };
+  Grid().setCurrentCell(2, 1);
+  Type("12");
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
+  EXPECT_EQ(Cell(1, 1), "10");
+  EXPECT_EQ(Cell(2, 1), "");
+
+  CurrentEnvironment().before_statement = nullptr;
+  Grid().setCurrentCell(2, 1);
+  Type("12");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|10|M|0", "1|2|12|M|0"));
+  EXPECT_EQ(Cell(2, 1), "12");
+}
+
+TEST_F(ReadingEntryTest, OpensNoCellOfAnArchivedJob) {
+  JobFixture({2, "P", true}).Parameter({{"SampleSize", 5}}).Sample({10, 11, 12, 13, 14});
+  chart.SetHistoryJob(true);
+  Show("frmMonitor", 2);
+  ASSERT_EQ(Cell(6, 1), "12");
+  Grid().setCurrentCell(1, 2);
+  QTest::keyClick(&Grid(), '1');
+  EXPECT_EQ(Editor(), nullptr);
+  Type("12");
+  EXPECT_THAT(RowsOf(Sql("select * from HistoryJobReading")), SizeIs(5));
+  EXPECT_THAT(Readings(), IsEmpty());
 }
 
 TEST_F(ReadingEntryTest, OpensTheNextReadingOfAnIndividualsChartWithoutReadings) {

@@ -130,6 +130,33 @@ TEST_F(SpecificationTest, RefusesAndLogsAReadingOutsideTheTimesOfEntry) {
   EXPECT_THAT(Readings(), SizeIs(1));
 }
 
+TEST_F(SpecificationTest, WaitsForTheSampleFrequencyOfAProtocolRecord) {
+  Parameter().SampleFrequency = 20;
+  const ReadingRequest record{.text = "12", .automatic = true, .plc_record = true};
+  EXPECT_EQ(saver->SaveReading(record), SaveOutcome::kStored);
+  now = now.addSecs(19 * 60);
+  EXPECT_EQ(saver->SaveReading(record), SaveOutcome::kRefused);
+  // Every stored reading marks the time anew.
+  EXPECT_EQ(saver->SaveReading({.text = "13"}), SaveOutcome::kStored);
+  now = now.addSecs(60);
+  EXPECT_EQ(saver->SaveReading(record), SaveOutcome::kRefused);
+  now = now.addSecs(19 * 60);
+  EXPECT_EQ(saver->SaveReading(record), SaveOutcome::kStored);
+  EXPECT_THAT(Readings(), SizeIs(3));
+}
+
+TEST_F(SpecificationTest, RefusesAnInstrumentReadingOutsideTheRejectionBand) {
+  Globals().SampleFrequencyCheck = true;
+  Execute(Sql("insert into ReadingDumpTime values ('08:00:00 AM', '11:00:00 PM')"));
+  const ReadingRequest outside{.text = "21.5", .automatic = true, .rejection_percent = 10};
+  EXPECT_EQ(saver->SaveReading(outside), SaveOutcome::kRefused);
+  EXPECT_TRUE(QString::fromLocal8Bit(ReadFile(DailyLogFile(now.date())))
+                  .contains("Reading is out of percentage - SaveReading procedure"));
+  saver->SetManned(false);
+  EXPECT_EQ(saver->SaveReading({.text = "21", .automatic = true, .rejection_percent = 10}),
+            SaveOutcome::kStored);
+}
+
 TEST_F(SpecificationTest, OffersThePreControlBestSampleForUpdate) {
   Execute(Sql("update JobParameter set OneSidedInd = 'L', BestSample = 15"));
   Parameter().OneSidedInd = "L";
