@@ -64,6 +64,18 @@ TEST_F(PointDeletionTest, TheLastReadingOfTheOpenSampleGoesAloneWithItsActions) 
   EXPECT_EQ(jobs.front().Parameters.front().LastReadingSerialNo, 1);
 }
 
+TEST_F(PointDeletionTest, ASampleGoesAndTheNextSampleFollowsTheLastOneLeft) {
+  job.Sample({9, 10, 11});
+  std::vector<JobRecord> jobs = Loaded();
+  const DeletionResult result =
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 1, .clicked_sample = 2});
+  ASSERT_TRUE(result.work);
+  EXPECT_EQ(result.work->SampleCount, 2);
+  const ParameterRecord& parameter = jobs.front().Parameters.front();
+  EXPECT_EQ(parameter.NextSampleNo, 4);
+  EXPECT_EQ(parameter.SampleNos, (std::vector<int>{1, 1, 1, 3, 3, 3}));
+}
+
 TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
   std::vector<JobRecord> jobs = Loaded();
   for (const std::optional<int> point : {std::optional<int>(), std::optional<int>(99)}) {

@@ -149,6 +149,7 @@ TEST_F(SampleOfFiveTest, ARemarkIsStoredAsTypedChangedAndClearedButCancelChanges
   EXPECT_THAT(RowsOf(remarks), ElementsAre(typed + "|N|11", "EV1|Y|NULL"));
   QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, at);
   EXPECT_THAT(Readout().text().toStdString(), HasSubstr("Remarks - it's \"odd\"\n<b>bold</b>"));
+  EXPECT_EQ(Readout().textFormat(), Qt::PlainText);
 
   dialogs.typed = {std::nullopt};
   Choose(at, "mnuAddRemark");
