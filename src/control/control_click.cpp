@@ -1,6 +1,7 @@
 // Clicks on the chart: the readout of a point, and the menu with the chart types, the remark and
 // the deletion of the point.
 #include <QFontDatabase>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -126,11 +127,11 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
                                          ? state.lower_hover.HitTest(kChartCanvas, at.x(), at.y())
                                          : std::nullopt;
     if (event.button() != Qt::RightButton) {
-      if (lower) {
-        ShowReadout(at, *lower, true);
-      } else if (clicked_point) {
-        ShowReadout(at, *clicked_point, false);
-      }
+      // With the control key held the click belongs to the markup.
+      const std::optional<int> shown = event.modifiers() & Qt::ControlModifier ? std::nullopt
+                                       : lower                                 ? lower
+                                                                               : clicked_point;
+      if (shown) ShowReadout(at, *shown, lower.has_value());
     } else {
       engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
       clicked_sample = state.clicked.SampleNoMouseDn;
@@ -176,7 +177,21 @@ void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower) {
     point.readings = ReadingsOfSample(key, sample_no);
   }
   const Readout readout = ComposeReadout(point);
-  if (!readout.text.isEmpty()) PlaceReadout(at, readout);
+  if (readout.text.isEmpty()) return;
+  PlaceReadout(at, readout);
+  SelectInGrid(hit.sample_no);
+}
+
+// The column of the sample, by the serial numbers of the grid's last row.
+void OcxControlChart::Private::SelectInGrid(int sample_no) {
+  QTableWidget& table = *screen.grdReading;
+  const int last = table.rowCount() - 1;
+  for (int column = 1; column < table.columnCount(); ++column) {
+    const QTableWidgetItem* serial = table.item(last, column);
+    if (serial != nullptr && ParseNumber(serial->text()) == sample_no) {
+      table.setCurrentCell(0, column);
+    }
+  }
 }
 
 // Beside the point, within the chart where it fits, and always within the control.

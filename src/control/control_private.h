@@ -170,6 +170,7 @@ class OcxControlChart::Private {
   void CanvasMouseDown(const QMouseEvent& event);
   void ShowReadout(QPointF at, int index, bool lower);
   void PlaceReadout(QPointF at, const struct Readout& readout);
+  void SelectInGrid(int sample_no);
   void OpenChartMenu(QPoint global);
   void AddRemarkClicked();
   void DeleteReadingClicked();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
@@ -92,6 +93,8 @@ TEST_F(SampleOfFiveTest, ALeftClickShowsTheSampleItsReadingsAndItsOperator) {
                         "\n    12.1\n    12.3\n    12.5\n    12.7\n    12.9\n"));
   EXPECT_THAT(text.toStdString(), HasSubstr("Operator : "));
   EXPECT_TRUE(chart.rect().contains(Readout().geometry()));
+  const auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  EXPECT_EQ(grid.item(grid.rowCount() - 1, grid.currentColumn())->text(), "7");
   // Moving over the point shows nothing by itself; a click beside every point hides the readout.
   QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {1, 1});
   QTest::mouseMove(&Canvas(), at);
@@ -244,14 +247,20 @@ TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQues
   Execute(Sql("update WoQapParameter set Chart = '2222'"));
   Show("A");
   Entry("mnuXChart").trigger();
+  const QPoint at = Find("Reading No. : 2");
+  const Sql readings("select PartParaCode, ReadingSerialNo, Reading from JobReading");
+  const QStringList before = RowsOf(readings);
+  dialogs.answers = {Answer::kNo, Answer::kNo};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_EQ(RowsOf(readings), before);
+  dialogs.shown.clear();
   dialogs.answers = {Answer::kNo, Answer::kYes};
-  Choose(Find("Reading No. : 2"), "mnuDeleteReading");
+  Choose(at, "mnuDeleteReading");
   EXPECT_THAT(dialogs.Texts(),
               ElementsAre("Are you sure Do you want to delete reading only for the selected "
                           "Parameter?",
                           "Are you sure Do you want to delete reading for all parameter?"));
-  EXPECT_THAT(RowsOf(Sql("select PartParaCode, ReadingSerialNo, Reading from JobReading")),
-              ElementsAre("A|1|10.1", "B|1|5.1"));
+  EXPECT_THAT(RowsOf(readings), ElementsAre("A|1|10.1", "B|1|5.1"));
   // The chart shows it no longer.
   EXPECT_THROW(Find("Reading No. : 2"), std::runtime_error);
 }
