@@ -76,6 +76,21 @@ TEST_F(PointDeletionTest, ASampleGoesAndTheNextSampleFollowsTheLastOneLeft) {
   EXPECT_EQ(parameter.SampleNos, (std::vector<int>{1, 1, 1, 3, 3, 3}));
 }
 
+TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+          "values (1, 'P', 1, 2)"));
+  std::vector<JobRecord> jobs = Loaded();
+  dialogs.answers = {Answer::kYes, Answer::kNo};
+  EXPECT_FALSE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+          .deleted);
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Are you sure you want to delete this sample?",
+                          "Trends have been raised. Do you want to delete the sample?"));
+  EXPECT_EQ(Readings().size(), 6);
+}
+
 TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
   std::vector<JobRecord> jobs = Loaded();
   for (const std::optional<int> point : {std::optional<int>(), std::optional<int>(99)}) {

@@ -204,6 +204,15 @@ TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
               ElementsAre("1", "3", "4", "5", "6", "7"));
 }
 
+TEST_F(SampleOfFiveTest, NumberedComponentsCannotBeDeleted) {
+  chart.SetComponentNoo(true);
+  Execute(Sql("update JobReading set BatchNo = '7'"));
+  const QStringList before = JobRows();
+  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete,Component No. is assigned"));
+  EXPECT_EQ(JobRows(), before);
+}
+
 TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
   JobFixture job;
   job.Parameter({{"SampleSize", 2},
