@@ -15,6 +15,7 @@
 #include "engine/chart_engine_state.h"
 #include "engine/engine_lookups.h"
 #include "model/medians.h"
+#include "platform/date_text.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/user_settings.h"
@@ -60,6 +61,20 @@ QStringList ReadingsOfSample(const ParameterKey& key, int sample_no) {
               return value ? GeneralText(*value) : QString();
             });
   return QStringList(readings.begin(), readings.end());
+}
+
+// The machine events recorded on the sample, or on one of its readings.
+std::vector<MachineEvent> MachineEventRemarks(const ParameterKey& key, int sample_no,
+                                              int reading_no) {
+  Sql statement(
+      "select ER.RemarksDate, ER.RemarksTime, PR.ParaDesc from EventRemarks ER, "
+      "Parameter PR where {} and ER.SampleNo = {} and ER.MachineEvent = 'Y' and "
+      "PR.ParaCode = ER.Remarks and PR.ParaTypeCode = 'MEVENT'",
+      key.Live().Condition("ER"), sample_no);
+  if (reading_no != 0) statement += Sql(" and ER.ReadingSerialNo = {}", reading_no);
+  return Query(statement, [](const Row& row) {
+    return MachineEvent{FormatDate(row[0].Date()), FormatTime(row[1].Time()), row[2].Text()};
+  });
 }
 
 void Show(QAction& action, bool visible, bool enabled) {
@@ -131,7 +146,7 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
       const std::optional<int> shown = event.modifiers() & Qt::ControlModifier ? std::nullopt
                                        : lower                                 ? lower
                                                                                : clicked_point;
-      if (shown) ShowReadout(at, *shown, lower.has_value());
+      if (shown) ShowReadout(at, *shown, lower.has_value(), event.modifiers() & Qt::ShiftModifier);
     } else {
       engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
       clicked_sample = state.clicked.SampleNoMouseDn;
@@ -146,7 +161,7 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
   });
 }
 
-void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower) {
+void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, bool events_only) {
   const ParameterRecord& parameter = *CurrentParameter();
   const ParameterKey key = CurrentKey();
   ChartEngineState& state = engine.State();
@@ -171,7 +186,9 @@ void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower) {
                      .remarks = notes.EventRemarks(sample_no, reading_no, RemarkKind::kRemark),
                      .operator_name = GetSampleOperator(key.history, key.job, key.code, sample_no),
                      .sample_size = parameter.SampleSize,
-                     .full_inspection = parameter.CentPercentInspInd == u"Y"};
+                     .full_inspection = parameter.CentPercentInspInd == u"Y",
+                     .events_only = events_only,
+                     .events = MachineEventRemarks(key, sample_no, reading_no)};
   if (!OfReadings(chart)) {
     if (chart == ChartCode::kXBarR) point.corrective_action = notes.CorrectiveAction(sample_no);
     point.readings = ReadingsOfSample(key, sample_no);

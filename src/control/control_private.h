@@ -168,7 +168,7 @@ class OcxControlChart::Private {
   void ControlChartUpdation();
   void BuildChartMenu();
   void CanvasMouseDown(const QMouseEvent& event);
-  void ShowReadout(QPointF at, int index, bool lower);
+  void ShowReadout(QPointF at, int index, bool lower, bool events_only);
   void PlaceReadout(QPointF at, const struct Readout& readout);
   void SelectInGrid(int sample_no);
   void OpenChartMenu(QPoint global);

@@ -121,9 +121,24 @@ Readout Sized(const ReadoutPoint& point, QString text, int height) {
   return {text, 5000, static_cast<int>(lines) + 300};
 }
 
+Readout EventReadout(const ReadoutPoint& point) {
+  QString text;
+  for (const MachineEvent& event : point.events) {
+    text += Blanks(4) + "Event Date : " + event.date + Blanks(4) + event.time + kBreak + Blanks(4) +
+            "Machine Event : " + event.description + kBreak + kBreak;
+  }
+  if (IsPointChart(point.chart)) {
+    text = text.trimmed() + Blanks(4) + "Operator : " + point.operator_name;
+  }
+  return {text, 3750, static_cast<int>(point.events.size()) * 3 * 400 + 300};
+}
+
 }  // namespace
 
 Readout ComposeReadout(ReadoutPoint point) {
+  if (point.events_only) {
+    return point.events.empty() || point.lower ? Readout{} : EventReadout(point);
+  }
   QString text;
   if (point.chart == ChartCode::kMedian) {
     text = MedianText(point);

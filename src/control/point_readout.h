@@ -4,9 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "shared/chart_code.h"
 
 namespace spc {
+
+struct MachineEvent {
+  QString date;
+  QString time;
+  QString description;
+};
 
 struct ReadoutPoint {
   ChartCode chart = ChartCode::kNone;
@@ -19,6 +27,9 @@ struct ReadoutPoint {
   QStringList readings;  // Of the sample, in entry order.
   int sample_size = 0;
   bool full_inspection = false;
+  // With the Shift key held only the machine events are shown, and nothing without any.
+  bool events_only = false;
+  std::vector<MachineEvent> events;
 };
 
 struct Readout {

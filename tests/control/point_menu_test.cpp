@@ -204,6 +204,21 @@ TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
               ElementsAre("1", "3", "4", "5", "6", "7"));
 }
 
+TEST_F(SampleOfFiveTest, WithTheShiftKeyAClickShowsTheMachineEventsAlone) {
+  Execute(Sql("insert into Parameter values ('EV1', 'MEVENT', 'Tool change')"));
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "SrNo, Remarks, MachineEvent, RemarksDate, RemarksTime) values "
+          "(1, 'P', 2, 3, 7, 'EV1', 'Y', '2026-03-02', '08:01:30 AM')"));
+  const QPoint two = Find("   Sample No :  2");
+  const QPoint three = Find("   Sample No :  3");
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::ShiftModifier, two);
+  EXPECT_EQ(Readout().text(),
+            "    Event Date : 02-Mar-2026    08:01:30 AM\n    Machine Event : Tool change\n\n");
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::ShiftModifier, three);
+  EXPECT_TRUE(Readout().isHidden());
+}
+
 TEST_F(SampleOfFiveTest, NumberedComponentsCannotBeDeleted) {
   chart.SetComponentNoo(true);
   Execute(Sql("update JobReading set BatchNo = '7'"));
