@@ -91,6 +91,24 @@ TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
   EXPECT_EQ(Readings().size(), 6);
 }
 
+TEST_F(PointDeletionTest, ASingleInstrumentReadingLeavesTheLastReadingBeforeIt) {
+  JobFixture({2, "A"})
+      .Job({{"SingleInstrument", "Y"}})
+      .Parameter({{"SampleSize", 5}})
+      .OpenSample({10.1, 10.2});
+  JobFixture({2, "B"}).Parameter({{"SampleSize", 5}}).OpenSample({5.1, 5.2});
+  std::vector<JobRecord> jobs = LoadJobData(2, "A", false).Jobs;
+  dialogs.answers = {Answer::kNo, Answer::kYes};
+  ASSERT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kIndividuals, .point = 1}).deleted);
+  const ParameterRecord& parameter = jobs.front().Parameters.front();
+  EXPECT_EQ(parameter.LastReading, "10.1");
+  EXPECT_EQ(parameter.LastReadingSerialNo, 1);
+  EXPECT_THAT(
+      RowsOf(Sql("select PartParaCode, ReadingSerialNo from JobReading where JobSerialNo = 2")),
+      ElementsAre("A|1", "B|1"));
+}
+
 TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
   std::vector<JobRecord> jobs = Loaded();
   for (const std::optional<int> point : {std::optional<int>(), std::optional<int>(99)}) {

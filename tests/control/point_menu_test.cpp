@@ -10,6 +10,7 @@
 
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
+#include "platform/user_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -226,6 +227,20 @@ TEST_F(SampleOfFiveTest, NumberedComponentsCannotBeDeleted) {
   Choose(Find("   Sample No :  2"), "mnuDeleteReading");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete,Component No. is assigned"));
   EXPECT_EQ(JobRows(), before);
+}
+
+TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {
+  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
+  Execute(Sql("update WoQapParameter set Chart = '22212112'"));
+  Show();
+  QTest::mouseClick(&Canvas(), Qt::RightButton, {}, {1, 1});
+  for (const auto& [entry, offered] :
+       {std::pair("mnuXBarR", true), std::pair("mnuXBarS", true), std::pair("mnuHistogram", true),
+        std::pair("mnuXChart", true), std::pair("mnuXMRChart", false),
+        std::pair("mnuMedianchart", true)}) {
+    EXPECT_EQ(Entry(entry).isVisible(), offered) << entry;
+  }
+  EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XBARR");
 }
 
 TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
