@@ -48,6 +48,17 @@ TEST_F(PointDeletionTest, ARefusedDeletionAsksNothingAndKeepsEveryRow) {
   }
 }
 
+TEST_F(PointDeletionTest, ASampleOfAClosedRevisionStays) {
+  job.Parameter({{"MonthCtrlLimits", -1}});  // No sample may change.
+  std::vector<JobRecord> jobs = Loaded();
+  EXPECT_FALSE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+          .deleted);
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("This sample belongs to a closed control-limit "
+                                           "revision and cannot be deleted."));
+  EXPECT_EQ(Readings().size(), 6);
+}
+
 TEST_F(PointDeletionTest, TheLastReadingOfTheOpenSampleGoesAloneWithItsActions) {
   job.OpenSample({12, 13});
   Execute(
