@@ -107,6 +107,7 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
   Reporting("UpdateDefaultChart()", [&] {
     if (CurrentParameter() == nullptr) return;
     chart = entry.chart;
+    saver.SetShown(0, 0, chart);
     if (entry.windows_statistics) preparation.ChartFromMenu = true;
     if (entry.chart == ChartCode::kIndividuals) engine.State().job.FormType = "ControlChart";
     preparation.Jobs.front().Parameters.front().CurrentChart = chart;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStringList>
 
 #include <memory>
@@ -9,12 +12,14 @@
 #include "charttables/attribute_limits.h"
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
+#include "control/grid_entry.h"
 #include "control/grid_pager.h"
 #include "control/parameter_table.h"
 #include "control/readings_sheet.h"
 #include "control/window_handle.h"
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "entry/save_road.h"
 #include "model/job_load.h"
 #include "platform/database/connection.h"
 #include "trends/trend_hand_off.h"
@@ -95,6 +100,23 @@ class OcxControlChart::Private {
   };
   ResizeFilter redraw_on_resize;
 
+  // Clicks on the chart: a left click shows the readout of the point, a right click opens the menu.
+  class ClickFilter : public QObject {
+   public:
+    explicit ClickFilter(Private& owner) : owner(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    Private& owner;
+  };
+  ClickFilter chart_clicks;
+  QLabel* readout_label;  // lblReadingToolTip.
+  QMenu* chart_menu;      // mnuSampleRemark.
+  QAction* add_remark;
+  QAction* view_remark;
+  QAction* delete_reading;
+  QAction* corrective_action;
+  std::optional<int> clicked_point;  // Among the plotted points of the upper chart.
+  int clicked_sample = 0;
+
   // The grid as the chart preparation lays it out when a saved reading redraws the chart.
   class GridRebuild : public ReadingsGrid {
    public:
@@ -103,6 +125,30 @@ class OcxControlChart::Private {
     Private& owner;
   };
   GridRebuild grid_rebuild;
+
+  // Readings typed into the grid, and what the save road shows of them.
+  class GridRules : public GridEntryRules {
+   public:
+    explicit GridRules(Private& owner) : owner(owner) {}
+    bool MayEdit(int row, int column) override;
+    bool KeyTyped(char16_t key, const QString& text) override;
+    void Committed(int row, int column, const QString& text) override;
+    Private& owner;
+  };
+  class EntryView : public EntryScreen {
+   public:
+    explicit EntryView(Private& owner) : owner(owner) {}
+    void ShowReadingText(int job_index, int parameter_index, const QString& text) override;
+    void ReadingStored(const SavedReading& reading) override;
+    void ParameterReloaded(int job_index, int parameter_index) override;
+    Private& owner;
+  };
+  ParameterInWork work;  // Of the parameter on show, as the load and the last sample left it.
+  GridRules grid_rules;
+  EntryView entry_view;
+  ReadingSaver saver;
+  bool enter_pressed = false;  // Enter on a usable number arms the commit.
+  bool typed = false;          // A key other than Enter was typed since.
 
   // The steps, shared by the members above.
   bool Load();
@@ -124,6 +170,18 @@ class OcxControlChart::Private {
   void ShowStatisticsCaptions();
   void SubClass();
   void UnSubClass();
+  void CommitReading(int row, int column, const QString& text);
+  void ColourReadingCell(const SavedReading& reading);
+  void ControlChartUpdation();
+  void BuildChartMenu();
+  void CanvasMouseDown(const QMouseEvent& event);
+  void ShowReadout(QPointF at, int index, bool lower, bool events_only);
+  void PlaceReadout(QPointF at, const struct Readout& readout);
+  void SelectInGrid(int sample_no);
+  void OpenChartMenu(QPoint global);
+  void AddRemarkClicked();
+  void DeleteReadingClicked();
+  void ShowDeletion(const struct DeletionResult& result);
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

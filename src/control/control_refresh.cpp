@@ -4,6 +4,7 @@
 #include "control/control_private.h"
 #include "control/counters.h"
 #include "control/job_header.h"
+#include "entry/reading_checks.h"
 #include "model/job_list.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
@@ -136,6 +137,7 @@ bool OcxControlChart::Private::Load() {
       LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob, components,
                   [this] { CreateTrendAnalysers(trend_analysers); });
   components = loaded.Components;
+  work = loaded.Work;
   std::vector<JobRecord>& jobs = preparation.Jobs;
   jobs = std::move(loaded.Jobs);
   if (jobs.empty() || jobs.front().Parameters.empty()) {
@@ -152,11 +154,14 @@ bool OcxControlChart::Private::Load() {
   preparation.Settings.ParameterCount = 1;
   parameter_table = PopulateReadings(jobs);
   UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);
+  enter_pressed = false;
   DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
   const ParameterRecord& parameter = jobs.front().Parameters.front();
   preparation.Context() = ChartContextOf(jobs.front(), parameter);
   chart = parameter.CurrentChart;
   sample_size = parameter.SampleSize;
+  saver.SetShown(0, 0, chart);
+  saver.SetManned(StationIsManned());
   return true;
 }
 

@@ -2,11 +2,12 @@
 #include "controlchart/ocx_control_chart.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <span>
 
-#include "control/chart_menu.h"
 #include "control/control_private.h"
 #include "control/reading_statistics.h"
 #include "model/job_list.h"
@@ -23,7 +24,17 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       grid(*screen.grdReading),
       preparation(engine),
       redraw_on_resize(*this),
-      grid_rebuild(*this) {
+      chart_clicks(*this),
+      grid_rebuild(*this),
+      grid_rules(*this),
+      entry_view(*this),
+      saver(preparation.Jobs, work, entry_view) {
+  screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, screen.grdReading));
+  // The operator neither resizes, moves nor sorts the columns of the sheet.
+  QHeaderView& headings = *screen.grdReading->horizontalHeader();
+  headings.setSectionResizeMode(QHeaderView::Fixed);
+  headings.setSectionsMovable(false);
+  screen.grdReading->setSortingEnabled(false);
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
     host.CloseUserControl = true;
@@ -37,17 +48,9 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     QObject::connect(button, &QPushButton::clicked, &owner,
                      [this] { TurnPage(PageRequest::kNext); });
   }
-  for (const MenuEntry& entry : kChartMenu) {
-    auto* action = new QAction(entry.text, screen.chart);
-    action->setObjectName(entry.name);
-    QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
-    screen.chart->addAction(action);
-  }
-  auto* p_chart_action = new QAction("P Chart", screen.chart);
-  p_chart_action->setObjectName("mnuPChart");
-  QObject::connect(p_chart_action, &QAction::triggered, &owner, [this] { PChart(); });
-  screen.chart->addAction(p_chart_action);
+  BuildChartMenu();
   screen.chart->installEventFilter(&redraw_on_resize);
+  screen.chart->installEventFilter(&chart_clicks);
   owner.installEventFilter(&redraw_on_resize);
 }
 
