@@ -82,6 +82,28 @@ Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
   }
 }
 
+std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
+                            const std::vector<std::vector<SqlValue>>& rows) {
+  // SQL Server takes at most 1,000 rows in one VALUES list.
+  const Dialect dialect = CurrentDialect();
+  const size_t per_statement = dialect == Dialect::kAccess ? 1 : 500;
+  std::vector<Sql> statements;
+  for (size_t first = 0; first < rows.size(); first += per_statement) {
+    const size_t end = std::min(rows.size(), first + per_statement);
+    Sql values;
+    for (size_t i = first; i < end; ++i) {
+      if (dialect == Dialect::kOracle) {
+        values +=
+            Sql("{}select {} from dual", i > first ? Sql(" union all ") : Sql(), Join(rows[i]));
+      } else {
+        values += Sql("{}({})", i > first ? Sql(", ") : Sql("values "), Join(rows[i]));
+      }
+    }
+    statements.push_back(Sql("insert into {} ({}) {}", table, Join(columns), values));
+  }
+  return statements;
+}
+
 bool UsesStoredProcedures() { return IsSqlServerByName(); }
 
 Sql ProcedureCall(SqlName procedure, const std::vector<SqlValue>& arguments) {

@@ -28,6 +28,11 @@ Sql TimeConditionForDB2(const Sql& column, QTime time);
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
 
+// Statements that append `rows` to `table`, as few as the database allows: one per few hundred
+// rows, and one per row where a statement takes one row only.
+std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
+                            const std::vector<std::vector<SqlValue>>& rows);
+
 // Only for a server that the host calls "SQLSERVER".
 bool UsesStoredProcedures();
 Sql ProcedureCall(SqlName procedure, const std::vector<SqlValue>& arguments);
