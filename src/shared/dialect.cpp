@@ -71,6 +71,11 @@ Sql TimeConditionForDB2(const Sql& column, QTime time) {
       c, c, c, c, c, c, c, c, "20051010" + FormatTime(time, u"hhmmss"));
 }
 
+Sql HasText(SqlName column) {
+  if (CurrentDialect() == Dialect::kOracle) return Sql("{} is not null", column);
+  return Sql("{} <> ''", column);
+}
+
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
   switch (CurrentDialect()) {
     case Dialect::kEmbedded: return Sql("select {} {} limit {}", columns, rest, count);

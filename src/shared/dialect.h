@@ -25,6 +25,9 @@ QString DateTimeLiteral(const QDateTime& date_time);
 // parenthesis more than it opens: the caller supplies the opening one.
 Sql TimeConditionForDB2(const Sql& column, QTime time);
 
+// Whether a text column holds a text. Oracle keeps the empty text as NULL.
+Sql HasText(SqlName column);
+
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
 
