@@ -4,19 +4,21 @@
 
 namespace spc {
 
-void WriteChartHeader(const HeaderTable& table, const ChartTarget& chart,
-                      const ChartIdentity& identity, const Columns& values) {
-  Columns columns = {{"ChartSerialNumber", chart.serial},
-                     {"StationNo", chart.station},
-                     {"PartNo", identity.PartNo},
-                     {"WorkOrderNo", identity.WorkOrderNo},
-                     {"MachineNo", identity.MachineNo},
-                     {"ProcessCode", identity.ProcessCode},
-                     {"PartParaCode", identity.PartParaCode},
-                     {"processdescription", identity.processdescription},
-                     {"PartParaDescription", identity.PartParaDescription}};
-  if (table.has_user) columns.push_back({"UserCode", identity.UserCode});
-  if (table.has_unit) columns.push_back({"UOMDescription", identity.UOMDescription});
+ChartTarget TargetOf(const ChartFetch& fetch) { return {fetch.serial, fetch.station}; }
+
+void WriteChartHeader(const HeaderTable& table, const ChartFetch& fetch, const Columns& values) {
+  const FetchedParameter& parameter = fetch.parameter;
+  Columns columns = {{"ChartSerialNumber", fetch.serial},
+                     {"StationNo", fetch.station},
+                     {"PartNo", fetch.job.PartNo},
+                     {"WorkOrderNo", fetch.job.WorkOrderNo},
+                     {"MachineNo", fetch.job.MachineNo},
+                     {"ProcessCode", parameter.ProcessCode},
+                     {"PartParaCode", parameter.PartParaCode},
+                     {"processdescription", parameter.ProcessDescription},
+                     {"PartParaDescription", parameter.PartParaDescription}};
+  if (table.has_user) columns.push_back({"UserCode", fetch.user});
+  if (table.has_unit) columns.push_back({"UOMDescription", parameter.UOMDescription});
   columns.insert(columns.end(), values.begin(), values.end());
   Execute(InsertInto(Sql("{}", table.name), columns));
 }

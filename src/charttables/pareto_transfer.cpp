@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "charttables/chart_header.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -55,13 +56,17 @@ void DeleteIndexEntry(const ChartTarget& chart, const QString& code) {
 
 }  // namespace
 
-bool FillParetoDetail(const ChartTarget& chart, const ChartIdentity& identity,
-                      const ParameterKey& actions, const ReportWindow& window) {
-  return Reporting("", [&] {
-    return InTransaction([&] {
+void FillParetoDetail(ChartFetch& fetch) {
+  const ChartTarget chart = TargetOf(fetch);
+  const ParameterKey actions =
+      fetch.source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
+  Reporting("", [&] {
+    fetch.ChartDataFound = InTransaction([&] {
       if (!ChartSerialExists(kParetoHeader.name, chart)) {
-        WriteChartHeader(kParetoHeader, chart, identity,
-                         {{"FromDate", window.FromDate}, {"ToDate", window.ToDate}});
+        // The period of the chart form, although the chart covers the whole job.
+        const TimeWindow period = CurrentTimeWindow();
+        WriteChartHeader(kParetoHeader, fetch,
+                         {{"FromDate", period.from_date}, {"ToDate", period.to_date}});
       }
       // A second chart of the same serial number replaces the bars, so that no cause counts twice.
       DeleteChartRows(kParetoDetail, chart);

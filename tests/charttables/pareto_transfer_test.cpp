@@ -1,7 +1,9 @@
 #include "charttables/pareto_transfer.h"
 
+#include "controlchart/chart_engine_state.h"
 #include "support/sandbox.h"
 #include "transfer_faults.h"
+#include "transfer_fetch.h"
 
 namespace spc {
 namespace {
@@ -10,6 +12,8 @@ using testing::ElementsAre;
 
 class ParetoTransferTest : public DatabaseTest {
  protected:
+  ~ParetoTransferTest() override { CurrentReportWindow() = {}; }
+
   void Actions(const ParameterKey& key, const QString& root_cause, int count) {
     for (int i = 0; i < count; ++i) {
       Execute(InsertInto(key.Table(JobTable::kCorrectiveAction), {{"JobSerialNo", key.job},
@@ -20,12 +24,13 @@ class ParetoTransferTest : public DatabaseTest {
     }
   }
 
-  bool Fill(const ChartTarget& chart, const ParameterKey& key = {1, "P"}) {
-    return FillParetoDetail(chart, identity_, key, window_);
+  bool Fill(int serial, const QString& station, bool history = false) {
+    ChartFetch fetch = FixtureFetch(serial, station);
+    fetch.source.history = history;
+    FillParetoDetail(fetch);
+    return fetch.ChartDataFound;
   }
 
-  ChartIdentity identity_{.UserCode = "ANNA", .PartParaCode = "P"};
-  ReportWindow window_{.FromDate = QDate(2026, 3, 1), .ToDate = QDate(2026, 3, 9)};
   int sample_no_ = 0;
 };
 
@@ -42,9 +47,10 @@ TEST_F(ParetoTransferTest, RanksTheCausesAndKeepsOneSetOfBarsPerStation) {
   Actions({1, "Q"}, "A", 1);
   Actions({1, "P", true}, "D", 1);
 
-  ASSERT_TRUE(Fill({1, "OTHER"}));
-  ASSERT_TRUE(Fill({1, "MINE"}));
-  ASSERT_TRUE(Fill({1, "MINE"}));
+  CurrentReportWindow() = {.FromDate = QDate(2026, 3, 1), .ToDate = QDate(2026, 3, 9)};
+  ASSERT_TRUE(Fill(1, "OTHER"));
+  ASSERT_TRUE(Fill(1, "MINE"));
+  ASSERT_TRUE(Fill(1, "MINE"));
 
   EXPECT_THAT(RowsOf(kBars),
               ElementsAre("MINE|B|Blunt tool|5|50|50", "MINE|A|Wrong setting|3|30|80",
@@ -61,7 +67,7 @@ TEST_F(ParetoTransferTest, EqualCountsGoByCodeAndArchivedJobsCountTheirOwnAction
   Actions({1, "P", true}, "Z", 1);
   Actions({1, "P"}, "W", 1);
 
-  ASSERT_TRUE(Fill({1, "MINE"}, {1, "P", true}));
+  ASSERT_TRUE(Fill(1, "MINE", true));
   EXPECT_THAT(RowsOf(kBars), ElementsAre("MINE|X||1|33.33|33.33", "MINE|Y||1|33.33|66.66",
                                          "MINE|Z||1|33.33|99.99"));
 }
@@ -73,7 +79,7 @@ TEST_F(ParetoTransferTest, WithoutRootCausesTheHeaderStaysAndTheIndexEntryGoes) 
           " values ('PARET', 4, 'P', 'MINE'), ('PARET', 4, 'P', 'OTHER'),"
           " ('PARET', 4, 'Q', 'MINE'), ('XBarR', 4, 'P', 'MINE')"));
 
-  EXPECT_FALSE(Fill({4, "MINE"}));
+  EXPECT_FALSE(Fill(4, "MINE"));
   EXPECT_THAT(RowsOf(Sql("select ChartType, PartParaDescription, StationNo from ChartIndex"
                          " order by StationNo, ChartType, PartParaDescription")),
               ElementsAre("PARET|Q|MINE", "XBarR|P|MINE", "PARET|P|OTHER"));
@@ -86,10 +92,8 @@ TEST_F(ParetoTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   Actions({1, "P"}, "A", 2);
   Actions({1, "P"}, "B", 1);
   ExpectEachFaultToLeaveNoRows(
-      [&] {
-        Fill({1, "MINE"});
-      },
-      Sql("select * from ParetoHeader, ParetoDetail"));
+      [&] { Fill(1, "MINE"); },
+      Sql("select (select count(*) from ParetoHeader), (select count(*) from ParetoDetail)"));
   EXPECT_THAT(dialogs.Errors(), testing::Contains("-2147467259  disk full"));
 }
 
