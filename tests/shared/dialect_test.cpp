@@ -52,6 +52,13 @@ TEST_F(DialectTest, EachDatabaseKindHasItsOwnForms) {
   }
 }
 
+TEST_F(DialectTest, OracleFindsATextByItsNotBeingNull) {
+  Globals().DatabaseKind = "ORACLE";
+  EXPECT_EQ(HasText("RootCause").text(), "RootCause is not null");
+  Globals().DatabaseKind = "DB2";
+  EXPECT_EQ(HasText("RootCause").text(), "RootCause <> ''");
+}
+
 TEST_F(DialectTest, OnlySqlServerMarksTextsBeyondAscii) {
   Globals().DatabaseKind = "SQLSERVER";
   EXPECT_EQ(Sql("{} {}", "Maß", "it's").text(), "N'Maß' 'it''s'");
