@@ -4,6 +4,7 @@
 
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "transfer_fetch.h"
 
 namespace spc {
 namespace {
@@ -25,21 +26,17 @@ class MovingRangeTransferTest : public DatabaseTest {
         .Homogenise(5);
   }
 
-  MovingRangeTransfer Transfer() const {
-    return {
-        .chart = {3, "STATION1"},
-        .source = {.key = job.key(),
-                   .window = [](SqlName date,
-                                SqlName) { return Sql(" and {} >= {}", date, QDate(2026, 3, 2)); }},
-        .rules = {.sample_size = 1,
-                  .window = 2,
-                  .recalculation = "Y",
-                  .samples = 3,
-                  .precision = 2,
-                  .constants = IndividualsConstants()},
-        .USLValue = 16,
-        .LSLvalue = 6,
-        .texts = {.PartNo = "PART1", .PartParaCode = "P"}};
+  // Tag "SEARCH": the window from 2 March, sample size 1, stored precision 1.
+  static ChartFetch Fetch() {
+    ChartFetch fetch = FixtureFetch(3, "STATION1");
+    fetch.parameter.SampleSize = 1;
+    fetch.parameter.Precision = 2;
+    fetch.parameter.RepetativeReCalc = "Y";
+    fetch.parameter.RecalcLimitAfterSamples = 2;
+    fetch.statistics.NoOfSamples = 3;
+    fetch.source.window =
+        TimeWindow{QDate(2026, 3, 2), QDate(2026, 3, 3), QTime(0, 0), QTime(0, 0)};
+    return fetch;
   }
 
   JobFixture job;
@@ -47,7 +44,7 @@ class MovingRangeTransferTest : public DatabaseTest {
 
 TEST_F(MovingRangeTransferTest, WritesEachReadingOfTheWindowWithItsMovingRange) {
   Execute(Sql("insert into XMRDetail (ChartSerialNumber, StationNo) values (3, 'OTHER')"));
-  TransferXMRChartData(Transfer());
+  TransferXMRChartData(Fetch());
   EXPECT_THAT(RowsOf(Sql("select ReadingNo, Xvalue, MRValue, ReadingDateTime from XMRDetail "
                          "where StationNo = 'STATION1' and ChartSerialNumber = 3")),
               ElementsAre("1|10|0|2026-03-02 00:00:00", "2|12|2|2026-03-02 00:01:00",
@@ -55,15 +52,16 @@ TEST_F(MovingRangeTransferTest, WritesEachReadingOfTheWindowWithItsMovingRange) 
   EXPECT_EQ(RowsOf(Sql("select count(*) from XMRDetail where StationNo = 'OTHER'")),
             QStringList{"1"});
   // 12 AM counts as the first minute of the day.
-  EXPECT_THAT(RowsOf(Sql("select SampleSize, USLValue, LSLvalue, UCLXBar, LCLXBar, UCLmr, LCLmr, "
-                         "xbaR, MRBar, PartNo, PartParaCode, StationNo from XMRHEADER")),
-              ElementsAre("1|16|6|14.77|5.89|5.46|0|10.33|1.67|PART1|P|STATION1"));
+  EXPECT_THAT(
+      RowsOf(Sql("select SampleSize, USLValue, LSLvalue, UCLXBar, LCLXBar, UCLmr, LCLmr, "
+                 "xbaR, MRBar, UserCode, UOMDescription, PartParaCode, StationNo from XMRHEADER")),
+      ElementsAre("1|16|6|14.77|5.89|5.46|0|10.33|1.67|ANNA|Millimetre|P|STATION1"));
 }
 
 TEST_F(MovingRangeTransferTest, WritesNothingWithoutAReading) {
-  MovingRangeTransfer transfer = Transfer();
-  transfer.source.key.code = "NONE";
-  TransferXMRChartData(transfer);
+  ChartFetch fetch = Fetch();
+  fetch.parameter.PartParaCode = "NONE";
+  TransferXMRChartData(fetch);
   EXPECT_EQ(RowsOf(Sql("select count(*) from XMRHEADER")), QStringList{"0"});
 }
 
