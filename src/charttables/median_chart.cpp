@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "statistics/median.h"
 #include "statistics/sample_window.h"
@@ -61,8 +60,8 @@ void ControlLimitsForMedian(double x_median_bar, double r_bar, const MedianLimit
     }
     limits.median = band;
   }
-  limits.UCLr = FormatFixed(rules.constants.d4 * r_bar, rules.precision);
-  limits.LCLr = FormatFixed(rules.constants.d3 * r_bar, rules.precision);
+  limits.UCLr = RoundTo(rules.constants.d4 * r_bar, rules.precision);
+  limits.LCLr = RoundTo(rules.constants.d3 * r_bar, rules.precision);
 }
 
 std::optional<MedianChart> MedianChartOf(std::span<const MedianReading> readings, int sample_size,
@@ -75,7 +74,7 @@ std::optional<MedianChart> MedianChartOf(std::span<const MedianReading> readings
   // Where neither rule sets the median limits, they are the stored ones, not an earlier chart's.
   chart.limits.median = rules.stored_median;
   const Means all = MeansOf(chart.points, rules.precision);
-  chart.r_bar = FormatFixed(all.range, rules.precision);
+  chart.r_bar = all.range;
   const int usable = rules.recalculation == u"N" ? rules.usable_samples : n;
   if (whole_job && rules.window > 0 && usable >= rules.window &&
       (rules.recalculation == u"Y" || rules.recalculation == u"N")) {

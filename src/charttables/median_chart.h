@@ -41,8 +41,8 @@ struct MedianLimitRules {
 
 struct MedianLimits {
   LimitPair median;
-  QString UCLr;  // As text, with the precision's decimals.
-  QString LCLr;
+  double UCLr = 0;  // Of the range chart.
+  double LCLr = 0;
 };
 
 // The median limits of a centre line and mean range; `limits` keeps what the rules do not set.
@@ -52,7 +52,7 @@ void ControlLimitsForMedian(double x_median_bar, double r_bar, const MedianLimit
 struct MedianChart {
   std::vector<MedianPoint> points;
   double x_median_bar = 0;
-  QString r_bar;  // The header's: over all complete samples.
+  double r_bar = 0;  // The header's: over all complete samples.
   MedianLimits limits;
 };
 

@@ -3,6 +3,7 @@
 #include "charttables/chart_header.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
+#include "shared/reporting.h"
 #include "shared/stats_constants.h"
 
 namespace spc {
@@ -30,28 +31,8 @@ std::vector<Reading> ReadingsOf(const ChartFetch& fetch) {
       });
 }
 
-}  // namespace
-
-ChartConstants IndividualsConstants() {
-  return ReadStatsConstants(1).value_or(FetchStatsConstants(2));
-}
-
-MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {
-  const FetchedParameter& parameter = fetch.parameter;
-  const FetchStatistics& statistics = fetch.statistics;
-  return {.whole_job = !fetch.source.window,
-          .sample_size = parameter.SampleSize,
-          .window = parameter.RecalcLimitAfterSamples,
-          .recalculation = parameter.RepetativeReCalc,
-          .samples = statistics.NoOfSamples,
-          .homogenised = statistics.NoOfHomogenizedSamples,
-          .precision = parameter.Precision,
-          .constants = parameter.SampleSize == 1 ? IndividualsConstants() : statistics.constants,
-          .stored = {{parameter.UCLXBarValue, parameter.LCLXBarValue},
-                     {parameter.UCLr, parameter.LCLr}}};
-}
-
-void TransferXMRChartData(const ChartFetch& fetch) {
+// The writer without its error box.
+void WriteXmrChart(const ChartFetch& fetch) {
   const std::vector<Reading> readings = ReadingsOf(fetch);
   if (readings.empty()) return;
   std::vector<double> values;
@@ -83,6 +64,31 @@ void TransferXMRChartData(const ChartFetch& fetch) {
                       {"xbaR", chart.mean},
                       {"MRBar", chart.mr_bar}});
   });
+}
+
+}  // namespace
+
+ChartConstants IndividualsConstants() {
+  return ReadStatsConstants(1).value_or(FetchStatsConstants(2));
+}
+
+MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {
+  const FetchedParameter& parameter = fetch.parameter;
+  const FetchStatistics& statistics = fetch.statistics;
+  return {.whole_job = !fetch.source.window,
+          .sample_size = parameter.SampleSize,
+          .window = parameter.RecalcLimitAfterSamples,
+          .recalculation = parameter.RepetativeReCalc,
+          .samples = statistics.NoOfSamples,
+          .homogenised = statistics.NoOfHomogenizedSamples,
+          .precision = parameter.Precision,
+          .constants = parameter.SampleSize == 1 ? IndividualsConstants() : statistics.constants,
+          .stored = {{parameter.UCLXBarValue, parameter.LCLXBarValue},
+                     {parameter.UCLr, parameter.LCLr}}};
+}
+
+void TransferXMRChartData(const ChartFetch& fetch) {
+  Reporting("", [&] { WriteXmrChart(fetch); });
 }
 
 }  // namespace spc

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "charttables/median_transfer.h"
+#include "charttables/moving_range_transfer.h"
+
 namespace spc {
 namespace {
 
@@ -11,7 +14,10 @@ struct WriterRow {
 };
 
 // One row per chart code whose tables are written.
-constexpr std::array<WriterRow, 0> kWriters = {};
+constexpr std::array kWriters = {
+    WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
+    WriterRow{u"Median", TransferMedianChartData},
+};
 
 }  // namespace
 

@@ -31,7 +31,7 @@ std::vector<MedianReading> Samples(const std::vector<std::vector<double>>& sampl
 }
 
 TEST(MedianChartTest, ChartsEachCompleteSampleByItsMedian) {
-  const MedianLimits before{{0, 0}, "1.00", "0.00"};
+  const MedianLimits before{{0, 0}, 1, 0};
   const auto chart =
       MedianChartOf(Samples({{5, 1, 3}, {2, 4, 6}, {7, 9}}), 3, false, Rules("Y", 2, 2), before);
   ASSERT_TRUE(chart);
@@ -39,9 +39,9 @@ TEST(MedianChartTest, ChartsEachCompleteSampleByItsMedian) {
               ElementsAre(Field(&MedianPoint::median, 3), Field(&MedianPoint::median, 4)));
   // Two complete samples, not 8 / 3 of them.
   EXPECT_DOUBLE_EQ(chart->x_median_bar, 3.5);
-  EXPECT_EQ(chart->r_bar, "4.00");
+  EXPECT_DOUBLE_EQ(chart->r_bar, 4);
   EXPECT_EQ(chart->limits.median, (LimitPair{8.26, -1.26}));
-  EXPECT_EQ(chart->limits.UCLr, "10.30");
+  EXPECT_DOUBLE_EQ(chart->limits.UCLr, 10.3);
 }
 
 TEST(MedianChartTest, CountsTheFirstReadingsOfAnOverfullSample) {
@@ -66,7 +66,7 @@ TEST(MedianChartTest, StartsFromTheStoredLimitsWhereNoRuleSetsThem) {
   hundred_percent.inspection = "Y";
   for (const MedianLimitRules& rules : {Rules("", 2, 2), hundred_percent}) {
     const auto chart =
-        MedianChartOf(Samples({{5, 1, 3}, {2, 4, 6}}), 3, false, rules, {{30, 20}, "", ""});
+        MedianChartOf(Samples({{5, 1, 3}, {2, 4, 6}}), 3, false, rules, {{30, 20}, 0, 0});
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->limits.median, (LimitPair{11, 9}));
   }
