@@ -10,7 +10,7 @@ namespace spc {
 namespace {
 
 // The samples that have `size` readings, each of its first `size` readings.
-std::vector<MedianPoint> CompleteSamples(std::span<const MedianReading> readings, int size) {
+std::vector<MedianPoint> CompleteSamples(std::span<const CountedReading> readings, int size) {
   std::vector<MedianPoint> points;
   std::vector<double> values;
   for (size_t first = 0; first < readings.size();) {
@@ -19,7 +19,7 @@ std::vector<MedianPoint> CompleteSamples(std::span<const MedianReading> readings
     if (static_cast<int>(end - first) >= size) {
       values.clear();
       for (size_t i = first; i < first + size; ++i) values.push_back(readings[i].value);
-      const MedianReading& last = readings[first + size - 1];
+      const CountedReading& last = readings[first + size - 1];
       points.push_back({last.sample_no, Median(values), last.sample_range.value_or(0), last.taken});
     }
     first = end;
@@ -64,7 +64,7 @@ void ControlLimitsForMedian(double x_median_bar, double r_bar, const MedianLimit
   limits.LCLr = RoundTo(rules.constants.d3 * r_bar, rules.precision);
 }
 
-std::optional<MedianChart> MedianChartOf(std::span<const MedianReading> readings, int sample_size,
+std::optional<MedianChart> MedianChartOf(std::span<const CountedReading> readings, int sample_size,
                                          bool whole_job, const MedianLimitRules& rules,
                                          MedianLimits limits) {
   if (sample_size <= 0) return std::nullopt;

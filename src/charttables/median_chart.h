@@ -8,18 +8,11 @@
 #include <span>
 #include <vector>
 
+#include "charttables/counted_readings.h"
 #include "statistics/chart_constants.h"
 #include "statistics/control_limits.h"
 
 namespace spc {
-
-// One reading of the source, with its sample's stored range.
-struct MedianReading {
-  int sample_no = 0;
-  double value = 0;
-  QDateTime taken;
-  std::optional<double> sample_range;
-};
 
 struct MedianPoint {
   int sample_no = 0;
@@ -59,7 +52,7 @@ struct MedianChart {
 // `readings` in sample and reading order. A sample counts once it has `sample_size` readings; the
 // ones after those are left out. `limits` holds the limits to keep where the rules set none.
 // None without a complete sample.
-std::optional<MedianChart> MedianChartOf(std::span<const MedianReading> readings, int sample_size,
+std::optional<MedianChart> MedianChartOf(std::span<const CountedReading> readings, int sample_size,
                                          bool whole_job, const MedianLimitRules& rules,
                                          MedianLimits limits);
 

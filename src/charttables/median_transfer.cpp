@@ -12,21 +12,6 @@ namespace {
 
 constexpr HeaderTable kHeader{.name = "MedianHeader"};
 
-std::vector<MedianReading> ReadingsOf(const ChartFetch& fetch) {
-  const ParameterKey key = fetch.Key();
-  return Query(
-      Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JS.SampleRange "
-          "from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
-          "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{} "
-          "order by JR.SampleNo, JR.ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-          NotHomogenised("JS"), fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"))),
-      [](const Row& row) {
-        return MedianReading{row[0].Int(), row[1].Number(), QDateTime(row[2].Date(), row[3].Time()),
-                             row[4].OptionalNumber()};
-      });
-}
-
 MedianLimitRules RulesOf(const ChartFetch& fetch) {
   const FetchedParameter& parameter = fetch.parameter;
   return {.inspection = parameter.FullInspection ? "Y" : "N",
@@ -55,7 +40,7 @@ void WriteDetail(const ChartFetch& fetch, const std::vector<MedianPoint>& points
 
 // The writer without its error box.
 void WriteMedianChart(ChartFetch& fetch) {
-  const std::vector<MedianReading> readings = ReadingsOf(fetch);
+  const std::vector<CountedReading> readings = CountedReadings(fetch);
   FetchStatistics& statistics = fetch.statistics;
   const std::optional<MedianChart> chart =
       MedianChartOf(readings, fetch.parameter.SampleSize, !fetch.source.window, RulesOf(fetch),

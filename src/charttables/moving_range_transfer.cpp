@@ -1,6 +1,7 @@
 #include "charttables/moving_range_transfer.h"
 
 #include "charttables/chart_header.h"
+#include "charttables/counted_readings.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -11,33 +12,13 @@ namespace {
 
 constexpr HeaderTable kHeader{.name = "XMRHEADER", .has_unit = true};
 
-struct Reading {
-  double value = 0;
-  QDateTime taken;
-};
-
-std::vector<Reading> ReadingsOf(const ChartFetch& fetch) {
-  const ParameterKey key =
-      fetch.source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
-  return Query(
-      Sql("select JR.Reading, JR.ReadingDate, JR.ReadingTime from {} JR, {} JS where {} "
-          "and {} and JR.JobSerialNo = JS.JobSerialNo and "
-          "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{} "
-          "order by JR.SampleNo, JR.ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-          NotHomogenised("JS"), fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"))),
-      [](const Row& row) {
-        return Reading{row[0].Number(), QDateTime(row[1].Date(), row[2].Time())};
-      });
-}
-
 // The writer without its error box.
 void WriteXmrChart(const ChartFetch& fetch) {
-  const std::vector<Reading> readings = ReadingsOf(fetch);
+  const std::vector<CountedReading> readings = CountedReadings(fetch);
   if (readings.empty()) return;
   std::vector<double> values;
   values.reserve(readings.size());
-  for (const Reading& reading : readings) values.push_back(reading.value);
+  for (const CountedReading& reading : readings) values.push_back(reading.value);
   const MovingRangeChart chart = MovingRangeChartOf(values, MovingRangeRulesOf(fetch));
 
   std::vector<std::vector<SqlValue>> rows;

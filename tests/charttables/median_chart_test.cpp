@@ -20,8 +20,8 @@ MedianLimitRules Rules(QString recalculation, int window, int usable) {
           .stored_median = {11, 9}};
 }
 
-std::vector<MedianReading> Samples(const std::vector<std::vector<double>>& samples) {
-  std::vector<MedianReading> readings;
+std::vector<CountedReading> Samples(const std::vector<std::vector<double>>& samples) {
+  std::vector<CountedReading> readings;
   for (size_t s = 0; s < samples.size(); ++s) {
     for (double value : samples[s]) {
       readings.push_back({static_cast<int>(s + 1), value, {}, 4});
