@@ -4,6 +4,7 @@
 
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
+#include "charttables/x_chart_transfer.h"
 
 namespace spc {
 namespace {
@@ -17,6 +18,7 @@ struct WriterRow {
 constexpr std::array kWriters = {
     WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
     WriterRow{u"Median", TransferMedianChartData},
+    WriterRow{u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
 };
 
 }  // namespace

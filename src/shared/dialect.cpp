@@ -132,6 +132,11 @@ Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {
   return Sql("(convert(datetime,{}) + convert(datetime,{},109))", date_column, time_column);
 }
 
+Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column) {
+  const Sql moment = DateTimeOf(date_column, time_column);
+  return CurrentDialect() == Dialect::kEmbedded ? Sql("datetime({})", moment) : moment;
+}
+
 Sql HasText(SqlName column) {
   if (CurrentDialect() == Dialect::kOracle) return Sql("{} is not null", column);
   return Sql("{} <> ''", column);

@@ -37,6 +37,8 @@ Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
 
 // The moment of a stored date column and twelve-hour time column, as a value that orders by time.
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column);
+// The same moment as a date-and-time column stores it, for a copy from one table to another.
+Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column);
 
 // Whether a text column holds a text. Oracle keeps the empty text as NULL.
 Sql HasText(SqlName column);
