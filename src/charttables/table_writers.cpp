@@ -5,6 +5,7 @@
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
 #include "charttables/x_chart_transfer.h"
+#include "charttables/xbar_s_transfer.h"
 
 namespace spc {
 namespace {
@@ -18,6 +19,7 @@ struct WriterRow {
 constexpr std::array kWriters = {
     WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
     WriterRow{u"Median", TransferMedianChartData},
+    WriterRow{u"XBarS", TransferXbarSChartData},
     WriterRow{u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
 };
 
