@@ -35,22 +35,21 @@ void WriteXChart(const ChartFetch& fetch) {
 
 Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source) {
   const ParameterKey key = source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
-  const Sql moment = DateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
   const Sql columns = Sql(
       "JR.ReadingSerialNo, {}, JR.Reading, {}, {}, JR.BatchNo, JR.RollNo, JR.SampleNo",
       fetch.serial, StoredDateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")), fetch.station);
   const Sql reading_window = source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
   const bool whole_history_job = source.history && !source.window;
   if (fetch.parameter.FullInspection && !whole_history_job) {
-    return Sql("select {} from {} JR where {}{} order by {}", columns,
-               key.Table(JobTable::kReading), key.Condition("JR"), reading_window, moment);
+    return Sql("select {} from {} JR where {}{}", columns, key.Table(JobTable::kReading),
+               key.Condition("JR"), reading_window);
   }
   return Sql(
       "select {} from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
-      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{}{} order by {}",
+      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{}{}",
       columns, key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
       NotHomogenised("JS"), reading_window,
-      source.Window(Sql("JS.SampleDate"), Sql("JS.SampleTime")), moment);
+      source.Window(Sql("JS.SampleDate"), Sql("JS.SampleTime")));
 }
 
 void TransferXChartData(const ChartFetch& fetch) {

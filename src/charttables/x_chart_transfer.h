@@ -5,11 +5,11 @@
 
 namespace spc {
 
-// The readings of the chart in `source` in the order of their moment, each as the detail row of
-// the chart: ReadingNo, ChartSerialNumber, XValue, SampleDateTime, StationNo, BatchNo, RollNo and
-// SampleNo. A whole history job, and sampling inspection, take the readings of samples that are
-// not homogenised; 100 % inspection takes every reading of the job or window. A windowed source
-// under sampling also wants the sample inside the window.
+// The readings of the chart in `source`, unordered, each as the detail row of the chart: ReadingNo,
+// ChartSerialNumber, XValue, SampleDateTime, StationNo, BatchNo, RollNo and SampleNo. A whole
+// history job, and sampling inspection, take the readings of samples that are not homogenised; 100
+// % inspection takes every reading of the job or window. A windowed source under sampling also
+// wants the sample inside the window.
 Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source);
 
 // Copies the readings into the detail table in one statement, then adds the header with the mean

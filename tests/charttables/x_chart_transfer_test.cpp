@@ -38,7 +38,7 @@ class XChartTransferTest : public DatabaseTest {
   static QStringList Points() {
     return RowsOf(
         Sql("select SampleNo, XValue, SampleDateTime from XDetail "
-            "where StationNo = 'STATION1' order by rowid"));
+            "where StationNo = 'STATION1' order by SampleDateTime"));
   }
 
   JobFixture job;
