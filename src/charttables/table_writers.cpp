@@ -4,6 +4,7 @@
 
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
+#include "charttables/pre_control_transfer.h"
 #include "charttables/x_chart_transfer.h"
 #include "charttables/xbar_s_transfer.h"
 
@@ -20,6 +21,7 @@ constexpr std::array kWriters = {
     WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
     WriterRow{u"Median", TransferMedianChartData},
     WriterRow{u"XBarS", TransferXbarSChartData},
+    WriterRow{u"PRECT", [](ChartFetch& fetch) { TransferPreControlChartData(fetch); }},
     WriterRow{u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
 };
 
