@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "charttables/capability_trend_transfer.h"
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
 #include "charttables/pre_control_transfer.h"
@@ -21,6 +22,10 @@ constexpr std::array kWriters = {
     WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
     WriterRow{u"Median", TransferMedianChartData},
     WriterRow{u"XBarS", TransferXbarSChartData},
+    WriterRow{u"CP", TransferCpCpkPpPpkChartData},
+    WriterRow{u"CPK", TransferCpCpkPpPpkChartData},
+    WriterRow{u"PP", TransferCpCpkPpPpkChartData},
+    WriterRow{u"PPK", TransferCpCpkPpPpkChartData},
     WriterRow{u"PRECT", [](ChartFetch& fetch) { TransferPreControlChartData(fetch); }},
     WriterRow{u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
 };

@@ -15,42 +15,51 @@ void WriteXChart(const ChartFetch& fetch) {
   InTransaction([&] {
     Execute(
         Sql("insert into XDetail (ReadingNo, ChartSerialNumber, XValue, SampleDateTime, "
-            "StationNo, BatchNo, RollNo, SampleNo) {}",
-            IndividualReadings(fetch, fetch.source)));
+            "StationNo, BatchNo, RollNo, SampleNo) select {} {}",
+            IndividualColumns(fetch), IndividualReadings(fetch, fetch.source)));
     const std::optional<Record> points =
         FirstRow(Sql("select count(*), avg(XValue) from XDetail where {}", chart.Condition()));
     if ((*points)[0].Int() == 0) return;
-    const FetchedParameter& parameter = fetch.parameter;
-    WriteChartHeader(kHeader, fetch,
-                     {{"SampleSize", parameter.SampleSize},
-                      {"USLValue", parameter.USLValue},
-                      {"LSLvalue", parameter.LSLvalue},
-                      {"xbaR", (*points)[1].Number()},
-                      {"LCLXBar", parameter.LCLXBarValue},
-                      {"UCLXBar", parameter.UCLXBarValue}});
+    WriteXHeader(fetch, (*points)[1].Number());
   });
 }
 
 }  // namespace
 
+void WriteXHeader(const ChartFetch& fetch, double mean) {
+  const FetchedParameter& parameter = fetch.parameter;
+  WriteChartHeader(kHeader, fetch,
+                   {{"SampleSize", parameter.SampleSize},
+                    {"USLValue", parameter.USLValue},
+                    {"LSLvalue", parameter.LSLvalue},
+                    {"xbaR", mean},
+                    {"LCLXBar", parameter.LCLXBarValue},
+                    {"UCLXBar", parameter.UCLXBarValue}});
+}
+
+Sql IndividualColumns(const ChartFetch& fetch) {
+  return Sql("JR.ReadingSerialNo, {}, JR.Reading, {}, {}, JR.BatchNo, JR.RollNo, JR.SampleNo",
+             fetch.serial, StoredDateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
+             fetch.station);
+}
+
 Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source) {
   const ParameterKey key = source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
-  const Sql columns = Sql(
-      "JR.ReadingSerialNo, {}, JR.Reading, {}, {}, JR.BatchNo, JR.RollNo, JR.SampleNo",
-      fetch.serial, StoredDateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")), fetch.station);
   const Sql reading_window = source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
   const bool whole_history_job = source.history && !source.window;
   if (fetch.parameter.FullInspection && !whole_history_job) {
-    return Sql("select {} from {} JR where {}{}", columns, key.Table(JobTable::kReading),
-               key.Condition("JR"), reading_window);
+    return Sql("from {} JR where {}{}", key.Table(JobTable::kReading), key.Condition("JR"),
+               reading_window);
   }
   return Sql(
-      "select {} from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
+      "from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
       "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{}{}",
-      columns, key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
+      key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
       NotHomogenised("JS"), reading_window,
       source.Window(Sql("JS.SampleDate"), Sql("JS.SampleTime")));
 }
+
+Sql ReadingMoment() { return DateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")); }
 
 void TransferXChartData(const ChartFetch& fetch) {
   Reporting("", [&] { WriteXChart(fetch); });
