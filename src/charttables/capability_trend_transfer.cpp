@@ -22,19 +22,10 @@ void WorkOutIndices(ChartFetch& fetch) {
   CalculatePpkValue(fetch);
 }
 
-// The week's readings, homogenised ones included, from the live or history tables as the chart
-// form chose, whatever the source.
-int ReadingsInWeek(const ChartFetch& fetch) {
-  const ParameterKey key = fetch.Key();
-  return QueryInt(
-      Sql("select count(*) from {} JR where {}{}",
-          TableName(JobTable::kReading, fetch.source.history), key.Condition("JR"),
-          TimeWindowCondition(fetch.period, Sql("JR.ReadingDate"), Sql("JR.ReadingTime"))));
-}
-
 void WriteWeek(ChartFetch& fetch) {
   WorkOutIndices(fetch);
-  const int readings = ReadingsInWeek(fetch);
+  // Homogenised ones included.
+  const int readings = GetReadingCountCpCpkPpPpk(fetch.period, fetch.Key());
   const std::optional<Record> first = FirstRow(
       SelectFirst(1, IndividualColumns(fetch),
                   Sql("{} order by {}", IndividualReadings(fetch, fetch.source), ReadingMoment())));
