@@ -96,8 +96,10 @@ struct FetchStatistics {
   double OverallStdDev = 0;
   double SigmaRBarByD2 = 0;
   double CapabilitySigma = 0;  // The sigma of Cp and Cpk.
-  double UCLXBarValue = 0;
+  double UCLXBarValue = 0;     // Paired with the range.
   double LCLXBarValue = 0;
+  double UCLxSValue = 0;  // Paired with the standard deviation, over the sliding window.
+  double LCLxSValue = 0;
   double UCLr = 0;
   double LCLr = 0;
   double UCLs = 0;
@@ -124,6 +126,12 @@ struct ChartFetch {
   ChartSource source;
   std::vector<FetchedReading> readings;
   bool ChartDataFound = true;  // Cleared by a writer that finds nothing to chart.
+  // What the engine says of the job.
+  bool HomogenizationDone = false;  // Samples were just homogenised: the limits are due.
+  bool HistoryChart = false;        // A windowed deviation reads the history tables.
+  double MedianCentre = 0;          // The centre of the median chart's indices.
+
+  ParameterKey Key() const { return source.Key(parameter.JobSerialNo, parameter.PartParaCode); }
 };
 
 }  // namespace spc
