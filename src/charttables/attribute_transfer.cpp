@@ -21,7 +21,6 @@ constexpr AttributeTables kNp{{.name = "NPHeader", .has_unit = false}, "NPDetail
 
 void CopyReadings(const AttributeTables& tables, const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
-  const ParameterKey key = source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
   const Sql subgroup = tables.subgroup_per_reading ? Sql("SubGroupSize, ") : Sql();
   Execute(
       Sql("insert into {} (ReadingNo, ChartSerialNumber, {}Reading, SampleDateTime, StationNo)"
@@ -29,7 +28,7 @@ void CopyReadings(const AttributeTables& tables, const ChartFetch& fetch) {
           " order by SampleNo, ReadingSerialNo",
           tables.detail, subgroup, fetch.serial, subgroup,
           DateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station,
-          source.Table(JobTable::kReading), key.Condition(),
+          source.Table(JobTable::kReading), fetch.Key().Condition(),
           source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }
 
@@ -48,9 +47,9 @@ void TransferAttributeChart(const AttributeTables& tables, const ChartFetch& fet
 
 }  // namespace
 
-void FillPChartDetail(const ChartFetch& fetch) { TransferAttributeChart(kP, fetch); }
-void FillUChartDetail(const ChartFetch& fetch) { TransferAttributeChart(kU, fetch); }
-void FillCChartDetail(const ChartFetch& fetch) { TransferAttributeChart(kC, fetch); }
-void FillNPChartDetail(const ChartFetch& fetch) { TransferAttributeChart(kNp, fetch); }
+void FillPChartDetail(ChartFetch& fetch) { TransferAttributeChart(kP, fetch); }
+void FillUChartDetail(ChartFetch& fetch) { TransferAttributeChart(kU, fetch); }
+void FillCChartDetail(ChartFetch& fetch) { TransferAttributeChart(kC, fetch); }
+void FillNPChartDetail(ChartFetch& fetch) { TransferAttributeChart(kNp, fetch); }
 
 }  // namespace spc

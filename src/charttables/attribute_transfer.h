@@ -10,9 +10,9 @@ namespace spc {
 // reading order, as one transaction. Every reading counts, homogenised ones too. P and U charts
 // keep each reading's subgroup size, C and NP charts the parameter's in their header. A failure is
 // reported and writes nothing.
-void FillPChartDetail(const ChartFetch& fetch);
-void FillUChartDetail(const ChartFetch& fetch);
-void FillCChartDetail(const ChartFetch& fetch);
-void FillNPChartDetail(const ChartFetch& fetch);
+void FillPChartDetail(ChartFetch& fetch);
+void FillUChartDetail(ChartFetch& fetch);
+void FillCChartDetail(ChartFetch& fetch);
+void FillNPChartDetail(ChartFetch& fetch);
 
 }  // namespace spc

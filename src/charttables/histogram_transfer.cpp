@@ -10,16 +10,12 @@ namespace {
 constexpr HeaderTable kHistHeader{.name = "HistHeader", .has_user = false};
 constexpr int kXBarRChart = 1;  // The position of the X-bar/R chart in the chart option code.
 
-ParameterKey KeyOf(const ChartFetch& fetch) {
-  return fetch.source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
-}
-
 // The first and last day of the readings, NULL without readings.
 Columns ReadingDays(const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
   const std::optional<Record> span =
       FirstRow(Sql("select min(ReadingDate), max(ReadingDate) from {} where {}{}",
-                   source.Table(JobTable::kReading), KeyOf(fetch).Condition(),
+                   source.Table(JobTable::kReading), fetch.Key().Condition(),
                    source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
   return {{"FromDate", (*span)[0].Date()}, {"ToDate", (*span)[1].Date()}};
 }
@@ -45,7 +41,7 @@ void CopyReadings(const ChartFetch& fetch) {
   const bool archived_job = source.history && !source.window;
   Sql from = Sql("{} JR", source.Table(JobTable::kReading));
   Sql condition =
-      KeyOf(fetch).Condition("JR") + source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
+      fetch.Key().Condition("JR") + source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
   if (fetch.parameter.ChartChosen(kXBarRChart) || archived_job) {
     from += Sql(", {} JS", source.Table(JobTable::kSample));
     condition +=
@@ -62,7 +58,7 @@ void CopyReadings(const ChartFetch& fetch) {
 
 }  // namespace
 
-void TransferHistData(const ChartFetch& fetch) {
+void TransferHistData(ChartFetch& fetch) {
   Reporting("", [&] {
     InTransaction([&] {
       WriteHeader(fetch);

@@ -10,6 +10,6 @@ namespace spc {
 // parameter is charted by X-bar and R, and always for an archived job, the readings of homogenised
 // samples are left out; within a window, homogenised readings too. A failure is reported and
 // writes nothing.
-void TransferHistData(const ChartFetch& fetch);
+void TransferHistData(ChartFetch& fetch);
 
 }  // namespace spc

@@ -58,8 +58,7 @@ void DeleteIndexEntry(const ChartTarget& chart, const QString& code) {
 
 void FillParetoDetail(ChartFetch& fetch) {
   const ChartTarget chart = TargetOf(fetch);
-  const ParameterKey actions =
-      fetch.source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
+  const ParameterKey actions = fetch.Key();
   Reporting("", [&] {
     fetch.ChartDataFound = InTransaction([&] {
       if (!ChartSerialExists(kParetoHeader.name, chart)) {

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "charttables/attribute_transfer.h"
+#include "charttables/histogram_transfer.h"
+#include "charttables/pareto_transfer.h"
+
 namespace spc {
 namespace {
 
@@ -11,7 +15,10 @@ struct WriterRow {
 };
 
 // One row per chart code whose tables are written.
-constexpr std::array<WriterRow, 0> kWriters = {};
+constexpr WriterRow kWriters[] = {
+    {u"HIST", TransferHistData},   {u"PARET", FillParetoDetail}, {u"PCHT", FillPChartDetail},
+    {u"NPCHT", FillNPChartDetail}, {u"UCHT", FillUChartDetail},  {u"CCHT", FillCChartDetail},
+};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "charttables/attribute_transfer.h"
 
+#include "charttables/table_writers.h"
 #include "support/sandbox.h"
 #include "transfer_faults.h"
 #include "transfer_fetch.h"
@@ -36,7 +37,8 @@ TEST_F(AttributeTransferTest, APChartCopiesEveryReadingWithItsSubgroupSizeInOrde
   Reading({kMarch5, QTime(14, 33)}, 90, 2);
   Execute(Sql("update JobReading set ReadingSerialNo = 7 where SampleNo = 2"));
 
-  FillPChartDetail(FixtureFetch(1, "MINE"));
+  ChartFetch fetch = FixtureFetch(1, "MINE");
+  FillPChartDetail(fetch);
 
   EXPECT_THAT(RowsOf(Sql("select * from PHeader")),
               ElementsAre("1|ANNA|PART1|WO1|M1|Turning|Diameter P|TURN|P|MINE"));
@@ -49,7 +51,7 @@ TEST_F(AttributeTransferTest, APChartCopiesEveryReadingWithItsSubgroupSizeInOrde
 TEST_F(AttributeTransferTest, EachChartHasItsOwnTablesAndPlaceOfTheSubgroupSize) {
   Reading({kMarch5, QTime(0, 0)}, 40, 3);
   struct Case {
-    void (*transfer)(const ChartFetch&);
+    TableWriter transfer;
     SqlName header;
     SqlName detail;
     const char* header_row;
@@ -66,7 +68,8 @@ TEST_F(AttributeTransferTest, EachChartHasItsOwnTablesAndPlaceOfTheSubgroupSize)
        "2|3|ANNA|PART1|WO1|M1|Turning|Diameter P|TURN|P|MINE", "1|2|3|2026-03-05 00:00:00|MINE"},
   };
   for (const Case& c : cases) {
-    c.transfer(FixtureFetch(2, "MINE"));
+    ChartFetch fetch = FixtureFetch(2, "MINE");
+    c.transfer(fetch);
     EXPECT_THAT(RowsOf(Sql("select * from {}", c.header)), ElementsAre(c.header_row));
     EXPECT_THAT(RowsOf(Sql("select * from {}", c.detail)), ElementsAre(c.detail_row));
   }
@@ -108,7 +111,10 @@ TEST_F(AttributeTransferTest, TheSourceChoosesTheTableAndTheWindowTheReadings) {
 TEST_F(AttributeTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   Reading({kMarch5, QTime(9, 0)}, 10, 1);
   ExpectEachFaultToLeaveNoRows(
-      [] { FillUChartDetail(FixtureFetch()); },
+      [] {
+        ChartFetch fetch = FixtureFetch();
+        FillUChartDetail(fetch);
+      },
       Sql("select (select count(*) from UHeader), (select count(*) from UDetail)"));
   EXPECT_THAT(dialogs.Errors(), testing::Contains("-2147467259  disk full"));
 }

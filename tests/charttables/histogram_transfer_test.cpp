@@ -79,7 +79,8 @@ TEST_F(HistogramTransferTest, TheSourceAndTheChartChoiceSelectTheReadings) {
   for (const Case& c : cases) {
     Execute(Sql("delete from HistHeader"));
     Execute(Sql("delete from HistDetail"));
-    TransferHistData(Fetch(c.source, c.option_code));
+    ChartFetch fetch = Fetch(c.source, c.option_code);
+    TransferHistData(fetch);
     EXPECT_THAT(RowsOf(Sql("select FromDate, ToDate from HistHeader")), ElementsAre(c.days));
     EXPECT_THAT(RowsOf(Sql("select Reading from HistDetail order by rowid")),
                 testing::ElementsAreArray(c.readings));
@@ -88,7 +89,10 @@ TEST_F(HistogramTransferTest, TheSourceAndTheChartChoiceSelectTheReadings) {
 
 TEST_F(HistogramTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   ExpectEachFaultToLeaveNoRows(
-      [] { TransferHistData(Fetch(SourceOf(u"ON", false, {}), "2")); },
+      [] {
+        ChartFetch fetch = Fetch(SourceOf(u"ON", false, {}), "2");
+        TransferHistData(fetch);
+      },
       Sql("select (select count(*) from HistHeader), (select count(*) from HistDetail)"));
   EXPECT_THAT(dialogs.Errors(), testing::Contains("-2147467259  disk full"));
 }
