@@ -1,7 +1,5 @@
 #include "charttables/table_writers.h"
 
-#include <array>
-
 #include "charttables/attribute_transfer.h"
 #include "charttables/histogram_transfer.h"
 #include "charttables/pareto_transfer.h"
