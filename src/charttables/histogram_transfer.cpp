@@ -38,11 +38,10 @@ void WriteHeader(const ChartFetch& fetch) {
 
 void CopyReadings(const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
-  const bool archived_job = source.history && !source.window;
   Sql from = Sql("{} JR", source.Table(JobTable::kReading));
   Sql condition =
       fetch.Key().Condition("JR") + source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  if (fetch.parameter.ChartChosen(kXBarRChart) || archived_job) {
+  if (fetch.parameter.ChartChosen(kXBarRChart) || source.WholeArchivedJob()) {
     from += Sql(", {} JS", source.Table(JobTable::kSample));
     condition +=
         Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"

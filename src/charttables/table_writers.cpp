@@ -3,6 +3,7 @@
 #include "charttables/attribute_transfer.h"
 #include "charttables/histogram_transfer.h"
 #include "charttables/pareto_transfer.h"
+#include "charttables/xbar_r_transfer.h"
 
 namespace spc {
 namespace {
@@ -14,8 +15,9 @@ struct WriterRow {
 
 // One row per chart code whose tables are written.
 constexpr WriterRow kWriters[] = {
-    {u"HIST", TransferHistData},   {u"PARET", FillParetoDetail}, {u"PCHT", FillPChartDetail},
-    {u"NPCHT", FillNPChartDetail}, {u"UCHT", FillUChartDetail},  {u"CCHT", FillCChartDetail},
+    {u"XBarR", TransferXBarRData}, {u"HIST", TransferHistData},   {u"PARET", FillParetoDetail},
+    {u"PCHT", FillPChartDetail},   {u"NPCHT", FillNPChartDetail}, {u"UCHT", FillUChartDetail},
+    {u"CCHT", FillCChartDetail},
 };
 
 }  // namespace
