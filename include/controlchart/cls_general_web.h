@@ -120,6 +120,11 @@ class clsGeneralWeb {
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
 
+  // The description of a root cause of corrective actions; empty when it has none.
+  static QString GetRootCause(const QString& root_cause_code);
+  // DB2's day-month-year text of a date column, "5-3-2002", without leading zeros.
+  static QString ConvertString(const QString& column);
+
  private:
   std::unique_ptr<ChartEngineState> state_;
 };

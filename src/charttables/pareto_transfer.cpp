@@ -80,11 +80,9 @@ void FillParetoDetail(ChartFetch& fetch) {
   });
 }
 
-QString GetRootCause(const QString& root_cause_code) {
-  return Reporting("", [&] {
-    return QueryText(
-        Sql("select RootCause from RootCause where RootCauseCode = {}", root_cause_code));
-  });
+QString RootCauseDescription(const QString& root_cause_code) {
+  return QueryText(
+      Sql("select RootCause from RootCause where RootCauseCode = {}", root_cause_code));
 }
 
 }  // namespace spc
