@@ -34,9 +34,10 @@ bool HasSamples(const FetchedParameter& parameter, const ChartSource& own) {
     return QueryInt(Sql("select count(*) from {} where {}{}", key.Table(JobTable::kReading),
                         key.Condition(), own.Window(Sql("ReadingDate"), Sql("ReadingTime")))) > 0;
   }
-  // With the pre-control chart chosen, every sample of the job counts.
-  const Sql window =
-      parameter.ChartChosen(4) ? Sql() : own.Window(Sql("SampleDate"), Sql("SampleTime"));
+  // With the pre-control chart chosen, every sample of the job counts. Access keeps the seconds.
+  const Sql window = parameter.ChartChosen(4) ? Sql()
+                                              : own.Window(Sql("SampleDate"), Sql("SampleTime"),
+                                                           AccessTimeFormat::kLongTime);
   return QueryInt(Sql("select count(*) from {} where {} and"
                       " (HomogenizationInd is null or HomogenizationInd not like 'Y'){}",
                       key.Table(JobTable::kSample), key.Condition(), window)) > 0;

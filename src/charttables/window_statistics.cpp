@@ -46,6 +46,12 @@ bool RecalculationDue(const FetchedParameter& parameter, int counted_samples) {
          counted_samples % parameter.RecalcLimitAfterSamples == 0;
 }
 
+int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key) {
+  return QueryInt(Sql("select count(JR.Reading) from {} JR where {}{}",
+                      key.Table(JobTable::kReading), key.Condition("JR"),
+                      TimeWindowCondition(window, Sql("JR.ReadingDate"), Sql("JR.ReadingTime"))));
+}
+
 void GetSampleNo(ChartFetch& fetch) {
   fetch.statistics.NoOfSamples = QueryInt(SampleCount(fetch, ""));
   fetch.statistics.NoOfHomogenizedSamples =

@@ -22,6 +22,10 @@ void CalculateStddeviation(ChartFetch& fetch);
 // deviation and, when due, the limits of the individuals and the moving-range chart.
 void CalAveragesFor100PercentInspection(ChartFetch& fetch);
 
+// The readings of the key inside `window`, homogenised ones included. The window applies whatever
+// the source tag says.
+int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key);
+
 // Whether the limits are recalculated at this count of samples: every RecalcLimitAfterSamples,
 // where a period of 0 has no multiple.
 bool RecalculationDue(const FetchedParameter& parameter, int counted_samples);

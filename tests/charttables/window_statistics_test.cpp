@@ -2,6 +2,7 @@
 
 #include "charttables/fetch_limits.h"
 #include "platform/error.h"
+#include "shared/global_settings.h"
 #include "statistics/control_limits.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -78,6 +79,14 @@ TEST_F(WindowStatisticsTest, InAWindowAReadingIsJudgedByItsOwnMark) {
   EXPECT_DOUBLE_EQ(whole.statistics.OverallStdDev, std::sqrt(13.0 / 8));
   // Samples 2 and 3: 10, 11, 12, 10.5, 12, 13.5, mean 11.5, squares 2.25+.25+.25+1+.25+4 = 8.
   EXPECT_DOUBLE_EQ(windowed.statistics.OverallStdDev, std::sqrt(8.0 / 5));
+}
+
+TEST_F(WindowStatisticsTest, TheReadingCountIsAlwaysWindowedAndCountsHomogenisedReadings) {
+  Globals().ChartDataSource = "HISTR";
+  const TimeWindow samples_3_and_4{QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 3)};
+  EXPECT_EQ(GetReadingCountCpCpkPpPpk(samples_3_and_4, {1, "P"}), 6);
+  EXPECT_EQ(GetReadingCountCpCpkPpPpk(samples_3_and_4, {1, "P", true}), 0);
+  EXPECT_EQ(GetReadingCountCpCpkPpPpk({}, {1, "P"}), 0);
 }
 
 using FullInspectionTest = DatabaseTest;
