@@ -1,6 +1,8 @@
 #include "charttables/table_writers.h"
 
 #include "charttables/chart_data_fetch.h"
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
 #include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -58,6 +60,32 @@ TEST_F(TableWritersTest, AParetoChartFetchedTwiceKeepsOneHeaderAndOneSetOfBars) 
   EXPECT_THAT(RowsOf(Sql("select RootCauseCode, NoofNonconformities, TotalPercent,"
                          " CumulativePercent from ParetoDetail order by CumulativePercent")),
               ElementsAre("B|5|50|50", "A|3|30|80", "C|2|20|100"));
+}
+
+TEST_F(TableWritersTest, TheEngineShowingSeveralRevisionsHeadsTheXBarRChartWithTheirLimits) {
+  JobFixture().Parameter({{"RepetativeReCalc", "Y"}}).Sample({9, 10, 11}).Sample({10, 11, 12});
+  Execute(
+      Sql("insert into ControlLimitsRevision (JobSerialNo, PartParaCode, FromSample, ToSample,"
+          " UCLXBar, LCLXBar, UCLr, LCLr) values (1, 'P', 1, 1, 12, 8, 3, 0.2),"
+          " (1, 'P', 2, 2, 11.5, 8.5, 3.5, 0.1)"));
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetWorkOrderNoFromChart("WO1");
+  engine.SetPartNoFromChart("PART1");
+  engine.SetProcessCodeFromChart("TURN");
+  engine.SetMachineNoFromChart("M1");
+  engine.State().job.StationNo = "MINE";
+  engine.State().modes.DisplayMultipleControlLimits = true;
+
+  engine.FetchDataForChartForParameter(1, "XBarR", "P");
+  engine.State().layout.Chkprint = true;  // A printed chart keeps its own limits.
+  engine.FetchDataForChartForParameter(2, "XBarR", "P");
+
+  EXPECT_THAT(RowsOf(Sql("select ChartSerialNumber, UCLXBar, LCLXBar, UCLr, LCLr from XBarRHeader"
+                         " order by ChartSerialNumber")),
+              ElementsAre("1|12|8|3.5|0.1", "2|0|0|0|0"));
+  EXPECT_EQ(engine.State().revisions.MaxUCLXBar, 12);
+  EXPECT_EQ(engine.State().revisions.ToSampleNo, 2);
 }
 
 }  // namespace
