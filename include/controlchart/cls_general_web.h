@@ -125,6 +125,8 @@ class clsGeneralWeb {
   static QString GetRootCause(const QString& root_cause_code);
   // DB2's day-month-year text of a date column, "5-3-2002", without leading zeros.
   static QString ConvertString(const QString& column);
+  // The unit of the X-bar/R chart tables; "ANG" shows the thread's charts in degrees.
+  static QString GetXBarRUomCode();
 
   // The chart form's chart-data fetches, for the job keys, station, source and period in hand:
   // each builds the tables of `chart_code` for the parameter under `chart_serial_number`. The

@@ -2,6 +2,7 @@
 
 #include "charttables/chart_header.h"
 #include "shared/dialect.h"
+#include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 
@@ -96,6 +97,17 @@ void TransferXBarRData(ChartFetch& fetch) {
       CopySamples(fetch);
     });
   });
+}
+
+QString GetXBarRUomCode() {
+  const QString code =
+      QueryText(Sql("select UM.UomCode from UnitOfMeasurement UM, XBarRHeader XH"
+                    " where UM.UOMDescription = XH.UOMDescription"));
+  if (code == u"ANG") {
+    Globals().AngleUnitFlag = true;
+    Globals().AngleUnitMode = 1;
+  }
+  return code;
 }
 
 }  // namespace spc

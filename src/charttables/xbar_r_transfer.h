@@ -11,4 +11,9 @@ namespace spc {
 // reported and writes nothing.
 void TransferXBarRData(ChartFetch& fetch);
 
+// The unit code of the first X-bar/R header whose unit description it finds, whatever its chart
+// or station; empty without one. "ANG" switches the thread's charts to degrees, minutes and
+// seconds, until the thread ends.
+QString GetXBarRUomCode();
+
 }  // namespace spc

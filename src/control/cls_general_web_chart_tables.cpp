@@ -1,4 +1,5 @@
 #include "charttables/pareto_transfer.h"
+#include "charttables/xbar_r_transfer.h"
 #include "controlchart/cls_general_web.h"
 #include "shared/reporting.h"
 
@@ -12,6 +13,10 @@ QString clsGeneralWeb::ConvertString(const QString& column) {
   return QString(
              "rtrim(char(day(%1)))|| '-' || rtrim(char(month(%1)))|| '-'|| rtrim(char(year(%1))) ")
       .arg(column);
+}
+
+QString clsGeneralWeb::GetXBarRUomCode() {
+  return Reporting("", [] { return spc::GetXBarRUomCode(); });
 }
 
 }  // namespace spc
