@@ -119,8 +119,7 @@ Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {
   switch (CurrentDialect()) {
     case Dialect::kEmbedded:
-      // ISO text, which orders by time and reads back as a date and time.
-      return Sql("datetime({}, {} || ' seconds')", date_column, EmbeddedSecondsOfDay(time_column));
+      return Sql("(julianday({}) + {} / 86400.0)", date_column, EmbeddedSecondsOfDay(time_column));
     case Dialect::kAccess: return Sql("({} + cdate({}))", date_column, time_column);
     case Dialect::kOracle:
       return Sql("to_date(to_char({},'dd/mm/yyyy')||' '||{}, 'dd/mm/yyyy hh:mi:ss pm')",

@@ -35,8 +35,7 @@ enum class AccessTimeFormat { kShortTime, kLongTime };
 Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
                        AccessTimeFormat access_format = AccessTimeFormat::kShortTime);
 
-// The moment of a stored date column and twelve-hour time column, as a value that orders by time
-// and that a date-time column stores.
+// The moment of a stored date column and twelve-hour time column, as a value that orders by time.
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column);
 
 // Whether a text column holds a text. Oracle keeps the empty text as NULL.
