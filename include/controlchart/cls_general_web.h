@@ -121,6 +121,13 @@ class clsGeneralWeb {
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
 
+  // The description of a root cause of corrective actions; empty when it has none.
+  static QString GetRootCause(const QString& root_cause_code);
+  // DB2's day-month-year text of a date column, "5-3-2002", without leading zeros.
+  static QString ConvertString(const QString& column);
+  // The unit of the X-bar/R chart tables; "ANG" shows the thread's charts in degrees.
+  static QString GetXBarRUomCode();
+
   // The chart form's chart-data fetches, for the job keys, station, source and period in hand:
   // each builds the tables of `chart_code` for the parameter under `chart_serial_number`. The
   // history one reads the archived job whole; the trend one writes one point per week.

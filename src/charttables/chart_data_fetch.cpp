@@ -194,6 +194,7 @@ ChartFetch FetchWindow(const FetchRequest& request, const FetchedParameter& para
   fetch.HomogenizationDone = request.homogenisation_done;
   fetch.HistoryChart = request.history_chart;
   fetch.MedianCentre = request.median_centre;
+  fetch.revisions = request.revisions;
   const ChartSource own = OwnSource(request, window);
   fetch.readings = ReadFetchReadings(parameter, own);
   if (!HasSamples(parameter, own)) return fetch;

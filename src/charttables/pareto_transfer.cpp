@@ -58,8 +58,7 @@ void DeleteIndexEntry(const ChartTarget& chart, const QString& code) {
 
 void FillParetoDetail(ChartFetch& fetch) {
   const ChartTarget chart = TargetOf(fetch);
-  const ParameterKey actions =
-      fetch.source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
+  const ParameterKey actions = fetch.Key();
   Reporting("", [&] {
     fetch.ChartDataFound = InTransaction([&] {
       if (!ChartSerialExists(kParetoHeader.name, chart)) {
@@ -81,11 +80,9 @@ void FillParetoDetail(ChartFetch& fetch) {
   });
 }
 
-QString GetRootCause(const QString& root_cause_code) {
-  return Reporting("", [&] {
-    return QueryText(
-        Sql("select RootCause from RootCause where RootCauseCode = {}", root_cause_code));
-  });
+QString RootCauseDescription(const QString& root_cause_code) {
+  return QueryText(
+      Sql("select RootCause from RootCause where RootCauseCode = {}", root_cause_code));
 }
 
 }  // namespace spc

@@ -14,7 +14,7 @@ namespace spc {
 // ChartDataFound is cleared. A failure is reported and writes nothing.
 void FillParetoDetail(ChartFetch& fetch);
 
-// The description of a root cause; empty when it has none, or after a reported failure.
-QString GetRootCause(const QString& root_cause_code);
+// The description of a root cause; empty when it has none.
+QString RootCauseDescription(const QString& root_cause_code);
 
 }  // namespace spc

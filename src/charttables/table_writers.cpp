@@ -1,12 +1,14 @@
 #include "charttables/table_writers.h"
 
-#include <array>
-
+#include "charttables/attribute_transfer.h"
 #include "charttables/capability_trend_transfer.h"
+#include "charttables/histogram_transfer.h"
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
+#include "charttables/pareto_transfer.h"
 #include "charttables/pre_control_transfer.h"
 #include "charttables/x_chart_transfer.h"
+#include "charttables/xbar_r_transfer.h"
 #include "charttables/xbar_s_transfer.h"
 
 namespace spc {
@@ -18,16 +20,23 @@ struct WriterRow {
 };
 
 // One row per chart code whose tables are written.
-constexpr std::array kWriters = {
-    WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
-    WriterRow{u"Median", TransferMedianChartData},
-    WriterRow{u"XBarS", TransferXbarSChartData},
-    WriterRow{u"CP", TransferCpCpkPpPpkChartData},
-    WriterRow{u"CPK", TransferCpCpkPpPpkChartData},
-    WriterRow{u"PP", TransferCpCpkPpPpkChartData},
-    WriterRow{u"PPK", TransferCpCpkPpPpkChartData},
-    WriterRow{u"PRECT", [](ChartFetch& fetch) { TransferPreControlChartData(fetch); }},
-    WriterRow{u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
+constexpr WriterRow kWriters[] = {
+    {u"XBarR", TransferXBarRData},
+    {u"XBarS", TransferXbarSChartData},
+    {u"HIST", TransferHistData},
+    {u"PRECT", [](ChartFetch& fetch) { TransferPreControlChartData(fetch); }},
+    {u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
+    {u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
+    {u"PARET", FillParetoDetail},
+    {u"Median", TransferMedianChartData},
+    {u"PCHT", FillPChartDetail},
+    {u"NPCHT", FillNPChartDetail},
+    {u"UCHT", FillUChartDetail},
+    {u"CCHT", FillCChartDetail},
+    {u"CP", TransferCpCpkPpPpkChartData},
+    {u"CPK", TransferCpCpkPpPpkChartData},
+    {u"PP", TransferCpCpkPpPpkChartData},
+    {u"PPK", TransferCpCpkPpPpkChartData},
 };
 
 }  // namespace
