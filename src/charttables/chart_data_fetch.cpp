@@ -82,8 +82,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.Precision,
                    fetch.parameter.UCLXBarValue,
                    fetch.parameter.LCLXBarValue,
-                   FormatFixed(fetch.parameter.UCLs, fetch.parameter.Precision),
-                   FormatFixed(fetch.parameter.LCLs, fetch.parameter.Precision),
+                   FormatFixed(statistics.UCLr, fetch.parameter.Precision),
+                   FormatFixed(statistics.LCLr, fetch.parameter.Precision),
                    statistics.SBarValue};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "charttables/chart_data_fetch.h"
+#include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "transfer_faults.h"
@@ -80,6 +82,25 @@ TEST_F(XBarSTransferTest, WritesTheWholeChartOrNothing) {
         TransferXbarSChartData(fetch);
       },
       Sql("select (select count(*) from XBarSDetail), (select count(*) from XBarSHeader)"));
+}
+
+// Through the chart-data fetch: limits that are taken once over the first five samples are the
+// stored ones while fewer count, the S chart then taking the range limits.
+TEST_F(XBarSTransferTest, KeepsTheStoredLimitsUntilTheFirstWindowIsFull) {
+  Globals().ChartDataSource = "ON";
+  job.Parameter({{"RepetativeReCalc", "N"},
+                 {"RecalcLimitAfterSamples", 5},
+                 {"UCLXBar", 11},
+                 {"LCLXBar", 9},
+                 {"UCLr", 0.8},
+                 {"LCLr", 0}});
+  FetchRequest request{.serial = 3, .chart_code = "XBarS", .part_para_code = "P"};
+  request.job = {1, "WO1", QDate(2026, 3, 1), "PART1", "TURN", "M1"};
+  request.station = "STATION1";
+  std::vector<CapabilityRow> capability;
+  FetchChartData(request, capability);
+  EXPECT_THAT(Header(), ElementsAre("11|9|0.8|0|P|STATION1"));
+  EXPECT_EQ(RowsOf(Sql("select count(*) from XBarSDetail")), QStringList{"3"});
 }
 
 }  // namespace
