@@ -104,5 +104,17 @@ TEST_F(ChartDataTransferTest, IndexesAnArchivedJobWhole) {
               ElementsAre("XBarR|1|P|STATION1", "XBarS|1|P|STATION1", "XBarR|9|OLD|STATION2"));
 }
 
+TEST_F(ChartDataTransferTest, FlushesTheNetworkStationOrTheOneTheCallerNamed) {
+  WriteChartIndex({{"XBarR", 1, "P", "NET7"}, {"XBarR", 1, "P", "MINE"}});
+  Globals().DovitNetwork = true;
+  Globals().NetworkStationName = "NET7";
+  engine.FlushTemporaryTables();
+  EXPECT_EQ(engine.State().job.StationNo, "NET7");
+  engine.State().layout.CurrentChart = "VARCHART";
+  engine.State().job.StationNo = "MINE";
+  engine.FlushTemporaryTables();
+  EXPECT_THAT(Index(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc
