@@ -23,7 +23,7 @@ std::optional<ReadingSpan> LimitReadings(int count, const MovingRangeRules& rule
   if (count < block) return std::nullopt;
   const int last = count - (count / rules.sample_size % rules.window) * rules.sample_size;
   const int after = last - block;
-  // A block that starts after the first reading still takes it in: the stored limits did.
+  // A start at the first reading counts from before it, so that the block takes it in too.
   return ReadingSpan{after <= 1 ? 0 : after, last};
 }
 
