@@ -9,10 +9,11 @@ namespace {
 
 // Samples that are not homogenised; a blank mark counts as not homogenised.
 int SamplesOf(const ParameterKey& key, const ChartSource& source) {
-  return QueryInt(Sql("select count(*) from {} where {} and (HomogenizationInd is null or "
-                      "HomogenizationInd not like 'Y'){}",
-                      key.Table(JobTable::kSample), key.Condition(),
-                      source.Window(Sql("SampleDate"), Sql("SampleTime"))));
+  return QueryInt(
+      Sql("select count(*) from {} where {} and (HomogenizationInd is null or "
+          "HomogenizationInd not like 'Y'){}",
+          key.Table(JobTable::kSample), key.Condition(),
+          source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
 
 int ReadingsOf(const ParameterKey& key, const ChartSource& source) {
@@ -24,8 +25,7 @@ int ReadingsOf(const ParameterKey& key, const ChartSource& source) {
 // readings under 100 % inspection; an archived job samples for a variable and two readings for
 // an attribute.
 bool HasChartData(const IndexRequest& request, const IndexedJobParameter& parameter) {
-  const ParameterKey key =
-      request.source.Key(parameter.JobSerialNo, parameter.chart.PartParaCode);
+  const ParameterKey key = request.source.Key(parameter.JobSerialNo, parameter.chart.PartParaCode);
   if (!request.history_job) {
     return parameter.FullInspection ? ReadingsOf(key, request.source) > 0
                                     : SamplesOf(key, request.source) > 0;
@@ -39,8 +39,8 @@ bool HasChartData(const IndexRequest& request, const IndexedJobParameter& parame
 std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, bool history,
                                                      ParameterOrder order) {
   const ParameterKey tables{0, {}, history};
-  const Sql ordering = order == ParameterOrder::kCode ? Sql("J.PartParaCode")
-                                                      : IntegerOf(Sql("J.SequenceNo"));
+  const Sql ordering =
+      order == ParameterOrder::kCode ? Sql("J.PartParaCode") : IntegerOf(Sql("J.SequenceNo"));
   return Query(
       Sql("select J.JobSerialNo, J.PartParaCode, J.PartParaType, W.Chart, J.CentPercentInspInd, "
           "J.AbsNominalValue, J.NoOfReadingsForCpk from {} J, {} W where "
@@ -50,8 +50,7 @@ std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, boo
           "J.PartNo = {} and J.ProcessCode = {} and J.MachineNo = {} and J.JobSerialNo = {} "
           "order by {}",
           tables.Table(JobTable::kParameter), tables.Table(JobTable::kPlan), job.WorkOrderNo,
-          job.WorkOrderDate, job.PartNo, job.ProcessCode, job.MachineNo, job.JobSerialNo,
-          ordering),
+          job.WorkOrderDate, job.PartNo, job.ProcessCode, job.MachineNo, job.JobSerialNo, ordering),
       [](const Row& row) {
         return IndexedJobParameter{{row[1].Text(), row[2].Text(), row[3].Text()},
                                    row[0].Int(),

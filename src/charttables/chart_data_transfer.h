@@ -30,7 +30,7 @@ std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, boo
 
 struct IndexRequest {
   QString station;
-  bool capability_form = false;  // Each parameter gets the four capability trends.
+  bool capability_form = false;   // Each parameter gets the four capability trends.
   bool customer_variant = false;  // No Pareto chart, and a live job indexes without a data check.
   ChartSource source;             // Where the data check looks.
   bool history_job = false;       // An archived job: its own data check, and no capability form.
