@@ -27,7 +27,7 @@ void CopyReadings(const AttributeTables& tables, const ChartFetch& fetch) {
           " select ReadingSerialNo, {}, {}Reading, {}, {} from {} where {}{}"
           " order by SampleNo, ReadingSerialNo",
           tables.detail, subgroup, fetch.serial, subgroup,
-          DateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station,
+          StoredDateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station,
           source.Table(JobTable::kReading), fetch.Key().Condition(),
           source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }

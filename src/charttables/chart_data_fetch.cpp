@@ -190,6 +190,7 @@ ChartFetch FetchWindow(const FetchRequest& request, const FetchedParameter& para
   fetch.parameter = parameter;
   fetch.statistics = StoredLimits(parameter);
   fetch.source = StatisticsSource(request, window);
+  fetch.period = window;
   fetch.HomogenizationDone = request.homogenisation_done;
   fetch.HistoryChart = request.history_chart;
   fetch.MedianCentre = request.median_centre;

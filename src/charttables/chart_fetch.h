@@ -131,6 +131,7 @@ struct ChartFetch {
   FetchStatistics statistics;
   // Of the statistics and the transfers; the fetch's own statements follow FetchSourceOf.
   ChartSource source;
+  TimeWindow period;  // Of this fetch: the chart form's, or one week of a trend.
   std::vector<FetchedReading> readings;
   bool ChartDataFound = true;  // Cleared by a writer that finds nothing to chart.
   // The X-bar/R header then carries the outermost limits of the revisions on show.

@@ -80,7 +80,7 @@ void CopySamples(const ChartFetch& fetch) {
           " SampleDateTime, HomogenizationInd, AssignableCause, StationNo)"
           " select {}, SampleNo, XBar, SampleRange, {}, HomogenizationInd, AssignableCause, {}"
           " from {} where {} and (HomogenizationInd is null or HomogenizationInd <> 'Y'){}",
-          fetch.serial, DateTimeOf(Sql("SampleDate"), Sql("SampleTime")), fetch.station,
+          fetch.serial, StoredDateTimeOf(Sql("SampleDate"), Sql("SampleTime")), fetch.station,
           source.Table(JobTable::kSample), fetch.Key().Condition(),
           source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
