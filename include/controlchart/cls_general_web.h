@@ -137,6 +137,8 @@ class clsGeneralWeb {
                                             const QString& part_para_code);
   void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
                                                const QString& part_para_code);
+  // Takes the indices recorded for the last fetch's parameter back into its statistics.
+  void SetParaDetails();
   // What the last fetch loaded and worked out; null before the first or after one that found no
   // parameter.
   const ChartFetch* LastChartFetch() const { return last_fetch_.get(); }
