@@ -139,6 +139,17 @@ class clsGeneralWeb {
                                                const QString& part_para_code);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
+  // Empties the station's index and chart tables. The station is this computer, or its network
+  // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
+  void FlushTemporaryTables();
+  // Prepare the station's charts of the job in hand: empty its tables and index each chart that
+  // a parameter's options select and its data can fill. The live one checks the user's rights,
+  // reads the normality settings and takes the source from the calling form; the history one
+  // reads the archived job whole. NoReadingTaken tells the live one's caller whether anything is
+  // to be drawn.
+  void TransferDataForChart();
+  void TransferHistoryDataForChart();
+
   // What the last fetch loaded and worked out; null before the first or after one that found no
   // parameter.
   const ChartFetch* LastChartFetch() const { return last_fetch_.get(); }

@@ -153,6 +153,17 @@ Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
   }
 }
 
+Sql IntegerOf(const Sql& column) {
+  switch (CurrentDialect()) {
+    case Dialect::kAccess: return Sql("CInt({})", column);
+    case Dialect::kOracle: return Sql("To_Number({})", column);
+    case Dialect::kDb2: return Sql("int({})", column);
+    case Dialect::kEmbedded: return Sql("cast({} as integer)", column);
+    case Dialect::kSqlServer: break;
+  }
+  return Sql("cast({} as int)", column);
+}
+
 std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
                             const std::vector<std::vector<SqlValue>>& rows) {
   // SQL Server takes at most 1,000 rows in one VALUES list.

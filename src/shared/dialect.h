@@ -46,6 +46,9 @@ Sql HasText(SqlName column);
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
 
+// A text column read as a whole number, for ordering.
+Sql IntegerOf(const Sql& column);
+
 // Statements that append `rows` to `table`, as few as the database allows: one per few hundred
 // rows, and one per row where a statement takes one row only.
 std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
