@@ -137,6 +137,8 @@ class clsGeneralWeb {
                                             const QString& part_para_code);
   void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
                                                const QString& part_para_code);
+  // Takes the indices recorded for the last fetch's parameter back into its statistics.
+  void SetParaDetails();
   // Empties the station's index and chart tables. The station is this computer, or its network
   // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
   void FlushTemporaryTables();

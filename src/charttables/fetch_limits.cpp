@@ -96,4 +96,15 @@ void CalculatePpkValue(ChartFetch& fetch) {
   statistics.PpkValue = RoundTo(indices.centred, precision);
 }
 
+void SetParaDetails(ChartFetch& fetch, const std::vector<CapabilityRow>& recorded) {
+  FetchStatistics& statistics = fetch.statistics;
+  for (const CapabilityRow& row : recorded) {
+    if (row.PartParaCode != fetch.parameter.PartParaCode) continue;
+    statistics.CpValue = row.Cp.value_or(0);
+    statistics.CpkValue = row.Cpk.value_or(0);
+    statistics.PpValue = row.Pp.value_or(0);
+    statistics.PpkValue = row.Ppk.value_or(0);
+  }
+}
+
 }  // namespace spc

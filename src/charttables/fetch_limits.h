@@ -2,7 +2,10 @@
 // window.
 #pragma once
 
+#include <vector>
+
 #include "charttables/chart_fetch.h"
+#include "controlchart/chart_engine_state.h"
 
 namespace spc {
 
@@ -17,5 +20,9 @@ void CalculateCpkValue(ChartFetch& fetch);
 
 // Pp and Ppk over the overall standard deviation.
 void CalculatePpkValue(ChartFetch& fetch);
+
+// Takes back the indices recorded for the fetched parameter; the last record of its code wins, and
+// without one nothing changes.
+void SetParaDetails(ChartFetch& fetch, const std::vector<CapabilityRow>& recorded);
 
 }  // namespace spc

@@ -17,7 +17,8 @@ Columns ReadingDays(const ChartFetch& fetch) {
       FirstRow(Sql("select min(ReadingDate), max(ReadingDate) from {} where {}{}",
                    source.Table(JobTable::kReading), fetch.Key().Condition(),
                    source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
-  return {{"FromDate", (*span)[0].Date()}, {"ToDate", (*span)[1].Date()}};
+  const Record& days = span.value();  // An aggregate gives one row, also over no readings.
+  return {{"FromDate", days[0].Date()}, {"ToDate", days[1].Date()}};
 }
 
 void WriteHeader(const ChartFetch& fetch) {

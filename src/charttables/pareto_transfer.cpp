@@ -63,9 +63,8 @@ void FillParetoDetail(ChartFetch& fetch) {
     fetch.ChartDataFound = InTransaction([&] {
       if (!ChartSerialExists(kParetoHeader.name, chart)) {
         // The period of the chart form, although the chart covers the whole job.
-        const TimeWindow period = CurrentTimeWindow();
         WriteChartHeader(kParetoHeader, fetch,
-                         {{"FromDate", period.from_date}, {"ToDate", period.to_date}});
+                         {{"FromDate", fetch.period.from_date}, {"ToDate", fetch.period.to_date}});
       }
       // A second chart of the same serial number replaces the bars, so that no cause counts twice.
       DeleteChartRows(kParetoDetail, chart);

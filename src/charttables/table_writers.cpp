@@ -1,5 +1,7 @@
 #include "charttables/table_writers.h"
 
+#include <array>
+
 #include "charttables/attribute_transfer.h"
 #include "charttables/capability_trend_transfer.h"
 #include "charttables/histogram_transfer.h"
@@ -20,23 +22,23 @@ struct WriterRow {
 };
 
 // One row per chart code whose tables are written.
-constexpr WriterRow kWriters[] = {
-    {u"XBarR", TransferXBarRData},
-    {u"XBarS", TransferXbarSChartData},
-    {u"HIST", TransferHistData},
-    {u"PRECT", [](ChartFetch& fetch) { TransferPreControlChartData(fetch); }},
-    {u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
-    {u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
-    {u"PARET", FillParetoDetail},
-    {u"Median", TransferMedianChartData},
-    {u"PCHT", FillPChartDetail},
-    {u"NPCHT", FillNPChartDetail},
-    {u"UCHT", FillUChartDetail},
-    {u"CCHT", FillCChartDetail},
-    {u"CP", TransferCpCpkPpPpkChartData},
-    {u"CPK", TransferCpCpkPpPpkChartData},
-    {u"PP", TransferCpCpkPpPpkChartData},
-    {u"PPK", TransferCpCpkPpPpkChartData},
+constexpr std::array kWriters = {
+    WriterRow{u"XBarR", TransferXBarRData},
+    WriterRow{u"XBarS", TransferXbarSChartData},
+    WriterRow{u"Median", TransferMedianChartData},
+    WriterRow{u"HIST", TransferHistData},
+    WriterRow{u"PRECT", [](ChartFetch& fetch) { TransferPreControlChartData(fetch); }},
+    WriterRow{u"XCHT", [](ChartFetch& fetch) { TransferXChartData(fetch); }},
+    WriterRow{u"XMRCT", [](ChartFetch& fetch) { TransferXMRChartData(fetch); }},
+    WriterRow{u"PARET", FillParetoDetail},
+    WriterRow{u"PCHT", FillPChartDetail},
+    WriterRow{u"NPCHT", FillNPChartDetail},
+    WriterRow{u"UCHT", FillUChartDetail},
+    WriterRow{u"CCHT", FillCChartDetail},
+    WriterRow{u"CP", TransferCpCpkPpPpkChartData},
+    WriterRow{u"CPK", TransferCpCpkPpPpkChartData},
+    WriterRow{u"PP", TransferCpCpkPpPpkChartData},
+    WriterRow{u"PPK", TransferCpCpkPpPpkChartData},
 };
 
 }  // namespace

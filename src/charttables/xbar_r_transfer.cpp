@@ -33,8 +33,9 @@ HeaderLimits LimitsOf(const ChartFetch& fetch) {
   return {parameter.UCLXBarValue, parameter.LCLXBarValue, parameter.UCLr, parameter.LCLr};
 }
 
-// The outermost limits of the revisions on show: over the shown window, unless the chart is paged
-// through limits that stay fixed, and then over the last samples when the limits stay fixed.
+// The outermost limits of the revisions on show. Recalculated limits take the revisions of the
+// shown window; fixed ones those that hold its last samples, the window of an unpaged chart
+// being first taken from all revisions.
 HeaderLimits RevisionLimitsOf(RevisionDisplay& display) {
   RevisionWindow& window = display.window;
   const bool recalculated = CheckrepetativeCalc(display.choice.key);

@@ -26,4 +26,12 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
                    [&] { return PopulateAttributeChart(chart, request, state.capability_rows); });
 }
 
+AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, QString& chart_code,
+                                   bool history_form) {
+  chart_code = "PCHT";
+  engine.State().modes.DisplayMultipleControlLimits = false;
+  return PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1, Globals().ParameterCodes,
+                                     history_form);
+}
+
 }  // namespace spc

@@ -1,4 +1,5 @@
 #include "charttables/chart_data_fetch.h"
+#include "charttables/fetch_limits.h"
 #include "control/chart_fetch_request.h"
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
@@ -40,6 +41,10 @@ void clsGeneralWeb::FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_num
   Fetch(*state_, last_fetch_,
         ChartFetchRequest(*state_, FetchKind::kWeekly, chart_serial_number, chart_code,
                           part_para_code));
+}
+
+void clsGeneralWeb::SetParaDetails() {
+  if (last_fetch_) spc::SetParaDetails(*last_fetch_, state_->capability_rows);
 }
 
 }  // namespace spc

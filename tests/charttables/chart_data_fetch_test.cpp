@@ -155,6 +155,19 @@ TEST_F(ChartDataFetchTest, AHistoryFetchTakesTheStoredIndicesAndLimits) {
   EXPECT_EQ(Globals().ChartDataSource, "");
 }
 
+TEST_F(ChartDataFetchTest, AHistoryXChartTakesItsInitialLimitsFromTheArchivedRow) {
+  JobFixture({1, "P", true})
+      .Parameter({{"CLCalculateSpecifyInd", "S"},
+                  {"UCLInitXbar", 10.2},
+                  {"LCLInitXbar", 9.8},
+                  {"CheckSpecLmtInd", std::nullopt}})
+      .Sample({9, 10, 11});
+  ASSERT_TRUE(Fetch(Request("XCHT", FetchKind::kHistory)));
+  ASSERT_EQ(Written().size(), 1u);
+  EXPECT_EQ(Written()[0].statistics.UCLXBarValue, 10.2);
+  EXPECT_EQ(Written()[0].statistics.LCLXBarValue, 9.8);
+}
+
 TEST_F(ChartDataFetchTest, ATrendFetchWorksWeekByWeek) {
   Globals().ChartDataSource = "SEARCH";
   JobFixture fixture;

@@ -26,6 +26,9 @@ TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 10.5);
   ASSERT_EQ(engine.State().capability_rows.size(), 3u);  // Two empty rows, then this one.
   EXPECT_EQ(engine.State().capability_rows[2].PartParaCode, "P");
+  engine.State().capability_rows.push_back({"P", 7, 7, 7, 7});
+  engine.SetParaDetails();
+  EXPECT_EQ(engine.LastChartFetch()->statistics.CpValue, 7);
   engine.FetchDataForChartForParameter(3, "HIST", "OTHER");
   EXPECT_EQ(engine.LastChartFetch(), nullptr);
 }

@@ -1,6 +1,5 @@
 #include "charttables/pareto_transfer.h"
 
-#include "controlchart/chart_engine_state.h"
 #include "support/sandbox.h"
 #include "transfer_faults.h"
 #include "transfer_fetch.h"
@@ -12,8 +11,6 @@ using testing::ElementsAre;
 
 class ParetoTransferTest : public DatabaseTest {
  protected:
-  ~ParetoTransferTest() override { CurrentReportWindow() = {}; }
-
   void Actions(const ParameterKey& key, const QString& root_cause, int count) {
     for (int i = 0; i < count; ++i) {
       Execute(InsertInto(key.Table(JobTable::kCorrectiveAction), {{"JobSerialNo", key.job},
@@ -27,6 +24,7 @@ class ParetoTransferTest : public DatabaseTest {
   bool Fill(int serial, const QString& station, bool history = false) {
     ChartFetch fetch = FixtureFetch(serial, station);
     fetch.source.history = history;
+    fetch.period = {QDate(2026, 3, 1), QDate(2026, 3, 9)};
     FillParetoDetail(fetch);
     return fetch.ChartDataFound;
   }
@@ -47,7 +45,6 @@ TEST_F(ParetoTransferTest, RanksTheCausesAndKeepsOneSetOfBarsPerStation) {
   Actions({1, "Q"}, "A", 1);
   Actions({1, "P", true}, "D", 1);
 
-  CurrentReportWindow() = {.FromDate = QDate(2026, 3, 1), .ToDate = QDate(2026, 3, 9)};
   ASSERT_TRUE(Fill(1, "OTHER"));
   ASSERT_TRUE(Fill(1, "MINE"));
   ASSERT_TRUE(Fill(1, "MINE"));

@@ -16,8 +16,9 @@ class TableWritersTest : public DatabaseTest {
  protected:
   TableWritersTest() { Globals().ChartDataSource = "ON"; }
 
-  void Fetch(const QString& chart_code) {
-    FetchRequest request{.serial = 1, .chart_code = chart_code, .part_para_code = "P"};
+  void Fetch(const QString& chart_code, FetchKind kind = FetchKind::kLive) {
+    FetchRequest request{
+        .kind = kind, .serial = 1, .chart_code = chart_code, .part_para_code = "P"};
     request.job = {1, "WO1", QDate(2026, 3, 1), "PART1", "TURN", "M1"};
     request.station = "MINE";
     FetchChartData(request, capability_);
@@ -60,6 +61,30 @@ TEST_F(TableWritersTest, AParetoChartFetchedTwiceKeepsOneHeaderAndOneSetOfBars) 
   EXPECT_THAT(RowsOf(Sql("select RootCauseCode, NoofNonconformities, TotalPercent,"
                          " CumulativePercent from ParetoDetail order by CumulativePercent")),
               ElementsAre("B|5|50|50", "A|3|30|80", "C|2|20|100"));
+}
+
+TEST_F(TableWritersTest, AnArchivedXBarRChartHasTheStoredIndexAndLimitsAndItsCountedSamples) {
+  JobFixture({1, "P", true})
+      .Parameter({{"Cpk", 1.2},
+                  {"Cp", std::nullopt},
+                  {"UCLXBar", 11},
+                  {"LCLXBar", 9},
+                  {"RepetativeReCalc", "N"},
+                  {"RecalcLimitAfterSamples", 0}})
+      .Sample({9, 10, 11})
+      .Sample({10, 11, 12})
+      .Sample({11, 11, 11});
+  for (const auto& [from, to] : {std::pair{3, 7}, {2, 3}, {1, 2}}) {
+    Execute(Sql("update HistoryJobSample set SampleNo = {} where SampleNo = {}", to, from));
+  }
+  Execute(Sql("update HistoryJobSample set HomogenizationInd = 'Y' where SampleNo = 3"));
+
+  Fetch("XBarR", FetchKind::kHistory);
+
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, UCLXBar, LCLXBar, HomogenizeInd from XBarRHeader")),
+              ElementsAre("0|1.2|11|9|N"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from XBarRDetail order by SampleNo")),
+              ElementsAre("2", "7"));
 }
 
 TEST_F(TableWritersTest, TheEngineShowingSeveralRevisionsHeadsTheXBarRChartWithTheirLimits) {

@@ -187,5 +187,15 @@ TEST(FetchLimitsTest, IndicesTakeTheSidesTheMethodAndTheMediansCentre) {
   EXPECT_THROW(CalculateCpkValue(no_constants), Error);
 }
 
+TEST(FetchLimitsTest, TheLastRecordOfTheParametersCodeComesBack) {
+  ChartFetch fetch = FetchOf();
+  fetch.statistics.CpValue = 9;
+  SetParaDetails(fetch, {{"Q", 1, 1, 1, 1}});
+  EXPECT_EQ(fetch.statistics.CpValue, 9);
+  SetParaDetails(fetch, {{"P", 1, 2, 3, 4}, {"Q", 5, 5, 5, 5}, {"P", 1.5, 2.5, 3.5, 4.5}});
+  EXPECT_EQ(fetch.statistics.CpValue, 1.5);
+  EXPECT_EQ(fetch.statistics.PpkValue, 4.5);
+}
+
 }  // namespace
 }  // namespace spc

@@ -10,7 +10,7 @@ namespace {
 
 using AttributeChartCommandTest = DatabaseTest;
 
-TEST_F(AttributeChartCommandTest, TheEngineTakesTheLoadedJobAndTheComputersName) {
+TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndTheComputersName) {
   const JobFixture fixture;
   Globals().ComputerName = "LATHE7";
   Execute(
@@ -24,8 +24,12 @@ TEST_F(AttributeChartCommandTest, TheEngineTakesTheLoadedJobAndTheComputersName)
   static_cast<JobHeader&>(job) = fixture.header();
   job.JobSerialNo = 1;
   clsGeneralWeb engine;
-  const AttributeChartLimits limits =
-      PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1, "P", false);
+  engine.State().modes.DisplayMultipleControlLimits = true;
+  Globals().ParameterCodes = "P";
+  QString chart_code = "XBARR";
+  const AttributeChartLimits limits = PChartCommand(engine, job, chart_code, false);
+  EXPECT_EQ(chart_code, "PCHT");
+  EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
   EXPECT_EQ(engine.State().job.MachineNo, "M1");
   EXPECT_EQ(limits.reading_count, 2);

@@ -77,6 +77,24 @@ TEST(TimeWindowTest, Db2ComparesTwentyFourHourDigitsInBalancedParentheses) {
   EXPECT_EQ(std::ranges::count(two_days, '('), std::ranges::count(two_days, ')'));
 }
 
+TEST(TimeWindowTest, EachServerJoinsADateAndATwelveHourTimeItsOwnWay) {
+  Sandbox sandbox;
+  const std::pair<const char*, const char*> forms[] = {
+      {"SQLSERVER", "(convert(datetime,D) + convert(datetime,T,109))"},
+      {"ACCESS", "(D + cdate(T))"},
+      {"ORACLE", "to_date(to_char(D,'dd/mm/yyyy')||' '||T, 'dd/mm/yyyy hh:mi:ss pm')"},
+      {"DB2",
+       "timestamp(varchar_format(D,'YYYYMMDD')||CASE WHEN substr(T,10,2)='PM' AND"
+       " substr(T,1,2)<>'12' THEN RTrim (LTrim(char(Int(substr(T, 1, 2)) + 12))) WHEN"
+       " substr(T,10,2)='AM' AND substr(T,1,2)='12' THEN '00' Else RTrim (LTrim(substr(T, 1, 2)))"
+       " End||substr(T,4,2)||substr(T,7,2))"},
+  };
+  for (const auto& [kind, form] : forms) {
+    Globals().DatabaseKind = kind;
+    EXPECT_EQ(DateTimeOf(Sql("D"), Sql("T")).text(), form) << kind;
+  }
+}
+
 class TimeWindowQueryTest : public DatabaseTest {
  protected:
   // The samples of the fixture's parameter that `window` takes, from the sample table.
