@@ -91,6 +91,12 @@ struct ChartEngineState {
   // Of the last point the upper chart plotted, 0 when none; the lower chart continues from it.
   int last_window_index = 0;
   PreControlZoneCounts pre_control;
+  // The individuals chart draws capability indices ("CP", "CPK", "PP", "PPK") over time.
+  bool CapabilityTrendMode = false;
+  // The control limits of individual values, rounded to the precision, as the limit routines
+  // last stored them.
+  double UCLxValue = 0;
+  double LCLxValue = 0;
 };
 
 }  // namespace spc

@@ -14,9 +14,8 @@ bool LabelStartsWithCaption(const QString& current_chart) {
 }  // namespace
 
 double ReadingOfLabel(const QString& label, const QString& current_chart) {
-  const qsizetype end_of_line = label.indexOf(QChar('\r'));
-  if (end_of_line < 0) throw Error(ErrorNumber::kTypeMismatch);
-  QStringView first_line = QStringView(label).left(end_of_line);
+  // A compact label of the individuals chart is a single line.
+  QStringView first_line = QStringView(label).left(label.indexOf(QChar('\r')));
   if (LabelStartsWithCaption(current_chart)) {
     first_line = first_line.mid(first_line.indexOf(QChar(':')) + 1);
   }

@@ -101,6 +101,8 @@ struct ParameterRecord {
   std::vector<QString> BatchNos;  // Only with the batch-number options.
   double XBarSums = 0;            // Of the readings.
   double MRSums = 0;              // Of their moving ranges.
+  double LastSampleXBar = 0;      // The mean of the most recent sample.
+  int GridRow = 0;                // Its row of the parameter entry table.
 
   std::vector<double> Medians;                    // One per complete sample.
   std::vector<SampleDetailRecord> SampleDetails;  // One per written sample.

@@ -21,6 +21,7 @@ constexpr std::pair<const char*, bool GlobalSettings::*> kOptionFlags[] = {
     {"AcceptOutOfLimitReadings", &GlobalSettings::AcceptOutOfLimitReadings},
     {"SignalThroughComPort", &GlobalSettings::SignalThroughComPort},
     {"CustomerLogFolder", &GlobalSettings::CustomerLogFolder},
+    {"CompactReadingLabel", &GlobalSettings::CompactReadingLabel},
     {"CustomerChartVariant", &GlobalSettings::CustomerChartVariant},
     {"ListenersOff", &GlobalSettings::ListenersOff},
     {"StoredLimitsOptionA", &GlobalSettings::StoredLimitsOptionA},

@@ -58,6 +58,7 @@ struct GlobalSettings {
   bool AcceptOutOfLimitReadings = false;
   bool SignalThroughComPort = false;
   bool CustomerLogFolder = false;
+  bool CompactReadingLabel = false;  // Short hover labels and statistics on the individuals chart.
   bool CustomerChartVariant = false;
   bool ListenersOff = false;
   bool StoredLimitsOptionA = false;

@@ -68,7 +68,7 @@ TEST_F(ClickTest, LeavesEverythingAsItWasOnAHistogramOrAfterAnError) {
   EXPECT_EQ(clicked().SampleNoMouseDn, 3);
   Click(1000, 2000, "XBARR", "frmMeasurement", 6);
   EXPECT_EQ(clicked().SampleNoMouseDn, 3);
-  state().upper_hover.Slot(kSlot)->at(1).label = "12.5";
+  state().upper_hover.Slot(kSlot)->at(1).label = "-\r\n";
   Click(1000, 2000);
   EXPECT_EQ(clicked().SampleNoMouseDn, 3);
   EXPECT_EQ(clicked().ReadingMouseDn, 4);
@@ -81,6 +81,10 @@ TEST_F(ClickTest, ReadsTheValueAfterTheCaptionOfAnIndividualsChart) {
   state().upper_hover.Slot(kSlot)->at(1).label = "Reading : 10.25 \r\nBatch : 7";
   Click(1000, 2000);
   EXPECT_EQ(clicked().ReadingMouseDn, 10.25);
+  // The compact label has no second line.
+  state().upper_hover.Slot(kSlot)->at(1).label = "Reading : 1.2";
+  Click(1000, 2000);
+  EXPECT_EQ(clicked().ReadingMouseDn, 1.2);
 }
 
 TEST_F(ClickTest, OtherFormsGetTheSampleButNoGroupOrIndex) {

@@ -31,11 +31,13 @@ constexpr std::array<SigmaLine, 4> kSigmaLines = {{{2, colours::kRed, " +2s"},
 }  // namespace
 
 BandColours ZoneBandColours(bool several_revisions) {
-  if (several_revisions) {
-    return {colours::kWhite, colours::kWhite, colours::kWhite, colours::kWhite};
-  }
-  BandColours bands{RgbColour(255, 204, 204), RgbColour(255, 255, 153), RgbColour(102, 255, 51),
-                    RgbColour(255, 0, 110)};
+  return ZoneBandColours(several_revisions, {RgbColour(255, 204, 204), RgbColour(255, 255, 153),
+                                             RgbColour(102, 255, 51), RgbColour(255, 0, 110)});
+}
+
+BandColours ZoneBandColours(bool white, const BandColours& defaults) {
+  if (white) return {colours::kWhite, colours::kWhite, colours::kWhite, colours::kWhite};
+  BandColours bands = defaults;
   const std::array<std::pair<std::uint32_t*, const char*>, 4> settings = {
       {{&bands.FirstColor, "ChartFirstBand"},
        {&bands.SecondColor, "ChartSecondBand"},

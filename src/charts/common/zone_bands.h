@@ -13,6 +13,8 @@ namespace spc {
 // The band colours of the installation: white while several revisions are shown, otherwise the
 // defaults, each replaced by a per-user setting that is present and not empty.
 BandColours ZoneBandColours(bool several_revisions);
+// The same from other defaults.
+BandColours ZoneBandColours(bool white, const BandColours& defaults);
 
 // The six bands from level 1 down to level 7, the first colour at the top. A transparent fill
 // style hides their outlines, and those of the sigma lines; the limit lines are drawn after.

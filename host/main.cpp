@@ -1,0 +1,121 @@
+// chart-host: places the control on a window, as a host application does, and shows one job.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "controlchart/messages.h"
+#include "controlchart/ocx_control_chart.h"
+#include "sample_database.h"
+
+namespace {
+
+struct Options {
+  QString connection;
+  QString kind = "SQLITE";
+  int job = 0;
+  QString parameter;
+  bool history = false;
+  QString snapshot;
+  QSize size{1280, 800};
+};
+
+int Fail(const QString& text) {
+  std::fprintf(stderr, "chart-host: %s\n", qUtf8Printable(text));
+  return 2;
+}
+
+QString SampleJobList() {
+  QString list;
+  for (const SampleJob& job : SampleJobs()) {
+    list += QString("  --job %1 --parameter %2%3: %4, %5\n")
+                .arg(job.job_serial_no)
+                .arg(job.parameter)
+                .arg(job.history ? " --history" : "")
+                .arg(job.description)
+                .arg(job.what);
+  }
+  return list;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("chart-host");
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Shows one job's control chart, readings and statistics.\n\nWithout --database or "
+      "--connection it opens a sample database, created beside the program on first use, with "
+      "these jobs:\n" +
+      SampleJobList());
+  parser.addHelpOption();
+  parser.addOptions({
+      {"database", "The embedded quality database FILE.", "FILE"},
+      {"connection", "An ODBC connection STRING to a quality database server.", "STRING"},
+      {"kind", "The server's KIND: SQLSERVER, ORACLE, DB2 or ACCESS.", "KIND"},
+      {"job", "The job serial number N.", "N"},
+      {"parameter", "The parameter CODE.", "CODE"},
+      {"history", "The job is archived."},
+      {"snapshot", "Draws the job into FILE.png and ends.", "FILE.png"},
+      {"size", "The window's size, such as 1024x700.", "WxH"},
+  });
+  parser.process(application);
+
+  Options options;
+  options.history = parser.isSet("history");
+  options.snapshot = parser.value("snapshot");
+  if (parser.isSet("size")) {
+    const QStringList size = parser.value("size").split('x');
+    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0) {
+      return Fail("--size takes a size such as 1024x700");
+    }
+    options.size = {size[0].toInt(), size[1].toInt()};
+  }
+  if (parser.isSet("connection")) {
+    options.connection = parser.value("connection");
+    options.kind = parser.value("kind");
+  } else {
+    QString file = parser.value("database");
+    if (file.isEmpty()) {
+      file = QDir(QCoreApplication::applicationDirPath()).filePath("sample-quality.db");
+      try {
+        CreateSampleDatabase(file);
+      } catch (const QString& error) {
+        return Fail(error);
+      }
+    }
+    if (!QFileInfo::exists(file)) return Fail("there is no database " + file);
+    options.connection = "Provider=SQLite;Data Source=" + file;
+  }
+  const SampleJob& first = SampleJobs().front();
+  options.job = parser.isSet("job") ? parser.value("job").toInt() : first.job_serial_no;
+  options.parameter = parser.isSet("parameter") ? parser.value("parameter") : first.parameter;
+  if (options.job <= 0) return Fail("--job takes a job serial number");
+
+  // Nobody answers a message box in a snapshot run.
+  if (!options.snapshot.isEmpty()) spc::SendMessagesToStandardError();
+
+  spc::OcxControlChart chart;
+  chart.setWindowTitle(QString("Job %1 %2").arg(options.job).arg(options.parameter));
+  chart.resize(options.size);
+  chart.SetConnString(options.connection);
+  chart.SetJobSerialNo(options.job);
+  chart.SetParameterCodes(options.parameter);
+  chart.SetCallingForm("frmMonitor");
+  chart.SetHistoryJob(options.history);
+  chart.SetLoggedInUser("OPERATOR");
+  chart.SetRoleID("OPER");
+  chart.SetFilterCount(20);
+  chart.SetVisibleButton(true);
+  chart.show();
+  chart.SetDatabase(options.kind);
+
+  if (options.snapshot.isEmpty()) return QApplication::exec();
+  QApplication::processEvents();
+  if (spc::MessagesSentToStandardError() > 0) return 1;
+  if (!chart.grab().save(options.snapshot)) return Fail("cannot write " + options.snapshot);
+  return 0;
+}

@@ -1,0 +1,98 @@
+// The control that a host places on its window: it loads the job that the host selects, draws its
+// chart, pages through its readings and shows its statistics.
+//
+//   spc::OcxControlChart chart;
+//   chart.SetConnString("Provider=SQLite;Data Source=quality.db");
+//   chart.SetJobSerialNo(1001);
+//   chart.SetParameterCodes("DIA");
+//   chart.SetFilterCount(20);
+//   chart.SetDatabase("SQLITE");  // Last: loads and draws.
+//
+// Most setters only store their value, and the settings are shared by every control of the
+// thread; the screen changes when `SetDatabase` runs the refresh.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "controlchart/text_table.h"
+
+namespace spc {
+
+class OcxControlChart : public QWidget {
+ public:
+  explicit OcxControlChart(QWidget* parent = nullptr);
+  ~OcxControlChart() override;
+
+  // A number that belongs to the host; the control attaches no behaviour to it.
+  int i_CheckPreviousTab() const;
+  void Seti_CheckPreviousTab(int value);
+
+  // The job and parameter records of the given rows, as the job load builds them.
+  void AddJobs(TextTable& job_details, TextTable& parameters);
+  // The kurtosis of the first `count` readings; 0 for fewer than four or no spread.
+  double CalculateKurtosis(std::vector<double>& readings, int count);
+
+  void SetJobSerialNo(int job_serial_no);
+  void SetConnString(const QString& connection_string);
+  void SetFilterCount(int filter_count);
+  // Shows the angle check box for an angular parameter on a chart of readings.
+  void DisplayCheckBoxAngle();
+  // Any value but 0 offers the adding and deleting entries.
+  void SetVisibleAddDeleteMenu(int value);
+  void SetParameterCodes(const QString& codes);
+  void SetAutomaticMode(bool automatic);
+  void SetCallingForm(const QString& form);
+  void SetServer(const QString& server);
+  // "ACCESS", "ORACLE", "DB2" or "SQLSERVER" (any other value takes the server's forms). Set it
+  // last: it loads the job and draws it.
+  void SetDatabase(const QString& database);
+  // The text of a statement that sums the means, ranges and deviations of the first
+  // `recalculation_samples` samples that are not homogenised. It runs nothing.
+  QString SumXRSDBar(int job_serial_no, const QString& part_para_code, int recalculation_samples);
+  void SetHistoryJob(bool history);
+  void SetQuenbyCommonFile(bool on);
+  void SetCalCtrlLimit(bool on);
+  void SetOstrelMarn(bool on);
+  void SetComponentNoo(bool on);
+  void SetDovitNetwork(bool on);
+  void SetSelkirn(bool on);
+  void SetVisibleButton(bool visible);
+  void SetVarnholt(bool on);
+  // The capability indices as the operator's device shows them.
+  QString DispalyConfig();
+  // Takes the instrument records that have arrived.
+  void ProcessData();
+  void ProcessDataGrid();
+  void SetLoggedInUser(const QString& user);
+  // True once the user has pressed Close.
+  bool CloseUserControl() const;
+  void SetDeleteOperation(bool deleted);
+  bool DeleteOperation() const;
+  void SetComponentNoFlag(bool on);
+  // Whether readings of the comma-separated jobs carry component numbers.
+  bool ComponentNoAssigned(const QString& job_serial_nos);
+  void SetWebdashboardFlag(bool on);
+  void SetDravikFlag(bool on);
+  void SetPreCntrlChartApprvCnt(int count);
+  void SetLastMonthFlag(bool on);
+  void SetForAutoScroll(bool on);
+  // The carousel's jobs, comma-separated.
+  void SetForAutoScrollJobs(const QString& jobs);
+  void SetFennickFlag(bool on);
+  void SetControlLoad(bool loaded);
+  void SetWindowsUser(const QString& user);
+  void SetRoleID(const QString& role);
+  // The same setting as SetParameterCodes, for attribute charts.
+  void SetAttributiveChartPara(const QString& codes);
+
+  class Private;
+
+ private:
+  std::unique_ptr<Private> d_;
+};
+
+}  // namespace spc

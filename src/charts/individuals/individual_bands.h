@@ -1,0 +1,31 @@
+// The coloured bands behind the individuals chart: six zones of the tolerance (three for an upper
+// limit alone), the fourth colour beyond the limits, and the installations' variants: narrow
+// outer zones with their 90 % and 70 % brackets, or bands of fixed shares with their labels.
+#pragma once
+
+#include "charts/common/chart_writer.h"
+#include "charts/individuals/individuals_layout.h"
+#include "controlchart/chart_engine_state.h"
+
+namespace spc {
+
+struct BandChoice {
+  bool upper_only = false;   // OneSideIndForChart "U".
+  bool narrow = false;       // The outer zones take 5 % of the tolerance each (Selkirn).
+  bool shares = false;       // Fixed shares are drawn with the limit lines instead (FennickFlag).
+  bool brackets = false;     // The 90 % and 70 % brackets, online with narrow zones.
+  bool transparent = false;  // Fill style 1.
+};
+
+// Pure green in the centre; white for the transparent fill style, with no setting read.
+BandColours IndividualBandColours(bool transparent);
+
+void PaintIndividualBands(ChartWriter& writer, const IndividualsLayout& layout,
+                          const BandColours& colours, const BandChoice& choice);
+
+// The bands of fixed shares from above the upper limit down to the lower one, each labelled with
+// its share of the whole when `labelled`.
+void PaintShareBands(ChartWriter& writer, const IndividualsLayout& layout,
+                     const BandColours& colours, const BandChoice& choice, bool labelled);
+
+}  // namespace spc

@@ -1,0 +1,188 @@
+#include "control/chart_handover.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/chart_engine_state.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "platform/user_settings.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+
+namespace spc {
+namespace {
+
+void SetSlot(ChartEngineState& engine, const ChartHandOver& chart, int canvas_index, double zoom) {
+  engine.layout.ChartIndex = canvas_index;
+  engine.layout.CanvasZoom = zoom;
+  engine.layout.CurrentChart = TextOf(chart.context.CurrentChart);
+  engine.layout.ChartCount = chart.settings.ParameterCount;
+  engine.window.NoofChartPoints = chart.settings.FilterCount;
+  engine.limits.PrecisionChart = chart.DecimalsShown;
+}
+
+void SetPaging(ChartEngineState& engine, const PagingPosition& paging) {
+  engine.window.RemainingReadings = paging.RemainingReadings;
+  engine.window.Navigate = paging.Navigate;
+  engine.window.NavigateNext = paging.NavigateNext;
+  engine.window.AbsolutePositionXCHT = paging.AbsolutePositionXCHT;
+}
+
+void SetIndividuals(clsGeneralWeb& web, const ChartHandOver& chart) {
+  ChartEngineState& engine = web.State();
+  const ParameterRecord& parameter = chart.parameter;
+  engine.layout.UOM = parameter.UomCode;
+  engine.limits.USLChart = chart.context.USLValue;
+  engine.limits.LSLChart = chart.context.LSLValue;
+  engine.limits.UCLChart = chart.context.UCLXBar;
+  engine.limits.LCLChart = chart.context.LCLXBar;
+  SetPaging(engine, chart.paging);
+  web.SetJobSerialNo(chart.context.JobSerialNo);
+  web.SetPartParaCode(chart.context.PartParaCode);
+  engine.stored.TotalReadingsValue = chart.settings.TotalReadings;
+  engine.stored.SampleSizeChart = parameter.SampleSize;
+  engine.stored.SampleCountChart = parameter.SampleCount;
+  engine.stored.XBarSums = parameter.XBarSums;
+  engine.layout.CurrentTab = 2;
+  engine.layout.DisplayCtrl = 0;
+}
+
+// The best sample stands in for the upper limit of a lower-only parameter; 0 when it is empty.
+double BestSample(const ChartContext& context, bool history) {
+  const ParameterKey key{context.JobSerialNo, context.PartParaCode.trimmed(), history};
+  const auto row = FirstRow(Sql(
+      "select JP.BestSample from {} JP join {} WP on WP.PartNo = JP.PartNo "
+      "and WP.WorkOrderNo = JP.WorkOrderNo and WP.WorkOrderDate = JP.WorkOrderDate "
+      "and WP.ProcessCode = JP.ProcessCode and WP.PartParaCode = JP.PartParaCode "
+      "join Instrument I on I.InstrumentNo = JP.InstrumentNo "
+      "join UnitOfMeasurement U on U.UomCode = JP.UomCode join Part PA on PA.PartNo = JP.PartNo "
+      "join Process PR on PR.ProcessCode = JP.ProcessCode where {}",
+      key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
+  if (!row) throw Error(ErrorNumber::kNoCurrentRow);
+  return (*row)[0].OptionalNumber().value_or(0);
+}
+
+void SetPreControl(clsGeneralWeb& web, const ChartHandOver& chart) {
+  ChartEngineState& engine = web.State();
+  const QString& one_sided = chart.context.OneSidedInd;
+  engine.limits.OneSideInd = one_sided;
+  web.SetJobSerialNo(chart.context.JobSerialNo);
+  web.SetPartParaCode(chart.context.PartParaCode);
+  engine.stored.SignalPassed = chart.settings.SignalPassed;
+  engine.modes.ReadingMode = chart.settings.AutomaticMode;
+  const double upper = one_sided == u"L" ? BestSample(chart.context, chart.settings.HistoryJob)
+                                         : chart.parameter.USLValue;
+  engine.limits.USLChart = upper;
+  engine.limits.LSLChart = chart.parameter.LSLValue;
+}
+
+void SetHistogram(clsGeneralWeb& web, const ChartHandOver& chart) {
+  ChartEngineState& engine = web.State();
+  const HistogramStatistics& histogram = chart.histogram;
+  engine.layout.PixelRatioX = GeneralText(chart.TwipsPerPixelX);
+  engine.layout.PixelRatioY = GeneralText(chart.TwipsPerPixelY);
+  engine.layout.CurrentTab = 2;
+  web.SetUSLValue(histogram.USLValue);
+  engine.limits.UCLXBar = histogram.UCLXBar;
+  engine.limits.LCLXBar = histogram.LCLXBar;
+  web.SetLSLvalue(histogram.LSLValue);
+  engine.limits.StdDev = histogram.StdDev;
+  engine.bands = {};
+  engine.histogram.ArrCntOfClsInterval = histogram.ArrCntOfClsInterval;
+  engine.histogram.UpperTol = histogram.UpperTol;
+  engine.histogram.LowerTol = histogram.LowerTol;
+  engine.histogram.XMax = GeneralText(histogram.XMax);
+  engine.histogram.XMin = GeneralText(histogram.XMin);
+  engine.histogram.ClassWidth = GeneralText(histogram.ClassWidth);
+  engine.limits.Mean = histogram.Mean;
+  engine.limits.NominalValue = GeneralText(histogram.NominalValue);
+  engine.limits.OneSideIndForChart = histogram.OneSidedInd;
+  engine.limits.NoOfReadings = histogram.NoOfReadings;
+  engine.histogram.LessThanLTCountForChart = 0;
+  engine.histogram.GreaterThanUTCount = 0;
+  engine.histogram.NoOfClasses = histogram.NoOfClasses;
+  web.SetIncrementValue(0);
+}
+
+struct ChartLimitPairs {
+  double upper = 0;
+  double lower = 0;
+  double dispersion_upper = 0;
+  double dispersion_lower = 0;
+};
+
+std::optional<ChartLimitPairs> LimitsOf(ChartCode code, const ParameterRecord& p) {
+  switch (code) {
+    case ChartCode::kXmr: return ChartLimitPairs{p.UCLx, p.LCLx, p.UCLmr, p.LCLmr};
+    case ChartCode::kXBarR: return ChartLimitPairs{p.UCLXBar, p.LCLXBar, p.UCLr, p.LCLr};
+    case ChartCode::kXBarS: return ChartLimitPairs{p.UCLxS, p.LCLxS, p.UCLs, p.LCLs};
+    case ChartCode::kMedian: return ChartLimitPairs{p.UCLMedian, p.LCLMedian, p.UCLr, p.LCLr};
+    default: return std::nullopt;
+  }
+}
+
+void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
+  ChartEngineState& engine = web.State();
+  const ChartContext& context = chart.context;
+  const ParameterRecord& parameter = chart.parameter;
+  engine.layout.CurrentTab = 2;
+  engine.layout.DisplayCtrl = 0;
+  engine.limits.USLChart = context.USLValue;
+  engine.limits.LSLChart = context.LSLValue;
+  engine.stored.SampleCountChart = parameter.SampleCount;
+  engine.limits.SampleSize = parameter.SampleSize;
+  SetPaging(engine, chart.paging);
+  engine.window.AbsolutePosition = chart.paging.AbsolutePosition;
+  // A chart code without limits of its own keeps those of the previous chart.
+  if (const auto limits = LimitsOf(context.CurrentChart, parameter)) {
+    engine.limits.UCLXBar = limits->upper;
+    engine.limits.LCLXBar = limits->lower;
+    web.SetUCLs(limits->dispersion_upper);
+    web.SetLCLs(limits->dispersion_lower);
+  }
+  engine.job.StationNo = Globals().ComputerName;
+  web.SetJobSerialNo(context.JobSerialNo);
+  web.SetPartParaCode(context.PartParaCode);
+  // An archived job's points are coloured from the history of its corrective actions.
+  engine.modes.HistoryChart = chart.settings.HistoryJob;
+  engine.modes.HistoryForm = false;
+  const bool sampled = context.SampleCount >= 1;
+  engine.limits.RBar =
+      sampled ? GeneralText(parameter.SumSampleRange / context.SampleCount) : QString("0");
+  engine.limits.Mean = sampled ? parameter.SumXBar / context.SampleCount : 0;
+  engine.job.WorkOrderDate = context.WorkOrderDate.toString(Qt::ISODate);
+  web.SetPartNoFromChart(context.PartNo);
+  web.SetWorkOrderNoFromChart(context.WorkOrderNo);
+  web.SetProcessDesc(context.ProcessCode);
+  web.SetMachineDesc(context.MachineNo);
+  web.SetBatchNoFromChart(context.BatchNo);
+}
+
+}  // namespace
+
+int GraphFillStyleSetting() {
+  const std::optional<double> value = ParseNumber(GetSetting("GraphFillStyle"));
+  if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
+      *value > std::numeric_limits<std::int16_t>::max()) {
+    return 0;
+  }
+  return RoundToWhole(*value);
+}
+
+void SetChartObjectProperties(clsGeneralWeb& web, const ChartHandOver& chart, int canvas_index,
+                              double zoom) {
+  ChartEngineState& engine = web.State();
+  engine.modes.HistoryGlobalJobs = chart.settings.HistoryJob;
+  engine.layout.GraphFillStyle = GraphFillStyleSetting();
+  SetSlot(engine, chart, canvas_index, zoom);
+  switch (chart.context.CurrentChart) {
+    case ChartCode::kIndividuals: return SetIndividuals(web, chart);
+    case ChartCode::kPreControl: return SetPreControl(web, chart);
+    case ChartCode::kHistogram: return SetHistogram(web, chart);
+    default: return SetXBarFamily(web, chart);
+  }
+}
+
+}  // namespace spc

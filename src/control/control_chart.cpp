@@ -1,0 +1,102 @@
+// The chart of the parameter on show, the small histogram, and the menu that changes the chart.
+#include "control/chart_menu.h"
+#include "control/control_private.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+constexpr int kChartCanvas = 4;
+constexpr int kHistogramCanvas = 5;
+
+}  // namespace
+
+const JobRecord* OcxControlChart::Private::CurrentJob() const {
+  const std::vector<JobRecord>& jobs = preparation.Jobs;
+  return jobs.empty() ? nullptr : &jobs.front();
+}
+
+// Only the job's first parameter is shown.
+const ParameterRecord* OcxControlChart::Private::CurrentParameter() const {
+  const JobRecord* job = CurrentJob();
+  return job == nullptr || job->Parameters.empty() ? nullptr : &job->Parameters.front();
+}
+
+ParameterKey OcxControlChart::Private::CurrentKey() const {
+  const ParameterRecord* parameter = CurrentParameter();
+  if (parameter == nullptr) return {};
+  return {CurrentJob()->JobSerialNo, parameter->PartParaCode, selection.HistoryJob};
+}
+
+GridKind OcxControlChart::Private::GridOfChart() const {
+  switch (chart) {
+    case ChartCode::kXmr: return GridKind::kReadingsWithMR;
+    case ChartCode::kIndividuals:
+    case ChartCode::kPreControl: return GridKind::kReadings;
+    case ChartCode::kHistogram: return GridKind::kNone;
+    default: return GridKind::kSamples;
+  }
+}
+
+bool OcxControlChart::Private::ChartOfReadings() const {
+  const GridKind kind = GridOfChart();
+  return kind == GridKind::kReadings || kind == GridKind::kReadingsWithMR;
+}
+
+AngleDisplay OcxControlChart::Private::Angle() const {
+  switch (screen.chkAngle->checkState()) {
+    case Qt::Checked: return AngleDisplay::kDegrees;
+    case Qt::PartiallyChecked: return AngleDisplay::kNone;
+    case Qt::Unchecked: break;
+  }
+  return AngleDisplay::kValue;
+}
+
+ChartCanvases OcxControlChart::Private::Canvases() {
+  return {.fourth = &screen.chart->Canvas(), .fifth = &screen.histogram->Canvas()};
+}
+
+void OcxControlChart::Private::DrawChart() {
+  if (CurrentParameter() == nullptr) return;
+  screen.chart->Canvas().Clear();
+  preparation.PopulateChartDetail(selection.ParameterCodes, Canvases());
+  screen.chart->update();
+}
+
+// The statistics histogram beside the chart, as the last statistics refresh built it.
+void OcxControlChart::Private::DrawHistogram() {
+  ChartContext& context = preparation.Context();
+  const ChartCode shown = context.CurrentChart;
+  context.CurrentChart = ChartCode::kHistogram;
+  preparation.Draw(ChartCode::kHistogram, kHistogramCanvas, screen.histogram->Canvas());
+  context.CurrentChart = shown;
+  screen.histogram->update();
+}
+
+// Draws again what the canvas showed, for a canvas of a new size.
+void OcxControlChart::Private::Redraw() {
+  if (CurrentParameter() == nullptr) return;
+  const ChartCode shown = preparation.Context().CurrentChart;
+  if (shown == ChartCode::kNone) return;
+  preparation.Draw(shown, kChartCanvas, screen.chart->Canvas());
+  screen.chart->update();
+}
+
+void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
+  Reporting("UpdateDefaultChart()", [&] {
+    if (CurrentParameter() == nullptr) return;
+    chart = entry.chart;
+    if (entry.windows_statistics) preparation.ChartFromMenu = true;
+    if (entry.chart == ChartCode::kIndividuals) engine.State().job.FormType = "ControlChart";
+    preparation.Jobs.front().Parameters.front().CurrentChart = chart;
+    preparation.Context() = ChartContextOf(*CurrentJob(), *CurrentParameter());
+    if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
+    preparation.BuildRecordset(chart);
+    screen.chart->Canvas().Clear();
+    preparation.Draw(chart, kChartCanvas, screen.chart->Canvas());
+    screen.chart->update();
+    SetStatisticsCaption();
+  });
+}
+
+}  // namespace spc

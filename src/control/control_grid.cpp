@@ -1,0 +1,120 @@
+// The readings grid of the parameter on show and its page buttons.
+#include <QTableWidget>
+
+#include "control/control_private.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+int PageColumns(int found, int page_size) {
+  return found == 0 ? page_size : std::min(found, page_size);
+}
+
+PageRequest RequestOf(const PagingPosition& paging) {
+  if (paging.Navigate) return PageRequest::kPrevious;
+  if (paging.NavigateNext) return PageRequest::kNext;
+  return PageRequest::kNone;
+}
+
+bool OfReadings(GridKind kind) {
+  return kind == GridKind::kReadings || kind == GridKind::kReadingsWithMR;
+}
+
+}  // namespace
+
+void OcxControlChart::Private::GridRebuild::Rebuild(GridKind kind, const WindowCounts& counts) {
+  owner.RebuildGrid(kind, counts);
+}
+
+void OcxControlChart::Private::EnablePageButtons(std::optional<bool> previous,
+                                                 std::optional<bool> next) {
+  if (previous) {
+    screen.cmdPrev->setEnabled(*previous);
+    screen.cmdDupPrev->setEnabled(*previous);
+  }
+  if (next) {
+    screen.cmdNext->setEnabled(*next);
+    screen.cmdDupNext->setEnabled(*next);
+  }
+}
+
+// The counts are those of every sample and reading that counts, whatever window the statistics
+// use, so that the open sample never takes a closed sample's column.
+void OcxControlChart::Private::RebuildGrid(GridKind kind, const WindowCounts& parameter_counts) {
+  counts = parameter_counts;
+  const bool readings = OfReadings(kind);
+  const int found = readings ? counts.ReadingCountInWindow : counts.SampleCountInWindow;
+  const int filter = selection.FilterCount;
+  grid.Rebuild(PageColumns(found, filter), grid_sample_size, readings);
+  if (found < filter) EnablePageButtons(false, false);
+  FillGridPage(kind);
+  if (readings) {
+    if (kind == GridKind::kReadingsWithMR) grid.SetRowName(grid_sample_size + 2, "MR");
+    screen.grdReading->setCurrentCell(1, std::min(found, filter) + 1);
+  } else {
+    FillPendingColumn();
+  }
+  grid.ShowNewest();
+}
+
+void OcxControlChart::Private::FillGridPage(GridKind kind) {
+  const ParameterKey key = CurrentKey();
+  const int filter = selection.FilterCount;
+  PagingPosition& paging = preparation.Paging;
+  const auto turn = [&](int found, int& start) {
+    const PageStep step = spc::TurnPage(found, filter, start, RequestOf(paging));
+    start = step.start;
+    paging.RemainingReadings = paging.RemainingReadings || step.page_end;
+    EnablePageButtons(step.previous_enabled, step.next_enabled);
+  };
+  if (!OfReadings(kind)) {
+    const std::vector<GridSample> samples = ReadGridSamples(key);
+    if (samples.empty()) return;
+    turn(static_cast<int>(samples.size()), paging.AbsolutePosition);
+    const auto first = samples.begin() + paging.AbsolutePosition;
+    std::vector<GridSample> page(first, first + std::min<int>(filter, samples.end() - first));
+    ReadSampleReadings(key, page);
+    grid.ShowSamples(page, sample_size, Angle());
+    return;
+  }
+  const std::vector<GridReading> readings = ReadGridReadings(key);
+  if (!readings.empty()) {
+    turn(static_cast<int>(readings.size()), paging.AbsolutePositionXCHT);
+    grid.ShowReadings(readings, paging.AbsolutePositionXCHT, kind == GridKind::kReadingsWithMR,
+                      Angle());
+  }
+  sample_size = CurrentParameter()->SampleSize;
+  grid.HideSampleRows(kind == GridKind::kReadingsWithMR);
+}
+
+void OcxControlChart::Private::FillPendingColumn() {
+  const std::optional<GridSample> open = ReadOpenSample(CurrentKey());
+  if (!open) return;
+  if (CurrentParameter()->PartParaCode == selection.ParameterCodes) {
+    pending_column = std::min(counts.SampleCountInWindow, selection.FilterCount) + 1;
+    grid.ShowOpenSample(*open, pending_column, sample_size, Angle());
+  }
+  screen.grdReading->setCurrentCell(0, 1);
+}
+
+void OcxControlChart::Private::TurnPage(PageRequest request) {
+  PagingPosition& paging = preparation.Paging;
+  Reporting(request == PageRequest::kNext ? "cmdNext_Click()" : "cmdPrev_Click()", [&] {
+    if (CurrentParameter() == nullptr) return;
+    if (request == PageRequest::kNext) {
+      EnablePageButtons(true, std::nullopt);
+    } else {
+      EnablePageButtons(std::nullopt, true);
+    }
+    paging.Navigate = request == PageRequest::kPrevious;
+    paging.NavigateNext = request == PageRequest::kNext;
+    FillGridPage(GridOfChart());
+    DrawChart();
+  });
+  paging.RemainingReadings = false;
+  paging.Navigate = false;
+  paging.NavigateNext = false;
+}
+
+}  // namespace spc

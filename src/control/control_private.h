@@ -1,0 +1,130 @@
+// What one control keeps, and the steps that its host interface, buttons and menus run.
+#pragma once
+
+#include <QAction>
+#include <QStringList>
+
+#include <memory>
+
+#include "control/chart_preparation.h"
+#include "control/control_screen.h"
+#include "control/grid_pager.h"
+#include "control/parameter_table.h"
+#include "control/readings_sheet.h"
+#include "control/window_handle.h"
+#include "controlchart/cls_general_web.h"
+#include "controlchart/ocx_control_chart.h"
+#include "model/job_load.h"
+#include "platform/database/connection.h"
+
+namespace spc {
+
+// The values that only this control keeps of what its host set.
+struct HostValues {
+  bool ForAutoScroll = false;
+  QStringList AutoScrollList;
+  bool FennickFlag = false;
+  bool ControlLoad = false;
+  QString WindowsUser;
+  bool CloseUserControl = false;
+  bool DeleteOperation = false;
+  bool DravikFlag = false;
+  int PreCntrlChartApprvCnt = 0;
+  int i_CheckPreviousTab = 0;
+};
+
+// The copies of the thread's selection that the last start-up or refresh took.
+struct Selection {
+  int JobSerialNo = 0;
+  QString ParameterCodes;
+  int FilterCount = 0;
+  bool VisibleAddDeleteMenu = false;
+  bool HistoryJob = false;
+  bool AutomaticMode = false;
+};
+
+class OcxControlChart::Private {
+ public:
+  explicit Private(OcxControlChart& control);
+
+  // Loads and draws at once when another control of the thread has a connection already.
+  void StartUp();
+  // Loads the thread's job again and shows it.
+  void Refresh();
+  // Forgets the thread's connection and selection, and lets the window lead nowhere.
+  void ShutDown();
+
+  void TurnPage(PageRequest request);
+  void ChooseChart(const struct MenuEntry& entry);
+  void Redraw();
+
+  OcxControlChart& control;
+  ControlScreen screen;
+  ReadingsSheet grid;
+  clsGeneralWeb engine;
+  HostValues host;
+  Selection selection;
+  // The loaded jobs, the chart of the first parameter, its statistics and the page position.
+  ChartPreparation preparation;
+  ComponentCount components;
+  ParameterEntryTable parameter_table;
+  ChartCode chart = ChartCode::kNone;
+  int grid_sample_size = 0;
+  int sample_size = 0;
+  int reading_count = 0;
+  WindowCounts counts;     // Of the parameter on show, without any window.
+  int pending_column = 0;  // Of the open sample; where the next reading is typed.
+  struct OpenedConnection {
+    std::shared_ptr<Connection> connection;
+    QString connection_string;
+  } opened;
+  WindowHandle window = 0;  // 0 while no record can reach the control.
+
+  class ResizeFilter : public QObject {
+   public:
+    explicit ResizeFilter(Private& owner) : owner(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    Private& owner;
+  };
+  ResizeFilter redraw_on_resize;
+
+  // The grid as the chart preparation lays it out when a saved reading redraws the chart.
+  class GridRebuild : public ReadingsGrid {
+   public:
+    explicit GridRebuild(Private& owner) : owner(owner) {}
+    void Rebuild(GridKind kind, const WindowCounts& counts) override;
+    Private& owner;
+  };
+  GridRebuild grid_rebuild;
+
+  // The steps, shared by the members above.
+  bool Load();
+  void ClearScreen();
+  void ShowJobCaptions();
+  void ShowCustomerScreen();
+  void UpdateHistNGridNLabel();
+  void UpdateStatisticsGridAndLabels();
+  void ShowCapability();
+  void ShowLimits();
+  void SetStatisticsCaption();
+  void RebuildGrid(GridKind kind, const WindowCounts& counts);
+  void FillGridPage(GridKind kind);
+  void FillPendingColumn();
+  void EnablePageButtons(std::optional<bool> previous, std::optional<bool> next);
+  void DrawChart();
+  void DrawHistogram();
+  ChartCanvases Canvases();
+  void ShowStatisticsCaptions();
+  void SubClass();
+  void UnSubClass();
+
+  const JobRecord* CurrentJob() const;
+  const ParameterRecord* CurrentParameter() const;
+  ParameterKey CurrentKey() const;
+  bool ChartOfReadings() const;
+  // The grid that the chart on show takes.
+  GridKind GridOfChart() const;
+  AngleDisplay Angle() const;
+};
+
+}  // namespace spc

@@ -1,0 +1,221 @@
+// Start-up, the central refresh that loads the thread's job and shows it, and shut-down.
+#include <QPixmap>
+
+#include "control/control_private.h"
+#include "control/counters.h"
+#include "control/job_header.h"
+#include "model/job_list.h"
+#include "platform/date_text.h"
+#include "platform/environment.h"
+#include "shared/global_settings.h"
+#include "shared/language.h"
+#include "shared/machines.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+const QColor kHistogramBackground(255, 235, 255);
+const QColor kChartBackground(215, 235, 255);
+
+bool IsAttributeChart(const ParameterRecord& parameter) {
+  return parameter.ChartOptionCode == "1122" || parameter.ChartOptionCode == "2211";
+}
+
+void SetBackground(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, colour);
+  widget.setPalette(palette);
+}
+
+// A picture from the bytes of a stored picture file; none for fewer than two bytes.
+QPixmap PictureOf(const QByteArray& bytes) {
+  QPixmap picture;
+  if (bytes.size() >= 2) picture.loadFromData(bytes);
+  return picture;
+}
+
+// The time of the last reading, after its date unless that is today.
+QString LastMeasurementText(const ParameterRecord& parameter) {
+  if (parameter.ReadingDates.empty() || parameter.ReadingTimes.empty()) return {};
+  const QDate date = parameter.ReadingDates.back();
+  const QString time = FormatTime(parameter.ReadingTimes.back());
+  return date == Now().date() ? time : FormatDate(date, u"dd-mmm-yyyy ") + time;
+}
+
+}  // namespace
+
+void OcxControlChart::Private::StartUp() {
+  Globals().ScreenName = "KalvestoChart";
+  EnablePageButtons(false, false);
+  engine.State().job.FormType = "ControlChart";
+  if (Globals().ConnString.isEmpty()) return;
+  Reporting("UserControl_Initialize()", [&] {
+    if (!Load()) return;
+    DrawChart();
+    UpdateHistNGridNLabel();
+    ShowJobCaptions();
+  });
+}
+
+void OcxControlChart::Private::Refresh() {
+  EnablePageButtons(false, false);
+  const bool square_root = Globals().OstrelMarn;
+  screen.lblCpCpkSqrRootMethod->setVisible(square_root);
+  screen.chkCpCpkSqrMethod->setVisible(square_root);
+  CreateLanguageComponent();
+  SubClass();
+  if (Globals().ConnString.isEmpty()) return;
+  Reporting("cmdRefresh_Click()", [&] {
+    if (!Globals().VisibleButton) {
+      LoadOptionFlags();
+      screen.cmdClose->show();
+      screen.cmdRedLining->hide();
+      screen.cmdEmail->hide();
+    }
+    if (!Load()) return;
+    const ParameterRecord& first = *CurrentParameter();
+    if (!IsAttributeChart(first)) DrawChart();
+    reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
+    engine.State().limits.ReadingCountControl = reading_count;
+    if (reading_count == 0) {
+      grid_sample_size = sample_size;
+      grid.Rebuild(selection.FilterCount, grid_sample_size, ChartOfReadings());
+      screen.lblParameterBottom->setText("Parameter : " + first.PartParaDescription.trimmed());
+      ShowJobCaptions();
+      if (host.FennickFlag) ShowCustomerScreen();
+      return;
+    }
+    const bool hundred_percent = first.CentPercentInspInd == "Y";
+    ShowCapability();
+    if (square_root) {
+      screen.chkCpCpkSqrMethod->setChecked(false);
+      screen.lblCpCpkSqrRootMethod->setText(hundred_percent ? "Pp/Ppk by RBar/D2 Method"
+                                                            : "Cp/Cpk by Square Root Method");
+    }
+    if (!IsAttributeChart(first)) UpdateHistNGridNLabel();
+    ShowJobCaptions();
+    if (host.FennickFlag) ShowCustomerScreen();
+  });
+}
+
+void OcxControlChart::Private::ShutDown() {
+  GlobalSettings& globals = Globals();
+  globals.ConnString.clear();
+  globals.ParameterCodes.clear();
+  globals.JobSerialNo = 0;
+  UnSubClass();
+}
+
+// Shared by start-up and refresh. Nothing of the previous job stays on screen, also when the
+// connection or the load fails.
+bool OcxControlChart::Private::Load() {
+  ClearScreen();
+  const GlobalSettings& globals = Globals();
+  selection = {.JobSerialNo = globals.JobSerialNo,
+               .ParameterCodes = globals.ParameterCodes,
+               .FilterCount = globals.FilterCount,
+               .VisibleAddDeleteMenu = globals.VisibleAddDeleteMenu,
+               .HistoryJob = globals.HistoryJob,
+               .AutomaticMode = globals.AutomaticMode};
+  SetBackground(*screen.histogram, kHistogramBackground);
+  SetBackground(*screen.chart, kChartBackground);
+  // A refresh of the same database goes on with the connection that the last one opened.
+  if (!globals.Connection || globals.Connection != opened.connection ||
+      globals.ConnString != opened.connection_string) {
+    OpenConnection(globals.ConnString);
+    opened = {globals.Connection, globals.ConnString};
+  }
+  if (!globals.Connection) return false;
+  Globals().ComputerName = GetLocalComputerName();
+  LoadedJob loaded = LoadJobData(selection.JobSerialNo, selection.ParameterCodes,
+                                 selection.HistoryJob, components);
+  components = loaded.Components;
+  std::vector<JobRecord>& jobs = preparation.Jobs;
+  jobs = std::move(loaded.Jobs);
+  if (jobs.empty() || jobs.front().Parameters.empty()) {
+    jobs.clear();
+    return false;
+  }
+  preparation.CurrentJobIndex = 0;
+  preparation.CurrentParameterIndex = 0;
+  preparation.ForgetStoredReadings();
+  preparation.Settings.HistoryJob = selection.HistoryJob;
+  preparation.Settings.AutomaticMode = selection.AutomaticMode;
+  preparation.Settings.FennickFlag = host.FennickFlag;
+  preparation.Settings.FilterCount = selection.FilterCount;
+  preparation.Settings.ParameterCount = 1;
+  parameter_table = PopulateReadings(jobs);
+  UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);
+  DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
+  const ParameterRecord& parameter = jobs.front().Parameters.front();
+  preparation.Context() = ChartContextOf(jobs.front(), parameter);
+  chart = parameter.CurrentChart;
+  sample_size = parameter.SampleSize;
+  return true;
+}
+
+void OcxControlChart::Private::ClearScreen() {
+  preparation.Jobs.clear();
+  preparation.Context() = {};
+  preparation.ForgetStoredReadings();
+  reading_count = 0;
+  for (CanvasWidget* canvas : {screen.chart, screen.histogram}) {
+    canvas->Canvas().Clear();
+    canvas->update();
+  }
+  screen.grdReading->clear();
+  screen.grdReading->setRowCount(0);
+  screen.grdReading->setColumnCount(0);
+  for (QLabel* label : screen.StatisticsValues()) label->setText(" ");
+  for (QLabel* label : screen.PeriodValues()) label->setText("0");
+  screen.lblTotalReadingsValue->clear();
+  screen.lblParameterBottom->clear();
+  screen.lblMachineNoDesc->clear();
+  screen.lblCell->clear();
+  screen.fraStatistics->setTitle("Statistical Analysis");
+}
+
+void OcxControlChart::Private::ShowJobCaptions() {
+  const JobRecord& job = *CurrentJob();
+  screen.lblMachineNoDesc->setText("Machine -  " + job.MachineNo + " || " +
+                                   GetMachineDescription(job.MachineNo));
+  screen.lblCell->setText("Cell -  " + GetMachineLocation(job.MachineNo));
+  const PeriodCapability period =
+      Reporting("ShowPeriodCapability()", [&] { return ShowPeriodCapability(CurrentKey()); });
+  if (!period.first_name.isEmpty()) {
+    screen.lblPp->setText(period.first_name);
+    screen.lblPPk->setText(period.second_name);
+  }
+  const std::pair<QLabel*, QString> values[] = {
+      {screen.lblYPp, period.Y1},  {screen.lblYPpk, period.Y2},  {screen.lblTPp, period.T1},
+      {screen.lblTPpk, period.T2}, {screen.lblMTDPp, period.M1}, {screen.lblMTDPpk, period.M2}};
+  for (const auto& [label, text] : values) label->setText(text);
+}
+
+void OcxControlChart::Private::ShowCustomerScreen() {
+  const JobRecord& job = *CurrentJob();
+  const ParameterRecord& parameter = *CurrentParameter();
+  screen.lblCell->hide();
+  screen.lblMachineNoDesc->hide();
+  screen.FraMachineImage->setTitle("Machine : " + job.MachineNo);
+  screen.FraPartImage->setTitle("Part : " + GetPartName(job.PartNo));
+  screen.lblParaDesc->setText(screen.lblParameterBottom->text());
+  screen.ImgMachine->setPixmap(PictureOf(GetMachineImage(job.MachineNo)));
+  screen.ImgPart->setPixmap(PictureOf(GetPartParameterImage(parameter.PartParaCode)));
+  screen.lblProcessLabel->setText("Process : " + GetProcessDescription(job.ProcessCode));
+  screen.lbllastMeasureTime->setText("Last Measurement Time : " + LastMeasurementText(parameter));
+}
+
+void OcxControlChart::Private::SubClass() {
+  if (window != 0) return;
+  window = AttachControl(control, [](const QString&) {});
+}
+
+void OcxControlChart::Private::UnSubClass() {
+  if (window == 0) return;
+  DetachControl(window);
+  window = 0;
+}
+
+}  // namespace spc

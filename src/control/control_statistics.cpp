@@ -1,0 +1,98 @@
+// The statistics panel, the parameter's caption and the angle check box.
+#include "control/control_private.h"
+#include "control/job_header.h"
+#include "control/statistics_texts.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+
+namespace spc {
+
+void OcxControlChart::Private::UpdateHistNGridNLabel() {
+  const ParameterRecord* parameter = CurrentParameter();
+  if (parameter == nullptr) return;
+  screen.histogram->Canvas().Clear();
+  screen.histogram->update();
+  chart = parameter->CurrentChart;
+  UpdateStatisticsGridAndLabels();
+  SetStatisticsCaption();
+}
+
+void OcxControlChart::Private::UpdateStatisticsGridAndLabels() {
+  Reporting("UpdateStatisticsGridAndLabels()", [&] {
+    const ParameterRecord& parameter = *CurrentParameter();
+    EnablePageButtons(true, false);
+    preparation.Paging.Navigate = false;
+    preparation.Paging.NavigateNext = false;
+    preparation.Paging.RemainingReadings = false;
+    selection.FilterCount = Globals().FilterCount;
+    grid_sample_size = PopulateSizeFrequency(CurrentKey(), grid_sample_size);
+    ShowCapability();
+    ShowLimits();
+    // The one build of the histogram in a refresh: the panel's figures and its drawing.
+    preparation.RefreshStatistics(true);
+    ShowStatisticsCaptions();
+    if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
+    screen.lblParameterBottom->setText(
+        "Parameter : " + PopulateParameterDescription(parameter.PartParaCode).trimmed());
+    if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
+    control.DisplayCheckBoxAngle();
+  });
+}
+
+void OcxControlChart::Private::ShowCapability() {
+  const ParameterRecord& parameter = *CurrentParameter();
+  const CapabilityTexts texts =
+      Reporting(parameter.CentPercentInspInd == "Y" ? "PopulatePpPpk()" : "PopulateCpCpk()", [&] {
+        return ReadCapabilityTexts(CurrentKey(), parameter.CentPercentInspInd == "Y",
+                                   parameter.OneSidedInd);
+      });
+  screen.lblCpforStatistics->setText(texts.first_name);
+  screen.lblCpkforStatistics->setText(texts.second_name);
+  screen.lblCpValue->setText(texts.first);
+  screen.lblCpkValue->setText(texts.second);
+}
+
+void OcxControlChart::Private::ShowLimits() {
+  const ParameterRecord& parameter = *CurrentParameter();
+  if (parameter.UomCode == "ANG" && screen.chkAngle->checkState() == Qt::Checked) {
+    screen.lblUSLValue->setText(AngleLimitText(parameter.USLValue));
+    screen.lblLSLValue->setText(AngleLimitText(parameter.LSLValue));
+  } else {
+    const auto [upper, lower] = LimitTexts(parameter.USLValue, parameter.LSLValue);
+    screen.lblUSLValue->setText(upper);
+    screen.lblLSLValue->setText(lower);
+  }
+  const auto [largest, smallest] = Reporting(
+      "PopulateMaxMin()", [&] { return ReadMaxMin(CurrentKey(), parameter.CpkPpkLastSamples); });
+  screen.lblMaxValue->setText(largest);
+  screen.lblMinValue->setText(smallest);
+}
+
+void OcxControlChart::Private::ShowStatisticsCaptions() {
+  const StatisticsCaptions& captions = preparation.Captions();
+  const std::pair<QLabel*, const std::optional<QString>&> shown[] = {
+      {screen.lblAboveValue, captions.Above},       {screen.lblBelowValue, captions.Below},
+      {screen.lblSkewnessValue, captions.Skewness}, {screen.lblKurtosisValue, captions.Kurtosis},
+      {screen.lblDPMValue, captions.DPM},           {screen.lblMeanValue, captions.Mean}};
+  for (const auto& [label, caption] : shown) {
+    if (caption) label->setText(*caption);
+  }
+}
+
+void OcxControlChart::Private::SetStatisticsCaption() {
+  Reporting("SetStatisticsCaption()", [&] {
+    const ParameterRecord& parameter = *CurrentParameter();
+    screen.lblTotalReadingsValue->setText(QString::number(parameter.Readings.size()));
+    StatisticsWindow window{.month_cpk = parameter.MonthCpk,
+                            .last_samples = parameter.CpkPpkLastSamples,
+                            .sample_count = parameter.SampleCount};
+    if (window.month_cpk > 0) {
+      const RevisionSampleWindow revision = GetRevisionSampleWindow(CurrentKey());
+      window.revision_samples = revision.samples;
+      window.revision_days = revision.days;
+    }
+    screen.fraStatistics->setTitle(StatisticsCaption(window));
+  });
+}
+
+}  // namespace spc

@@ -1,0 +1,59 @@
+#include "control/defects_and_mean.h"
+
+#include "platform/error.h"
+#include "platform/number_text.h"
+
+namespace spc {
+namespace {
+
+double SigmaOf(const HistogramStatistics& statistics, const ParameterRecord& parameter,
+               const StoredReadings& stored, const std::optional<SampleWindow>& window, double d2) {
+  if (parameter.CentPercentInspInd == u"Y") return statistics.StdDev;
+  double ranges = 0;
+  int count = 0;
+  for (const StoredSample& sample : stored.samples) {
+    if (!InWindow(window, sample.SampleNo)) continue;
+    ranges += sample.SampleRange.value_or(0);
+    ++count;
+  }
+  if (count == 0) return 0;
+  if (d2 == 0) throw Error(ErrorNumber::kDivisionByZero);
+  return ranges / count / d2;
+}
+
+QString DpmCaption(double dpm) {
+  if (dpm == 0) return "0";
+  const QString text = FormatPattern(dpm, u"###########");
+  return text.isEmpty() ? "0" : text;
+}
+
+}  // namespace
+
+QString MeanCaption(double mean) {
+  const QString caption = FormatPattern(mean, u"##0.####");
+  // The point is looked for as such: under a decimal comma the caption stays as it is.
+  const qsizetype point = caption.indexOf(u'.');
+  const qsizetype decimals = point < 0 ? caption.size() : caption.size() - point - 1;
+  if (decimals >= 1 && decimals <= 3) return FormatPattern(mean, u"##0.0000");
+  return caption;
+}
+
+std::optional<DefectsAndMean> DisplayDPMMean(const HistogramStatistics& statistics,
+                                             const ParameterRecord& parameter,
+                                             const StoredReadings& stored, double d2,
+                                             const DefectsPerMillion& defects_per_million) {
+  const std::optional<SampleWindow> window = stored.LastSamples(parameter.CpkPpkLastSamples);
+  if (window && *window == SampleWindow{}) return std::nullopt;
+  DefectsAndMean result;
+  result.Sigma = SigmaOf(statistics, parameter, stored, window, d2);
+  const std::vector<double> readings = SelectReadings(stored, ReadingFilter::kOwnMark, window);
+  result.NoOfReadings = static_cast<int>(readings.size());
+  result.DPMCaption = DpmCaption(
+      defects_per_million(statistics.USLValue, statistics.LSLValue, statistics.Mean, result.Sigma));
+  double mean = statistics.Mean;
+  if (!readings.empty()) result.Mean = mean = CalculateMean(readings);
+  result.MeanCaption = MeanCaption(mean);
+  return result;
+}
+
+}  // namespace spc

@@ -1,0 +1,198 @@
+// The host's side of the control: setters that store, and the few members that act.
+#include "controlchart/ocx_control_chart.h"
+
+#include <QEvent>
+
+#include <algorithm>
+#include <span>
+
+#include "control/chart_menu.h"
+#include "control/control_private.h"
+#include "control/reading_statistics.h"
+#include "model/job_list.h"
+#include "shared/dialect.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+
+OcxControlChart::Private::Private(OcxControlChart& owner)
+    : control(owner),
+      screen(owner),
+      grid(*screen.grdReading),
+      preparation(engine),
+      redraw_on_resize(*this),
+      grid_rebuild(*this) {
+  QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
+  QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
+    host.CloseUserControl = true;
+    ShutDown();
+  });
+  for (QPushButton* button : {screen.cmdPrev, screen.cmdDupPrev}) {
+    QObject::connect(button, &QPushButton::clicked, &owner,
+                     [this] { TurnPage(PageRequest::kPrevious); });
+  }
+  for (QPushButton* button : {screen.cmdNext, screen.cmdDupNext}) {
+    QObject::connect(button, &QPushButton::clicked, &owner,
+                     [this] { TurnPage(PageRequest::kNext); });
+  }
+  for (const MenuEntry& entry : kChartMenu) {
+    auto* action = new QAction(entry.text, screen.chart);
+    action->setObjectName(entry.name);
+    QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
+    screen.chart->addAction(action);
+  }
+  screen.chart->installEventFilter(&redraw_on_resize);
+  owner.installEventFilter(&redraw_on_resize);
+}
+
+// A canvas that changes its size is a new, white one.
+bool OcxControlChart::Private::ResizeFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+  if (watched == &owner.control) {
+    owner.screen.FitTexts(owner.control.size());
+  } else {
+    owner.Redraw();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+OcxControlChart::OcxControlChart(QWidget* parent)
+    : QWidget(parent), d_(std::make_unique<Private>(*this)) {
+  setObjectName("OcxControlChart");
+  d_->StartUp();
+}
+
+OcxControlChart::~OcxControlChart() { d_->ShutDown(); }
+
+int OcxControlChart::i_CheckPreviousTab() const { return d_->host.i_CheckPreviousTab; }
+void OcxControlChart::Seti_CheckPreviousTab(int value) { d_->host.i_CheckPreviousTab = value; }
+
+void OcxControlChart::AddJobs(TextTable& job_details, TextTable& parameters) {
+  d_->preparation.Jobs = spc::AddJobs(job_details, parameters, d_->selection.HistoryJob);
+}
+
+double OcxControlChart::CalculateKurtosis(std::vector<double>& readings, int count) {
+  // Standardised by the histogram's mean and deviation, as the stored figures were.
+  const HistogramStatistics& histogram = d_->preparation.Histogram();
+  const auto n = static_cast<size_t>(std::clamp<int>(count, 0, static_cast<int>(readings.size())));
+  return spc::CalculateKurtosis(std::span(readings).first(n),
+                                {.mean = histogram.Mean, .std_dev = histogram.StdDev},
+                                histogram.DecimalsShown);
+}
+
+void OcxControlChart::SetJobSerialNo(int job_serial_no) { Globals().JobSerialNo = job_serial_no; }
+void OcxControlChart::SetConnString(const QString& connection_string) {
+  Globals().ConnString = connection_string;
+}
+void OcxControlChart::SetFilterCount(int filter_count) {
+  d_->selection.FilterCount = filter_count;
+  Globals().FilterCount = filter_count;
+}
+
+void OcxControlChart::DisplayCheckBoxAngle() {
+  const ParameterRecord* parameter = d_->CurrentParameter();
+  const bool shown = parameter != nullptr && parameter->UomCode == "ANG" &&
+                     d_->chart != ChartCode::kHistogram && d_->chart != ChartCode::kMedian;
+  d_->screen.chkAngle->setVisible(shown);
+  if (!shown) d_->screen.chkAngle->setCheckState(Qt::Unchecked);
+}
+
+void OcxControlChart::SetVisibleAddDeleteMenu(int value) {
+  Globals().VisibleAddDeleteMenu = value != 0;
+}
+void OcxControlChart::SetParameterCodes(const QString& codes) { Globals().ParameterCodes = codes; }
+void OcxControlChart::SetAutomaticMode(bool automatic) { Globals().AutomaticMode = automatic; }
+void OcxControlChart::SetCallingForm(const QString& form) { Globals().CallingForm = form; }
+void OcxControlChart::SetServer(const QString& server) { Globals().Server = server; }
+
+void OcxControlChart::SetDatabase(const QString& database) {
+  Globals().DatabaseKind = database;
+  d_->screen.FraAutoScroll->setVisible(d_->host.ForAutoScroll);
+  if (d_->host.FennickFlag) d_->screen.FraDupBottom->setVisible(d_->host.ForAutoScroll);
+  d_->Refresh();
+  if (d_->host.ForAutoScroll) {
+    d_->screen.lblPageOf->setText("Page 1 Of " + QString::number(d_->host.AutoScrollList.size()));
+  }
+}
+
+QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_code,
+                                    int recalculation_samples) {
+  const ParameterKey key{job_serial_no, part_para_code.trimmed(), d_->selection.HistoryJob};
+  const Sql samples = key.Table(JobTable::kSample);
+  const Sql first = SelectFirst(recalculation_samples, Sql("js.SampleNo"),
+                                Sql("from {} js where {} and js.HomogenizationInd = 'N' "
+                                    "order by js.SampleNo",
+                                    samples, key.Condition("js")));
+  const Sql statement =
+      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(*) from {} where {} and "
+          "HomogenizationInd = 'N' and SampleNo in ({})",
+          samples, key.Condition(), first);
+  return QString::fromStdString(statement.text());
+}
+
+void OcxControlChart::SetHistoryJob(bool history) {
+  d_->selection.HistoryJob = history;
+  Globals().HistoryJob = history;
+}
+void OcxControlChart::SetQuenbyCommonFile(bool on) { Globals().QuenbyCommonFile = on; }
+void OcxControlChart::SetCalCtrlLimit(bool on) { Globals().CalCtrlLimit = on; }
+void OcxControlChart::SetOstrelMarn(bool on) { Globals().OstrelMarn = on; }
+void OcxControlChart::SetComponentNoo(bool on) { Globals().ComponentNoo = on; }
+void OcxControlChart::SetDovitNetwork(bool on) { Globals().DovitNetwork = on; }
+void OcxControlChart::SetSelkirn(bool on) { Globals().Selkirn = on; }
+void OcxControlChart::SetVisibleButton(bool visible) { Globals().VisibleButton = visible; }
+void OcxControlChart::SetVarnholt(bool on) { Globals().Varnholt = on; }
+
+QString OcxControlChart::DispalyConfig() {
+  return d_->screen.lblCpforStatistics->text() + " " + d_->screen.lblCpValue->text() + " " +
+         d_->screen.lblCpkforStatistics->text() + " " + d_->screen.lblCpkValue->text();
+}
+
+// Instrument records arrive through the control's window handle; none is waiting here.
+void OcxControlChart::ProcessData() {}
+void OcxControlChart::ProcessDataGrid() {}
+
+void OcxControlChart::SetLoggedInUser(const QString& user) { Globals().LoggedInUser = user; }
+bool OcxControlChart::CloseUserControl() const { return d_->host.CloseUserControl; }
+void OcxControlChart::SetDeleteOperation(bool deleted) { d_->host.DeleteOperation = deleted; }
+bool OcxControlChart::DeleteOperation() const { return d_->host.DeleteOperation; }
+void OcxControlChart::SetComponentNoFlag(bool on) { Globals().ComponentNoo = on; }
+
+bool OcxControlChart::ComponentNoAssigned(const QString& job_serial_nos) {
+  return Reporting("ComponentNoAssigned()", [&] {
+    std::vector<int> jobs;
+    for (const QString& job : job_serial_nos.split(u',')) jobs.push_back(job.trimmed().toInt());
+    return QueryInt(
+               Sql("select count(BatchNo) from {} where JobSerialNo in ({}) and BatchNo <> '0'",
+                   TableName(JobTable::kReading, d_->selection.HistoryJob), Join(jobs))) > 0;
+  });
+}
+
+void OcxControlChart::SetWebdashboardFlag(bool on) { Globals().WebdashboardFlag = on; }
+void OcxControlChart::SetDravikFlag(bool on) { d_->host.DravikFlag = on; }
+void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
+  d_->host.PreCntrlChartApprvCnt = count;
+}
+void OcxControlChart::SetLastMonthFlag(bool on) { Globals().LastMonthFlag = on; }
+void OcxControlChart::SetForAutoScroll(bool on) { d_->host.ForAutoScroll = on; }
+void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) {
+  d_->host.AutoScrollList = jobs.split(u',');
+}
+
+void OcxControlChart::SetFennickFlag(bool on) {
+  d_->host.FennickFlag = on;
+  d_->screen.FraLogo->setVisible(on);
+  d_->screen.fraPeriodCapability->setVisible(on);
+  d_->engine.State().layout.FennickFlag = on;
+}
+
+void OcxControlChart::SetControlLoad(bool loaded) { d_->host.ControlLoad = loaded; }
+void OcxControlChart::SetWindowsUser(const QString& user) { d_->host.WindowsUser = user; }
+void OcxControlChart::SetRoleID(const QString& role) { Globals().RoleID = role; }
+void OcxControlChart::SetAttributiveChartPara(const QString& codes) {
+  Globals().ParameterCodes = codes;
+}
+
+}  // namespace spc

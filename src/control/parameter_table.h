@@ -1,0 +1,39 @@
+// The parameter entry table: one row of texts per parameter of the loaded jobs, which the counters,
+// the reading road and the instrument link read and write.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "model/job_record.h"
+
+namespace spc {
+
+constexpr int kWorkOrderColumn = 0;
+constexpr int kMachineColumn = 1;
+constexpr int kPartColumn = 2;
+constexpr int kParameterColumn = 3;  // "code || description".
+constexpr int kLastReadingColumn = 4;
+constexpr int kProgressColumn = 5;   // The last sample begun, or the readings of 100 % inspection.
+constexpr int kReadingNoColumn = 6;  // "3/5": readings of the open sample over the sample size.
+constexpr int kJobIndexColumn = 7;
+constexpr int kParameterIndexColumn = 8;
+constexpr int kJobSerialColumn = 9;
+constexpr int kSampleReadingColumn = 19;
+constexpr int kVariationColumn = 20;  // Only with component numbering.
+
+struct ParameterEntryRow : std::array<QString, 21> {
+  int job_index = 0;
+  int parameter_index = 0;
+};
+using ParameterEntryTable = std::vector<ParameterEntryRow>;
+
+// A row per parameter, jobs and parameters in their order; each record learns its row.
+ParameterEntryTable PopulateReadings(std::vector<JobRecord>& jobs);
+// The last reading and the reading count of each parameter.
+void UpdateGrid(const std::vector<JobRecord>& jobs, bool component_numbering,
+                ParameterEntryTable& table);
+
+}  // namespace spc

@@ -1,0 +1,42 @@
+#include "control/reading_counts.h"
+
+#include <algorithm>
+
+namespace spc {
+namespace {
+
+std::optional<int> HighestSampleWithReadings(const StoredReadings& stored) {
+  std::optional<int> highest;
+  for (const StoredReading& reading : stored.readings) {
+    if (reading.Kept) highest = std::max(highest.value_or(reading.SampleNo), reading.SampleNo);
+  }
+  return highest;
+}
+
+// The readings of the sample being filled: one beyond the window's newest sample. When the newest
+// reading lies below the window's end, no sample is being filled.
+int ReadingsOfCurrentSample(const StoredReadings& stored, const SampleWindow& window) {
+  const std::optional<int> highest = HighestSampleWithReadings(stored);
+  if (!highest || *highest < window.last) return 0;
+  const int current = *highest > window.last ? *highest : window.last + 1;
+  return static_cast<int>(std::ranges::count_if(
+      stored.readings, [&](const StoredReading& r) { return r.Kept && r.SampleNo == current; }));
+}
+
+}  // namespace
+
+ReadingCounts CalculateTotalNoOfReadings(const StoredReadings& stored,
+                                         const std::optional<SampleWindow>& window,
+                                         int sample_size) {
+  ReadingCounts result{.counts = CountInWindow(stored, window)};
+  if (!window) {
+    result.TotalReadingsCaption = QString::number(result.counts.ReadingCountInWindow);
+    return result;
+  }
+  result.NoOfReadings =
+      result.counts.SampleCountInWindow * sample_size + ReadingsOfCurrentSample(stored, *window);
+  result.TotalReadingsCaption = QString::number(*result.NoOfReadings);
+  return result;
+}
+
+}  // namespace spc

@@ -1,0 +1,56 @@
+// Counts, deviation, mean, skewness and kurtosis of a parameter's readings.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "control/stored_readings.h"
+
+namespace spc {
+
+// Which readings a statistic takes.
+enum class ReadingFilter {
+  kOwnMark,     // Those that are not homogenised themselves.
+  kKeptSample,  // Those whose sample is not homogenised.
+  kBoth,        // Those that pass both tests.
+};
+
+// The readings with a value that pass the filter and lie in the window, in stored order.
+std::vector<double> SelectReadings(const StoredReadings& stored, ReadingFilter filter,
+                                   const std::optional<SampleWindow>& window);
+
+struct WindowCounts {
+  int SampleCountInWindow = 0;   // Samples that are not homogenised.
+  int ReadingCountInWindow = 0;  // Readings with a value that are not homogenised.
+};
+
+WindowCounts CountInWindow(const StoredReadings& stored, const std::optional<SampleWindow>& window);
+
+// The sample standard deviation of the selected readings; none when there is no reading.
+std::optional<double> CalculateStddeviation(const StoredReadings& stored, ReadingFilter filter,
+                                            const std::optional<SampleWindow>& window);
+
+// Complete blocks of `recalc_after` samples among `reading_count` readings, for a parameter whose
+// limits are recalculated repeatedly ("Y"); none otherwise. Throws for a sample size of 0.
+std::optional<int> RecalcBlockCountOf(int reading_count, int sample_size, int recalc_after,
+                                      const QString& repetitive);
+
+// The centre and spread by which skewness and kurtosis standardise: the histogram's, not those of
+// the readings passed.
+struct Standardisation {
+  double mean = 0;
+  double std_dev = 0;
+};
+
+// 0 for no readings.
+double CalculateMean(std::span<const double> readings);
+// ((reading - mean) / deviation) to the power; 0 when the deviation is 0.
+double CalDeviation(double reading, const Standardisation& by, int power);
+// Both rounded to `decimals`; 0 when there are too few readings for the formula or no spread.
+double CalculateSkewness(std::span<const double> readings, const Standardisation& by, int decimals);
+double CalculateKurtosis(std::span<const double> readings, const Standardisation& by, int decimals);
+
+}  // namespace spc

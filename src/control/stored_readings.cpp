@@ -1,0 +1,59 @@
+#include "control/stored_readings.h"
+
+#include "shared/query.h"
+
+namespace spc {
+namespace {
+
+struct SampleRow {
+  int SampleNo = 0;
+  std::optional<double> SampleRange;
+  bool kept = false;
+};
+
+}  // namespace
+
+std::vector<int> StoredReadings::SampleNos() const {
+  std::vector<int> numbers;
+  numbers.reserve(samples.size());
+  for (const StoredSample& sample : samples) numbers.push_back(sample.SampleNo);
+  return numbers;
+}
+
+std::optional<SampleWindow> StoredReadings::LastSamples(int n) const {
+  if (n <= 0) return std::nullopt;
+  return SlidingWindow(SampleNos(), n);
+}
+
+StoredReadings ReadStoredReadings(const ParameterKey& key) {
+  // Both in sample order, so that each reading finds its sample in one pass and no statement
+  // joins the two tables row by row.
+  const std::vector<SampleRow> sample_rows =
+      Query(Sql("select SampleNo, SampleRange, case when {} then 1 else 0 end from {} where {} "
+                "order by SampleNo",
+                NotHomogenised(), key.Table(JobTable::kSample), key.Condition()),
+            [](const Row& row) {
+              return SampleRow{row[0].Int(), row[1].OptionalNumber(), row[2].Int() == 1};
+            });
+  StoredReadings stored;
+  for (const SampleRow& row : sample_rows) {
+    if (row.kept) stored.samples.push_back({row.SampleNo, row.SampleRange});
+  }
+  auto sample = sample_rows.begin();
+  ForEachRow(Sql("select SampleNo, Reading, case when {} then 1 else 0 end from {} where {} "
+                 "order by SampleNo, ReadingSerialNo",
+                 NotHomogenised(), key.Table(JobTable::kReading), key.Condition()),
+             [&](const Row& row) {
+               const int sample_no = row[0].Int();
+               while (sample != sample_rows.end() && sample->SampleNo < sample_no) ++sample;
+               const bool in_kept_sample =
+                   sample != sample_rows.end() && sample->SampleNo == sample_no && sample->kept;
+               stored.readings.push_back({.SampleNo = sample_no,
+                                          .Reading = row[1].OptionalNumber(),
+                                          .Kept = row[2].Int() == 1,
+                                          .InKeptSample = in_kept_sample});
+             });
+  return stored;
+}
+
+}  // namespace spc

@@ -1,0 +1,44 @@
+// What the statistics panel counts and computes for one parameter, read in two statements: its
+// readings, each with whether it and its sample are kept, and its kept samples.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "shared/job_tables.h"
+#include "statistics/sample_window.h"
+
+namespace spc {
+
+struct StoredReading {
+  int SampleNo = 0;
+  std::optional<double> Reading;
+  bool Kept = false;          // The reading itself is not homogenised.
+  bool InKeptSample = false;  // It has a sample row, and that sample is not homogenised.
+};
+
+struct StoredSample {
+  int SampleNo = 0;
+  std::optional<double> SampleRange;
+};
+
+struct StoredReadings {
+  // In the order of sample and serial number.
+  std::vector<StoredReading> readings;
+  // The samples that are not homogenised, in sample order.
+  std::vector<StoredSample> samples;
+
+  std::vector<int> SampleNos() const;
+  // The last n samples; none when n is 0 or less, which means "no window".
+  std::optional<SampleWindow> LastSamples(int n) const;
+};
+
+// A homogenisation mark that is NULL counts as "N". Throws when a statement fails.
+StoredReadings ReadStoredReadings(const ParameterKey& key);
+
+// Whether a sample number lies in the window; every sample does without one.
+inline bool InWindow(const std::optional<SampleWindow>& window, int sample_no) {
+  return !window || window->Contains(sample_no);
+}
+
+}  // namespace spc

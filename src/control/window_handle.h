@@ -1,0 +1,24 @@
+// The handle through which records addressed to a control's window reach the control. The handle
+// is guarded: once the control is closed or destroyed it leads nowhere.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace spc {
+
+using WindowHandle = std::uint64_t;
+using RecordReceiver = std::function<void(const QString& record)>;
+
+// A new handle that leads records to `receive` while `owner` lives. Never 0.
+WindowHandle AttachControl(QObject& owner, RecordReceiver receive);
+// The handle leads nowhere any more.
+void DetachControl(WindowHandle handle);
+bool IsAttached(WindowHandle handle);
+// Hands the record to the handle's control; a record for a handle without one is dropped.
+bool DeliverRecord(WindowHandle handle, const QString& record);
+
+}  // namespace spc

@@ -1,0 +1,80 @@
+#include "control/counters.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "model/job_load.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+class CountersTest : public DatabaseTest {};
+
+TEST_F(CountersTest, ProgressIsTheLastSampleBegunOrTheReadingsOfFullInspection) {
+  JobFixture sampled({1, "P"});
+  for (int i = 0; i < 11; ++i) sampled.Sample({10, 10, 10});
+  sampled.OpenSample({10}).Homogenise(3);
+  JobFixture inspected({1, "Q"});
+  inspected.Parameter({{"CentPercentInspInd", "Y"}, {"SampleSize", 1}});
+  for (int i = 0; i < 37; ++i) inspected.Sample({10});
+  JobFixture empty({1, "R"});
+
+  EXPECT_EQ(SampleOrReading(sampled.key(), CheckCpCpkOrPpPpk(sampled.key())), "12");
+  EXPECT_EQ(SampleOrReading(inspected.key(), CheckCpCpkOrPpPpk(inspected.key())), "37");
+  EXPECT_EQ(SampleOrReading(empty.key(), "N"), "0");
+  EXPECT_EQ(CheckCpCpkOrPpPpk({1, "NONE"}), "");
+  EXPECT_EQ(SampleOrReading({1, "NONE"}, ""), "");
+}
+
+TEST_F(CountersTest, ReadingCountTakesTheFirstParameterWithItsHomogenisedReadings) {
+  JobFixture first({1, "P"});
+  first.Sample({10, 10, 10}).Sample({10, 10, 10}).Homogenise(1);
+  JobFixture({1, "Q"}).Sample({10, 10, 10}).Sample({10, 10, 10}).Sample({10, 10, 10});
+  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ASSERT_FALSE(jobs.empty());
+  EXPECT_EQ(ReadingCount(jobs, false), 6);
+  EXPECT_EQ(ReadingCount({}, false), 0);
+}
+
+TEST_F(CountersTest, LastSampleMeansComeFromTheHighestSampleThatCounts) {
+  JobFixture job;
+  job.Sample({9, 10, 11}).Sample({11, 12, 13}).Sample({1, 2, 3}).Homogenise(3);
+  EXPECT_EQ(MaxSampleNo(job.key()), 2);
+  EXPECT_DOUBLE_EQ(UpdateArrayForXBar(job.key(), 2), 12);
+  EXPECT_EQ(UpdateArrayForXBar(job.key(), 9), 0);
+
+  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ASSERT_FALSE(jobs.empty());
+  MaxSampleNoNUpdateArray(jobs, false);
+  EXPECT_DOUBLE_EQ(jobs.front().Parameters.front().LastSampleXBar, 12);
+}
+
+TEST_F(CountersTest, HistoryJobsAreCountedInTheHistoryTables) {
+  JobFixture archived({5, "P", true});
+  archived.Sample({10, 10, 10}).OpenSample({10});
+  EXPECT_EQ(SampleOrReading(archived.key(), "Y"), "4");
+  EXPECT_EQ(SampleOrReading(archived.key().Live(), "Y"), "0");
+  EXPECT_EQ(MaxSampleNo(archived.key()), 1);
+}
+
+TEST_F(CountersTest, ASqlServerIsAskedThroughItsStoredProcedures) {
+  ReopenThroughOdbc();
+  Globals().DatabaseKind = "SQLSERVER";
+  statements.clear();
+  const ParameterKey archived{7, "P'Q", true};
+  for (const auto& count : std::vector<std::function<void()>>{
+           [&] { SampleOrReading(archived, "Y"); }, [&] { SampleOrReading(archived, "N"); },
+           [&] { MaxSampleNo(archived); }, [&] { UpdateArrayForXBar(archived, 12); }}) {
+    EXPECT_ANY_THROW(count());  // The test database has no procedures.
+  }
+  EXPECT_THAT(statements, testing::ElementsAre("exec spSampleOrReadingCount 7, 'P''Q', 1",
+                                               "exec spSampleOrReadingMax 7, 'P''Q', 1",
+                                               "exec spMaxSampleNo 7, 'P''Q', 1",
+                                               "exec spUpdateArrayForXBar 7, 'P''Q', 12, 1"));
+}
+
+}  // namespace
+}  // namespace spc

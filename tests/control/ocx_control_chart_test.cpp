@@ -1,0 +1,300 @@
+// The control as a host drives it: properties, then Database, then the operator's clicks.
+#include "controlchart/ocx_control_chart.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "shared/query.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OcxControlChartTest : public DatabaseTest {
+ protected:
+  // Sets what a host sets, with Database last.
+  void Show(OcxControlChart& chart, int job = 1, const QString& code = "P") {
+    chart.resize(1024, 700);
+    chart.SetConnString(ConnectionString());
+    chart.SetJobSerialNo(job);
+    chart.SetParameterCodes(code);
+    chart.SetFilterCount(20);
+    chart.SetVisibleButton(true);
+    chart.SetDatabase("SQLITE");
+  }
+
+  template <typename Widget = QLabel>
+  static Widget& Child(const OcxControlChart& chart, const char* name) {
+    auto* child = chart.findChild<Widget*>(name);
+    if (child == nullptr) throw std::runtime_error(std::string("no child ") + name);
+    return *child;
+  }
+
+  static QString Text(const OcxControlChart& chart, const char* name) {
+    return Child(chart, name).text();
+  }
+
+  // The serial row's texts of the grid's data columns.
+  static std::vector<int> SampleNumbers(const OcxControlChart& chart) {
+    const auto& grid = Child<QTableWidget>(chart, "grdReading");
+    std::vector<int> numbers;
+    for (int column = 1; column < grid.columnCount(); ++column) {
+      const QTableWidgetItem* item = grid.item(grid.rowCount() - 1, column);
+      if (item != nullptr && !item->text().isEmpty()) numbers.push_back(item->text().toInt());
+    }
+    return numbers;
+  }
+
+  static std::pair<int, int> FirstAndLast(const OcxControlChart& chart) {
+    const std::vector<int> numbers = SampleNumbers(chart);
+    return numbers.empty() ? std::pair(0, 0) : std::pair(numbers.front(), numbers.back());
+  }
+
+  static void Click(const OcxControlChart& chart, const char* button) {
+    QTest::mouseClick(&Child<QPushButton>(chart, button), Qt::LeftButton);
+  }
+
+  static bool Enabled(const OcxControlChart& chart, const char* button) {
+    return Child<QPushButton>(chart, button).isEnabled();
+  }
+
+  JobFixture job;
+};
+
+std::vector<double> Complete(double value) { return {value, value + 0.1, value - 0.1}; }
+
+TEST_F(OcxControlChartTest, PagesBackFromTheNewestSamplesToTheFirst) {
+  for (int i = 0; i < 45; ++i) job.Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  EXPECT_EQ(FirstAndLast(chart), std::pair(26, 45));
+  EXPECT_TRUE(Enabled(chart, "cmdPrev"));
+  EXPECT_FALSE(Enabled(chart, "cmdNext"));
+
+  Click(chart, "cmdPrev");
+  EXPECT_EQ(FirstAndLast(chart), std::pair(6, 25));
+  EXPECT_TRUE(Enabled(chart, "cmdNext"));
+  Click(chart, "cmdPrev");
+  EXPECT_EQ(FirstAndLast(chart), std::pair(1, 20));
+  EXPECT_FALSE(Enabled(chart, "cmdPrev"));
+
+  Click(chart, "cmdNext");
+  Click(chart, "cmdNext");
+  EXPECT_EQ(FirstAndLast(chart), std::pair(26, 45));
+  EXPECT_FALSE(Enabled(chart, "cmdNext"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, FewerSamplesThanAPageLeaveTheOpenSampleItsOwnColumn) {
+  for (int i = 0; i < 12; ++i) job.Sample(Complete(10));
+  job.OpenSample({10.2, 10.3});
+  OcxControlChart chart;
+  Show(chart);
+  const auto& grid = Child<QTableWidget>(chart, "grdReading");
+  EXPECT_EQ(grid.columnCount(), 14);  // Names, 12 samples and the open one.
+  EXPECT_EQ(grid.item(grid.rowCount() - 1, 13)->text(), "13");
+  EXPECT_EQ(grid.item(1, 13)->text(), "10.2");
+  EXPECT_EQ(grid.item(2, 13)->text(), "10.3");
+  for (const char* button : {"cmdPrev", "cmdNext", "cmdDupPrev", "cmdDupNext"}) {
+    EXPECT_FALSE(Enabled(chart, button)) << button;
+  }
+}
+
+TEST_F(OcxControlChartTest, ShowsTheStoredIndicesAndLimitsOfTheLastSamples) {
+  job.Parameter({{"USLValue", 10},
+                 {"LSLValue", 9.75},
+                 {"LastCp", 1.33333},
+                 {"LastCpk", 2},
+                 {"CpkPpkLastSamples", 25}});
+  for (int i = 1; i <= 40; ++i) job.Sample(i == 15 ? Complete(13) : Complete(i == 30 ? 12.4 : 9.8));
+  OcxControlChart chart;
+  Show(chart);
+  EXPECT_EQ(Text(chart, "lblUSLValue"), "10.00");
+  EXPECT_EQ(Text(chart, "lblLSLValue"), "9.75");
+  EXPECT_EQ(Text(chart, "lblCpforStatistics"), "Cp");
+  EXPECT_EQ(Text(chart, "lblCpValue"), "1.33");
+  EXPECT_EQ(Text(chart, "lblCpkValue"), "2.");
+  // Sample 15, with 13.1, lies before the last 25 samples.
+  EXPECT_EQ(Text(chart, "lblMaxValue"), "12.5000");
+  EXPECT_EQ(Child<QGroupBox>(chart, "fraStatistics").title(),
+            "Statistical Analysis for last  -  25  Sample");
+  EXPECT_EQ(Text(chart, "lblParameterBottom"), "Parameter : Diameter P");
+  EXPECT_EQ(Text(chart, "lblMachineNoDesc"), "Machine -  M1 || Lathe");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, HundredPercentInspectionShowsPpWithoutAnUpperLimitsCp) {
+  job.Parameter({{"CentPercentInspInd", "Y"},
+                 {"SampleSize", 1},
+                 {"OneSidedInd", "U"},
+                 {"LastPp", 1.5},
+                 {"LastPpk", 1.25}});
+  job.Readings({10.0, 10.4, 10.1, 10.2, 9.9, 10.0, 10.3});
+  OcxControlChart chart;
+  Show(chart);
+  EXPECT_EQ(Text(chart, "lblCpforStatistics"), "Pp");
+  EXPECT_EQ(Text(chart, "lblCpValue"), "-NA-");
+  EXPECT_EQ(Text(chart, "lblCpkValue"), "1.25");
+  // The moving-range chart: one column per reading, and the editor on the next one.
+  const auto& grid = Child<QTableWidget>(chart, "grdReading");
+  EXPECT_EQ(grid.columnCount(), 9);
+  EXPECT_EQ(grid.item(grid.rowCount() - 2, 0)->text(), "MR");
+  EXPECT_EQ(grid.item(grid.rowCount() - 2, 1)->text(), "0.0");
+  EXPECT_EQ(grid.item(grid.rowCount() - 2, 2)->text(), "0.4");
+  EXPECT_EQ(grid.currentColumn(), 8);
+}
+
+TEST_F(OcxControlChartTest, TheChartMenuRebuildsTheGridForTheChosenChart) {
+  job.Readings({10.0, 10.4, 10.1, 10.2, 9.9, 10.0, 10.3, 10.1, 10.2});  // Three samples of three.
+  OcxControlChart chart;
+  Show(chart);
+  auto& grid = Child<QTableWidget>(chart, "grdReading");
+  EXPECT_EQ(grid.columnCount(), 5);
+
+  Child<QAction>(chart, "mnuXMRChart").trigger();
+  EXPECT_EQ(grid.columnCount(), 11);
+  EXPECT_EQ(grid.currentRow(), 1);
+  EXPECT_EQ(grid.currentColumn(), 10);
+
+  Child<QAction>(chart, "mnuHistogram").trigger();
+  EXPECT_EQ(grid.columnCount(), 11);  // The histogram leaves the grid alone.
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, AJobWithoutReadingsShowsAnEmptySheetAndBlankFigures) {
+  OcxControlChart chart;
+  Show(chart);
+  const auto& grid = Child<QTableWidget>(chart, "grdReading");
+  EXPECT_EQ(grid.columnCount(), 22);
+  EXPECT_EQ(grid.rowCount(), 7);
+  EXPECT_EQ(grid.item(0, 0)->text(), "Time");
+  EXPECT_EQ(Text(chart, "lblCpValue"), " ");
+  EXPECT_EQ(Text(chart, "lblMaxValue"), " ");
+  EXPECT_EQ(Text(chart, "lblTotalReadingsValue"), "");
+  EXPECT_EQ(Text(chart, "lblParameterBottom"), "Parameter : Diameter P");
+  EXPECT_EQ(Child<QGroupBox>(chart, "fraStatistics").title(), "Statistical Analysis");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, ABadSelectionLeavesNothingOfThePreviousJob) {
+  for (int i = 0; i < 5; ++i) job.Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  ASSERT_EQ(SampleNumbers(chart).size(), 5u);
+
+  Show(chart, 99);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(SampleNumbers(chart), IsEmpty());
+  EXPECT_EQ(Text(chart, "lblCpkValue"), " ");
+  EXPECT_EQ(Text(chart, "lblMachineNoDesc"), "");
+
+  dialogs.shown.clear();
+  chart.SetConnString("Provider=SQLite;Data Source=" + Path("missing.db"));
+  chart.SetDatabase("SQLITE");
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(SampleNumbers(chart), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, SettersOnlyStoreUntilDatabaseAndCloseForgetsTheSelection) {
+  for (int i = 0; i < 3; ++i) job.Sample(Complete(10));
+  OcxControlChart chart;
+  chart.SetConnString(ConnectionString());
+  chart.SetJobSerialNo(1);
+  chart.SetParameterCodes("P");
+  EXPECT_EQ(Child<QTableWidget>(chart, "grdReading").columnCount(), 0);
+
+  chart.SetFilterCount(20);
+  chart.SetDatabase("SQLITE");
+  EXPECT_THAT(SampleNumbers(chart), ElementsAre(1, 2, 3));
+  EXPECT_FALSE(chart.CloseUserControl());
+
+  Click(chart, "cmdClose");
+  EXPECT_TRUE(chart.CloseUserControl());
+  EXPECT_TRUE(Globals().ConnString.isEmpty());
+  EXPECT_TRUE(Globals().ParameterCodes.isEmpty());
+  EXPECT_EQ(Globals().JobSerialNo, 0);
+}
+
+TEST_F(OcxControlChartTest, AnArchivedJobIsReadFromTheHistoryTables) {
+  JobFixture archived({2, "P", true});
+  for (int i = 0; i < 4; ++i) archived.Sample(Complete(10));
+  OcxControlChart chart;
+  chart.SetHistoryJob(true);
+  Show(chart, 2);
+  EXPECT_THAT(SampleNumbers(chart), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(Text(chart, "lblTotalReadingsValue"), "12");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(OcxControlChartTest, TheChartIsDrawnAgainAtItsNewSize) {
+  for (int i = 0; i < 5; ++i) job.Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  chart.show();
+  auto& canvas = Child<QWidget>(chart, "pctCanvas4");
+  chart.resize(1920, 1080);
+  QApplication::processEvents();
+  const QImage image = canvas.grab().toImage();
+  ASSERT_GT(image.width(), 1000);
+  // Somewhere across the middle of the upper chart lie its coloured bands.
+  int coloured = 0;
+  for (int x = 0; x < image.width(); x += 4) {
+    const QColor pixel = image.pixelColor(x, image.height() / 6);
+    coloured += pixel != Qt::white && pixel.saturation() > 100;
+  }
+  EXPECT_GT(coloured, image.width() / 8);
+}
+
+TEST_F(OcxControlChartTest, TheAngleBoxIsOfferedForAnglesOnChartsOfReadings) {
+  Execute(InsertInto(Sql("UnitOfMeasurement"), {{"UomCode", "ANG"}, {"UOMDescription", "Angle"}}));
+  job.Parameter({{"UomCode", "ANG"}}).Sample(Complete(10));
+  OcxControlChart chart;
+  Show(chart);
+  auto& angle = Child<QCheckBox>(chart, "chkAngle");
+  EXPECT_FALSE(angle.isHidden());
+  angle.setCheckState(Qt::Checked);
+  Child<QAction>(chart, "mnuHistogram").trigger();
+  chart.DisplayCheckBoxAngle();
+  EXPECT_TRUE(angle.isHidden());
+  EXPECT_EQ(angle.checkState(), Qt::Unchecked);
+}
+
+TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
+  job.Sample({9, 10, 11}).Sample({11, 12, 13}).Sample({1, 2, 3}).Sample({4, 5, 6}).Homogenise(2);
+  OcxControlChart chart;
+  // The first two samples that count: 1 and 3.
+  std::vector<double> sums;
+  CurrentConnection()->Run(chart.SumXRSDBar(1, "P", 2).toStdString(), [&](const Row& row) {
+    for (int field = 0; field < row.ColumnCount(); ++field) sums.push_back(row[field].Number());
+  });
+  EXPECT_THAT(sums, ElementsAre(12, 4, 2, 2));
+
+  Execute(Sql("update JobReading set BatchNo = '0'"));
+  EXPECT_FALSE(chart.ComponentNoAssigned("1, 2"));
+  Execute(Sql("update JobReading set BatchNo = 'C-17' where SampleNo = 4"));
+  EXPECT_TRUE(chart.ComponentNoAssigned("1, 2"));
+  EXPECT_FALSE(chart.ComponentNoAssigned("2"));
+}
+
+TEST_F(OcxControlChartTest, ASecondControlOnTheThreadLoadsAtOnce) {
+  for (int i = 0; i < 3; ++i) job.Sample(Complete(10));
+  OcxControlChart first;
+  Show(first);
+  const OcxControlChart second;
+  EXPECT_THAT(SampleNumbers(second), ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace spc
