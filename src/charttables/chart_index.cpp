@@ -85,9 +85,9 @@ void ChartIndexBuilder::AddRow(const QString& chart_type, ChartFamily family, co
 }
 
 bool HasRootCauses(const ParameterKey& key) {
-  return QueryInt(Sql("select count(*) from {} where {} and RootCause is not null and "
-                      "RootCause <> ''",
-                      key.Table(JobTable::kCorrectiveAction), key.Condition())) > 0;
+  return QueryInt(Sql("select count(*) from {} where {} and {}",
+                      key.Table(JobTable::kCorrectiveAction), key.Condition(),
+                      HasText("RootCause"))) > 0;
 }
 
 void WriteChartIndex(const std::vector<ChartIndexRow>& rows) {
