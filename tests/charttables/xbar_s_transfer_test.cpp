@@ -64,6 +64,17 @@ TEST_F(XBarSTransferTest, TakesTheLimitsOverTheLastCompleteBlock) {
   EXPECT_THAT(Header(), ElementsAre("10.586|9.414|0.77|0|P|STATION1"));
 }
 
+TEST_F(XBarSTransferTest, TakesAnArchivedJobsLimitsFromItsHistorySamples) {
+  JobFixture archived({1, "H", true});
+  archived.Sample({19.7, 20, 20.3}).Sample({19.7, 20, 20.3}).Sample({19.7, 20, 20.3});
+  ChartFetch fetch = Fetch(3);
+  fetch.parameter.PartParaCode = "H";
+  fetch.source.history = true;
+  TransferXbarSChartData(fetch);
+  // X-double-bar 20 and S-bar 0.3 over the three history samples.
+  EXPECT_THAT(Header(), ElementsAre("20.586|19.414|0.77|0|H|STATION1"));
+}
+
 TEST_F(XBarSTransferTest, KeepsTheFetchsLimitsForAWindow) {
   ChartFetch fetch = Fetch(0);
   fetch.statistics.UCLxSValue = 12;
