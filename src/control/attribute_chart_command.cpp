@@ -26,9 +26,7 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
                    [&] { return PopulateAttributeChart(chart, request, state.capability_rows); });
 }
 
-AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, QString& chart_code,
-                                   bool history_form) {
-  chart_code = "PCHT";
+AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form) {
   engine.State().modes.DisplayMultipleControlLimits = false;
   return PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1, Globals().ParameterCodes,
                                      history_form);

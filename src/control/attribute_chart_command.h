@@ -16,10 +16,8 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
                                                  AttributeChart chart, int chart_serial_number,
                                                  const QString& part_para_code, bool history_form);
 
-// The P-chart menu command: the chart code becomes "PCHT", the engine shows one set of limits, and
-// the P chart of the host's parameter codes is worked out under chart serial number 1. The caller
-// hands the result's scale to its scaler and specification values; nothing is drawn.
-AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, QString& chart_code,
-                                   bool history_form);
+// The P-chart menu command: the engine shows one set of limits, and the P chart of the host's
+// parameter codes is worked out under chart serial number 1. Nothing is drawn.
+AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form);
 
 }  // namespace spc

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "charttables/attribute_limits.h"
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
 #include "control/grid_pager.h"
@@ -56,6 +57,8 @@ class OcxControlChart::Private {
 
   void TurnPage(PageRequest request);
   void ChooseChart(const struct MenuEntry& entry);
+  // Makes the P chart current and works it out; no drawer shows it yet.
+  void PChart();
   void Redraw();
 
   OcxControlChart& control;
@@ -69,6 +72,8 @@ class OcxControlChart::Private {
   ComponentCount components;
   ParameterEntryTable parameter_table;
   ChartCode chart = ChartCode::kNone;
+  // The P chart's limits; its scale is also the specification that the engine is handed.
+  AttributeChartLimits p_chart;
   int grid_sample_size = 0;
   int sample_size = 0;
   int reading_count = 0;

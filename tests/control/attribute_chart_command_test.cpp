@@ -26,9 +26,7 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   clsGeneralWeb engine;
   engine.State().modes.DisplayMultipleControlLimits = true;
   Globals().ParameterCodes = "P";
-  QString chart_code = "XBARR";
-  const AttributeChartLimits limits = PChartCommand(engine, job, chart_code, false);
-  EXPECT_EQ(chart_code, "PCHT");
+  const AttributeChartLimits limits = PChartCommand(engine, job, false);
   EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
   EXPECT_EQ(engine.State().job.MachineNo, "M1");
