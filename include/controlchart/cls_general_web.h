@@ -123,6 +123,13 @@ class clsGeneralWeb {
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
 
+  // The description of a root cause of corrective actions; empty when it has none.
+  static QString GetRootCause(const QString& root_cause_code);
+  // DB2's day-month-year text of a date column, "5-3-2002", without leading zeros.
+  static QString ConvertString(const QString& column);
+  // The unit of the X-bar/R chart tables; "ANG" shows the thread's charts in degrees.
+  static QString GetXBarRUomCode();
+
   // The chart form's chart-data fetches, for the job keys, station, source and period in hand:
   // each builds the tables of `chart_code` for the parameter under `chart_serial_number`. The
   // history one reads the archived job whole; the trend one writes one point per week.
@@ -134,6 +141,17 @@ class clsGeneralWeb {
                                                const QString& part_para_code);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
+  // Empties the station's index and chart tables. The station is this computer, or its network
+  // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
+  void FlushTemporaryTables();
+  // Prepare the station's charts of the job in hand: empty its tables and index each chart that
+  // a parameter's options select and its data can fill. The live one checks the user's rights,
+  // reads the normality settings and takes the source from the calling form; the history one
+  // reads the archived job whole. NoReadingTaken tells the live one's caller whether anything is
+  // to be drawn.
+  void TransferDataForChart();
+  void TransferHistoryDataForChart();
+
   // What the last fetch loaded and worked out; null before the first or after one that found no
   // parameter.
   const ChartFetch* LastChartFetch() const { return last_fetch_.get(); }

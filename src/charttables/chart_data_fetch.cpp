@@ -82,8 +82,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.Precision,
                    fetch.parameter.UCLXBarValue,
                    fetch.parameter.LCLXBarValue,
-                   FormatFixed(fetch.parameter.UCLs, fetch.parameter.Precision),
-                   FormatFixed(fetch.parameter.LCLs, fetch.parameter.Precision),
+                   FormatFixed(statistics.UCLr, fetch.parameter.Precision),
+                   FormatFixed(statistics.LCLr, fetch.parameter.Precision),
                    statistics.SBarValue};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;
@@ -190,9 +190,11 @@ ChartFetch FetchWindow(const FetchRequest& request, const FetchedParameter& para
   fetch.parameter = parameter;
   fetch.statistics = StoredLimits(parameter);
   fetch.source = StatisticsSource(request, window);
+  fetch.period = window;
   fetch.HomogenizationDone = request.homogenisation_done;
   fetch.HistoryChart = request.history_chart;
   fetch.MedianCentre = request.median_centre;
+  fetch.revisions = request.revisions;
   const ChartSource own = OwnSource(request, window);
   fetch.readings = ReadFetchReadings(parameter, own);
   if (!HasSamples(parameter, own)) return fetch;

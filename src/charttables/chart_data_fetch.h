@@ -27,6 +27,7 @@ struct FetchRequest {
   bool history_chart = false;
   double median_centre = 0;
   TimeWindow period;
+  std::optional<RevisionDisplay> revisions;
 };
 
 // Runs the fetch for every parameter row of the code and gives the last one's result; none when

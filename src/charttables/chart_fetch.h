@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charttables/chart_source.h"
+#include "engine/revision_window.h"
 #include "statistics/chart_constants.h"
 #include "statistics/tolerance.h"
 
@@ -113,6 +114,12 @@ struct FetchStatistics {
   int CountedSamples() const { return NoOfSamples - NoOfHomogenizedSamples; }
 };
 
+// The chart form's display of several control-limit revisions, while it is shown and not printed.
+struct RevisionDisplay {
+  RevisionChoice choice;
+  RevisionWindow window;  // Its paging in; the revisions' samples and outermost limits out.
+};
+
 // Everything that one fetch hands to the chart's table writer.
 struct ChartFetch {
   QString ChartCode;
@@ -124,8 +131,11 @@ struct ChartFetch {
   FetchStatistics statistics;
   // Of the statistics and the transfers; the fetch's own statements follow FetchSourceOf.
   ChartSource source;
+  TimeWindow period;  // Of this fetch: the chart form's, or one week of a trend.
   std::vector<FetchedReading> readings;
   bool ChartDataFound = true;  // Cleared by a writer that finds nothing to chart.
+  // The X-bar/R header then carries the outermost limits of the revisions on show.
+  std::optional<RevisionDisplay> revisions;
   // What the engine says of the job.
   bool HomogenizationDone = false;  // Samples were just homogenised: the limits are due.
   bool HistoryChart = false;        // A windowed deviation reads the history tables.

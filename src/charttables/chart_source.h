@@ -19,6 +19,10 @@ struct ChartSource {
   bool history = false;              // The history twins of the job tables.
   std::optional<TimeWindow> window;  // None for the whole job.
 
+  // What the tags "HISTR" and "ON" read.
+  bool WholeArchivedJob() const { return history && !window; }
+  bool WholeLiveJob() const { return !history && !window; }
+
   Sql Table(JobTable table) const { return TableName(table, history); }
   ParameterKey Key(int job, const QString& code) const { return {job, code, history}; }
   // The window's condition on these columns, or nothing for the whole job.

@@ -26,6 +26,10 @@ FetchRequest ChartFetchRequest(const ChartEngineState& state, FetchKind kind,
   request.homogenisation_done = state.chart_tables.HomogenizationDone;
   request.median_centre = state.chart_tables.MedianCentre;
   request.period = CurrentTimeWindow();
+  if (state.modes.DisplayMultipleControlLimits && !state.layout.Chkprint) {
+    request.revisions = RevisionDisplay{
+        RevisionChoiceOf(state, request.job.JobSerialNo, part_para_code), state.revisions};
+  }
   return request;
 }
 

@@ -12,6 +12,8 @@ void Fetch(ChartEngineState& state, std::unique_ptr<ChartFetch>& last_fetch,
            const FetchRequest& request) {
   std::optional<ChartFetch> fetch = FetchChartData(request, state.capability_rows);
   state.chart_tables.ChartDataFound = !fetch || fetch->ChartDataFound;
+  // The revision look-ups of the X-bar/R tables leave their samples and limits in the engine.
+  if (fetch && fetch->revisions) state.revisions = fetch->revisions->window;
   last_fetch = fetch ? std::make_unique<ChartFetch>(std::move(*fetch)) : nullptr;
 }
 

@@ -57,6 +57,16 @@ struct SampleTrend {
   bool CorrectiveActionTaken = false;
 };
 
+// What the chart form sets, and the transfers leave, when a station's charts are prepared.
+struct StationCharts {
+  QString UserRights;           // The user's rights; the ninth tells whether charts may be made.
+  bool PerUserStation = false;  // On a customer network, each user is a station of their own.
+  bool UseNormalityTest = false;
+  bool UseAndersonDarling = false;
+  bool UseChiSquare = false;
+  bool ParetoFlag = false;  // The last chart the index considered was a Pareto chart.
+};
+
 struct ChartEngineState {
   ChartJob job;
   ChartLayout layout;
@@ -74,6 +84,7 @@ struct ChartEngineState {
   ChartConstants constants;  // Of the subgroup size in hand.
   SlidingLimits sliding;
   ChartTableFlags chart_tables;
+  StationCharts station_charts;
 
   // Two empty rows to begin with; the chart tables add one per parameter.
   std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);

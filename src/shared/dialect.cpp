@@ -132,6 +132,16 @@ Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {
   return Sql("(convert(datetime,{}) + convert(datetime,{},109))", date_column, time_column);
 }
 
+Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column) {
+  const Sql moment = DateTimeOf(date_column, time_column);
+  return CurrentDialect() == Dialect::kEmbedded ? Sql("datetime({})", moment) : moment;
+}
+
+Sql HasText(SqlName column) {
+  if (CurrentDialect() == Dialect::kOracle) return Sql("{} is not null", column);
+  return Sql("{} <> ''", column);
+}
+
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
   switch (CurrentDialect()) {
     case Dialect::kEmbedded: return Sql("select {} {} limit {}", columns, rest, count);
@@ -141,6 +151,39 @@ Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
       return Sql("select * from (select {} {}) where rownum < {}", columns, rest, count + 1LL);
     default: return Sql("select top {} {} {}", count, columns, rest);
   }
+}
+
+Sql IntegerOf(const Sql& column) {
+  switch (CurrentDialect()) {
+    case Dialect::kAccess: return Sql("CInt({})", column);
+    case Dialect::kOracle: return Sql("To_Number({})", column);
+    case Dialect::kDb2: return Sql("int({})", column);
+    case Dialect::kEmbedded: return Sql("cast({} as integer)", column);
+    case Dialect::kSqlServer: break;
+  }
+  return Sql("cast({} as int)", column);
+}
+
+std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
+                            const std::vector<std::vector<SqlValue>>& rows) {
+  // SQL Server takes at most 1,000 rows in one VALUES list.
+  const Dialect dialect = CurrentDialect();
+  const size_t per_statement = dialect == Dialect::kAccess ? 1 : 500;
+  std::vector<Sql> statements;
+  for (size_t first = 0; first < rows.size(); first += per_statement) {
+    const size_t end = std::min(rows.size(), first + per_statement);
+    Sql values;
+    for (size_t i = first; i < end; ++i) {
+      if (dialect == Dialect::kOracle) {
+        values +=
+            Sql("{}select {} from dual", i > first ? Sql(" union all ") : Sql(), Join(rows[i]));
+      } else {
+        values += Sql("{}({})", i > first ? Sql(", ") : Sql("values "), Join(rows[i]));
+      }
+    }
+    statements.push_back(Sql("insert into {} ({}) {}", table, Join(columns), values));
+  }
+  return statements;
 }
 
 bool UsesStoredProcedures() { return IsSqlServerByName(); }

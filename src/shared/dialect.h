@@ -37,9 +37,22 @@ Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
 
 // The moment of a stored date column and twelve-hour time column, as a value that orders by time.
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column);
+// The same moment as a date-and-time column stores it, for a copy from one table to another.
+Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column);
+
+// Whether a text column holds a text. Oracle keeps the empty text as NULL.
+Sql HasText(SqlName column);
 
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
+
+// A text column read as a whole number, for ordering.
+Sql IntegerOf(const Sql& column);
+
+// Statements that append `rows` to `table`, as few as the database allows: one per few hundred
+// rows, and one per row where a statement takes one row only.
+std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
+                            const std::vector<std::vector<SqlValue>>& rows);
 
 // Only for a server that the host calls "SQLSERVER".
 bool UsesStoredProcedures();
