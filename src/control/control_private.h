@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QAction>
+#include <QDateTime>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
 #include "control/grid_pager.h"
+#include "control/job_carousel.h"
+#include "control/markup.h"
 #include "control/parameter_table.h"
 #include "control/readings_sheet.h"
 #include "control/window_handle.h"
@@ -22,7 +26,6 @@ namespace spc {
 // The values that only this control keeps of what its host set.
 struct HostValues {
   bool ForAutoScroll = false;
-  QStringList AutoScrollList;
   bool FennickFlag = false;
   bool ControlLoad = false;
   QString WindowsUser;
@@ -117,6 +120,37 @@ class OcxControlChart::Private {
   void ShowStatisticsCaptions();
   void SubClass();
   void UnSubClass();
+
+  // The job carousel.
+  JobCarousel carousel;
+  QTimer* TmrAutoScroll = nullptr;
+  bool carousel_step = false;  // While an entry is being shown.
+  struct Slide {
+    QTimer* frames = nullptr;
+    QDateTime started;
+    QPoint home;
+    bool leftward = true;
+    int target = 0;
+  } slide;
+  void ConnectCarousel();
+  void ShowCarousel();
+  void ShowCarouselBars();
+  bool CarouselBusy() const;
+  void PageCarousel(std::optional<int> target, const char* procedure);
+  void ShowCarouselEntry(int position);
+  void SetAutomaticPaging(bool on);
+  void SetPagingFrequency(const QString& text);
+  void CarouselTick();
+  void SlideFrame();
+
+  // Red lining.
+  Markup markup{control, screen};
+
+  // The customer's arrangement, and the chart codes whose shares it shows.
+  ChartCode arranged_chart_code = ChartCode::kNone;
+  ChartCode arranged_layout_code = ChartCode::kNone;
+  void SetFennickFlag(bool on);
+  void ArrangeCanvasAndGrid(ChartCode code);
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

@@ -43,6 +43,8 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
     screen.chart->addAction(action);
   }
+  ConnectCarousel();
+  QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
   screen.chart->installEventFilter(&redraw_on_resize);
   owner.installEventFilter(&redraw_on_resize);
 }
@@ -109,12 +111,10 @@ void OcxControlChart::SetServer(const QString& server) { Globals().Server = serv
 
 void OcxControlChart::SetDatabase(const QString& database) {
   Globals().DatabaseKind = database;
-  d_->screen.FraAutoScroll->setVisible(d_->host.ForAutoScroll);
-  if (d_->host.FennickFlag) d_->screen.FraDupBottom->setVisible(d_->host.ForAutoScroll);
+  d_->screen.autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+  if (d_->host.FennickFlag) d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
   d_->Refresh();
-  if (d_->host.ForAutoScroll) {
-    d_->screen.lblPageOf->setText("Page 1 Of " + QString::number(d_->host.AutoScrollList.size()));
-  }
+  if (d_->host.ForAutoScroll) d_->ShowCarousel();
 }
 
 QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_code,
@@ -177,16 +177,9 @@ void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
 }
 void OcxControlChart::SetLastMonthFlag(bool on) { Globals().LastMonthFlag = on; }
 void OcxControlChart::SetForAutoScroll(bool on) { d_->host.ForAutoScroll = on; }
-void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) {
-  d_->host.AutoScrollList = jobs.split(u',');
-}
+void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) { d_->carousel.SetList(jobs); }
 
-void OcxControlChart::SetFennickFlag(bool on) {
-  d_->host.FennickFlag = on;
-  d_->screen.FraLogo->setVisible(on);
-  d_->screen.fraPeriodCapability->setVisible(on);
-  d_->engine.State().layout.FennickFlag = on;
-}
+void OcxControlChart::SetFennickFlag(bool on) { d_->SetFennickFlag(on); }
 
 void OcxControlChart::SetControlLoad(bool loaded) { d_->host.ControlLoad = loaded; }
 void OcxControlChart::SetWindowsUser(const QString& user) { d_->host.WindowsUser = user; }
