@@ -85,6 +85,8 @@ void OcxControlChart::Private::ShowCarouselEntry(int position) {
   carousel.MoveTo(position);
   ShowCarouselBars();
   Refresh();
+  // Its loss has been reported; a monitor goes on with the jobs it can show.
+  if (CurrentJob() == nullptr) carousel.PassOver(position);
 }
 
 void OcxControlChart::Private::SetAutomaticPaging(bool on) {

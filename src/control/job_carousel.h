@@ -37,6 +37,9 @@ class JobCarousel {
   // Entries that cannot be shown, once after each new list; paging passes over them.
   QStringList TakeMalformed();
 
+  // Paging passes over an entry whose job could not be shown, from now on.
+  void PassOver(int position) { entries_[position].reset(); }
+
   // The entry on screen, from 0; the list's first until a step moves it.
   int Position() const { return position_; }
   void MoveTo(int position) { position_ = position; }
