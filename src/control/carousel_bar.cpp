@@ -44,6 +44,7 @@ CarouselBar::CarouselBar(const char* frame_name, bool duplicate) {
   for (QWidget* widget : std::initializer_list<QWidget*>{first, previous, next, last, page}) {
     row->addWidget(widget);
   }
+  row->addStretch();
 }
 
 void CarouselBar::Show(const JobCarousel& carousel) {

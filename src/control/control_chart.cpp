@@ -58,7 +58,6 @@ ChartCanvases OcxControlChart::Private::Canvases() {
 
 void OcxControlChart::Private::DrawChart() {
   if (CurrentParameter() == nullptr) return;
-  if (host.FennickFlag) ArrangeCanvasAndGrid(CurrentParameter()->CurrentChart);
   screen.chart->Canvas().Clear();
   preparation.PopulateChartDetail(selection.ParameterCodes, Canvases());
   screen.chart->update();
@@ -86,7 +85,6 @@ void OcxControlChart::Private::Redraw() {
 void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
   Reporting("UpdateDefaultChart()", [&] {
     if (CurrentParameter() == nullptr) return;
-    if (host.FennickFlag && entry.chart != arranged_chart_code) ArrangeCanvasAndGrid(entry.chart);
     chart = entry.chart;
     if (entry.windows_statistics) preparation.ChartFromMenu = true;
     if (entry.chart == ChartCode::kIndividuals) engine.State().job.FormType = "ControlChart";

@@ -1,4 +1,7 @@
-// The customer's arrangement of the screen, and the chart's and grid's shares in it.
+// The customer's arrangement of the screen. In either arrangement the grid takes the height of its
+// rows for the chart on show and the chart the rest, so that a histogram, which has no grid of its
+// own, keeps the grid of the chart before it.
+#include <QFile>
 #include <QPixmap>
 
 #include "control/control_private.h"
@@ -6,23 +9,6 @@
 #include "platform/environment.h"
 
 namespace spc {
-namespace {
-
-struct Shares {
-  int chart;
-  int grid;
-};
-
-// In twips of the customer's screen: a chart of readings has a grid of one or two rows.
-Shares SharesOf(ChartCode code, int sample_size) {
-  switch (code) {
-    case ChartCode::kIndividuals: return {3400, 1450};
-    case ChartCode::kXmr: return {3200, 1700};
-    default: return sample_size == 5 ? Shares{2600, 2550} : Shares{2800, 2150};
-  }
-}
-
-}  // namespace
 
 void OcxControlChart::Private::SetFennickFlag(bool on) {
   host.FennickFlag = on;
@@ -35,25 +21,12 @@ void OcxControlChart::Private::SetFennickFlag(bool on) {
   screen.FraLogo->show();
   if (!host.ControlLoad) return;
   screen.Arrange(Arrangement::kCustomer);
-  const QPixmap logo(GetProgramFolderPath() + "BrindorIcons/CompanyLogo.bmp");
+  // A missing or broken logo leaves its place empty.
+  QFile file(GetProgramFolderPath() + "BrindorIcons/CompanyLogo.bmp");
+  QPixmap logo;
+  if (file.open(QIODevice::ReadOnly)) logo.loadFromData(file.readAll());
   screen.imgLogo->setPixmap(logo);
   screen.lblCUrrentDate->setText("Date : " + FormatDate(Now().date(), u"dd-mmm-yyyy"));
-  if (arranged_layout_code != ChartCode::kNone) {
-    const Shares shares = SharesOf(arranged_layout_code, sample_size);
-    screen.ShareChartAndGrid(shares.chart, shares.grid);
-  }
-}
-
-void OcxControlChart::Private::ArrangeCanvasAndGrid(ChartCode code) {
-  arranged_chart_code = code;
-  // A histogram has no grid of its own: it keeps the shares of the chart of readings before it.
-  if (code == ChartCode::kHistogram && (arranged_layout_code == ChartCode::kIndividuals ||
-                                        arranged_layout_code == ChartCode::kXmr)) {
-    return;
-  }
-  arranged_layout_code = code;
-  const Shares shares = SharesOf(code, sample_size);
-  screen.ShareChartAndGrid(shares.chart, shares.grid);
 }
 
 }  // namespace spc

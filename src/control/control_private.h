@@ -146,11 +146,7 @@ class OcxControlChart::Private {
   // Red lining.
   Markup markup{control, screen};
 
-  // The customer's arrangement, and the chart codes whose shares it shows.
-  ChartCode arranged_chart_code = ChartCode::kNone;
-  ChartCode arranged_layout_code = ChartCode::kNone;
   void SetFennickFlag(bool on);
-  void ArrangeCanvasAndGrid(ChartCode code);
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

@@ -264,10 +264,10 @@ QLayout* ControlScreen::ChartColumn(bool customer) {
   if (!customer) grid->addWidget(cmdPrev);
   grid->addWidget(grdReading, 1);
   if (!customer) grid->addWidget(cmdNext);
-  chart_column_ = new QVBoxLayout;
-  chart_column_->addWidget(chart, 1);
-  chart_column_->addLayout(parameter);
-  chart_column_->addLayout(grid);
+  auto* column = new QVBoxLayout;
+  column->addWidget(chart, 1);
+  column->addLayout(parameter);
+  column->addLayout(grid);
   for (QWidget* page : {cmdPrev, cmdNext}) page->setVisible(!customer);
   if (customer) {
     auto* capability = new QHBoxLayout;
@@ -276,14 +276,14 @@ QLayout* ControlScreen::ChartColumn(bool customer) {
     capability->addStretch();
     capability->addWidget(lblComparisonReport);
     capability->addWidget(FraProcessCpDetails);
-    chart_column_->addLayout(capability);
+    column->addLayout(capability);
   }
   for (QWidget* customer_only :
        std::initializer_list<QWidget*>{cmdDupPrev, cmdDupNext, lblComparisonReport,
                                        FraProcessCpDetails, FraImage, CmdDupRefresh}) {
     customer_only->setVisible(customer);
   }
-  return chart_column_;
+  return column;
 }
 
 void ControlScreen::ArrangeNormal() {
@@ -323,12 +323,6 @@ void ControlScreen::ArrangeCustomer() {
   whole->addWidget(FraLogo);
   whole->addWidget(fraMain, 1);
   whole->addLayout(bottom);
-}
-
-void ControlScreen::ShareChartAndGrid(int chart_share, int grid_share) {
-  if (chart_column_ == nullptr || arranged_ != Arrangement::kCustomer) return;
-  chart_column_->setStretch(0, chart_share);
-  chart_column_->setStretch(2, grid_share);
 }
 
 void ControlScreen::FitTexts(QSize size) {

@@ -25,8 +25,6 @@ struct ControlScreen {
   // Lays the widgets out anew; the same arrangement always gives the same screen.
   void Arrange(Arrangement arrangement);
   Arrangement Arranged() const { return arranged_; }
-  // The share of the chart's column that the chart and the grid take, in the customer arrangement.
-  void ShareChartAndGrid(int chart, int grid);
 
   // The heading and the buttons.
   QWidget* FraButton;
@@ -117,7 +115,6 @@ struct ControlScreen {
 
   QWidget& control_;
   Arrangement arranged_ = Arrangement::kNormal;
-  QBoxLayout* chart_column_ = nullptr;
 };
 
 }  // namespace spc
