@@ -14,7 +14,7 @@ constexpr double kValuePoints = 13;
 constexpr int kStatisticsWidth = 330;
 constexpr int kHistogramHeight = 170;
 constexpr QSize kLogoSize(160, 60);
-constexpr QSize kPictureSize(140, 105);
+constexpr QSize kPictureSize(120, 90);
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -184,8 +184,14 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
     period->addWidget(periods[column][0], 1, 1 + 2 * column, 1, 2);
     period->addWidget(periods[column][1], 2, 1 + 2 * column, 1, 2);
   }
+  for (QLabel* value : PeriodValues()) {
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00.00"));
+  }
   lblComparisonReport = Label("lblComparisonReport", "Comparison Study Report");
   lblComparisonReport->setFont(heading);
+  lblComparisonReport->setWordWrap(true);
+  lblComparisonReport->setMaximumWidth(
+      lblComparisonReport->fontMetrics().horizontalAdvance("Comparison Study"));
 
   fraMain = Named(new QWidget(&control), "fraMain");
   fraBottom = Named(new QWidget, "fraBottom");

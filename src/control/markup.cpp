@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "control/control_screen.h"
 #include "platform/error.h"
 #include "shared/reporting.h"
@@ -57,7 +59,8 @@ Markup::Markup(QWidget& control, ControlScreen& screen) : control_(control), scr
   TlbComment->installEventFilter(this);
 
   ShpAnalysis = new MarkLayer(*screen.fraStatistics, "ShpAnalysis");
-  ShpGrid = new MarkLayer(*screen.grdReading->viewport(), "ShpGrid");
+  // Over the grid's frame, not its sheet, so that the circles stay where they were drawn.
+  ShpGrid = new MarkLayer(*screen.grdReading, "ShpGrid");
   screen.fraStatistics->installEventFilter(this);
   for (QWidget* child : screen.fraStatistics->findChildren<QWidget*>()) {
     child->installEventFilter(this);
@@ -100,7 +103,11 @@ void Markup::Act(const QString& key) {
 void Markup::AddComment() {
   auto* box = new QPlainTextEdit(&control_);
   box->setObjectName(QString("txtComment%1").arg(txtComment.size() + 1));
-  box->setGeometry(QRect(mark_position_, kCommentSize));
+  // At the last circle, but never out of sight.
+  const QPoint corner(
+      std::clamp(mark_position_.x(), 0, std::max(0, control_.width() - kCommentSize.width())),
+      std::clamp(mark_position_.y(), 0, std::max(0, control_.height() - kCommentSize.height())));
+  box->setGeometry(QRect(corner, kCommentSize));
   box->viewport()->installEventFilter(this);
   box->installEventFilter(this);
   txtComment.push_back(box);
@@ -124,12 +131,10 @@ bool Markup::MarkOnMove(QObject* watched, QEvent* event) {
   const auto& mouse = static_cast<const QMouseEvent&>(*event);
   if (!LeftHeld(mouse)) return false;
   auto& widget = static_cast<QWidget&>(*watched);
-  if (&widget == screen_.grdReading->viewport()) {
-    Mark(*ShpGrid, mouse.position().toPoint(), CommentPlace::kBelowGridTop);
-  } else {
-    const QPoint spot = widget.mapTo(screen_.fraStatistics, mouse.position().toPoint());
-    Mark(*ShpAnalysis, spot, CommentPlace::kAtCircle);
-  }
+  const bool grid = &widget == screen_.grdReading->viewport();
+  MarkLayer& layer = grid ? *ShpGrid : *ShpAnalysis;
+  Mark(layer, layer.mapFromGlobal(widget.mapToGlobal(mouse.position().toPoint())),
+       grid ? CommentPlace::kBelowGridTop : CommentPlace::kAtCircle);
   return true;
 }
 

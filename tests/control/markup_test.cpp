@@ -74,7 +74,7 @@ class MarkupTest : public DatabaseTest {
 };
 
 TEST_F(MarkupTest, CirclesFollowTheHeldMouseAndCommentsGoWhereTheLastOneIs) {
-  auto& value = Child("lblCpValue");
+  auto& value = Child("lblCpforStatistics");
   Mouse(value, QEvent::MouseMove, {5, 5});
   EXPECT_EQ(Circles("ShpAnalysis"), 0);  // Not marking yet.
   Tool("Comment");
