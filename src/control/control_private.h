@@ -57,7 +57,8 @@ class OcxControlChart::Private {
   // Forgets the thread's connection and selection, and lets the window lead nowhere.
   void ShutDown();
 
-  void TurnPage(PageRequest request);
+  // `procedure` names the button's handler in an error box.
+  void TurnPage(PageRequest request, const char* procedure);
   void ChooseChart(const struct MenuEntry& entry);
   void Redraw();
 

@@ -29,13 +29,18 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     host.CloseUserControl = true;
     ShutDown();
   });
-  for (QPushButton* button : {screen.cmdPrev, screen.cmdDupPrev}) {
+  // The customer's pair pages the grid as the pair beside it does.
+  const std::pair<QPushButton*, const char*> previous[] = {
+      {screen.cmdPrev, "cmdPrev_Click()"}, {screen.cmdDupPrev, "cmdDupPrev_Click()"}};
+  for (const auto& [button, procedure] : previous) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this] { TurnPage(PageRequest::kPrevious); });
+                     [this, procedure] { TurnPage(PageRequest::kPrevious, procedure); });
   }
-  for (QPushButton* button : {screen.cmdNext, screen.cmdDupNext}) {
+  const std::pair<QPushButton*, const char*> next[] = {{screen.cmdNext, "cmdNext_Click()"},
+                                                       {screen.cmdDupNext, "cmdDupNext_Click()"}};
+  for (const auto& [button, procedure] : next) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this] { TurnPage(PageRequest::kNext); });
+                     [this, procedure] { TurnPage(PageRequest::kNext, procedure); });
   }
   for (const MenuEntry& entry : kChartMenu) {
     auto* action = new QAction(entry.text, screen.chart);

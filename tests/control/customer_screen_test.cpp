@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
 #include "support/job_fixture.h"
@@ -85,6 +88,28 @@ TEST_F(CustomerScreenTest, BeforeTheControlIsLoadedOnlyTheLogoAppears) {
   EXPECT_TRUE(Shown(chart, "FraButton"));
   EXPECT_TRUE(Shown(chart, "pctCanvas5"));
   EXPECT_FALSE(Shown(chart, "FraProcessCpDetails"));
+}
+
+TEST_F(CustomerScreenTest, TheCustomersPageButtonsPageTheGridAsTheOthersDo) {
+  for (int i = 0; i < 42; ++i) job.Sample({10, 10.1, 9.9});  // 45 in all.
+  OcxControlChart chart;
+  Show(chart, true, {true});
+  auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  const auto first_sample = [&] { return grid.item(grid.rowCount() - 1, 1)->text(); };
+  auto& previous = *chart.findChild<QPushButton*>("cmdDupPrev");
+  auto& next = *chart.findChild<QPushButton*>("cmdDupNext");
+  EXPECT_EQ(first_sample(), "26");
+  EXPECT_FALSE(next.isEnabled());
+  QTest::mouseClick(&previous, Qt::LeftButton);
+  EXPECT_EQ(first_sample(), "6");
+  EXPECT_TRUE(next.isEnabled());
+  EXPECT_TRUE(chart.findChild<QPushButton*>("cmdNext")->isEnabled());
+  QTest::mouseClick(&previous, Qt::LeftButton);
+  EXPECT_EQ(first_sample(), "1");
+  EXPECT_FALSE(previous.isEnabled());
+  QTest::mouseClick(&next, Qt::LeftButton);
+  EXPECT_EQ(first_sample(), "21");
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 }  // namespace
