@@ -32,6 +32,23 @@ constexpr std::array kToolButtons = {ToolButton{"Mark", "Mark", "Marking"},
 
 bool LeftHeld(const QMouseEvent& mouse) { return (mouse.buttons() & Qt::LeftButton) != 0; }
 
+// A press, move or release of the mouse, with its place on `control`.
+struct Drag {
+  QEvent::Type type;
+  Qt::MouseButton button;
+  QPoint at;
+};
+
+std::optional<Drag> DragOf(const QEvent& event, const QWidget& control) {
+  const auto type = event.type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease) {
+    return std::nullopt;
+  }
+  const auto& mouse = static_cast<const QMouseEvent&>(event);
+  return Drag{type, mouse.button(), control.mapFromGlobal(mouse.globalPosition().toPoint())};
+}
+
 }  // namespace
 
 Markup::Markup(QWidget& control, ControlScreen& screen) : control_(control), screen_(screen) {
@@ -153,15 +170,11 @@ bool Markup::eventFilter(QObject* watched, QEvent* event) {
 // The toolbar follows the mouse and stays where it is dropped on the statistics panel, a chart
 // canvas or the grid; dropped anywhere else it goes back.
 bool Markup::DragToolbar(QEvent* event) {
-  const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease) {
-    return false;
-  }
-  const auto& mouse = static_cast<const QMouseEvent&>(*event);
-  const QPoint at = control_.mapFromGlobal(mouse.globalPosition().toPoint());
+  const std::optional<Drag> drag = DragOf(*event, control_);
+  if (!drag) return false;
+  const auto [type, button, at] = *drag;
   if (type == QEvent::MouseButtonPress) {
-    if (mouse.button() != Qt::LeftButton) return false;
+    if (button != Qt::LeftButton) return false;
     toolbar_home_ = FraTlb->pos();
     toolbar_grip_ = at - FraTlb->pos();
     return false;
@@ -188,13 +201,9 @@ bool Markup::DragToolbar(QEvent* event) {
 
 // A comment box moves with the mouse as a window dragged by its caption.
 bool Markup::MoveComment(QPlainTextEdit& box, QEvent* event) {
-  const auto type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease) {
-    return false;
-  }
-  const auto& mouse = static_cast<const QMouseEvent&>(*event);
-  const QPoint at = control_.mapFromGlobal(mouse.globalPosition().toPoint());
+  const std::optional<Drag> drag = DragOf(*event, control_);
+  if (!drag) return false;
+  const auto [type, button, at] = *drag;
   if (type == QEvent::MouseButtonPress) {
     comment_grip_ = at - box.pos();
     box.setFocus();

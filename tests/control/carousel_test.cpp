@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -33,12 +34,7 @@ class CarouselTest : public DatabaseTest {
 
   // A monitor that pages through `jobs`, showing job 1 with code A first.
   void Show(OcxControlChart& chart, const QString& jobs = "1;A,2;B,3;C") {
-    chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("A");
-    chart.SetFilterCount(20);
-    chart.SetVisibleButton(true);
+    SetUsualHostSettings(chart, ConnectionString(), 1, "A");
     chart.SetForAutoScroll(true);
     chart.SetForAutoScrollJobs(jobs);
     chart.SetDatabase("SQLITE");

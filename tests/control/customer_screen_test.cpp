@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -22,12 +23,7 @@ class CustomerScreenTest : public DatabaseTest {
   }
 
   void Show(OcxControlChart& chart, bool control_load, std::vector<bool> flags) {
-    chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(20);
-    chart.SetVisibleButton(true);
+    SetUsualHostSettings(chart, ConnectionString(), 1, "P");
     chart.SetForAutoScroll(true);
     chart.SetForAutoScrollJobs("1;P");
     chart.SetControlLoad(control_load);

@@ -16,6 +16,7 @@
 
 #include "control/control_screen.h"
 #include "controlchart/ocx_control_chart.h"
+#include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -28,12 +29,7 @@ class MarkupTest : public DatabaseTest {
  protected:
   MarkupTest() {
     for (int i = 0; i < 3; ++i) job.Sample({10, 10.1, 9.9});
-    chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(20);
-    chart.SetVisibleButton(true);
+    SetUsualHostSettings(chart, ConnectionString(), 1, "P");
     chart.show();
     chart.SetDatabase("SQLITE");
     QTest::mouseClick(&Child<QPushButton>("cmdRedLining"), Qt::LeftButton);
