@@ -301,6 +301,7 @@ void ControlScreen::ArrangeNormal() {
   middle->addLayout(ChartColumn(false), 1);
   middle->addLayout(right);
   histogram->show();
+  dup_autoscroll.frame->hide();
   FraButton->show();
   fraBottom->show();
   auto* whole = new QVBoxLayout(&control_);

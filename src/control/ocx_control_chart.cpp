@@ -117,7 +117,9 @@ void OcxControlChart::SetServer(const QString& server) { Globals().Server = serv
 void OcxControlChart::SetDatabase(const QString& database) {
   Globals().DatabaseKind = database;
   d_->screen.autoscroll.frame->setVisible(d_->host.ForAutoScroll);
-  if (d_->host.FennickFlag) d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+  if (d_->screen.Arranged() == Arrangement::kCustomer) {
+    d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+  }
   d_->Refresh();
   if (d_->host.ForAutoScroll) d_->ShowCarousel();
 }

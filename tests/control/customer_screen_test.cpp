@@ -84,6 +84,8 @@ TEST_F(CustomerScreenTest, BeforeTheControlIsLoadedOnlyTheLogoAppears) {
   EXPECT_TRUE(Shown(chart, "FraButton"));
   EXPECT_TRUE(Shown(chart, "pctCanvas5"));
   EXPECT_FALSE(Shown(chart, "FraProcessCpDetails"));
+  EXPECT_FALSE(Shown(chart, "FraDupBottom"));
+  EXPECT_TRUE(Shown(chart, "FraAutoScroll"));
 }
 
 TEST_F(CustomerScreenTest, TheCustomersPageButtonsPageTheGridAsTheOthersDo) {
