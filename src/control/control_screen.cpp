@@ -162,6 +162,32 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   statistics->addLayout(values);
   statistics->addWidget(histogram, 1);
 
+  BuildPeriodCapability(heading);
+
+  fraMain = Named(new QWidget(&control), "fraMain");
+  fraBottom = Named(new QWidget, "fraBottom");
+  (new QHBoxLayout(fraBottom))->addWidget(autoscroll.frame);
+  fraBottom->layout()->setContentsMargins(0, 0, 0, 0);
+  autoscroll.frame->hide();
+  CmdDupRefresh = Button("CmdDupRefresh", "Refresh");
+  cmdDupPrev = PageButton("cmdDupPrev", "<", "Earlier samples");
+  cmdDupNext = PageButton("cmdDupNext", ">", "Later samples");
+  // Outside the customer arrangement these have no place, but never a window of their own.
+  for (QWidget* customer_only :
+       std::initializer_list<QWidget*>{cmdDupPrev, cmdDupNext, lblComparisonReport,
+                                       FraProcessCpDetails, CmdDupRefresh, dup_autoscroll.frame}) {
+    customer_only->setParent(fraMain);
+    customer_only->hide();
+  }
+
+  BuildCustomerHeading(heading);
+  FraImage->setParent(fraMain);
+
+  Arrange(Arrangement::kNormal);
+  FitTexts(control.size());
+}
+
+void ControlScreen::BuildPeriodCapability(const QFont& heading) {
   FraProcessCpDetails = Named(new QGroupBox, "FraProcessCpDetails");
   lblPp = Label("lblPp", "Cp");
   lblPPk = Label("lblPPk", "Cpk");
@@ -192,23 +218,9 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblComparisonReport->setWordWrap(true);
   lblComparisonReport->setMaximumWidth(
       lblComparisonReport->fontMetrics().horizontalAdvance("Comparison Study"));
+}
 
-  fraMain = Named(new QWidget(&control), "fraMain");
-  fraBottom = Named(new QWidget, "fraBottom");
-  (new QHBoxLayout(fraBottom))->addWidget(autoscroll.frame);
-  fraBottom->layout()->setContentsMargins(0, 0, 0, 0);
-  autoscroll.frame->hide();
-  CmdDupRefresh = Button("CmdDupRefresh", "Refresh");
-  cmdDupPrev = PageButton("cmdDupPrev", "<", "Earlier samples");
-  cmdDupNext = PageButton("cmdDupNext", ">", "Later samples");
-  // Outside the customer arrangement these have no place, but never a window of their own.
-  for (QWidget* customer_only :
-       std::initializer_list<QWidget*>{cmdDupPrev, cmdDupNext, lblComparisonReport,
-                                       FraProcessCpDetails, CmdDupRefresh, dup_autoscroll.frame}) {
-    customer_only->setParent(fraMain);
-    customer_only->hide();
-  }
-
+void ControlScreen::BuildCustomerHeading(const QFont& heading) {
   FraLogo = Named(new QWidget, "FraLogo");
   imgLogo = Label("imgLogo");
   imgLogo->setScaledContents(true);
@@ -243,9 +255,6 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
     (new QVBoxLayout(frame))->addWidget(picture);
     pictures->addWidget(frame);
   }
-  FraImage->setParent(fraMain);
-  Arrange(Arrangement::kNormal);
-  FitTexts(control.size());
 }
 
 void ControlScreen::Arrange(Arrangement arrangement) {

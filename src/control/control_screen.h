@@ -109,6 +109,9 @@ struct ControlScreen {
   std::vector<QLabel*> PeriodValues() const;
 
  private:
+  void BuildPeriodCapability(const QFont& heading);
+  // The logo frame and the pictures beside the statistics.
+  void BuildCustomerHeading(const QFont& heading);
   void ArrangeNormal();
   void ArrangeCustomer();
   QLayout* ChartColumn(bool customer);
