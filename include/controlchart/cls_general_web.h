@@ -12,6 +12,7 @@ namespace spc {
 
 class ChartCanvas;
 struct ChartEngineState;
+struct ChartFetch;
 
 class clsGeneralWeb {
  public:
@@ -120,8 +121,24 @@ class clsGeneralWeb {
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
 
+  // The chart form's chart-data fetches, for the job keys, station, source and period in hand:
+  // each builds the tables of `chart_code` for the parameter under `chart_serial_number`. The
+  // history one reads the archived job whole; the trend one writes one point per week.
+  void FetchDataForChartForParameter(int chart_serial_number, const QString& chart_code,
+                                     const QString& part_para_code);
+  void FetchDataForHistoryChartForParameter(int chart_serial_number, const QString& chart_code,
+                                            const QString& part_para_code);
+  void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
+                                               const QString& part_para_code);
+  // Takes the indices recorded for the last fetch's parameter back into its statistics.
+  void SetParaDetails();
+  // What the last fetch loaded and worked out; null before the first or after one that found no
+  // parameter.
+  const ChartFetch* LastChartFetch() const { return last_fetch_.get(); }
+
  private:
   std::unique_ptr<ChartEngineState> state_;
+  std::unique_ptr<ChartFetch> last_fetch_;
 };
 
 }  // namespace spc

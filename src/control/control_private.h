@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "charttables/attribute_limits.h"
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
 #include "control/grid_pager.h"
@@ -60,6 +61,8 @@ class OcxControlChart::Private {
   // `procedure` names the button's handler in an error box.
   void TurnPage(PageRequest request, const char* procedure);
   void ChooseChart(const struct MenuEntry& entry);
+  // Makes the P chart current and works it out; no drawer shows it yet.
+  void PChart();
   void Redraw();
 
   OcxControlChart& control;
@@ -73,6 +76,8 @@ class OcxControlChart::Private {
   ComponentCount components;
   ParameterEntryTable parameter_table;
   ChartCode chart = ChartCode::kNone;
+  // The P chart's limits; its scale is also the specification that the engine is handed.
+  AttributeChartLimits p_chart;
   int grid_sample_size = 0;
   int sample_size = 0;
   int reading_count = 0;

@@ -76,7 +76,11 @@ void OcxControlChart::Private::Refresh() {
     }
     if (!Load()) return;
     const ParameterRecord& first = *CurrentParameter();
-    if (!IsAttributeChart(first)) DrawChart();
+    if (IsAttributeChart(first)) {
+      PChart();
+    } else {
+      DrawChart();
+    }
     reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
     if (reading_count == 0) {

@@ -48,6 +48,10 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
     screen.chart->addAction(action);
   }
+  auto* p_chart_action = new QAction("P Chart", screen.chart);
+  p_chart_action->setObjectName("mnuPChart");
+  QObject::connect(p_chart_action, &QAction::triggered, &owner, [this] { PChart(); });
+  screen.chart->addAction(p_chart_action);
   ConnectCarousel();
   QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
   screen.chart->installEventFilter(&redraw_on_resize);

@@ -43,6 +43,13 @@ struct SlidingLimits {
   double lcl = 0;
 };
 
+// What the chart tables read of the engine besides the job, and what their last fetch found.
+struct ChartTableFlags {
+  bool HomogenizationDone = false;  // Samples were just homogenised: the limits are due.
+  double MedianCentre = 0;          // The median chart's centre, for its indices.
+  bool ChartDataFound = true;       // Cleared when the last fetch had nothing to chart.
+};
+
 struct ChartEngineState {
   ChartJob job;
   ChartLayout layout;
@@ -59,6 +66,7 @@ struct ChartEngineState {
   StoredOnly stored;
   ChartConstants constants;  // Of the subgroup size in hand.
   SlidingLimits sliding;
+  ChartTableFlags chart_tables;
 
   // Two empty rows to begin with; the chart tables add one per parameter.
   std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/database/connection.h"
 #include "platform/date_text.h"
@@ -27,6 +28,31 @@ QString DateText(QDate date) {
     case Dialect::kDb2: return QLocale::c().toString(date, u"d.MM.yyyy");
     default: return QLocale::c().toString(date, u"d-MMM-yyyy");
   }
+}
+
+// DB2's stored "hh:mm:ss AM" as the six digits of the 24-hour time.
+Sql Db2TimeDigits(const Sql& c) {
+  return Sql(
+      "CASE WHEN substr({},10,2)='PM' AND substr({},1,2)<>'12' THEN"
+      " RTrim (LTrim(char(Int(substr({}, 1, 2)) + 12)))"
+      " WHEN substr({},10,2)='AM' AND substr({},1,2)='12' THEN"
+      " '00' Else RTrim (LTrim(substr({}, 1, 2))) End"
+      "||substr({},4,2)||substr({},7,2)",
+      c, c, c, c, c, c, c, c);
+}
+
+// The embedded database's stored "hh:mm:ss AM" as seconds since midnight: hour 12 counts as 0,
+// and the afternoon adds twelve hours.
+Sql EmbeddedSecondsOfDay(const Sql& c) {
+  return Sql(
+      "((cast(substr({},1,2) as integer) % 12 + (case when upper(substr({},10,2)) = 'PM' then 12"
+      " else 0 end)) * 3600 + cast(substr({},4,2) as integer) * 60"
+      " + cast(substr({},7,2) as integer))",
+      c, c, c, c);
+}
+
+SqlName ComparisonOf(TimeBound bound) {
+  return bound == TimeBound::kAtOrAfter ? SqlName(">=") : SqlName("<=");
 }
 
 }  // namespace
@@ -59,16 +85,51 @@ QString DateTimeLiteral(const QDateTime& date_time) {
   }
 }
 
-Sql TimeConditionForDB2(const Sql& column, QTime time) {
+Sql TimeConditionForDB2(const Sql& column, QTime time, TimeBound bound) {
   if (CurrentDialect() != Dialect::kDb2) return {};
-  const Sql& c = column;
-  return Sql(
-      " timestamp('20051010'||CASE WHEN substr({},10,2)='PM' AND substr({},1,2)<>'12' THEN"
-      " RTrim (LTrim(char(Int(substr({}, 1, 2)) + 12)))"
-      " WHEN substr({},10,2)='AM' AND substr({},1,2)='12' THEN"
-      " '00' Else RTrim (LTrim(substr({}, 1, 2))) End"
-      "||substr({},4,2)||substr({},7,2))>=timestamp({}))",
-      c, c, c, c, c, c, c, c, "20051010" + FormatTime(time, u"hhmmss"));
+  const SqlName comparison = ComparisonOf(bound);
+  return Sql(" timestamp('20051010'||{}){}timestamp({}))", Db2TimeDigits(column), comparison,
+             "20051010" + FormatTime(time, u"hhmmss"));
+}
+
+Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
+                       AccessTimeFormat access_format) {
+  const SqlName comparison = ComparisonOf(bound);
+  const SqlValue bound_text(time);  // NULL, and so no row, for a time that was never set.
+  switch (CurrentDialect()) {
+    case Dialect::kEmbedded:
+      return Sql("{} {} {}", EmbeddedSecondsOfDay(column), comparison,
+                 time.isValid() ? std::optional(time.msecsSinceStartOfDay() / 1000) : std::nullopt);
+    case Dialect::kAccess:
+      return Sql(" cdate(format({},{})) {} cdate({})", column,
+                 access_format == AccessTimeFormat::kShortTime ? "short time" : "long time",
+                 comparison, bound_text);
+    case Dialect::kOracle:
+      return Sql(
+          " to_date('01/01/2002'||{}, 'dd/mm/yyyy hh:mi:ss pm') {}"
+          " to_date('01/01/2002'||{}, 'dd/mm/yyyy hh:mi:ss am')",
+          column, comparison, bound_text);
+    case Dialect::kDb2: return Sql("({}", TimeConditionForDB2(column, time, bound));
+    case Dialect::kSqlServer: break;
+  }
+  return Sql(" convert(datetime,{},109) {} convert(datetime,{},109)", column, comparison,
+             bound_text);
+}
+
+Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {
+  switch (CurrentDialect()) {
+    case Dialect::kEmbedded:
+      return Sql("(julianday({}) + {} / 86400.0)", date_column, EmbeddedSecondsOfDay(time_column));
+    case Dialect::kAccess: return Sql("({} + cdate({}))", date_column, time_column);
+    case Dialect::kOracle:
+      return Sql("to_date(to_char({},'dd/mm/yyyy')||' '||{}, 'dd/mm/yyyy hh:mi:ss pm')",
+                 date_column, time_column);
+    case Dialect::kDb2:
+      return Sql("timestamp(varchar_format({},'YYYYMMDD')||{})", date_column,
+                 Db2TimeDigits(time_column));
+    case Dialect::kSqlServer: break;
+  }
+  return Sql("(convert(datetime,{}) + convert(datetime,{},109))", date_column, time_column);
 }
 
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
