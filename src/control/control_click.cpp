@@ -131,6 +131,7 @@ bool OcxControlChart::Private::ClickFilter::eventFilter(QObject* watched, QEvent
 
 void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
   Reporting("pctCanvas_MouseDown()", [&] {
+    if (markup.OwnsClick(event.button(), Globals().VisibleButton)) return;
     readout_label->hide();
     chart_menu->hide();
     const ParameterRecord* parameter = CurrentParameter();
@@ -148,7 +149,9 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
       const std::optional<int> shown = event.modifiers() & Qt::ControlModifier ? std::nullopt
                                        : lower                                 ? lower
                                                                                : clicked_point;
-      if (shown) ShowReadout(at, *shown, lower.has_value(), event.modifiers() & Qt::ShiftModifier);
+      if (shown && !markup.Active()) {
+        ShowReadout(at, *shown, lower.has_value(), event.modifiers() & Qt::ShiftModifier);
+      }
     } else {
       engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
       clicked_sample = state.clicked.SampleNoMouseDn;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -14,6 +16,8 @@
 #include "control/control_screen.h"
 #include "control/grid_entry.h"
 #include "control/grid_pager.h"
+#include "control/job_carousel.h"
+#include "control/markup.h"
 #include "control/parameter_table.h"
 #include "control/readings_sheet.h"
 #include "control/window_handle.h"
@@ -29,7 +33,6 @@ namespace spc {
 // The values that only this control keeps of what its host set.
 struct HostValues {
   bool ForAutoScroll = false;
-  QStringList AutoScrollList;
   bool FennickFlag = false;
   bool ControlLoad = false;
   QString WindowsUser;
@@ -61,7 +64,8 @@ class OcxControlChart::Private {
   // Forgets the thread's connection and selection, and lets the window lead nowhere.
   void ShutDown();
 
-  void TurnPage(PageRequest request);
+  // `procedure` names the button's handler in an error box.
+  void TurnPage(PageRequest request, const char* procedure);
   void ChooseChart(const struct MenuEntry& entry);
   // Makes the P chart current and works it out; no drawer shows it yet.
   void PChart();
@@ -182,6 +186,33 @@ class OcxControlChart::Private {
   void AddRemarkClicked();
   void DeleteReadingClicked();
   void ShowDeletion(const struct DeletionResult& result);
+
+  // The job carousel.
+  JobCarousel carousel;
+  QTimer* TmrAutoScroll = nullptr;
+  bool carousel_step = false;  // While an entry is being shown.
+  struct Slide {
+    QTimer* frames = nullptr;
+    QDateTime started;
+    QPoint home;
+    bool leftward = true;
+    int target = 0;
+  } slide;
+  void ConnectCarousel();
+  void ShowCarousel();
+  void ShowCarouselBars();
+  bool CarouselBusy() const;
+  void PageCarousel(std::optional<int> target, const char* procedure);
+  void ShowCarouselEntry(int position);
+  void SetAutomaticPaging(bool on);
+  void SetPagingFrequency(const QString& text);
+  void CarouselTick();
+  void SlideFrame();
+
+  // Red lining.
+  Markup markup{control, screen};
+
+  void SetFennickFlag(bool on);
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

@@ -60,6 +60,7 @@ void OcxControlChart::Private::StartUp() {
 }
 
 void OcxControlChart::Private::Refresh() {
+  markup.Clear();
   EnablePageButtons(false, false);
   const bool square_root = Globals().OstrelMarn;
   screen.lblCpCpkSqrRootMethod->setVisible(square_root);

@@ -40,15 +40,22 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     host.CloseUserControl = true;
     ShutDown();
   });
-  for (QPushButton* button : {screen.cmdPrev, screen.cmdDupPrev}) {
+  // The customer's pair pages the grid as the pair beside it does.
+  const std::pair<QPushButton*, const char*> previous[] = {
+      {screen.cmdPrev, "cmdPrev_Click()"}, {screen.cmdDupPrev, "cmdDupPrev_Click()"}};
+  for (const auto& [button, procedure] : previous) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this] { TurnPage(PageRequest::kPrevious); });
+                     [this, procedure] { TurnPage(PageRequest::kPrevious, procedure); });
   }
-  for (QPushButton* button : {screen.cmdNext, screen.cmdDupNext}) {
+  const std::pair<QPushButton*, const char*> next[] = {{screen.cmdNext, "cmdNext_Click()"},
+                                                       {screen.cmdDupNext, "cmdDupNext_Click()"}};
+  for (const auto& [button, procedure] : next) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this] { TurnPage(PageRequest::kNext); });
+                     [this, procedure] { TurnPage(PageRequest::kNext, procedure); });
   }
   BuildChartMenu();
+  ConnectCarousel();
+  QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
   screen.chart->installEventFilter(&redraw_on_resize);
   screen.chart->installEventFilter(&chart_clicks);
   owner.installEventFilter(&redraw_on_resize);
@@ -116,12 +123,12 @@ void OcxControlChart::SetServer(const QString& server) { Globals().Server = serv
 
 void OcxControlChart::SetDatabase(const QString& database) {
   Globals().DatabaseKind = database;
-  d_->screen.FraAutoScroll->setVisible(d_->host.ForAutoScroll);
-  if (d_->host.FennickFlag) d_->screen.FraDupBottom->setVisible(d_->host.ForAutoScroll);
-  d_->Refresh();
-  if (d_->host.ForAutoScroll) {
-    d_->screen.lblPageOf->setText("Page 1 Of " + QString::number(d_->host.AutoScrollList.size()));
+  d_->screen.autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+  if (d_->screen.Arranged() == Arrangement::kCustomer) {
+    d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
   }
+  d_->Refresh();
+  if (d_->host.ForAutoScroll) d_->ShowCarousel();
 }
 
 QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_code,
@@ -184,16 +191,9 @@ void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
 }
 void OcxControlChart::SetLastMonthFlag(bool on) { Globals().LastMonthFlag = on; }
 void OcxControlChart::SetForAutoScroll(bool on) { d_->host.ForAutoScroll = on; }
-void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) {
-  d_->host.AutoScrollList = jobs.split(u',');
-}
+void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) { d_->carousel.SetList(jobs); }
 
-void OcxControlChart::SetFennickFlag(bool on) {
-  d_->host.FennickFlag = on;
-  d_->screen.FraLogo->setVisible(on);
-  d_->screen.fraPeriodCapability->setVisible(on);
-  d_->engine.State().layout.FennickFlag = on;
-}
+void OcxControlChart::SetFennickFlag(bool on) { d_->SetFennickFlag(on); }
 
 void OcxControlChart::SetControlLoad(bool loaded) { d_->host.ControlLoad = loaded; }
 void OcxControlChart::SetWindowsUser(const QString& user) { d_->host.WindowsUser = user; }
