@@ -18,6 +18,8 @@ struct Options {
   int job = 0;
   QString parameter;
   bool history = false;
+  bool carousel = false;
+  bool customer = false;
   QString snapshot;
   QSize size{1280, 800};
 };
@@ -40,6 +42,16 @@ QString SampleJobList() {
   return list;
 }
 
+// The job on show first, then the other sample jobs that are not archived.
+QString CarouselJobs(int job, const QString& parameter) {
+  QStringList entries{QString("%1;%2").arg(job).arg(parameter)};
+  for (const SampleJob& sample : SampleJobs()) {
+    if (sample.history || sample.job_serial_no == job) continue;
+    entries.push_back(QString("%1;%2").arg(sample.job_serial_no).arg(sample.parameter));
+  }
+  return entries.join(',');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +71,8 @@ int main(int argc, char** argv) {
       {"job", "The job serial number N.", "N"},
       {"parameter", "The parameter CODE.", "CODE"},
       {"history", "The job is archived."},
+      {"carousel", "Pages through the sample jobs that are not archived, by button or timer."},
+      {"customer", "The customer's screen: logo, pictures and period capability."},
       {"snapshot", "Draws the job into FILE.png and ends.", "FILE.png"},
       {"size", "The window's size, such as 1024x700.", "WxH"},
   });
@@ -66,6 +80,8 @@ int main(int argc, char** argv) {
 
   Options options;
   options.history = parser.isSet("history");
+  options.carousel = parser.isSet("carousel");
+  options.customer = parser.isSet("customer");
   options.snapshot = parser.value("snapshot");
   if (parser.isSet("size")) {
     const QStringList size = parser.value("size").split('x');
@@ -110,6 +126,12 @@ int main(int argc, char** argv) {
   chart.SetRoleID("OPER");
   chart.SetFilterCount(20);
   chart.SetVisibleButton(true);
+  if (options.carousel) {
+    chart.SetForAutoScroll(true);
+    chart.SetForAutoScrollJobs(CarouselJobs(options.job, options.parameter));
+  }
+  chart.SetControlLoad(true);
+  chart.SetFennickFlag(options.customer);
   chart.show();
   chart.SetDatabase(options.kind);
 

@@ -534,8 +534,8 @@ CREATE INDEX XHeaderByChart ON XHeader (StationNo, ChartSerialNumber);
 CREATE TABLE XDetail (
   ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XValue REAL, SampleDateTime DATETIME,
   StationNo TEXT COLLATE NOCASE NOT NULL, BatchNo TEXT COLLATE NOCASE, RollNo TEXT COLLATE NOCASE,
-  SampleNo INTEGER, CpkValue REAL, PpValue REAL, PpkValue REAL, OutSpecLabel TEXT,
-  BelowOutSpecLabel TEXT
+  SampleNo INTEGER, OutSpecLabel TEXT, BelowOutSpecLabel TEXT, CpkValue REAL, PpValue REAL,
+  PpkValue REAL
 );
 CREATE INDEX XDetailByChart ON XDetail (StationNo, ChartSerialNumber);
 

@@ -2,16 +2,19 @@
 // and the routines that the drawers and the chart tables share.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace spc {
 
 class ChartCanvas;
 struct ChartEngineState;
+struct ChartFetch;
 
 class clsGeneralWeb {
  public:
@@ -120,8 +123,71 @@ class clsGeneralWeb {
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
 
+  // The description of a root cause of corrective actions; empty when it has none.
+  static QString GetRootCause(const QString& root_cause_code);
+  // DB2's day-month-year text of a date column, "5-3-2002", without leading zeros.
+  static QString ConvertString(const QString& column);
+  // The unit of the X-bar/R chart tables; "ANG" shows the thread's charts in degrees.
+  static QString GetXBarRUomCode();
+
+  // The chart form's chart-data fetches, for the job keys, station, source and period in hand:
+  // each builds the tables of `chart_code` for the parameter under `chart_serial_number`. The
+  // history one reads the archived job whole; the trend one writes one point per week.
+  void FetchDataForChartForParameter(int chart_serial_number, const QString& chart_code,
+                                     const QString& part_para_code);
+  void FetchDataForHistoryChartForParameter(int chart_serial_number, const QString& chart_code,
+                                            const QString& part_para_code);
+  void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
+                                               const QString& part_para_code);
+  // Takes the indices recorded for the last fetch's parameter back into its statistics.
+  void SetParaDetails();
+  // Empties the station's index and chart tables. The station is this computer, or its network
+  // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
+  void FlushTemporaryTables();
+  // Prepare the station's charts of the job in hand: empty its tables and index each chart that
+  // a parameter's options select and its data can fill. The live one checks the user's rights,
+  // reads the normality settings and takes the source from the calling form; the history one
+  // reads the archived job whole. NoReadingTaken tells the live one's caller whether anything is
+  // to be drawn.
+  void TransferDataForChart();
+  void TransferHistoryDataForChart();
+
+  // What the last fetch loaded and worked out; null before the first or after one that found no
+  // parameter.
+  const ChartFetch* LastChartFetch() const { return last_fetch_.get(); }
+
+  // The trends raised on the parameter in hand, a line each with its count, from the corrective
+  // actions of the thread's chart data source and report window. Keeps their number.
+  void ShowTrendSummary(QString& target);
+  int RaisedTrendCount() const;
+
+  // Whether the sample has corrective-action rows of the group "Avg" or "Range"; of the limit
+  // trends alone when `limit_trends_only` is set for "Avg".
+  static bool ChkToDispCorrActMenu(int job_serial_no, const QString& part_para_code, int sample_no,
+                                   const QString& group, bool limit_trends_only);
+  // Finds the sample's row under the job's full key and, for the forms "Chart" and "Measurement",
+  // keeps its trend, levels and whether its action was entered. False when those forms find none.
+  bool DisplayTrendForm(const QString& work_order_no, QDate job_start_date, QDate work_order_date,
+                        const QString& part_no, const QString& process_code,
+                        const QString& batch_no, const QString& machine_no,
+                        const QString& part_para_code, const QString& job_start_time,
+                        const QString& form_name, int job_serial_no, int sample_no);
+  int SetTrends() const;
+  QString SetLevels() const;
+  bool SetCorrectiveActionTaken() const;
+
+  // The machine events of a sample's machine-event remarks, of one reading unless
+  // `reading_serial_no` is 0. `codes` is one parameter code, or with `several_parameters` a list
+  // of quoted codes.
+  static std::vector<QString> RetMachineEventSrNo(int job_serial_no, const QString& codes,
+                                                  int sample_no, int reading_serial_no,
+                                                  bool& no_event, bool several_parameters);
+  // Opens the event while any of its details is open and closes it otherwise.
+  static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
+
  private:
   std::unique_ptr<ChartEngineState> state_;
+  std::unique_ptr<ChartFetch> last_fetch_;
 };
 
 }  // namespace spc

@@ -54,6 +54,18 @@ const StoredReadings& ChartPreparation::Stored() {
   return stored_->second;
 }
 
+void ChartPreparation::AddStoredReading(int sample_no, double reading,
+                                        std::optional<double> completed_range) {
+  if (!stored_ || stored_->first != CurrentKey()) return;
+  StoredReadings& stored = stored_->second;
+  stored.readings.push_back({.SampleNo = sample_no, .Reading = reading, .Kept = true});
+  if (!completed_range) return;
+  for (StoredReading& earlier : stored.readings) {
+    if (earlier.SampleNo == sample_no) earlier.InKeptSample = true;
+  }
+  stored.samples.push_back({sample_no, completed_range});
+}
+
 std::optional<SampleWindow> ChartPreparation::WindowFor(bool last_samples) {
   if (!last_samples && !ChartFromMenu) return std::nullopt;
   return Stored().LastSamples(Current().CpkPpkLastSamples);

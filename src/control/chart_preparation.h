@@ -86,6 +86,9 @@ class ChartPreparation {
   // Reads the current parameter's readings and samples again at their next use: after a reading
   // is saved or deleted. The statistics read them once for all the routines of a refresh.
   void ForgetStoredReadings() { stored_.reset(); }
+  // Adds a reading of the current parameter that has just been stored, and the sample that it
+  // completed with the sample's range, to what was read.
+  void AddStoredReading(int sample_no, double reading, std::optional<double> completed_range);
 
   // The reading and deletion roads name the job and parameter they work on here.
   ChartContext& Context() { return context_; }

@@ -1,5 +1,6 @@
 #include "controlchart/cls_general_web.h"
 
+#include "charttables/chart_fetch.h"
 #include "engine/chart_engine_state.h"
 #include "engine/clicked_point.h"
 #include "platform/number_text.h"

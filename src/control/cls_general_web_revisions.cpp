@@ -8,10 +8,7 @@ namespace {
 
 RevisionChoice ChoiceOf(const ChartEngineState& state, const QString& job_serial_no,
                         const QString& part_para_code) {
-  return {.key = {JobSerialNoOf(job_serial_no), part_para_code, state.modes.HistoryGlobalJobs},
-          .date_selection = state.modes.DateSelection,
-          .dates = CurrentReportWindow(),
-          .three_only = state.font.plain_text};
+  return RevisionChoiceOf(state, JobSerialNoOf(job_serial_no), part_para_code);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // The chart of the parameter on show, the small histogram, and the menu that changes the chart.
+#include <QApplication>
+
+#include "charttables/chart_output.h"
+#include "control/attribute_chart_command.h"
 #include "control/chart_menu.h"
 #include "control/control_private.h"
 #include "shared/reporting.h"
@@ -8,6 +12,23 @@ namespace {
 
 constexpr int kChartCanvas = 4;
 constexpr int kHistogramCanvas = 5;
+
+// The chart output of the control. The combined panel and the wear trend have no printout yet.
+class PChartOutput : public ChartOutputTargets {
+ public:
+  explicit PChartOutput(clsGeneralWeb& engine) : engine_(engine) {}
+
+  void HideReadingToolTip() override {}
+  bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
+  void ShowCombDetail(ChartCanvas&) override {}
+  void PrintWearTrend() override { engine_.State().layout.Chkprint = false; }
+  void RestoreMousePointer() override {
+    if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  }
+
+ private:
+  clsGeneralWeb& engine_;
+};
 
 }  // namespace
 
@@ -86,6 +107,7 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
   Reporting("UpdateDefaultChart()", [&] {
     if (CurrentParameter() == nullptr) return;
     chart = entry.chart;
+    saver.SetShown(0, 0, chart);
     if (entry.windows_statistics) preparation.ChartFromMenu = true;
     if (entry.chart == ChartCode::kIndividuals) engine.State().job.FormType = "ControlChart";
     preparation.Jobs.front().Parameters.front().CurrentChart = chart;
@@ -96,6 +118,17 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
     preparation.Draw(chart, kChartCanvas, screen.chart->Canvas());
     screen.chart->update();
     SetStatisticsCaption();
+  });
+}
+
+void OcxControlChart::Private::PChart() {
+  Reporting("mnuPChart_Click()", [&] {
+    const JobRecord* job = CurrentJob();
+    if (job == nullptr) return;
+    chart = ChartCode::kP;
+    p_chart = PChartCommand(engine, *job, false);
+    PChartOutput output(engine);
+    DrawChartOnDevice(screen.chart->Canvas(), "PCHT", output);
   });
 }
 

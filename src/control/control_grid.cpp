@@ -98,9 +98,9 @@ void OcxControlChart::Private::FillPendingColumn() {
   screen.grdReading->setCurrentCell(0, 1);
 }
 
-void OcxControlChart::Private::TurnPage(PageRequest request) {
+void OcxControlChart::Private::TurnPage(PageRequest request, const char* procedure) {
   PagingPosition& paging = preparation.Paging;
-  Reporting(request == PageRequest::kNext ? "cmdNext_Click()" : "cmdPrev_Click()", [&] {
+  Reporting(procedure, [&] {
     if (CurrentParameter() == nullptr) return;
     if (request == PageRequest::kNext) {
       EnablePageButtons(true, std::nullopt);

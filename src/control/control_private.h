@@ -2,28 +2,38 @@
 #pragma once
 
 #include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
+#include "charttables/attribute_limits.h"
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
+#include "control/grid_entry.h"
 #include "control/grid_pager.h"
+#include "control/job_carousel.h"
 #include "control/mail_panel.h"
+#include "control/markup.h"
 #include "control/parameter_table.h"
 #include "control/readings_sheet.h"
 #include "control/window_handle.h"
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "entry/save_road.h"
 #include "model/job_load.h"
 #include "platform/database/connection.h"
+#include "trends/trend_hand_off.h"
 
 namespace spc {
 
 // The values that only this control keeps of what its host set.
 struct HostValues {
   bool ForAutoScroll = false;
-  QStringList AutoScrollList;
   bool FennickFlag = false;
   bool ControlLoad = false;
   QString WindowsUser;
@@ -55,8 +65,11 @@ class OcxControlChart::Private {
   // Forgets the thread's connection and selection, and lets the window lead nowhere.
   void ShutDown();
 
-  void TurnPage(PageRequest request);
+  // `procedure` names the button's handler in an error box.
+  void TurnPage(PageRequest request, const char* procedure);
   void ChooseChart(const struct MenuEntry& entry);
+  // Makes the P chart current and works it out; no drawer shows it yet.
+  void PChart();
   void Redraw();
 
   OcxControlChart& control;
@@ -69,8 +82,11 @@ class OcxControlChart::Private {
   // The loaded jobs, the chart of the first parameter, its statistics and the page position.
   ChartPreparation preparation;
   ComponentCount components;
+  TrendAnalysers trend_analysers;  // Each job load starts them afresh.
   ParameterEntryTable parameter_table;
   ChartCode chart = ChartCode::kNone;
+  // The P chart's limits; its scale is also the specification that the engine is handed.
+  AttributeChartLimits p_chart;
   int grid_sample_size = 0;
   int sample_size = 0;
   int reading_count = 0;
@@ -90,6 +106,23 @@ class OcxControlChart::Private {
   };
   ResizeFilter redraw_on_resize;
 
+  // Clicks on the chart: a left click shows the readout of the point, a right click opens the menu.
+  class ClickFilter : public QObject {
+   public:
+    explicit ClickFilter(Private& owner) : owner(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    Private& owner;
+  };
+  ClickFilter chart_clicks;
+  QLabel* readout_label;  // lblReadingToolTip.
+  QMenu* chart_menu;      // mnuSampleRemark.
+  QAction* add_remark;
+  QAction* view_remark;
+  QAction* delete_reading;
+  QAction* corrective_action;
+  std::optional<int> clicked_point;  // Among the plotted points of the upper chart.
+  int clicked_sample = 0;
+
   // The grid as the chart preparation lays it out when a saved reading redraws the chart.
   class GridRebuild : public ReadingsGrid {
    public:
@@ -98,6 +131,30 @@ class OcxControlChart::Private {
     Private& owner;
   };
   GridRebuild grid_rebuild;
+
+  // Readings typed into the grid, and what the save road shows of them.
+  class GridRules : public GridEntryRules {
+   public:
+    explicit GridRules(Private& owner) : owner(owner) {}
+    bool MayEdit(int row, int column) override;
+    bool KeyTyped(char16_t key, const QString& text) override;
+    void Committed(int row, int column, const QString& text) override;
+    Private& owner;
+  };
+  class EntryView : public EntryScreen {
+   public:
+    explicit EntryView(Private& owner) : owner(owner) {}
+    void ShowReadingText(int job_index, int parameter_index, const QString& text) override;
+    void ReadingStored(const SavedReading& reading) override;
+    void ParameterReloaded(int job_index, int parameter_index) override;
+    Private& owner;
+  };
+  ParameterInWork work;  // Of the parameter on show, as the load and the last sample left it.
+  GridRules grid_rules;
+  EntryView entry_view;
+  ReadingSaver saver;
+  bool enter_pressed = false;  // Enter on a usable number arms the commit.
+  bool typed = false;          // A key other than Enter was typed since.
 
   // The steps, shared by the members above.
   bool Load();
@@ -123,6 +180,45 @@ class OcxControlChart::Private {
   void ShowStatisticsCaptions();
   void SubClass();
   void UnSubClass();
+  void CommitReading(int row, int column, const QString& text);
+  void ColourReadingCell(const SavedReading& reading);
+  void ControlChartUpdation();
+  void BuildChartMenu();
+  void CanvasMouseDown(const QMouseEvent& event);
+  void ShowReadout(QPointF at, int index, bool lower, bool events_only);
+  void PlaceReadout(QPointF at, const struct Readout& readout);
+  void SelectInGrid(int sample_no);
+  void OpenChartMenu(QPoint global);
+  void AddRemarkClicked();
+  void DeleteReadingClicked();
+  void ShowDeletion(const struct DeletionResult& result);
+
+  // The job carousel.
+  JobCarousel carousel;
+  QTimer* TmrAutoScroll = nullptr;
+  bool carousel_step = false;  // While an entry is being shown.
+  struct Slide {
+    QTimer* frames = nullptr;
+    QDateTime started;
+    QPoint home;
+    bool leftward = true;
+    int target = 0;
+  } slide;
+  void ConnectCarousel();
+  void ShowCarousel();
+  void ShowCarouselBars();
+  bool CarouselBusy() const;
+  void PageCarousel(std::optional<int> target, const char* procedure);
+  void ShowCarouselEntry(int position);
+  void SetAutomaticPaging(bool on);
+  void SetPagingFrequency(const QString& text);
+  void CarouselTick();
+  void SlideFrame();
+
+  // Red lining.
+  Markup markup{control, screen};
+
+  void SetFennickFlag(bool on);
 
   const JobRecord* CurrentJob() const;
   const ParameterRecord* CurrentParameter() const;

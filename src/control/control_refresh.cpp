@@ -4,6 +4,7 @@
 #include "control/control_private.h"
 #include "control/counters.h"
 #include "control/job_header.h"
+#include "entry/reading_checks.h"
 #include "model/job_list.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
@@ -59,6 +60,7 @@ void OcxControlChart::Private::StartUp() {
 }
 
 void OcxControlChart::Private::Refresh() {
+  markup.Clear();
   EnablePageButtons(false, false);
   const bool square_root = Globals().OstrelMarn;
   screen.lblCpCpkSqrRootMethod->setVisible(square_root);
@@ -75,7 +77,11 @@ void OcxControlChart::Private::Refresh() {
     }
     if (!Load()) return;
     const ParameterRecord& first = *CurrentParameter();
-    if (!IsAttributeChart(first)) DrawChart();
+    if (IsAttributeChart(first)) {
+      PChart();
+    } else {
+      DrawChart();
+    }
     reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
     if (reading_count == 0) {
@@ -128,9 +134,11 @@ bool OcxControlChart::Private::Load() {
   }
   if (!globals.Connection) return false;
   Globals().ComputerName = GetLocalComputerName();
-  LoadedJob loaded = LoadJobData(selection.JobSerialNo, selection.ParameterCodes,
-                                 selection.HistoryJob, components);
+  LoadedJob loaded =
+      LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob, components,
+                  [this] { CreateTrendAnalysers(trend_analysers); });
   components = loaded.Components;
+  work = loaded.Work;
   std::vector<JobRecord>& jobs = preparation.Jobs;
   jobs = std::move(loaded.Jobs);
   if (jobs.empty() || jobs.front().Parameters.empty()) {
@@ -147,11 +155,14 @@ bool OcxControlChart::Private::Load() {
   preparation.Settings.ParameterCount = 1;
   parameter_table = PopulateReadings(jobs);
   UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);
+  enter_pressed = false;
   DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
   const ParameterRecord& parameter = jobs.front().Parameters.front();
   preparation.Context() = ChartContextOf(jobs.front(), parameter);
   chart = parameter.CurrentChart;
   sample_size = parameter.SampleSize;
+  saver.SetShown(0, 0, chart);
+  saver.SetManned(StationIsManned());
   return true;
 }
 

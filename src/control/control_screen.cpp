@@ -15,6 +15,8 @@ constexpr double kTextPoints = 11;
 constexpr double kValuePoints = 13;
 constexpr int kStatisticsWidth = 330;
 constexpr int kHistogramHeight = 170;
+constexpr QSize kLogoSize(160, 60);
+constexpr QSize kPictureSize(120, 90);
 
 QLabel* Label(const char* name, const QString& text = {}) { return Named(new QLabel(text), name); }
 
@@ -33,6 +35,17 @@ QPushButton* Button(const char* name, const QString& text) {
   auto* button = Named(new QPushButton(text), name);
   button->setMinimumHeight(button->fontMetrics().height() * 2);
   return button;
+}
+
+// A heading cell of the period capability, on the customer's pale cyan.
+QLabel* CaptionCell(const char* name, const QString& text) {
+  QLabel* label = Label(name, text);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, QColor(204, 255, 255));
+  label->setPalette(palette);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
 }
 
 QPushButton* PageButton(const char* name, const QString& text, const QString& tip) {
@@ -158,7 +171,33 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   statistics->addWidget(FraFormula);
   statistics->addWidget(histogram, 1);
 
-  fraPeriodCapability = Named(new QGroupBox("Period capability"), "fraPeriodCapability");
+  BuildPeriodCapability(heading);
+
+  fraMain = Named(new QWidget(&control), "fraMain");
+  fraBottom = Named(new QWidget, "fraBottom");
+  (new QHBoxLayout(fraBottom))->addWidget(autoscroll.frame);
+  fraBottom->layout()->setContentsMargins(0, 0, 0, 0);
+  autoscroll.frame->hide();
+  CmdDupRefresh = Button("CmdDupRefresh", "Refresh");
+  cmdDupPrev = PageButton("cmdDupPrev", "<", "Earlier samples");
+  cmdDupNext = PageButton("cmdDupNext", ">", "Later samples");
+  // Outside the customer arrangement these have no place, but never a window of their own.
+  for (QWidget* customer_only :
+       std::initializer_list<QWidget*>{cmdDupPrev, cmdDupNext, lblComparisonReport,
+                                       FraProcessCpDetails, CmdDupRefresh, dup_autoscroll.frame}) {
+    customer_only->setParent(fraMain);
+    customer_only->hide();
+  }
+
+  BuildCustomerHeading(heading);
+  FraImage->setParent(fraMain);
+
+  Arrange(Arrangement::kNormal);
+  FitTexts(control.size());
+}
+
+void ControlScreen::BuildPeriodCapability(const QFont& heading) {
+  FraProcessCpDetails = Named(new QGroupBox, "FraProcessCpDetails");
   lblPp = Label("lblPp", "Cp");
   lblPPk = Label("lblPPk", "Cpk");
   lblTPp = ValueLabel("lblTPp");
@@ -167,76 +206,148 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblYPpk = ValueLabel("lblYPpk");
   lblMTDPp = ValueLabel("lblMTDPp");
   lblMTDPpk = ValueLabel("lblMTDPpk");
-  auto* period = new QGridLayout(fraPeriodCapability);
-  period->addWidget(lblPp, 0, 1);
-  period->addWidget(lblPPk, 0, 2);
-  const std::array<std::array<QLabel*, 3>, 3> periods = {
-      {{Label("lblT", "Today"), lblTPp, lblTPpk},
-       {Label("lblY", "Yesterday"), lblYPp, lblYPpk},
-       {Label("lblMTD", "Month"), lblMTDPp, lblMTDPpk}}};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      period->addWidget(periods[row][column], row + 1, column);
-    }
+  auto* period = new QGridLayout(FraProcessCpDetails);
+  period->addWidget(CaptionCell("Label1", "Process Capability"), 0, 0);
+  period->addWidget(CaptionCell("Label3", "Today"), 0, 1, 1, 2);
+  period->addWidget(CaptionCell("Label2", "Yesterday"), 0, 3, 1, 2);
+  period->addWidget(CaptionCell("Label4", "MTD"), 0, 5, 1, 2);
+  period->addWidget(lblPp, 1, 0);
+  period->addWidget(lblPPk, 2, 0);
+  const std::array<std::array<QLabel*, 2>, 3> periods = {
+      {{lblTPp, lblTPpk}, {lblYPp, lblYPpk}, {lblMTDPp, lblMTDPpk}}};
+  for (int column = 0; column < 3; ++column) {
+    period->addWidget(periods[column][0], 1, 1 + 2 * column, 1, 2);
+    period->addWidget(periods[column][1], 2, 1 + 2 * column, 1, 2);
   }
-  fraPeriodCapability->hide();
+  for (QLabel* value : PeriodValues()) {
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00.00"));
+  }
+  lblComparisonReport = Label("lblComparisonReport", "Comparison Study Report");
+  lblComparisonReport->setFont(heading);
+  lblComparisonReport->setWordWrap(true);
+  lblComparisonReport->setMaximumWidth(
+      lblComparisonReport->fontMetrics().horizontalAdvance("Comparison Study"));
+}
 
-  FraAutoScroll = Named(new QWidget, "FraAutoScroll");
-  lblPageOf = Label("lblPageOf");
-  (new QHBoxLayout(FraAutoScroll))->addWidget(lblPageOf);
-  FraAutoScroll->hide();
-  FraDupBottom = Named(new QWidget, "FraDupBottom");
-  cmdDupPrev = PageButton("cmdDupPrev", "<", "Earlier samples");
-  cmdDupNext = PageButton("cmdDupNext", ">", "Later samples");
-  auto* duplicate = new QHBoxLayout(FraDupBottom);
-  duplicate->addWidget(cmdDupPrev);
-  duplicate->addStretch();
-  duplicate->addWidget(cmdDupNext);
-  FraDupBottom->hide();
-
+void ControlScreen::BuildCustomerHeading(const QFont& heading) {
   FraLogo = Named(new QWidget, "FraLogo");
-  FraMachineImage = Named(new QGroupBox, "FraMachineImage");
-  ImgMachine = Label("ImgMachine");
-  (new QVBoxLayout(FraMachineImage))->addWidget(ImgMachine);
-  FraPartImage = Named(new QGroupBox, "FraPartImage");
-  ImgPart = Label("ImgPart");
-  (new QVBoxLayout(FraPartImage))->addWidget(ImgPart);
+  imgLogo = Label("imgLogo");
+  imgLogo->setScaledContents(true);
+  imgLogo->setFixedSize(kLogoSize);
   lblProcessLabel = Label("lblProcessLabel");
   lblParaDesc = Label("lblParaDesc");
   lbllastMeasureTime = Label("lbllastMeasureTime");
-  lblCUrrentDate = Label("lblCUrrentDate");
-  auto* customer = new QVBoxLayout(FraLogo);
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{FraMachineImage, FraPartImage, lblProcessLabel, lblParaDesc,
-                                       lbllastMeasureTime, lblCUrrentDate}) {
-    customer->addWidget(widget);
+  lblCUrrentDate = Label("lblCUrrentDate", "Date");
+  for (QLabel* label : {lblProcessLabel, lblParaDesc, lbllastMeasureTime, lblCUrrentDate}) {
+    label->setFont(heading);
   }
+  auto* logo = new QGridLayout(FraLogo);
+  logo->setContentsMargins(0, 0, 0, 0);
+  logo->addWidget(imgLogo, 0, 0, 2, 1);
+  logo->addWidget(lblCUrrentDate, 0, 1);
+  logo->addWidget(lbllastMeasureTime, 1, 1);
+  logo->addWidget(lblProcessLabel, 0, 2);
+  logo->addWidget(lblParaDesc, 1, 2);
+  logo->setColumnStretch(2, 1);
   FraLogo->hide();
 
+  FraImage = Named(new QWidget, "FraImage");
+  FraMachineImage = Named(new QGroupBox, "FraMachineImage");
+  ImgMachine = Label("ImgMachine");
+  FraPartImage = Named(new QGroupBox, "FraPartImage");
+  ImgPart = Label("ImgPart");
+  auto* pictures = new QHBoxLayout(FraImage);
+  pictures->setContentsMargins(0, 0, 0, 0);
+  for (auto [frame, picture] : {std::pair{FraMachineImage, ImgMachine}, {FraPartImage, ImgPart}}) {
+    picture->setFixedSize(kPictureSize);
+    picture->setScaledContents(true);
+    (new QVBoxLayout(frame))->addWidget(picture);
+    pictures->addWidget(frame);
+  }
+}
+
+void ControlScreen::Arrange(Arrangement arrangement) {
+  // A layout owns its inner layouts, never its widgets: these stay and take their new places.
+  delete control_.layout();
+  delete fraMain->layout();
+  arranged_ = arrangement;
+  if (arrangement == Arrangement::kNormal) {
+    ArrangeNormal();
+  } else {
+    ArrangeCustomer();
+  }
+}
+
+// The chart over its parameter's name and the grid, with the grid's page buttons around the grid
+// on the normal screen; the customer's page buttons are on the capability row.
+QLayout* ControlScreen::ChartColumn(bool customer) {
   auto* parameter = new QHBoxLayout;
   parameter->addWidget(lblParameterBottom, 1);
   parameter->addWidget(chkAngle);
   auto* grid = new QHBoxLayout;
-  grid->addWidget(cmdPrev);
+  if (!customer) grid->addWidget(cmdPrev);
   grid->addWidget(grdReading, 1);
-  grid->addWidget(cmdNext);
-  auto* left = new QVBoxLayout;
-  left->addWidget(chart, 1);
-  left->addLayout(parameter);
-  left->addLayout(grid);
+  if (!customer) grid->addWidget(cmdNext);
+  auto* column = new QVBoxLayout;
+  column->addWidget(chart, 1);
+  column->addLayout(parameter);
+  column->addLayout(grid);
+  for (QWidget* page : {cmdPrev, cmdNext}) page->setVisible(!customer);
+  if (customer) {
+    auto* capability = new QHBoxLayout;
+    capability->addWidget(cmdDupPrev);
+    capability->addWidget(cmdDupNext);
+    capability->addStretch();
+    capability->addWidget(lblComparisonReport);
+    capability->addWidget(FraProcessCpDetails);
+    column->addLayout(capability);
+  }
+  for (QWidget* customer_only :
+       std::initializer_list<QWidget*>{cmdDupPrev, cmdDupNext, lblComparisonReport,
+                                       FraProcessCpDetails, FraImage, CmdDupRefresh}) {
+    customer_only->setVisible(customer);
+  }
+  return column;
+}
+
+void ControlScreen::ArrangeNormal() {
   auto* right = new QVBoxLayout;
   right->addWidget(fraStatistics, 1);
-  right->addWidget(fraPeriodCapability);
   right->addWidget(FraLogo);
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(left, 1);
+  auto* middle = new QHBoxLayout(fraMain);
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->addLayout(ChartColumn(false), 1);
   middle->addLayout(right);
-  auto* whole = new QVBoxLayout(&control);
+  histogram->show();
+  dup_autoscroll.frame->hide();
+  FraButton->show();
+  fraBottom->show();
+  auto* whole = new QVBoxLayout(&control_);
   whole->addWidget(FraButton);
-  whole->addLayout(middle, 1);
-  whole->addWidget(FraDupBottom);
-  whole->addWidget(FraAutoScroll);
-  FitTexts(control.size());
+  whole->addWidget(fraMain, 1);
+  whole->addWidget(fraBottom);
+}
+
+void ControlScreen::ArrangeCustomer() {
+  auto* right = new QVBoxLayout;
+  right->addWidget(FraImage);
+  right->addWidget(fraStatistics, 1);
+  auto* middle = new QHBoxLayout(fraMain);
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->addLayout(ChartColumn(true), 1);
+  middle->addLayout(right);
+  histogram->hide();
+  FraButton->hide();
+  fraBottom->hide();
+  FraLogo->show();
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(dup_autoscroll.frame);
+  bottom->addStretch();
+  bottom->addWidget(CmdDupRefresh);
+  auto* whole = new QVBoxLayout(&control_);
+  whole->addWidget(FraLogo);
+  whole->addWidget(fraMain, 1);
+  whole->addLayout(bottom);
 }
 
 void ControlScreen::FitTexts(QSize size) {

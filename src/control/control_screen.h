@@ -2,19 +2,29 @@
 // 1024 x 700 to full HD.
 #pragma once
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "control/carousel_bar.h"
 #include "platform/canvas/painter_canvas.h"
 
 namespace spc {
 
+// The two arrangements of the screen: the normal one, and the customer's with the logo on top,
+// the pictures beside the statistics and the period capability under the grid.
+enum class Arrangement { kNormal, kCustomer };
+
 struct ControlScreen {
-  // Builds them all on `control`.
+  // Builds them all on `control`, in the normal arrangement.
   explicit ControlScreen(QWidget& control);
+
+  // Lays the widgets out anew; the same arrangement always gives the same screen.
+  void Arrange(Arrangement arrangement);
+  Arrangement Arranged() const { return arranged_; }
 
   // The heading and the buttons.
   QWidget* FraButton;
@@ -64,7 +74,8 @@ struct ControlScreen {
   QPushButton* CmdFormulaExit;
 
   // The period capability: today, yesterday and the month to date.
-  QGroupBox* fraPeriodCapability;
+  QGroupBox* FraProcessCpDetails;
+  QLabel* lblComparisonReport;
   QLabel* lblPp;
   QLabel* lblPPk;
   QLabel* lblTPp;
@@ -74,11 +85,18 @@ struct ControlScreen {
   QLabel* lblMTDPp;
   QLabel* lblMTDPpk;
 
-  // The carousel bar, the customer bar and the customer's pictures.
-  QWidget* FraAutoScroll;
-  QLabel* lblPageOf;
-  QWidget* FraDupBottom;
+  // What slides when the carousel moves on: all but the bars.
+  QWidget* fraMain;
+  // The carousel bar of the normal screen, and the customer's bottom bar with its own.
+  QWidget* fraBottom;
+  CarouselBar autoscroll{"FraAutoScroll", false};
+  CarouselBar dup_autoscroll{"FraDupBottom", true};
+  QPushButton* CmdDupRefresh;
+
+  // The customer's heading and pictures.
   QWidget* FraLogo;
+  QLabel* imgLogo;
+  QWidget* FraImage;
   QGroupBox* FraMachineImage;
   QLabel* ImgMachine;
   QGroupBox* FraPartImage;
@@ -96,7 +114,15 @@ struct ControlScreen {
   std::vector<QLabel*> PeriodValues() const;
 
  private:
+  void BuildPeriodCapability(const QFont& heading);
+  // The logo frame and the pictures beside the statistics.
+  void BuildCustomerHeading(const QFont& heading);
+  void ArrangeNormal();
+  void ArrangeCustomer();
+  QLayout* ChartColumn(bool customer);
+
   QWidget& control_;
+  Arrangement arranged_ = Arrangement::kNormal;
 };
 
 }  // namespace spc

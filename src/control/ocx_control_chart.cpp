@@ -2,11 +2,12 @@
 #include "controlchart/ocx_control_chart.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <span>
 
-#include "control/chart_menu.h"
 #include "control/control_private.h"
 #include "control/reading_statistics.h"
 #include "model/job_list.h"
@@ -24,7 +25,17 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       grid(*screen.grdReading),
       preparation(engine),
       redraw_on_resize(*this),
-      grid_rebuild(*this) {
+      chart_clicks(*this),
+      grid_rebuild(*this),
+      grid_rules(*this),
+      entry_view(*this),
+      saver(preparation.Jobs, work, entry_view) {
+  screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, screen.grdReading));
+  // The operator neither resizes, moves nor sorts the columns of the sheet.
+  QHeaderView& headings = *screen.grdReading->horizontalHeader();
+  headings.setSectionResizeMode(QHeaderView::Fixed);
+  headings.setSectionsMovable(false);
+  screen.grdReading->setSortingEnabled(false);
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
   QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] { ShowFormula(); });
@@ -35,21 +46,24 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     host.CloseUserControl = true;
     ShutDown();
   });
-  for (QPushButton* button : {screen.cmdPrev, screen.cmdDupPrev}) {
+  // The customer's pair pages the grid as the pair beside it does.
+  const std::pair<QPushButton*, const char*> previous[] = {
+      {screen.cmdPrev, "cmdPrev_Click()"}, {screen.cmdDupPrev, "cmdDupPrev_Click()"}};
+  for (const auto& [button, procedure] : previous) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this] { TurnPage(PageRequest::kPrevious); });
+                     [this, procedure] { TurnPage(PageRequest::kPrevious, procedure); });
   }
-  for (QPushButton* button : {screen.cmdNext, screen.cmdDupNext}) {
+  const std::pair<QPushButton*, const char*> next[] = {{screen.cmdNext, "cmdNext_Click()"},
+                                                       {screen.cmdDupNext, "cmdDupNext_Click()"}};
+  for (const auto& [button, procedure] : next) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this] { TurnPage(PageRequest::kNext); });
+                     [this, procedure] { TurnPage(PageRequest::kNext, procedure); });
   }
-  for (const MenuEntry& entry : kChartMenu) {
-    auto* action = new QAction(entry.text, screen.chart);
-    action->setObjectName(entry.name);
-    QObject::connect(action, &QAction::triggered, &owner, [this, &entry] { ChooseChart(entry); });
-    screen.chart->addAction(action);
-  }
+  BuildChartMenu();
+  ConnectCarousel();
+  QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
   screen.chart->installEventFilter(&redraw_on_resize);
+  screen.chart->installEventFilter(&chart_clicks);
   owner.installEventFilter(&redraw_on_resize);
 }
 
@@ -115,12 +129,12 @@ void OcxControlChart::SetServer(const QString& server) { Globals().Server = serv
 
 void OcxControlChart::SetDatabase(const QString& database) {
   Globals().DatabaseKind = database;
-  d_->screen.FraAutoScroll->setVisible(d_->host.ForAutoScroll);
-  if (d_->host.FennickFlag) d_->screen.FraDupBottom->setVisible(d_->host.ForAutoScroll);
-  d_->Refresh();
-  if (d_->host.ForAutoScroll) {
-    d_->screen.lblPageOf->setText("Page 1 Of " + QString::number(d_->host.AutoScrollList.size()));
+  d_->screen.autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+  if (d_->screen.Arranged() == Arrangement::kCustomer) {
+    d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
   }
+  d_->Refresh();
+  if (d_->host.ForAutoScroll) d_->ShowCarousel();
 }
 
 QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_code,
@@ -183,16 +197,9 @@ void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
 }
 void OcxControlChart::SetLastMonthFlag(bool on) { Globals().LastMonthFlag = on; }
 void OcxControlChart::SetForAutoScroll(bool on) { d_->host.ForAutoScroll = on; }
-void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) {
-  d_->host.AutoScrollList = jobs.split(u',');
-}
+void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) { d_->carousel.SetList(jobs); }
 
-void OcxControlChart::SetFennickFlag(bool on) {
-  d_->host.FennickFlag = on;
-  d_->screen.FraLogo->setVisible(on);
-  d_->screen.fraPeriodCapability->setVisible(on);
-  d_->engine.State().layout.FennickFlag = on;
-}
+void OcxControlChart::SetFennickFlag(bool on) { d_->SetFennickFlag(on); }
 
 void OcxControlChart::SetControlLoad(bool loaded) { d_->host.ControlLoad = loaded; }
 void OcxControlChart::SetWindowsUser(const QString& user) { d_->host.WindowsUser = user; }

@@ -43,6 +43,30 @@ struct SlidingLimits {
   double lcl = 0;
 };
 
+// What the chart tables read of the engine besides the job, and what their last fetch found.
+struct ChartTableFlags {
+  bool HomogenizationDone = false;  // Samples were just homogenised: the limits are due.
+  double MedianCentre = 0;          // The median chart's centre, for its indices.
+  bool ChartDataFound = true;       // Cleared when the last fetch had nothing to chart.
+};
+
+// The corrective-action row of a sample, as the trend form last found it.
+struct SampleTrend {
+  int Trends = 0;
+  QString Levels;
+  bool CorrectiveActionTaken = false;
+};
+
+// What the chart form sets, and the transfers leave, when a station's charts are prepared.
+struct StationCharts {
+  QString UserRights;           // The user's rights; the ninth tells whether charts may be made.
+  bool PerUserStation = false;  // On a customer network, each user is a station of their own.
+  bool UseNormalityTest = false;
+  bool UseAndersonDarling = false;
+  bool UseChiSquare = false;
+  bool ParetoFlag = false;  // The last chart the index considered was a Pareto chart.
+};
+
 struct ChartEngineState {
   ChartJob job;
   ChartLayout layout;
@@ -59,6 +83,8 @@ struct ChartEngineState {
   StoredOnly stored;
   ChartConstants constants;  // Of the subgroup size in hand.
   SlidingLimits sliding;
+  ChartTableFlags chart_tables;
+  StationCharts station_charts;
 
   // Two empty rows to begin with; the chart tables add one per parameter.
   std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);
@@ -78,6 +104,8 @@ struct ChartEngineState {
   // last stored them.
   double UCLxValue = 0;
   double LCLxValue = 0;
+  int RaisedTrendCount = 0;  // Of the last trend summary.
+  SampleTrend sample_trend;
 };
 
 }  // namespace spc

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/chart_engine_state.h"
 #include "platform/error.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
@@ -75,6 +76,13 @@ int CheckedWindowStart(int to_sample, int count) {
 }
 
 }  // namespace
+
+RevisionChoice RevisionChoiceOf(const ChartEngineState& state, int job, const QString& code) {
+  return {.key = {job, code, state.modes.HistoryGlobalJobs},
+          .date_selection = state.modes.DateSelection,
+          .dates = CurrentReportWindow(),
+          .three_only = state.font.plain_text};
+}
 
 int JobSerialNoOf(const QString& text) {
   bool ok = false;

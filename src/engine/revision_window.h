@@ -16,6 +16,12 @@ struct RevisionChoice {
   bool three_only = false;  // Shows at most three revisions.
 };
 
+struct ChartEngineState;
+
+// The revisions that an engine's display of several control-limit revisions shows for a job's
+// parameter, from the live or history tables as the engine's history flag says.
+RevisionChoice RevisionChoiceOf(const ChartEngineState& state, int job, const QString& code);
+
 // The job serial number as the callers pass it, a text. Throws for one that is no number.
 int JobSerialNoOf(const QString& text);
 

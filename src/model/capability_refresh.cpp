@@ -15,7 +15,9 @@ QString StoredText(double index, int count) {
   return GeneralText(index) + "[" + QString::number(count) + "]";
 }
 
-void Refresh(ParameterRecord& parameter) {
+}  // namespace
+
+void RefreshShortTermCapability(ParameterRecord& parameter) {
   std::vector<WrittenSample> samples;
   samples.reserve(parameter.SampleDetails.size());
   for (const SampleDetailRecord& sample : parameter.SampleDetails) {
@@ -51,13 +53,11 @@ void Refresh(ParameterRecord& parameter) {
   parameter.LastSamplesFromSampleNo = cpk ? cpk->from_sample_no : parameter.NextSampleNo;
 }
 
-}  // namespace
-
 void UpdateCpkPpk(std::vector<JobRecord>& jobs) {
   Reporting("UpdateCpkPpk()", [&] {
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
-        if (parameter.CurrentChart != ChartCode::kPreControl) Refresh(parameter);
+        if (parameter.CurrentChart != ChartCode::kPreControl) RefreshShortTermCapability(parameter);
       }
     }
   });

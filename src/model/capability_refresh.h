@@ -13,4 +13,7 @@ namespace spc {
 // is. Run it after the readings are loaded; it sends one statement per parameter.
 void UpdateCpkPpk(std::vector<JobRecord>& jobs);
 
+// The same for one parameter, after a completed sample.
+void RefreshShortTermCapability(ParameterRecord& parameter);
+
 }  // namespace spc

@@ -18,8 +18,10 @@ bool HasVariableData(const std::vector<JobRecord>& jobs) {
 }  // namespace
 
 LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
-                      const ComponentCount& components) {
+                      const ComponentCount& components,
+                      const std::function<void()>& start_trend_analysis) {
   LoadedJob load{.Components = components};
+  if (start_trend_analysis) start_trend_analysis();
   Reporting("", [&] {
     load.Selection = GetJobNParameterDetail(job_serial_no, code, history);
     load.Jobs = AddJobs(load.Selection.Jobdetails, load.Selection.Parameters, history);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "model/job_list.h"
@@ -22,8 +23,10 @@ struct LoadedJob {
 
 // A job whose first parameter has the chart option "1122" or "2211" has no variable data: only
 // its records and settings are loaded. Writes nothing. `components` carries over from the previous
-// load.
+// load. `start_trend_analysis` gives the control new trend analysers before anything is read, so
+// that no run of the previous job carries over.
 LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
-                      const ComponentCount& components = {});
+                      const ComponentCount& components = {},
+                      const std::function<void()>& start_trend_analysis = {});
 
 }  // namespace spc

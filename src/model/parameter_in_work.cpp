@@ -15,7 +15,23 @@ ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, b
       .Constants = FetchStatsConstants(parameter.SampleSize),
       .SumXBar = parameter.SumXBar,
       .SumSampleRange = parameter.SumSampleRange,
-      .SumStdDeviation = parameter.SumStdDeviation};
+      .SumStdDeviation = parameter.SumStdDeviation,
+      .UCLs = parameter.UCLs,
+      .LCLs = parameter.LCLs,
+      .UCLxS = parameter.UCLxS,
+      .LCLxS = parameter.LCLxS,
+      .CentPercentInspInd = parameter.CentPercentInspInd,
+      .RepetativeReCalc = parameter.RepetativeReCalc,
+      .RecalcLimitAfterSamples = parameter.RecalcLimitAfterSamples,
+      .UCLXBar = parameter.UCLXBar,
+      .LCLXBar = parameter.LCLXBar,
+      .UCLr = parameter.UCLr,
+      .LCLr = parameter.LCLr,
+      .Cp = parameter.Cp,
+      .Cpk = parameter.Cpk,
+      .Pp = parameter.Pp,
+      .Ppk = parameter.Ppk,
+      .LastCompleteSampleNo = parameter.NextSampleNo - 1};
 }
 
 }  // namespace spc

@@ -33,6 +33,42 @@ struct ParameterInWork {
   double UCLxS = 0;
   double LCLxS = 0;
 
+  // How the limits are recalculated, and the X-bar/R limits in force.
+  QString CentPercentInspInd;
+  QString RepetativeReCalc;
+  int RecalcLimitAfterSamples = 0;
+  QString CalculateControlLimitText;  // The user's "CalculateControlLimit", once a sample read it.
+  double UCLXBar = 0;
+  double LCLXBar = 0;
+  double UCLr = 0;
+  double LCLr = 0;
+
+  // The figures of the capability indices: the overall standard deviation of the readings, the
+  // mean range of a recalculation after a deletion (the mean moving range for parameters inspected
+  // in full), and the sigma chosen for Cp and Cpk.
+  double StdDeviation = 0;
+  double SumRangeFromDb = 0;
+  double RBarOfJob = 0;
+  double Sigma = 0;
+  double Cp = 0;
+  double Cpk = 0;
+  double Pp = 0;
+  double Ppk = 0;
+  int LastCompleteSampleNo = 0;
+
+  // What a recalculation after a deletion reloads: the blocks of RecalcLimitAfterSamples samples
+  // that the readings fill, the limits to start from while there are too few samples, and the
+  // sum of the means over the window of its first samples.
+  int RecalcBlockCount = 0;
+  QString CLCalculateSpecifyInd;  // "S": the specified starting limits; "C": from the tolerance.
+  QString CheckSpecLmtInd;        // With "C": "C" 75 % of the tolerance, "S" all of it.
+  double NominalValue = 0;
+  double UCLInitXbar = 0;
+  double LCLInitXbar = 0;
+  double UCLRInitValue = 0;
+  double LCLRInitValue = 0;
+  double WindowSumXBar = 0;
+
   // While a deletion reloads the records.
   bool DeletionInProgress = false;
 };

@@ -73,6 +73,10 @@ struct ParameterRecord {
   QString LastReadingsPpkText;
   QString LastSamplesCpkText;
   int LastSamplesFromSampleNo = 0;  // Where the Cpk window over the last samples starts.
+  double LastCp = 0;                // Over the last CpkPpkLastSamples samples.
+  double LastCpk = 0;
+  double LastPp = 0;
+  double LastPpk = 0;
 
   // Sums over the samples that are not homogenised.
   double SumXBar = 0;

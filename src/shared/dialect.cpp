@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/database/connection.h"
 #include "platform/date_text.h"
@@ -27,6 +28,31 @@ QString DateText(QDate date) {
     case Dialect::kDb2: return QLocale::c().toString(date, u"d.MM.yyyy");
     default: return QLocale::c().toString(date, u"d-MMM-yyyy");
   }
+}
+
+// DB2's stored "hh:mm:ss AM" as the six digits of the 24-hour time.
+Sql Db2TimeDigits(const Sql& c) {
+  return Sql(
+      "CASE WHEN substr({},10,2)='PM' AND substr({},1,2)<>'12' THEN"
+      " RTrim (LTrim(char(Int(substr({}, 1, 2)) + 12)))"
+      " WHEN substr({},10,2)='AM' AND substr({},1,2)='12' THEN"
+      " '00' Else RTrim (LTrim(substr({}, 1, 2))) End"
+      "||substr({},4,2)||substr({},7,2)",
+      c, c, c, c, c, c, c, c);
+}
+
+// The embedded database's stored "hh:mm:ss AM" as seconds since midnight: hour 12 counts as 0,
+// and the afternoon adds twelve hours.
+Sql EmbeddedSecondsOfDay(const Sql& c) {
+  return Sql(
+      "((cast(substr({},1,2) as integer) % 12 + (case when upper(substr({},10,2)) = 'PM' then 12"
+      " else 0 end)) * 3600 + cast(substr({},4,2) as integer) * 60"
+      " + cast(substr({},7,2) as integer))",
+      c, c, c, c);
+}
+
+SqlName ComparisonOf(TimeBound bound) {
+  return bound == TimeBound::kAtOrAfter ? SqlName(">=") : SqlName("<=");
 }
 
 }  // namespace
@@ -59,16 +85,61 @@ QString DateTimeLiteral(const QDateTime& date_time) {
   }
 }
 
-Sql TimeConditionForDB2(const Sql& column, QTime time) {
+Sql TimeConditionForDB2(const Sql& column, QTime time, TimeBound bound) {
   if (CurrentDialect() != Dialect::kDb2) return {};
-  const Sql& c = column;
-  return Sql(
-      " timestamp('20051010'||CASE WHEN substr({},10,2)='PM' AND substr({},1,2)<>'12' THEN"
-      " RTrim (LTrim(char(Int(substr({}, 1, 2)) + 12)))"
-      " WHEN substr({},10,2)='AM' AND substr({},1,2)='12' THEN"
-      " '00' Else RTrim (LTrim(substr({}, 1, 2))) End"
-      "||substr({},4,2)||substr({},7,2))>=timestamp({}))",
-      c, c, c, c, c, c, c, c, "20051010" + FormatTime(time, u"hhmmss"));
+  const SqlName comparison = ComparisonOf(bound);
+  return Sql(" timestamp('20051010'||{}){}timestamp({}))", Db2TimeDigits(column), comparison,
+             "20051010" + FormatTime(time, u"hhmmss"));
+}
+
+Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
+                       AccessTimeFormat access_format) {
+  const SqlName comparison = ComparisonOf(bound);
+  const SqlValue bound_text(time);  // NULL, and so no row, for a time that was never set.
+  switch (CurrentDialect()) {
+    case Dialect::kEmbedded:
+      return Sql("{} {} {}", EmbeddedSecondsOfDay(column), comparison,
+                 time.isValid() ? std::optional(time.msecsSinceStartOfDay() / 1000) : std::nullopt);
+    case Dialect::kAccess:
+      return Sql(" cdate(format({},{})) {} cdate({})", column,
+                 access_format == AccessTimeFormat::kShortTime ? "short time" : "long time",
+                 comparison, bound_text);
+    case Dialect::kOracle:
+      return Sql(
+          " to_date('01/01/2002'||{}, 'dd/mm/yyyy hh:mi:ss pm') {}"
+          " to_date('01/01/2002'||{}, 'dd/mm/yyyy hh:mi:ss am')",
+          column, comparison, bound_text);
+    case Dialect::kDb2: return Sql("({}", TimeConditionForDB2(column, time, bound));
+    case Dialect::kSqlServer: break;
+  }
+  return Sql(" convert(datetime,{},109) {} convert(datetime,{},109)", column, comparison,
+             bound_text);
+}
+
+Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {
+  switch (CurrentDialect()) {
+    case Dialect::kEmbedded:
+      return Sql("(julianday({}) + {} / 86400.0)", date_column, EmbeddedSecondsOfDay(time_column));
+    case Dialect::kAccess: return Sql("({} + cdate({}))", date_column, time_column);
+    case Dialect::kOracle:
+      return Sql("to_date(to_char({},'dd/mm/yyyy')||' '||{}, 'dd/mm/yyyy hh:mi:ss pm')",
+                 date_column, time_column);
+    case Dialect::kDb2:
+      return Sql("timestamp(varchar_format({},'YYYYMMDD')||{})", date_column,
+                 Db2TimeDigits(time_column));
+    case Dialect::kSqlServer: break;
+  }
+  return Sql("(convert(datetime,{}) + convert(datetime,{},109))", date_column, time_column);
+}
+
+Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column) {
+  const Sql moment = DateTimeOf(date_column, time_column);
+  return CurrentDialect() == Dialect::kEmbedded ? Sql("datetime({})", moment) : moment;
+}
+
+Sql HasText(SqlName column) {
+  if (CurrentDialect() == Dialect::kOracle) return Sql("{} is not null", column);
+  return Sql("{} <> ''", column);
 }
 
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
@@ -80,6 +151,39 @@ Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
       return Sql("select * from (select {} {}) where rownum < {}", columns, rest, count + 1LL);
     default: return Sql("select top {} {} {}", count, columns, rest);
   }
+}
+
+Sql IntegerOf(const Sql& column) {
+  switch (CurrentDialect()) {
+    case Dialect::kAccess: return Sql("CInt({})", column);
+    case Dialect::kOracle: return Sql("To_Number({})", column);
+    case Dialect::kDb2: return Sql("int({})", column);
+    case Dialect::kEmbedded: return Sql("cast({} as integer)", column);
+    case Dialect::kSqlServer: break;
+  }
+  return Sql("cast({} as int)", column);
+}
+
+std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
+                            const std::vector<std::vector<SqlValue>>& rows) {
+  // SQL Server takes at most 1,000 rows in one VALUES list.
+  const Dialect dialect = CurrentDialect();
+  const size_t per_statement = dialect == Dialect::kAccess ? 1 : 500;
+  std::vector<Sql> statements;
+  for (size_t first = 0; first < rows.size(); first += per_statement) {
+    const size_t end = std::min(rows.size(), first + per_statement);
+    Sql values;
+    for (size_t i = first; i < end; ++i) {
+      if (dialect == Dialect::kOracle) {
+        values +=
+            Sql("{}select {} from dual", i > first ? Sql(" union all ") : Sql(), Join(rows[i]));
+      } else {
+        values += Sql("{}({})", i > first ? Sql(", ") : Sql("values "), Join(rows[i]));
+      }
+    }
+    statements.push_back(Sql("insert into {} ({}) {}", table, Join(columns), values));
+  }
+  return statements;
 }
 
 bool UsesStoredProcedures() { return IsSqlServerByName(); }

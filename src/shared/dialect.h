@@ -21,12 +21,38 @@ QString TextLiteral(const QString& text);
 QString FormatDateForDB(QDate date);  // Empty for an invalid date.
 QString DateTimeLiteral(const QDateTime& date_time);
 
-// Whether DB2's text time `column` is at or after `time`; empty for other databases. It closes one
-// parenthesis more than it opens: the caller supplies the opening one.
-Sql TimeConditionForDB2(const Sql& column, QTime time);
+enum class TimeBound { kAtOrAfter, kAtOrBefore };
+
+// Whether DB2's text time `column` is at or after (or before) `time`; empty for other databases.
+// It closes one parenthesis more than it opens: the caller supplies the opening one.
+Sql TimeConditionForDB2(const Sql& column, QTime time, TimeBound bound = TimeBound::kAtOrAfter);
+
+// How Access reads a stored time before comparing it: "short time" drops its seconds.
+enum class AccessTimeFormat { kShortTime, kLongTime };
+
+// Whether the stored twelve-hour time text of `column` ("02:30:00 PM") lies at or after (or before)
+// `time` of day. 12 AM is midnight and 12 PM noon. Balanced in every dialect.
+Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
+                       AccessTimeFormat access_format = AccessTimeFormat::kShortTime);
+
+// The moment of a stored date column and twelve-hour time column, as a value that orders by time.
+Sql DateTimeOf(const Sql& date_column, const Sql& time_column);
+// The same moment as a date-and-time column stores it, for a copy from one table to another.
+Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column);
+
+// Whether a text column holds a text. Oracle keeps the empty text as NULL.
+Sql HasText(SqlName column);
 
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
+
+// A text column read as a whole number, for ordering.
+Sql IntegerOf(const Sql& column);
+
+// Statements that append `rows` to `table`, as few as the database allows: one per few hundred
+// rows, and one per row where a statement takes one row only.
+std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
+                            const std::vector<std::vector<SqlValue>>& rows);
 
 // Only for a server that the host calls "SQLSERVER".
 bool UsesStoredProcedures();

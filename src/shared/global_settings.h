@@ -69,6 +69,8 @@ struct GlobalSettings {
 
   // "HISTR" while the chart form shows a history job; empty on the control's own charts.
   QString ChartDataSource;
+  // The form that the chart engine works for, such as a gauge study's chart form.
+  QString ChartFormName;
   // Set together, and never reset, once the chart tables meet a parameter measured in degrees:
   // chart values then also show as degrees, minutes and seconds.
   bool AngleUnitFlag = false;

@@ -173,6 +173,15 @@ TEST_F(OcxControlChartTest, TheChartMenuRebuildsTheGridForTheChosenChart) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+TEST_F(OcxControlChartTest, AnAttributeJobWorksOutItsPChartAndDrawsNothing) {
+  job.Plan({{"Chart", "1122"}}).Readings({1, 0, 2});
+  OcxControlChart chart;
+  Show(chart);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  Child<QAction>(chart, "mnuPChart").trigger();
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 TEST_F(OcxControlChartTest, AJobWithoutReadingsShowsAnEmptySheetAndBlankFigures) {
   OcxControlChart chart;
   Show(chart);

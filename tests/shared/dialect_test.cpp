@@ -52,6 +52,46 @@ TEST_F(DialectTest, EachDatabaseKindHasItsOwnForms) {
   }
 }
 
+TEST_F(DialectTest, OracleFindsATextByItsNotBeingNull) {
+  Globals().DatabaseKind = "ORACLE";
+  EXPECT_EQ(HasText("RootCause").text(), "RootCause is not null");
+  Globals().DatabaseKind = "DB2";
+  EXPECT_EQ(HasText("RootCause").text(), "RootCause <> ''");
+}
+
+TEST_F(DialectTest, AppendsRowsInAsFewStatementsAsEachServerTakes) {
+  const std::vector<std::vector<SqlValue>> rows = {{1, "A"}, {2, "B"}};
+  const auto texts = [&](const char* kind) {
+    Globals().DatabaseKind = kind;
+    std::vector<std::string> statements;
+    for (const Sql& statement : InsertRows("T", {"N", "C"}, rows)) {
+      statements.push_back(statement.text());
+    }
+    return statements;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(texts("SQLSERVER"), ElementsAre("insert into T (N, C) values (1, 'A'), (2, 'B')"));
+  EXPECT_THAT(texts("ORACLE"), ElementsAre("insert into T (N, C) select 1, 'A' from dual union "
+                                           "all select 2, 'B' from dual"));
+  EXPECT_THAT(texts("ACCESS"), ElementsAre("insert into T (N, C) values (1, 'A')",
+                                           "insert into T (N, C) values (2, 'B')"));
+  EXPECT_EQ(InsertRows("T", {"N"}, std::vector<std::vector<SqlValue>>(1001, {1})).size(), 1001u);
+  Globals().DatabaseKind = "DB2";
+  EXPECT_EQ(InsertRows("T", {"N"}, std::vector<std::vector<SqlValue>>(1001, {1})).size(), 3u);
+}
+
+TEST_F(DialectTest, OrdersATextByItsWholeNumber) {
+  const std::pair<const char*, const char*> forms[] = {{"ACCESS", "CInt(J.SequenceNo)"},
+                                                       {"ORACLE", "To_Number(J.SequenceNo)"},
+                                                       {"DB2", "int(J.SequenceNo)"},
+                                                       {"SQLSERVER", "cast(J.SequenceNo as int)"},
+                                                       {"", "cast(J.SequenceNo as int)"}};
+  for (const auto& [kind, form] : forms) {
+    Globals().DatabaseKind = kind;
+    EXPECT_EQ(IntegerOf(Sql("J.SequenceNo")).text(), form) << kind;
+  }
+}
+
 TEST_F(DialectTest, OnlySqlServerMarksTextsBeyondAscii) {
   Globals().DatabaseKind = "SQLSERVER";
   EXPECT_EQ(Sql("{} {}", "Maß", "it's").text(), "N'Maß' 'it''s'");

@@ -1,0 +1,81 @@
+#include "charttables/chart_data_transfer.h"
+
+#include "charttables/station_tables.h"
+#include "shared/dialect.h"
+#include "shared/query.h"
+
+namespace spc {
+namespace {
+
+// Samples that are not homogenised; a blank mark counts as not homogenised.
+int SamplesOf(const ParameterKey& key, const ChartSource& source) {
+  return QueryInt(
+      Sql("select count(*) from {} where {} and (HomogenizationInd is null or "
+          "HomogenizationInd not like 'Y'){}",
+          key.Table(JobTable::kSample), key.Condition(),
+          source.Window(Sql("SampleDate"), Sql("SampleTime"))));
+}
+
+int ReadingsOf(const ParameterKey& key, const ChartSource& source) {
+  return QueryInt(Sql("select count(*) from {} where {}{}", key.Table(JobTable::kReading),
+                      key.Condition(), source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
+}
+
+// Whether the parameter has anything to chart: a live job wants samples in the window, or
+// readings under 100 % inspection; an archived job samples for a variable and two readings for
+// an attribute.
+bool HasChartData(const IndexRequest& request, const IndexedJobParameter& parameter) {
+  const ParameterKey key = request.source.Key(parameter.JobSerialNo, parameter.chart.PartParaCode);
+  if (!request.history_job) {
+    return parameter.FullInspection ? ReadingsOf(key, request.source) > 0
+                                    : SamplesOf(key, request.source) > 0;
+  }
+  if (parameter.chart.PartParaType == u"V") return SamplesOf(key, request.source) > 0;
+  return parameter.chart.PartParaType == u"A" && ReadingsOf(key, request.source) >= 2;
+}
+
+}  // namespace
+
+std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, bool history,
+                                                     ParameterOrder order) {
+  const ParameterKey tables{0, {}, history};
+  const Sql ordering =
+      order == ParameterOrder::kCode ? Sql("J.PartParaCode") : IntegerOf(Sql("J.SequenceNo"));
+  return Query(
+      Sql("select J.JobSerialNo, J.PartParaCode, J.PartParaType, W.Chart, J.CentPercentInspInd, "
+          "J.AbsNominalValue, J.NoOfReadingsForCpk from {} J, {} W where "
+          "W.PartParaCode = J.PartParaCode and W.WorkOrderNo = J.WorkOrderNo and "
+          "W.WorkOrderDate = J.WorkOrderDate and W.PartNo = J.PartNo and "
+          "W.ProcessCode = J.ProcessCode and J.WorkOrderNo = {} and J.WorkOrderDate = {} and "
+          "J.PartNo = {} and J.ProcessCode = {} and J.MachineNo = {} and J.JobSerialNo = {} "
+          "order by {}",
+          tables.Table(JobTable::kParameter), tables.Table(JobTable::kPlan), job.WorkOrderNo,
+          job.WorkOrderDate, job.PartNo, job.ProcessCode, job.MachineNo, job.JobSerialNo, ordering),
+      [](const Row& row) {
+        return IndexedJobParameter{{row[1].Text(), row[2].Text(), row[3].Text()},
+                                   row[0].Int(),
+                                   row[4].IsYes(),
+                                   row[5].OptionalNumber(),
+                                   row[6].OptionalNumber()};
+      });
+}
+
+IndexOutcome IndexCharts(const IndexRequest& request,
+                         const std::vector<IndexedJobParameter>& parameters) {
+  return InTransaction([&] {
+    FlushTemporaryTables(request.station);
+    ChartIndexBuilder index(request.station, request.capability_form && !request.history_job,
+                            !request.customer_variant);
+    for (const IndexedJobParameter& parameter : parameters) {
+      const bool checked = request.customer_variant && !request.history_job;
+      if (!checked && !HasChartData(request, parameter)) continue;
+      const ParameterKey key =
+          request.source.Key(parameter.JobSerialNo, parameter.chart.PartParaCode);
+      index.Add(parameter.chart, [&] { return HasRootCauses(key); });
+    }
+    WriteChartIndex(index.rows());
+    return IndexOutcome{index.rows(), index.pareto_flag()};
+  });
+}
+
+}  // namespace spc

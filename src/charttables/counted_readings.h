@@ -1,0 +1,23 @@
+// The readings of a chart's source that count: those of samples that are not homogenised.
+#pragma once
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+#include "charttables/chart_fetch.h"
+
+namespace spc {
+
+struct CountedReading {
+  int sample_no = 0;
+  double value = 0;
+  QDateTime taken;
+  std::optional<double> sample_range;  // As the sample stores it.
+};
+
+// In sample and reading order, from the tables and window of the fetch's source.
+std::vector<CountedReading> CountedReadings(const ChartFetch& fetch);
+
+}  // namespace spc

@@ -1,0 +1,110 @@
+#include "charttables/fetch_limits.h"
+
+#include <cmath>
+
+#include "charttables/window_statistics.h"
+#include "platform/error.h"
+#include "platform/rounding.h"
+#include "statistics/capability.h"
+#include "statistics/control_limits.h"
+
+namespace spc {
+namespace {
+
+void RecalculateLimits(ChartFetch& fetch) {
+  FetchStatistics& statistics = fetch.statistics;
+  const LimitPair limits =
+      Rounded(ControlBand(statistics.XDoubleBar, statistics.constants.a2, statistics.RBarValue),
+              fetch.parameter.Precision);
+  statistics.UCLXBarValue = limits.upper;
+  statistics.LCLXBarValue = limits.lower;
+}
+
+void InitialLimits(ChartFetch& fetch) {
+  const FetchedParameter& parameter = fetch.parameter;
+  FetchStatistics& statistics = fetch.statistics;
+  const int precision = parameter.Precision;
+  const double usl = parameter.USLValue;
+  const double lsl = parameter.LSLvalue;
+  const double nominal = parameter.NominalValue;
+  const bool calculated = parameter.CLCalculateSpecifyInd == u"C";
+  if (calculated && parameter.CheckSpecLmtInd == u"C") {
+    statistics.UCLXBarValue = RoundTo(nominal + 0.75 * (usl - nominal), precision);
+    statistics.LCLXBarValue = RoundTo(nominal - 0.75 * (nominal - lsl), precision);
+    statistics.UCLr = RoundTo(0.75 * std::abs(usl - lsl), precision);
+    statistics.LCLr = 0;
+  } else if (calculated && parameter.CheckSpecLmtInd == u"S") {
+    statistics.UCLXBarValue = RoundTo(usl, precision);
+    statistics.LCLXBarValue = RoundTo(lsl, precision);
+    statistics.UCLr = RoundTo(std::abs(usl - lsl), precision);
+    statistics.LCLr = 0;
+  } else if (parameter.CLCalculateSpecifyInd == u"S") {
+    statistics.UCLXBarValue = RoundTo(parameter.UCLInitXbar, precision);
+    statistics.LCLXBarValue = RoundTo(parameter.LCLInitXbar, precision);
+    statistics.UCLr = RoundTo(parameter.UCLRInitValue, precision);
+    statistics.LCLr = RoundTo(parameter.LCLRInitValue, precision);
+  }
+}
+
+double Centre(const ChartFetch& fetch) {
+  return fetch.ChartCode.toUpper() == u"MEDIAN" ? fetch.MedianCentre : fetch.statistics.XDoubleBar;
+}
+
+}  // namespace
+
+void ControlLimitsForXbarR(ChartFetch& fetch) {
+  const FetchedParameter& parameter = fetch.parameter;
+  const int counted = fetch.statistics.CountedSamples();
+  if (counted == 0 || parameter.FullInspection) return;
+  if (parameter.RepetativeReCalc == u"Y") {
+    if (RecalculationDue(parameter, counted) || fetch.HomogenizationDone) RecalculateLimits(fetch);
+    return;
+  }
+  if (parameter.RepetativeReCalc != u"N") return;
+  if (parameter.RecalcLimitAfterSamples > 0 && counted < parameter.RecalcLimitAfterSamples) {
+    InitialLimits(fetch);
+  }
+  if (fetch.HomogenizationDone) RecalculateLimits(fetch);
+}
+
+void CalculateCpkValue(ChartFetch& fetch) {
+  FetchStatistics& statistics = fetch.statistics;
+  const int precision = fetch.parameter.Precision;
+  if (statistics.CountedSamples() != 0) {
+    if (statistics.CalculationMethod == u"RBARBYD2") {
+      const std::optional<double> sigma =
+          SigmaFromRanges(statistics.RBarValue, statistics.constants.d2);
+      if (!sigma) throw Error(ErrorNumber::kDivisionByZero);
+      statistics.CapabilitySigma = *sigma;
+    } else {
+      statistics.CapabilitySigma = statistics.OverallStdDev;
+    }
+  }
+  const Capability indices =
+      CapabilityOf(fetch.parameter.Specification(), Centre(fetch), statistics.CapabilitySigma);
+  statistics.CpValue = RoundTo(indices.potential, precision);
+  statistics.CpkValue = RoundTo(indices.centred, precision);
+  statistics.CapabilitySigma = RoundTo(statistics.CapabilitySigma, precision);
+}
+
+void CalculatePpkValue(ChartFetch& fetch) {
+  FetchStatistics& statistics = fetch.statistics;
+  const int precision = fetch.parameter.Precision;
+  const Capability indices =
+      CapabilityOf(fetch.parameter.Specification(), Centre(fetch), statistics.OverallStdDev);
+  statistics.PpValue = RoundTo(indices.potential, precision);
+  statistics.PpkValue = RoundTo(indices.centred, precision);
+}
+
+void SetParaDetails(ChartFetch& fetch, const std::vector<CapabilityRow>& recorded) {
+  FetchStatistics& statistics = fetch.statistics;
+  for (const CapabilityRow& row : recorded) {
+    if (row.PartParaCode != fetch.parameter.PartParaCode) continue;
+    statistics.CpValue = row.Cp.value_or(0);
+    statistics.CpkValue = row.Cpk.value_or(0);
+    statistics.PpValue = row.Pp.value_or(0);
+    statistics.PpkValue = row.Ppk.value_or(0);
+  }
+}
+
+}  // namespace spc

@@ -1,0 +1,33 @@
+// The statistics of a job parameter over the samples and readings of a chart's source: the whole
+// job, the chart's period or one week of a trend. Each reads the fetch's parameter and source and
+// writes into its statistics; what it cannot compute stays as it was.
+#pragma once
+
+#include "charttables/chart_fetch.h"
+
+namespace spc {
+
+// NoOfSamples and NoOfHomogenizedSamples.
+void GetSampleNo(ChartFetch& fetch);
+
+// X-double-bar, R-bar and S-bar of the samples that are not homogenised and, under sampling
+// inspection, the S limits and the range limits when they are due.
+void CalAverages(ChartFetch& fetch);
+
+// The overall standard deviation of the readings of samples that are not homogenised; a windowed
+// source judges each reading by its own mark.
+void CalculateStddeviation(ChartFetch& fetch);
+
+// Under 100 % inspection: the mean of the readings, their mean moving range, their standard
+// deviation and, when due, the limits of the individuals and the moving-range chart.
+void CalAveragesFor100PercentInspection(ChartFetch& fetch);
+
+// The readings of the key inside `window`, homogenised ones included. The window applies whatever
+// the source tag says.
+int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key);
+
+// Whether the limits are recalculated at this count of samples: every RecalcLimitAfterSamples,
+// where a period of 0 has no multiple.
+bool RecalculationDue(const FetchedParameter& parameter, int counted_samples);
+
+}  // namespace spc

@@ -1,0 +1,35 @@
+#include "control/attribute_chart_command.h"
+
+#include "control/chart_fetch_request.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+
+namespace spc {
+
+AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const JobRecord& job,
+                                                 AttributeChart chart, int chart_serial_number,
+                                                 const QString& part_para_code, bool history_form) {
+  engine.SetWorkOrderNoFromChart(job.WorkOrderNo);
+  engine.SetPartNoFromChart(job.PartNo);
+  engine.SetProcessCodeFromChart(job.ProcessCode);
+  engine.SetMachineNoFromChart(job.MachineNo);
+  ChartEngineState& state = engine.State();
+  state.job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
+  state.job.StationNo = Globals().ComputerName;
+  state.modes.HistoryForm = history_form;
+  if (!history_form) state.modes.HistoryGlobalJobs = false;
+  FetchRequest request =
+      ChartFetchRequest(state, history_form ? FetchKind::kHistory : FetchKind::kLive,
+                        chart_serial_number, QString(), part_para_code);
+  request.job.JobSerialNo = job.JobSerialNo;
+  return Reporting("",
+                   [&] { return PopulateAttributeChart(chart, request, state.capability_rows); });
+}
+
+AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form) {
+  engine.State().modes.DisplayMultipleControlLimits = false;
+  return PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1, Globals().ParameterCodes,
+                                     history_form);
+}
+
+}  // namespace spc

@@ -1,0 +1,50 @@
+#include "charttables/chart_data_fetch.h"
+#include "charttables/fetch_limits.h"
+#include "control/chart_fetch_request.h"
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
+#include "shared/global_settings.h"
+
+namespace spc {
+namespace {
+
+void Fetch(ChartEngineState& state, std::unique_ptr<ChartFetch>& last_fetch,
+           const FetchRequest& request) {
+  std::optional<ChartFetch> fetch = FetchChartData(request, state.capability_rows);
+  state.chart_tables.ChartDataFound = !fetch || fetch->ChartDataFound;
+  // The revision look-ups of the X-bar/R tables leave their samples and limits in the engine.
+  if (fetch && fetch->revisions) state.revisions = fetch->revisions->window;
+  last_fetch = fetch ? std::make_unique<ChartFetch>(std::move(*fetch)) : nullptr;
+}
+
+}  // namespace
+
+void clsGeneralWeb::FetchDataForChartForParameter(int chart_serial_number,
+                                                  const QString& chart_code,
+                                                  const QString& part_para_code) {
+  Fetch(*state_, last_fetch_,
+        ChartFetchRequest(*state_, FetchKind::kLive, chart_serial_number, chart_code,
+                          part_para_code));
+}
+
+void clsGeneralWeb::FetchDataForHistoryChartForParameter(int chart_serial_number,
+                                                         const QString& chart_code,
+                                                         const QString& part_para_code) {
+  Fetch(*state_, last_fetch_,
+        ChartFetchRequest(*state_, FetchKind::kHistory, chart_serial_number, chart_code,
+                          part_para_code));
+}
+
+void clsGeneralWeb::FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number,
+                                                            const QString& chart_code,
+                                                            const QString& part_para_code) {
+  Fetch(*state_, last_fetch_,
+        ChartFetchRequest(*state_, FetchKind::kWeekly, chart_serial_number, chart_code,
+                          part_para_code));
+}
+
+void clsGeneralWeb::SetParaDetails() {
+  if (last_fetch_) spc::SetParaDetails(*last_fetch_, state_->capability_rows);
+}
+
+}  // namespace spc

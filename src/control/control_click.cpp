@@ -1,0 +1,318 @@
+// Clicks on the chart: the readout of a point, and the menu with the chart types, the remark and
+// the deletion of the point.
+#include <QFontDatabase>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "charts/common/point_remarks.h"
+#include "control/chart_menu.h"
+#include "control/control_private.h"
+#include "control/counters.h"
+#include "control/point_deletion.h"
+#include "control/point_readout.h"
+#include "control/point_remarks.h"
+#include "engine/chart_engine_state.h"
+#include "engine/engine_lookups.h"
+#include "model/medians.h"
+#include "platform/date_text.h"
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+#include "platform/user_settings.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+constexpr int kChartCanvas = 4;
+
+bool OfReadings(ChartCode chart) {
+  return chart == ChartCode::kIndividuals || chart == ChartCode::kPreControl ||
+         chart == ChartCode::kPct || chart == ChartCode::kXmr;
+}
+
+bool HasLowerChart(ChartCode chart) {
+  return chart != ChartCode::kIndividuals && chart != ChartCode::kPreControl &&
+         chart != ChartCode::kPct;
+}
+
+// The place of the chart type among the characters of the plan's chart option.
+int OptionPosition(ChartCode chart) {
+  switch (chart) {
+    case ChartCode::kXBarR: return 1;
+    case ChartCode::kXBarS: return 2;
+    case ChartCode::kHistogram: return 3;
+    case ChartCode::kIndividuals: return 5;
+    case ChartCode::kXmr: return 6;
+    case ChartCode::kMedian: return 8;
+    default: return 0;
+  }
+}
+
+// A NULL reading stands as an empty line.
+QStringList ReadingsOfSample(const ParameterKey& key, int sample_no) {
+  const std::vector<QString> readings =
+      Query(Sql("select Reading from {} where {} and SampleNo = {} order by ReadingSerialNo",
+                key.Table(JobTable::kReading), key.Condition(), sample_no),
+            [](const Row& row) {
+              const std::optional<double> value = row[0].OptionalNumber();
+              return value ? GeneralText(*value) : QString();
+            });
+  return QStringList(readings.begin(), readings.end());
+}
+
+// The machine events recorded on the sample, or on one of its readings.
+std::vector<MachineEvent> MachineEventRemarks(const ParameterKey& key, int sample_no,
+                                              int reading_no) {
+  Sql statement(
+      "select ER.RemarksDate, ER.RemarksTime, PR.ParaDesc from EventRemarks ER, "
+      "Parameter PR where {} and ER.SampleNo = {} and ER.MachineEvent = 'Y' and "
+      "PR.ParaCode = ER.Remarks and PR.ParaTypeCode = 'MEVENT'",
+      key.Live().Condition("ER"), sample_no);
+  if (reading_no != 0) statement += Sql(" and ER.ReadingSerialNo = {}", reading_no);
+  return Query(statement, [](const Row& row) {
+    return MachineEvent{FormatDate(row[0].Date()), FormatTime(row[1].Time()), row[2].Text()};
+  });
+}
+
+void Show(QAction& action, bool visible, bool enabled) {
+  action.setVisible(visible);
+  action.setEnabled(enabled);
+}
+
+}  // namespace
+
+void OcxControlChart::Private::BuildChartMenu() {
+  readout_label = new QLabel(&control);
+  readout_label->setObjectName("lblReadingToolTip");
+  readout_label->setTextFormat(Qt::PlainText);
+  readout_label->setAutoFillBackground(true);
+  readout_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = readout_label->palette();
+  palette.setColor(QPalette::Window, QColor(255, 235, 255));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  readout_label->setPalette(palette);
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(9.75);
+  readout_label->setFont(font);
+  readout_label->hide();
+
+  chart_menu = new QMenu("Sample Remark", &control);
+  chart_menu->setObjectName("mnuSampleRemark");
+  const auto item = [this](const char* name, const QString& text) {
+    QAction* action = chart_menu->addAction(text);
+    action->setObjectName(name);
+    return action;
+  };
+  add_remark = item("mnuAddRemark", "Add Remark");
+  view_remark = item("mnuView", "View Remark");
+  delete_reading = item("mnuDeleteReading", "Delete Reading/Sample");
+  corrective_action = item("mnuCorrectiveAction", "Corrective Action");
+  chart_menu->addSeparator()->setObjectName("mnuSeprator");
+  QObject::connect(add_remark, &QAction::triggered, &control, [this] { AddRemarkClicked(); });
+  QObject::connect(delete_reading, &QAction::triggered, &control,
+                   [this] { DeleteReadingClicked(); });
+  for (const MenuEntry& entry : kChartMenu) {
+    QAction* action = item(entry.name, entry.text);
+    QObject::connect(action, &QAction::triggered, &control, [this, &entry] { ChooseChart(entry); });
+  }
+  QObject::connect(item("mnuPChart", "P Chart"), &QAction::triggered, &control,
+                   [this] { PChart(); });
+}
+
+bool OcxControlChart::Private::ClickFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    owner.CanvasMouseDown(static_cast<const QMouseEvent&>(*event));
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
+  Reporting("pctCanvas_MouseDown()", [&] {
+    if (markup.OwnsClick(event.button(), Globals().VisibleButton)) return;
+    readout_label->hide();
+    chart_menu->hide();
+    const ParameterRecord* parameter = CurrentParameter();
+    if (selection.JobSerialNo == 0 || parameter == nullptr) return;
+    const ChartCanvas& canvas = screen.chart->Canvas();
+    const QPointF at(event.position().x() * canvas.TwipsPerPixelX(),
+                     event.position().y() * canvas.TwipsPerPixelY());
+    ChartEngineState& state = engine.State();
+    clicked_point = state.upper_hover.HitTest(kChartCanvas, at.x(), at.y());
+    const std::optional<int> lower = HasLowerChart(chart)
+                                         ? state.lower_hover.HitTest(kChartCanvas, at.x(), at.y())
+                                         : std::nullopt;
+    if (event.button() != Qt::RightButton) {
+      // With the control key held the click belongs to the markup.
+      const std::optional<int> shown = event.modifiers() & Qt::ControlModifier ? std::nullopt
+                                       : lower                                 ? lower
+                                                                               : clicked_point;
+      if (shown && !markup.Active()) {
+        ShowReadout(at, *shown, lower.has_value(), event.modifiers() & Qt::ShiftModifier);
+      }
+    } else {
+      engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
+      clicked_sample = state.clicked.SampleNoMouseDn;
+      if (chart == ChartCode::kPreControl && clicked_sample <= 5) return;
+      OpenChartMenu(event.globalPosition().toPoint());
+    }
+    if (chart != ChartCode::kPct) {
+      SaveSetting(parameter->CentPercentInspInd == u"Y" ? "DefaultChartFor100PerCent"
+                                                        : "DefaultChartForSampling",
+                  TextOf(chart).toUpper());
+    }
+  });
+}
+
+void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, bool events_only) {
+  const ParameterRecord& parameter = *CurrentParameter();
+  const ParameterKey key = CurrentKey();
+  ChartEngineState& state = engine.State();
+  const HoverPoint& hit =
+      (*(lower ? state.lower_hover : state.upper_hover).Slot(kChartCanvas))[index];
+  if (hit.sample_no < 1) return;
+  int sample_no = hit.sample_no;
+  int reading_no = 0;
+  if (OfReadings(chart)) {
+    const bool stored = index < std::ssize(parameter.SampleNos);
+    sample_no = stored ? parameter.SampleNos[index] : 0;
+    const bool of_sample = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+    reading_no = stored && !of_sample ? parameter.ReadingSerialNos[index] : 0;
+    state.clicked.SampleNoAddMenu = sample_no;
+    state.clicked.ReadingNumber = stored ? parameter.ReadingSerialNos[index] : 0;
+  }
+  const PointRemarks notes = PointRemarks::Load(key, {sample_no, sample_no}, false);
+  ReadoutPoint point{.chart = chart,
+                     .lower = lower,
+                     .number = hit.sample_no,
+                     .value = hit.label,
+                     .remarks = notes.EventRemarks(sample_no, reading_no, RemarkKind::kRemark),
+                     .operator_name = GetSampleOperator(key.history, key.job, key.code, sample_no),
+                     .sample_size = parameter.SampleSize,
+                     .full_inspection = parameter.CentPercentInspInd == u"Y",
+                     .events_only = events_only,
+                     .events = MachineEventRemarks(key, sample_no, reading_no)};
+  if (!OfReadings(chart)) {
+    if (chart == ChartCode::kXBarR) point.corrective_action = notes.CorrectiveAction(sample_no);
+    point.readings = ReadingsOfSample(key, sample_no);
+  }
+  const Readout readout = ComposeReadout(point);
+  if (readout.text.isEmpty()) return;
+  PlaceReadout(at, readout);
+  SelectInGrid(hit.sample_no);
+}
+
+// The column of the sample, by the serial numbers of the grid's last row.
+void OcxControlChart::Private::SelectInGrid(int sample_no) {
+  QTableWidget& table = *screen.grdReading;
+  const int last = table.rowCount() - 1;
+  for (int column = 1; column < table.columnCount(); ++column) {
+    const QTableWidgetItem* serial = table.item(last, column);
+    if (serial != nullptr && ParseNumber(serial->text()) == sample_no) {
+      table.setCurrentCell(0, column);
+    }
+  }
+}
+
+// Beside the point, within the chart where it fits, and always within the control.
+void OcxControlChart::Private::PlaceReadout(QPointF at, const Readout& readout) {
+  const ChartCanvas& canvas = screen.chart->Canvas();
+  const double per_pixel = canvas.TwipsPerPixelX();
+  const auto pixels = [per_pixel](double twips) { return static_cast<int>(twips / per_pixel); };
+  readout_label->setText(
+      QString(readout.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const QSize needed = readout_label->sizeHint();
+  QSize size(std::max(pixels(readout.width), needed.width()),
+             std::max(pixels(readout.height), needed.height()));
+  size = size.boundedTo(control.size());
+  const QPoint point(pixels(at.x()), pixels(at.y()));
+  const int beside = point.x() + pixels(100);
+  int left = size.width() < screen.chart->width() - beside
+                 ? beside
+                 : point.x() - size.width() / 2 - pixels(200);
+  int top = point.y() + pixels(20);
+  if (top + size.height() >= screen.chart->height()) {
+    top = screen.chart->height() - size.height() - pixels(100);
+  }
+  QPoint place = screen.chart->mapTo(&control, QPoint(left, top));
+  place.setX(std::clamp(place.x(), 0, control.width() - size.width()));
+  place.setY(std::clamp(place.y(), 0, control.height() - size.height()));
+  readout_label->setGeometry(QRect(place, size));
+  readout_label->raise();
+  readout_label->show();
+}
+
+void OcxControlChart::Private::OpenChartMenu(QPoint global) {
+  const ParameterRecord& parameter = *CurrentParameter();
+  const bool point_menu = (chart == ChartCode::kXBarR || chart == ChartCode::kIndividuals ||
+                           chart == ChartCode::kPreControl || chart == ChartCode::kXmr) &&
+                          clicked_point && clicked_sample >= 1;
+  const bool offered = selection.VisibleAddDeleteMenu;
+  Show(*view_remark, false, false);
+  Show(*corrective_action, false, false);
+  if (!point_menu) {
+    Show(*add_remark, false, false);
+    Show(*delete_reading, false, false);
+  } else if (Globals().RoleID == u"OPER") {
+    Show(*add_remark, true, true);
+    Show(*delete_reading, true, false);
+  } else {
+    Show(*add_remark, offered, offered);
+    Show(*delete_reading, offered, offered);
+  }
+  for (QAction* action : chart_menu->actions()) {
+    if (action->objectName() == u"mnuSeprator") action->setVisible(point_menu && offered);
+    for (const MenuEntry& entry : kChartMenu) {
+      if (action->objectName() != QLatin1StringView(entry.name)) continue;
+      const int position = OptionPosition(entry.chart);
+      const bool allowed = parameter.ChartOptionCode.mid(position - 1, 1) == u"2";
+      Show(*action, allowed, allowed);
+    }
+  }
+  chart_menu->popup(global);
+}
+
+void OcxControlChart::Private::AddRemarkClicked() {
+  Reporting("mnuAddRemark_Click()", [&] {
+    const ParameterRecord* parameter = CurrentParameter();
+    if (parameter == nullptr) return;
+    const std::optional<PointIdentity> point =
+        IdentifyPoint(chart, CurrentKey(), *parameter, clicked_point, clicked_sample);
+    if (point && EditRemark(CurrentKey(), *point)) DrawChart();
+  });
+}
+
+void OcxControlChart::Private::DeleteReadingClicked() {
+  Reporting("mnuDeleteReadingSample_Click()", [&] {
+    if (CurrentParameter() == nullptr || Globals().RoleID == u"OPER") return;
+    if (Globals().ComponentNoo &&
+        control.ComponentNoAssigned(QString::number(selection.JobSerialNo))) {
+      ShowMessage({.text = "Cannot Delete,Component No. is assigned"});
+      return;
+    }
+    const DeletionRequest request{.chart = chart,
+                                  .point = clicked_point,
+                                  .clicked_sample = clicked_sample,
+                                  .history = selection.HistoryJob};
+    ShowDeletion(Reporting("DeleteChartSampleReading()",
+                           [&] { return DeleteChartSampleReading(preparation.Jobs, request); }));
+    UpdateHistNGridNLabel();
+  });
+}
+
+// The records of the parameters are already read again; the figures follow the recalculation.
+void OcxControlChart::Private::ShowDeletion(const DeletionResult& result) {
+  if (!result.deleted) return;
+  host.DeleteOperation = true;
+  ParameterRecord& parameter = preparation.Jobs.front().Parameters.front();
+  if (result.work) {
+    work = *result.work;
+    UpdateMedians(parameter, work.Constants);
+  }
+  preparation.Context() = ChartContextOf(*CurrentJob(), parameter);
+  entry_view.ParameterReloaded(0, 0);
+}
+
+}  // namespace spc

@@ -1,0 +1,195 @@
+// Readings typed into the grid: which cell is open, the keys, the commit, and what the screen
+// shows once the save road has stored a reading.
+#include <QMetaObject>
+#include <QTableWidget>
+
+#include "control/control_private.h"
+#include "control/counters.h"
+#include "entry/formula_parameters.h"
+#include "entry/key_validation.h"
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+const QColor kWithinControl(0, 255, 0);
+const QColor kWithinSpecification(255, 255, 0);
+const QColor kBeyondSpecification(255, 0, 0);
+
+bool OfIndividualReadings(ChartCode chart) {
+  return chart == ChartCode::kXmr || chart == ChartCode::kIndividuals;
+}
+
+std::optional<QColor> CellColour(ReadingColour colour) {
+  switch (colour) {
+    case ReadingColour::kGreen: return kWithinControl;
+    case ReadingColour::kYellow: return kWithinSpecification;
+    case ReadingColour::kRed: return kBeyondSpecification;
+    case ReadingColour::kUnchanged: break;
+  }
+  return std::nullopt;
+}
+
+// The code before the "||" of the entry table's parameter column.
+QString CodeOf(const QString& parameter_text) {
+  return parameter_text.section(QStringLiteral("||"), 0, 0).trimmed();
+}
+
+}  // namespace
+
+bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
+  Private& p = owner;
+  const ParameterRecord* parameter = p.CurrentParameter();
+  if (Globals().CallingForm != u"frmMonitor" || p.selection.AutomaticMode ||
+      p.selection.HistoryJob || parameter == nullptr) {
+    return false;
+  }
+  const int filter = p.selection.FilterCount;
+  if (OfIndividualReadings(p.chart)) {
+    const int readings = static_cast<int>(parameter->Readings.size());
+    return row == 1 && column == std::min(readings, filter) + 1;
+  }
+  p.pending_column = std::min(p.counts.SampleCountInWindow, filter) + 1;
+  if (column != p.pending_column || row == 0 || row >= p.grid.RowCount() - 2) return false;
+  const QTableWidgetItem* item = p.screen.grdReading->item(row, column);
+  const QString shown = item == nullptr ? QString() : item->text().trimmed();
+  return shown.isEmpty() || ParseNumber(shown) == 0.0;
+}
+
+bool OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {
+  Private& p = owner;
+  if (p.selection.AutomaticMode) return true;
+  if (key != kEnterKey) p.typed = true;
+  const KeyVerdict verdict = ValidateReadings(key, text, DecimalSeparator());
+  if (!verdict.message.isEmpty()) ShowMessage({.text = verdict.message});
+  if (verdict.arms_commit) p.enter_pressed = true;
+  return verdict.accepted;
+}
+
+// The grid is rebuilt by the save, so the commit runs once the editor has closed.
+void OcxControlChart::Private::GridRules::Committed(int row, int column, const QString& text) {
+  Private& p = owner;
+  QMetaObject::invokeMethod(
+      &p.control, [&p, row, column, text] { p.CommitReading(row, column, text); },
+      Qt::QueuedConnection);
+}
+
+void OcxControlChart::Private::CommitReading(int row, int column, const QString& text) {
+  Reporting("grdReading_AfterCommitEdit()", [&] {
+    if (selection.AutomaticMode || CurrentParameter() == nullptr) return;
+    if (enter_pressed && typed) {
+      const int job = preparation.CurrentJobIndex;
+      const int index = preparation.CurrentParameterIndex;
+      const std::vector<ParameterRecord>& parameters = preparation.Jobs.at(job).Parameters;
+      const auto shown = [this](const QString& code) -> std::optional<double> {
+        for (const ParameterEntryRow& entry : parameter_table) {
+          if (CodeOf(entry[kParameterColumn]) == code)
+            return ParseNumber(entry[kLastReadingColumn]);
+        }
+        return std::nullopt;
+      };
+      const ParameterRecord& parameter = parameters.at(index);
+      if (!HasFormula(parameter.Formulae)) {
+        saver.SaveReading({.text = text, .job_index = job, .parameter_index = index});
+        const int next = index + 1;
+        if (next < preparation.Settings.ParameterCount && next < std::ssize(parameters) &&
+            HasFormula(parameters.at(next).Formulae) &&
+            !ParameterExistInResult(parameters.at(next).PartParaCode,
+                                    parameters.at(next).Formulae)) {
+          preparation.CurrentParameterIndex = next;
+          saver.CalReadOfNextParameter(job, next, shown);
+        }
+      } else if (ParameterExistInResult(parameter.PartParaCode, parameter.Formulae)) {
+        saver.CalReadOfNextParameter(job, index, shown);
+      }
+      typed = false;
+    }
+    enter_pressed = false;
+    QTableWidget& table = *screen.grdReading;
+    const int rows = table.rowCount();
+    if (row == rows - 3) {
+      table.setCurrentCell(1, table.columnCount() > column + 1 ? column + 1 : column);
+    } else if (row < rows - 3 && chart == ChartCode::kXBarR) {
+      table.setCurrentCell(row + 1, column);
+    }
+  });
+}
+
+void OcxControlChart::Private::EntryView::ShowReadingText(int job_index, int parameter_index,
+                                                          const QString& text) {
+  const int row = owner.preparation.Jobs.at(job_index).Parameters.at(parameter_index).GridRow;
+  if (row >= 0 && row < std::ssize(owner.parameter_table)) {
+    owner.parameter_table[row][kLastReadingColumn] = text;
+  }
+}
+
+void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& reading) {
+  Private& p = owner;
+  Reporting("SaveReading()", [&] {
+    p.reading_count += 1;
+    p.engine.State().limits.ReadingCountControl = p.reading_count;
+    const ParameterRecord& parameter =
+        p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
+    if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;
+    p.preparation.AddStoredReading(
+        reading.sample_no, reading.value,
+        reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
+    const bool individuals = OfIndividualReadings(p.chart) || p.chart == ChartCode::kPct;
+    if (individuals || reading.completed_sample) {
+      p.ControlChartUpdation();
+    } else {
+      p.FillPendingColumn();
+      p.screen.chart->Canvas().Clear();
+      p.preparation.RefreshReadingsOnly(p.selection.ParameterCodes, p.Canvases(), p.grid_rebuild);
+      p.screen.chart->update();
+    }
+    p.ColourReadingCell(reading);
+    const std::vector<JobRecord>& jobs = p.preparation.Jobs;
+    if (jobs.front().Parameters.front().InterfaceCode != u"QUENBYCSV") {
+      DisplaySampleOrReading(jobs, p.selection.HistoryJob, p.parameter_table);
+    }
+  });
+}
+
+void OcxControlChart::Private::EntryView::ParameterReloaded(int, int) {
+  Private& p = owner;
+  p.preparation.ForgetStoredReadings();
+  p.reading_count = ReadingCount(p.preparation.Jobs, p.selection.HistoryJob);
+  p.ControlChartUpdation();
+  Reporting("DisplaySampleOrReading()", [&] {
+    DisplaySampleOrReading(p.preparation.Jobs, p.selection.HistoryJob, p.parameter_table);
+  });
+}
+
+// Colours the reading's cell where the grid, as it stands now, shows it.
+void OcxControlChart::Private::ColourReadingCell(const SavedReading& reading) {
+  const std::optional<QColor> colour = CellColour(reading.colour);
+  if (!colour) return;
+  const int filter = selection.FilterCount;
+  int row = reading.reading_no;
+  int column = pending_column;
+  if (OfIndividualReadings(chart) || chart == ChartCode::kPct) {
+    row = 1;
+    column = std::min(counts.ReadingCountInWindow, filter);
+  } else if (reading.completed_sample) {
+    column = std::min(counts.SampleCountInWindow, filter);
+  }
+  if (QTableWidgetItem* item = screen.grdReading->item(row, column)) item->setBackground(*colour);
+}
+
+void OcxControlChart::Private::ControlChartUpdation() {
+  Reporting("ControlChartUpdation()", [&] {
+    if (CurrentParameter() == nullptr) return;
+    for (QLabel* label : screen.StatisticsValues()) label->setText(" ");
+    screen.lblParameterBottom->clear();
+    DrawChart();
+    UpdateStatisticsGridAndLabels();
+    SetStatisticsCaption();
+    screen.grdReading->setFocus();
+  });
+}
+
+}  // namespace spc

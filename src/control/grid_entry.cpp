@@ -1,0 +1,56 @@
+#include "control/grid_entry.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "entry/key_validation.h"
+
+namespace spc {
+namespace {
+
+// The character that a key press types, as the key validation knows it; none for keys that type
+// nothing, such as the arrows, Tab and Escape.
+std::optional<char16_t> TypedKey(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return kEnterKey;
+  if (event.key() == Qt::Key_Backspace) return kBackspaceKey;
+  const QString text = event.text();
+  if (text.size() != 1 || text.front().isNull() ||
+      text.front().category() == QChar::Other_Control) {
+    return std::nullopt;
+  }
+  return text.front().unicode();
+}
+
+}  // namespace
+
+ReadingDelegate::ReadingDelegate(GridEntryRules& rules, QObject* parent)
+    : QStyledItemDelegate(parent), rules_(rules) {}
+
+QWidget* ReadingDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                       const QModelIndex& index) const {
+  if (!rules_.MayEdit(index.row(), index.column())) return nullptr;
+  auto* editor = new QLineEdit(parent);
+  editor->setObjectName("txtReadingEditor");
+  editor->setFrame(false);
+  editor->setAlignment(Qt::AlignCenter);
+  return editor;
+}
+
+// The editor starts empty: a cell that may be edited shows no reading, or a 0.
+void ReadingDelegate::setEditorData(QWidget*, const QModelIndex&) const {}
+
+void ReadingDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                   const QModelIndex& index) const {
+  rules_.Committed(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
+}
+
+bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key_event = static_cast<const QKeyEvent&>(*event);
+    const std::optional<char16_t> key = TypedKey(key_event);
+    if (key && !rules_.KeyTyped(*key, static_cast<QLineEdit*>(editor)->text())) return true;
+  }
+  return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+}  // namespace spc

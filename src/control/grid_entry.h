@@ -1,0 +1,40 @@
+// The readings grid as a data-entry sheet: which cell may open its editor, the keys that reach the
+// editor, and what an edit commits.
+#pragma once
+
+#include <QString>
+#include <QStyledItemDelegate>
+
+namespace spc {
+
+// Rows and columns count from 0, as the sheet counts them.
+class GridEntryRules {
+ public:
+  virtual ~GridEntryRules() = default;
+  virtual bool MayEdit(int row, int column) = 0;
+  // Whether the key, typed into the editor that holds `text`, may reach it.
+  virtual bool KeyTyped(char16_t key, const QString& text) = 0;
+  // The editor was left: by Enter on an accepted text, or otherwise.
+  virtual void Committed(int row, int column, const QString& text) = 0;
+};
+
+// Opens an editor only where the rules allow, filters its keys and hands its text to the rules
+// instead of the cell.
+class ReadingDelegate : public QStyledItemDelegate {
+ public:
+  ReadingDelegate(GridEntryRules& rules, QObject* parent);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override;
+
+ private:
+  GridEntryRules& rules_;
+};
+
+}  // namespace spc

@@ -1,0 +1,30 @@
+// A job parameter's figures worked out again from the database once readings or samples of it are
+// gone: counts, limits, centre line, spread and indices, and the indices written back.
+#pragma once
+
+#include "model/job_record.h"
+#include "model/parameter_in_work.h"
+#include "shared/chart_code.h"
+
+namespace spc {
+
+struct SampleNumbers {
+  int counted = 0;        // Samples that are not homogenised.
+  int last_complete = 0;  // A sample with readings but no row yet is not complete.
+  int homogenised = 0;
+};
+
+SampleNumbers CountSamples(const ParameterKey& key);
+
+// From `parameter` as it was loaded again after the change. The limits start over while no sample
+// that counts is complete; the pre-control chart keeps its indices.
+ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
+                          bool history);
+
+// The working values into the record, with the indices over its last samples, then the indices to
+// the live job parameter and, unless its revision is closed, the last sample's colour (and its
+// indices over the last samples when the deletion lay at or before it).
+void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
+                        int deleted_sample);
+
+}  // namespace spc

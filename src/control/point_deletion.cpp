@@ -1,0 +1,217 @@
+#include "control/point_deletion.h"
+
+#include <QStringList>
+
+#include "control/job_recalculation.h"
+#include "limits/revision_lookups.h"
+#include "model/job_load.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "shared/audit.h"
+#include "shared/language.h"
+#include "shared/query.h"
+
+namespace spc {
+namespace {
+
+const QString kTitle = "DazOzazi";
+constexpr int kClosedRevisionMessage = 4419;
+
+bool Asked(const QString& question) {
+  return ShowMessage({.text = question, .title = kTitle, .buttons = Buttons::kYesNo}) ==
+         Answer::kYes;
+}
+
+void Refuse(const QString& text, const QString& title = {}) {
+  ShowMessage({.text = text, .title = title});
+}
+
+QStringList CodesOfJob(int job_serial_no) {
+  const std::vector<QString> codes =
+      Query(Sql("select PartParaCode from JobParameter where JobSerialNo = {} "
+                "order by SequenceNo, PartParaCode",
+                job_serial_no),
+            [](const Row& row) { return row[0].Text(); });
+  return QStringList(codes.begin(), codes.end());
+}
+
+Sql OfSample(const ParameterKey& key, int sample_no) {
+  return key.Condition() + Sql(" and SampleNo = {}", sample_no);
+}
+
+// A taken action with its text asks one question, trends raised without one another.
+bool ConfirmedOverActions(const ParameterKey& key, int sample_no) {
+  const std::optional<Record> taken =
+      FirstRow(Sql("select CorrectiveAction from CorrectiveAction where {} and "
+                   "CorrectiveActionTakenDate is not null",
+                   OfSample(key, sample_no)));
+  if (taken) {
+    return (*taken)[0].IsNull() ||
+           Asked("Corrective action has been taken. Do you want to delete the sample?");
+  }
+  const bool raised =
+      QueryInt(Sql("select count(*) from CorrectiveAction where {}", OfSample(key, sample_no))) > 0;
+  return !raised || Asked("Trends have been raised. Do you want to delete the sample?");
+}
+
+void DeleteSample(const JobRecord& job, const QString& code, int sample_no) {
+  const ParameterKey key{job.JobSerialNo, code};
+  const QString sample = QString::number(sample_no);
+  Execute(Sql("delete from CorrectiveAction where {}", OfSample(key, sample_no)));
+  InsertAuditLog("CorrectiveAction", Change::kDelete,
+                 {job.WorkOrderNo, QString::number(job.JobSerialNo), code, sample});
+  Execute(
+      Sql("delete from EventRemarks where {} and ReadingSerialNo = 0", OfSample(key, sample_no)));
+  InsertAuditLog("EventRemarks", Change::kDelete, key, {sample});
+  Execute(Sql("delete from JobReading where {}", OfSample(key, sample_no)));
+  InsertAuditLog("JobReading", Change::kDelete, key, {sample});
+  Execute(Sql("delete from JobSample where {}", OfSample(key, sample_no)));
+  InsertAuditLog("JobSample", Change::kDelete, key, {sample});
+}
+
+// The reading goes with every corrective action of its open sample and its remarks; the readings
+// after it move up one place.
+void DeleteReading(const JobRecord& job, const QString& code, const DeletionTarget& target) {
+  const ParameterKey key{job.JobSerialNo, code};
+  const int s = target.sample_no;
+  const int r = target.reading_no;
+  const QString sample = QString::number(s);
+  const QString reading = QString::number(r);
+  Execute(Sql("delete from JobReading where {} and ReadingSerialNo = {}", OfSample(key, s), r));
+  InsertAuditLog("JobReading", Change::kDelete, key, {sample, reading});
+  Execute(Sql("delete from CorrectiveAction where {}", OfSample(key, s)));
+  InsertAuditLog("CorrectiveAction", Change::kDelete,
+                 {job.WorkOrderNo, QString::number(job.JobSerialNo), code, sample});
+  Execute(Sql("delete from EventRemarks where {} and ReadingSerialNo = {}", OfSample(key, s), r));
+  InsertAuditLog("EventRemarks", Change::kDelete, key, {sample, reading});
+  const int highest =
+      QueryInt(Sql("select max(ReadingSerialNo) from JobReading where {}", OfSample(key, s)));
+  for (int k = r + 1; k <= highest; ++k) {
+    Execute(Sql("update JobReading set ReadingSerialNo = {} where {} and ReadingSerialNo = {}",
+                k - 1, OfSample(key, s), k));
+    InsertAuditLog("JobReading", Change::kUpdate, key, {sample, QString::number(k)});
+  }
+}
+
+ParameterRecord* Loaded(std::vector<JobRecord>& jobs, const QString& code) {
+  for (ParameterRecord& parameter : jobs.front().Parameters) {
+    if (parameter.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return &parameter;
+  }
+  return nullptr;
+}
+
+ParameterRecord LoadedAgain(const JobRecord& job, const QString& code) {
+  LoadedJob loaded = LoadJobData(job.JobSerialNo, code, false);
+  for (JobRecord& fresh : loaded.Jobs) {
+    for (ParameterRecord& record : fresh.Parameters) {
+      if (record.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return std::move(record);
+    }
+  }
+  throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");
+}
+
+// A reading of a single-instrument job goes for the clicked parameter or for all; nothing while
+// another parameter has a later reading.
+std::optional<QStringList> CodesForReading(const JobRecord& job, int reading_no) {
+  const QString& code = job.Parameters.front().PartParaCode;
+  if (job.SingleInstrument != u"Y") return QStringList{code};
+  for (const ParameterRecord& parameter : job.Parameters) {
+    if (!parameter.ReadingSerialNos.empty() && reading_no < parameter.ReadingSerialNos.back()) {
+      Refuse(
+          "Can not delete reading for the selected parameter as parameter is of single "
+          "instrument.",
+          kTitle);
+      return std::nullopt;
+    }
+  }
+  if (Asked("Are you sure Do you want to delete reading only for the selected Parameter?")) {
+    return QStringList{code};
+  }
+  if (Asked("Are you sure Do you want to delete reading for all parameter?")) {
+    return CodesOfJob(job.JobSerialNo);
+  }
+  return std::nullopt;
+}
+
+std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no) {
+  if (!Asked("Are you sure you want to delete this sample?")) return std::nullopt;
+  const QStringList codes = job.SingleInstrument == u"Y"
+                                ? CodesOfJob(job.JobSerialNo)
+                                : QStringList{job.Parameters.front().PartParaCode};
+  for (const QString& code : codes) {
+    if (!ConfirmedOverActions({job.JobSerialNo, code}, sample_no)) return std::nullopt;
+  }
+  return codes;
+}
+
+}  // namespace
+
+std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecord& parameter,
+                                           std::optional<int> point, int clicked_sample) {
+  if (chart == ChartCode::kXBarR) {
+    if (!point || clicked_sample < 1) return std::nullopt;
+    return DeletionTarget{.whole_sample = true, .sample_no = clicked_sample};
+  }
+  if (!point || *point < 0 || *point >= std::ssize(parameter.ReadingSerialNos)) return std::nullopt;
+  const int reading_no = parameter.ReadingSerialNos[*point];
+  const int sample_no = parameter.SampleNos[*point];
+  if (reading_no < 1) return std::nullopt;
+  const bool complete = reading_no == parameter.SampleSize || parameter.NextSampleNo > sample_no;
+  return DeletionTarget{.whole_sample = complete,
+                        .sample_no = complete ? sample_no : parameter.NextSampleNo,
+                        .reading_no = reading_no};
+}
+
+DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
+                                        const DeletionRequest& request) {
+  if (jobs.empty() || jobs.front().Parameters.empty()) return {};
+  JobRecord& job = jobs.front();
+  const ParameterRecord& parameter = job.Parameters.front();
+  const std::optional<DeletionTarget> target =
+      ChooseTarget(request.chart, parameter, request.point, request.clicked_sample);
+  if (!target) return {};
+  if (request.history || target->reading_no < parameter.LastReadingSerialNo) {
+    Refuse("Cannot Delete Record!");
+    return {};
+  }
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
+  if (!CheckSampleControlRevision(key, target->sample_no, parameter.MonthCtrlLimits)) {
+    ShowLangMessage({.number = kClosedRevisionMessage});
+    return {};
+  }
+  if (!target->whole_sample && job.SingleInstrument != u"Y" &&
+      !Asked("Are you sure you want to delete this reading?")) {
+    return {};
+  }
+  const std::optional<QStringList> codes = target->whole_sample
+                                               ? CodesForSample(job, target->sample_no)
+                                               : CodesForReading(job, target->reading_no);
+  if (!codes) return {};
+
+  DeletionResult result{.deleted = true};
+  std::vector<std::pair<ParameterRecord*, ParameterRecord>> reloaded;
+  InTransaction([&] {
+    for (const QString& code : *codes) {
+      target->whole_sample ? DeleteSample(job, code, target->sample_no)
+                           : DeleteReading(job, code, *target);
+    }
+    for (const QString& code : *codes) {
+      ParameterRecord* record = Loaded(jobs, code);
+      if (record == nullptr) continue;
+      ParameterRecord fresh = LoadedAgain(job, code);
+      if (target->whole_sample) {
+        const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
+        const ParameterInWork work = UpdateJob(job, fresh, chart, false);
+        UpdateJobParameter(work, fresh, chart, target->sample_no);
+        if (record == &parameter) result.work = work;
+      }
+      fresh.CurrentChart = record->CurrentChart;
+      fresh.GridRow = record->GridRow;
+      reloaded.emplace_back(record, std::move(fresh));
+    }
+  });
+  for (auto& [record, fresh] : reloaded) *record = std::move(fresh);
+  return result;
+}
+
+}  // namespace spc

@@ -1,0 +1,45 @@
+// The deletion of the reading or the sample under a click: the target, its guards and questions,
+// one transaction over the parameters it touches, and their figures worked out again.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/job_record.h"
+#include "model/parameter_in_work.h"
+#include "shared/chart_code.h"
+
+namespace spc {
+
+struct DeletionTarget {
+  bool whole_sample = false;
+  int sample_no = 0;
+  int reading_no = 0;  // 0 for a whole sample chosen on the X-bar/R chart.
+};
+
+// On the X-bar/R chart the clicked sample; on the other charts the reading at `point` of the
+// parameter's readings, its whole sample when that is complete. Nothing for a click on no point.
+std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecord& parameter,
+                                           std::optional<int> point, int clicked_sample);
+
+struct DeletionRequest {
+  ChartCode chart = ChartCode::kNone;
+  std::optional<int> point;  // Among the plotted points.
+  int clicked_sample = 0;
+  bool history = false;
+};
+
+struct DeletionResult {
+  bool deleted = false;
+  // The figures of the shown parameter, worked out again after a whole sample went.
+  std::optional<ParameterInWork> work;
+};
+
+// Deletes from the live tables what the click points at, for the first parameter of the first job,
+// or for every parameter of a single-instrument job. Asks first; refuses a history job, a reading
+// before the open sample's last one and a sample of a closed revision. On success the loaded
+// records of the parameters it touched are read again, with the figures worked out anew.
+DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
+                                        const DeletionRequest& request);
+
+}  // namespace spc

@@ -1,0 +1,60 @@
+#include "details/sample_trends.h"
+
+#include "platform/error.h"
+#include "shared/query.h"
+#include "trends/trend_ids.h"
+
+namespace spc {
+namespace {
+
+Sql GroupTrends(TrendGroupName group, bool limit_trends_only) {
+  if (group == TrendGroupName::kAverage && limit_trends_only) {
+    return Join(std::array{kMeanBeyondSpecificationTrend, kMeanBeyondControlTrend});
+  }
+  if (group == TrendGroupName::kAverage) return Join(kAverageGroupTrends);
+  if (group == TrendGroupName::kRange) return Join(kRangeGroupTrends);
+  throw Error(ErrorNumber::kInvalidArgument, "No such trend group");
+}
+
+}  // namespace
+
+TrendGroupName ParseTrendGroup(const QString& group) {
+  if (group.isEmpty()) return TrendGroupName::kNone;
+  if (group == u"Avg") return TrendGroupName::kAverage;
+  if (group == u"Range") return TrendGroupName::kRange;
+  return TrendGroupName::kOther;
+}
+
+bool ChkToDispCorrActMenu(const ParameterKey& key, int sample_no, TrendGroupName group,
+                          bool limit_trends_only) {
+  if (group == TrendGroupName::kNone) return false;
+  const ParameterKey trimmed{key.job, key.code.trimmed()};
+  return FirstRow(Sql("select Trend from CorrectiveAction where {} and SampleNo = {} and "
+                      "Trend in ({})",
+                      trimmed.Condition(), sample_no, GroupTrends(group, limit_trends_only)))
+      .has_value();
+}
+
+bool DisplayTrendForm(const TrendJob& job, int sample_no, const QString& form_name,
+                      SampleTrend& kept) {
+  const JobHeader& header = job.header;
+  const std::vector<Record> rows =
+      Query(Sql("select Trend, Levels, CorrectiveAction from CorrectiveAction where "
+                "WorkOrderNo = {} and JobStartDate = {} and WorkOrderDate = {} and PartNo = {} "
+                "and ProcessCode = {} and JobSerialNo = {} and BatchNo = {} and MachineNo = {} "
+                "and PartParaCode = {} and JobStartTime = {} and SampleNo = {}",
+                header.WorkOrderNo, header.JobStartDate, header.WorkOrderDate, header.PartNo,
+                header.ProcessCode, job.JobSerialNo, header.BatchNo, header.MachineNo,
+                job.PartParaCode, header.JobStartTime, sample_no),
+            [](const Row& row) { return Record(row); });
+  if (form_name != u"Chart" && form_name != u"Measurement") return true;
+  if (rows.empty()) return false;
+  if (rows.size() == 1) {
+    kept.Trends = rows[0]["Trend"].Int();
+    kept.Levels = rows[0]["Levels"].Text();
+  }
+  kept.CorrectiveActionTaken = !rows[0]["CorrectiveAction"].IsNull();
+  return true;
+}
+
+}  // namespace spc

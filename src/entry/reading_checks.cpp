@@ -1,0 +1,131 @@
+#include "entry/reading_checks.h"
+
+#include "platform/date_text.h"
+#include "platform/dialogs.h"
+#include "platform/rounding.h"
+#include "shared/audit.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+
+namespace spc {
+namespace {
+
+constexpr int kMinutesPerDay = 1440;
+
+bool Below(double value, double limit, Sides sides) {
+  return (sides == Sides::kBoth || sides == Sides::kLowerOnly) && value < limit;
+}
+bool Above(double value, double limit, Sides sides) {
+  return (sides == Sides::kBoth || sides == Sides::kUpperOnly) && value > limit;
+}
+
+// The stretch of time that the window covers around `now`, its ends excluded.
+std::pair<QDateTime, QDateTime> Occurrence(const EntryTimeWindow& window, const QDateTime& now) {
+  QDate first = now.date();
+  if (window.Overnight() && now.time() < window.to) first = first.addDays(-1);
+  const QDate last = window.Overnight() ? first.addDays(1) : first;
+  return {QDateTime(first, window.from), QDateTime(last, window.to)};
+}
+
+}  // namespace
+
+bool ElapseSampleFreq(int frequency, const QDateTime& mark, const QDateTime& now) {
+  if (frequency >= kMinutesPerDay) return false;
+  if (!mark.isValid() || mark <= ZeroDate()) return true;
+  return now >= mark.addSecs(60LL * frequency);
+}
+
+bool InRejectionBand(const Tolerance& specification, double percent, double value) {
+  const double margin = (specification.upper - specification.lower) * percent / 100;
+  return specification.lower - margin <= value && value <= specification.upper + margin;
+}
+
+bool EntryTimeWindow::Holds(QTime time) const {
+  return Overnight() ? (time > from || time < to) : (time > from && time < to);
+}
+
+std::vector<EntryTimeWindow> ReadTimeWindows() {
+  return Query(Sql("select FromTime, ToTime from ReadingDumpTime"), [](const Row& row) {
+    return EntryTimeWindow{.from = row[0].Time(),
+                           .to = row[1].Time(),
+                           .from_text = row[0].Text(),
+                           .to_text = row[1].Text()};
+  });
+}
+
+std::optional<EntryTimeWindow> CheckTimeWithFromToTime(const std::vector<EntryTimeWindow>& windows,
+                                                       QTime time) {
+  for (const EntryTimeWindow& window : windows) {
+    if (window.Holds(time)) return window;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> CheckReadingTimeWindow(const ParameterKey& key, const QDateTime& now) {
+  const std::optional<EntryTimeWindow> window =
+      CheckTimeWithFromToTime(ReadTimeWindows(), now.time());
+  if (!window) {
+    return "Current Time " + FormatTime(now.time(), kTimePattern) +
+           " is not come within specified From-To Time";
+  }
+  const auto [from, to] = Occurrence(*window, now);
+  const std::vector<QDateTime> entered =
+      Query(Sql("select ReadingDate, ReadingTime from {} where {} and ReadingDate >= {}",
+                key.Table(JobTable::kReading), key.Condition(), from.date()),
+            [](const Row& row) { return QDateTime(row[0].Date(), row[1].Time()); });
+  for (const QDateTime& at : entered) {
+    if (from < at && at < to) {
+      return "System had entered reading for time interval " + window->from_text + " - " +
+             window->to_text;
+    }
+  }
+  return std::nullopt;
+}
+
+LimitBreach ClassifyReading(double value, const Tolerance& specification,
+                            const LimitPair& control) {
+  const Sides sides = specification.sides;
+  if (Below(value, specification.lower, sides) || Above(value, specification.upper, sides)) {
+    return LimitBreach::kSpecification;
+  }
+  if (Below(value, control.lower, sides) || Above(value, control.upper, sides)) {
+    return LimitBreach::kControl;
+  }
+  return LimitBreach::kNone;
+}
+
+bool ValidateIndividualReading(double value, const Tolerance& specification,
+                               const LimitPair& control, const LimitQuestions& questions) {
+  const bool asks = questions.manned && !questions.pre_control;
+  switch (ClassifyReading(value, specification, control)) {
+    case LimitBreach::kSpecification:
+      return !asks || Confirm("Beyond Specification Limits! Accept?");
+    case LimitBreach::kControl:
+      return !asks || questions.accept_beyond_control || Confirm("Beyond Control Limits! Accept?");
+    case LimitBreach::kNone: return true;
+  }
+  return true;
+}
+
+double Variation(double value, const Tolerance& specification, int decimals) {
+  if (value < specification.lower) return RoundTo(value - specification.lower, decimals);
+  if (value > specification.upper) return RoundTo(value - specification.upper, decimals);
+  return 0;
+}
+
+bool StationIsManned() {
+  return QueryText(Sql("select Manned from LocalMachine where StationNo = {}",
+                       Globals().ComputerName)) == u"Y";
+}
+
+double GetBestSample(const ParameterKey& key) {
+  return QueryNumber(
+      Sql("select BestSample from {} where {}", key.Table(JobTable::kParameter), key.Condition()));
+}
+
+void UpdateBestSample(const ParameterKey& key, double best_sample) {
+  Execute(Update(key.Table(JobTable::kParameter), {{"BestSample", best_sample}}, key.Condition()));
+  InsertAuditLog("JobParameter", Change::kUpdate, key);
+}
+
+}  // namespace spc

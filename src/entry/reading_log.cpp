@@ -1,0 +1,58 @@
+#include "entry/reading_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/date_text.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "shared/reporting.h"
+
+namespace spc {
+
+QStringList ReadingLogBlock(const JobRecord& job, const ParameterRecord& parameter,
+                            const ReadingLogEntry& entry) {
+  QStringList lines = {
+      "Job is " + job.WorkOrderNo,
+      "Part code is " + job.PartNo,
+      "Process code is " + job.ProcessCode,
+      "Machine is " + job.MachineNo,
+      "Parameter Code is " + parameter.PartParaCode,
+      "LSL Value  is " + GeneralText(parameter.LSLValue),
+      "USL Value  is " + GeneralText(parameter.USLValue),
+      "SampleNo is " + QString::number(entry.sample_no),
+      "Reading No is " + QString::number(entry.reading_no),
+      "Reading  is " + GeneralText(entry.value),
+      "Reading Date is " + FormatDate(entry.at.date(), kDatePattern),
+      "Reading Time is " + FormatTime(entry.at.time(), kTimePattern),
+  };
+  if (!entry.message.isEmpty()) lines << entry.message;
+  lines << QString(28, u'*');
+  return lines;
+}
+
+QString DailyLogFile(QDate day) {
+  return GetProgramFolderPath() + "LogFiles/" + QString::number(day.day()) +
+         QString::number(day.month()) + QString::number(day.year()) + ".txt";
+}
+
+void AppendToDailyLog(QDate day, const QStringList& lines) {
+  const QString path = DailyLogFile(day);
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    throw Error(ErrorNumber::kFileAccess, file.errorString());
+  }
+  for (const QString& line : lines) file.write((line + '\n').toLocal8Bit());
+  if (!file.flush()) throw Error(ErrorNumber::kFileAccess, file.errorString());
+}
+
+void WriteLogFile(const JobRecord& job, const ParameterRecord& parameter,
+                  const ReadingLogEntry& entry) {
+  Reporting("WriteLogFile()",
+            [&] { AppendToDailyLog(entry.at.date(), ReadingLogBlock(job, parameter, entry)); });
+}
+
+}  // namespace spc

@@ -1,0 +1,37 @@
+// The station's daily log of readings that were refused or that came from an instrument.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "model/job_record.h"
+
+namespace spc {
+
+struct ReadingLogEntry {
+  int sample_no = 0;
+  int reading_no = 0;
+  double value = 0;
+  QDateTime at;
+  QString message;  // Why the reading is logged; may be empty.
+};
+
+// The block about one reading of `parameter`: job, part, process, machine, parameter, limits,
+// numbers, value, date and time, the message, and a line of 28 asterisks.
+QStringList ReadingLogBlock(const JobRecord& job, const ParameterRecord& parameter,
+                            const ReadingLogEntry& entry);
+
+// "LogFiles/" in the program folder, then day, month and year without leading zeros: 5 March 2026
+// gives "532026.txt". 11 January and 1 November share a file.
+QString DailyLogFile(QDate day);
+
+// Appends the lines to the day's file, creating its folder when it is missing. Throws when the
+// file cannot be written.
+void AppendToDailyLog(QDate day, const QStringList& lines);
+
+// Appends the reading's block to the log of its day; reports a failure as "WriteLogFile()".
+void WriteLogFile(const JobRecord& job, const ParameterRecord& parameter,
+                  const ReadingLogEntry& entry);
+
+}  // namespace spc

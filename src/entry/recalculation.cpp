@@ -1,0 +1,211 @@
+#include "entry/recalculation.h"
+
+#include <cmath>
+
+#include "limits/last_sample_capability.h"
+#include "limits/revision_lookups.h"
+#include "limits/sample_queries.h"
+#include "limits/window_limits.h"
+#include "platform/error.h"
+#include "platform/rounding.h"
+#include "shared/dialect.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "statistics/capability.h"
+#include "statistics/control_limits.h"
+
+namespace spc {
+namespace {
+
+bool RecalculatesAtThisCount(const ParameterInWork& work) {
+  if (!work.CalculateControlLimitText.trimmed().isEmpty()) return false;
+  const int every = work.RecalcLimitAfterSamples;
+  if (work.RepetativeReCalc == u"Y") return every > 0 && work.SampleCount % every == 0;
+  return every >= 1 && work.SampleCount >= every;
+}
+
+void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
+  work.UCLXBar = limits.xbar_r.upper;
+  work.LCLXBar = limits.xbar_r.lower;
+  work.UCLr = limits.range.upper;
+  work.LCLr = limits.range.lower;
+  work.UCLs = limits.sigma.upper;
+  work.LCLs = limits.sigma.lower;
+  work.UCLxS = limits.xbar_s.upper;
+  work.LCLxS = limits.xbar_s.lower;
+}
+
+void AveragesOfFirstSamples(ParameterInWork& work, int first) {
+  const int p = work.Precision;
+  const SampleSums sums = ReadSums(SumsSqlForFirstSamples(work.Key.Live(), first));
+  work.WindowSumXBar = RoundTo(sums.means, p);
+  work.SumRangeFromDb = RoundTo(sums.ranges, p);
+  work.SBar = RoundTo(sums.deviations, p);
+  if (sums.count > 0) {
+    work.RBarOfJob = RoundTo(work.SumRangeFromDb / sums.count, p);
+    work.XDoubleBar = work.WindowSumXBar / sums.count;
+    work.SBar = RoundTo(work.SBar / sums.count, p);
+  }
+  const XBarRSLimits limits =
+      Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants), p);
+  work.UCLr = limits.range.upper;
+  work.LCLr = limits.range.lower;
+  work.UCLs = limits.sigma.upper;
+  work.LCLs = limits.sigma.lower;
+}
+
+// The moving ranges divide by the readings, not by their differences.
+void AveragesOfFirstReadings(ParameterInWork& work, int first) {
+  const int p = work.Precision;
+  const Sql first_samples =
+      SelectFirst(first, Sql("js.SampleNo"),
+                  Sql("from {} js where {} order by js.SampleNo",
+                      work.Key.Live().Table(JobTable::kSample), work.Key.Condition("js")));
+  const std::vector<double> readings =
+      Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null "
+                "order by SampleNo, ReadingSerialNo",
+                work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples),
+            [](const Row& row) { return row[0].Number(); });
+  if (readings.empty()) return;
+  double sum = readings.front();
+  double ranges = 0;
+  for (size_t i = 1; i < readings.size(); ++i) {
+    sum += readings[i];
+    ranges += RoundTo(std::abs(readings[i - 1] - readings[i]), p);
+  }
+  const double count = static_cast<double>(readings.size());
+  work.XDoubleBar = RoundTo(RoundTo(sum / count, p), p);
+  work.RBarOfJob = RoundTo(RoundTo(ranges / count, p), p);
+  work.LCLs = work.UCLs = 0;
+}
+
+}  // namespace
+
+void SetStartingLimits(ParameterInWork& work) {
+  const int p = work.Precision;
+  const Tolerance& specification = work.Specification;
+  const double nominal = work.NominalValue;
+  double factor = 0;
+  if (work.CLCalculateSpecifyInd == u"S") {
+    work.UCLXBar = RoundTo(work.UCLInitXbar, p);
+    work.LCLXBar = RoundTo(work.LCLInitXbar, p);
+    work.LCLr = RoundTo(work.LCLRInitValue, p);
+    work.UCLr = RoundTo(work.UCLRInitValue, p);
+    return;
+  }
+  if (work.CLCalculateSpecifyInd != u"C") return;
+  if (work.CheckSpecLmtInd == u"C") factor = 0.75;
+  if (work.CheckSpecLmtInd == u"S") factor = 1;
+  if (factor == 0) return;
+  work.UCLXBar = RoundTo((specification.upper - nominal) * factor + nominal, p);
+  work.LCLXBar = RoundTo(nominal - (nominal - specification.lower) * factor, p);
+  work.LCLr = 0;
+  work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
+}
+
+void DataForControlLimitsCalculation(ParameterInWork& work) {
+  const bool full_inspection = work.CentPercentInspInd == u"Y";
+  if (!full_inspection && work.CentPercentInspInd != u"N") {
+    throw Error(ErrorNumber::kInvalidArgument, "No inspection indicator");
+  }
+  const int every = work.RecalcLimitAfterSamples;
+  if (every < 1) return;
+  const int first = every * work.RecalcBlockCount;
+  if (work.RepetativeReCalc == u"Y" && first >= 1) {
+    full_inspection ? AveragesOfFirstReadings(work, first) : AveragesOfFirstSamples(work, first);
+    CalculateControlLimits(work, false);
+    return;
+  }
+  if (work.LastCompleteSampleNo - work.HomogenizedCount < every) SetStartingLimits(work);
+}
+
+void CalculateControlLimits(ParameterInWork& work, bool window_calculation) {
+  if (work.SampleCount == 0) return;
+  if (work.RepetativeReCalc == u"Y" && Globals().CalCtrlLimit && work.RecalcLimitAfterSamples > 0) {
+    if (!window_calculation) return;
+    const std::optional<XBarRSLimits> limits =
+        CalControlLimitsXbarRS(work.Key, {.n = work.RecalcLimitAfterSamples,
+                                          .precision = work.Precision,
+                                          .constants = work.Constants,
+                                          .update = true});
+    if (limits) SetLimits(work, *limits);
+    return;
+  }
+  if (!RecalculatesAtThisCount(work)) return;
+  const SampleAverages averages{work.XDoubleBar, work.RBar, work.SBar};
+  SetLimits(work, Rounded(XBarRSLimitsOf(averages, work.Constants), work.Precision));
+}
+
+void CalculateCpkValue(ParameterInWork& work, IndexCaller caller) {
+  work.Sigma = work.Cp = work.Cpk = 0;
+  const int count = work.SampleCount;
+  if (count <= 0) return;
+  double centre = 0;
+  double r_bar = 0;
+  if (work.CentPercentInspInd == u"N") {
+    centre = work.SumXBar / count;
+    r_bar = (work.DeletionInProgress ? work.SumRangeFromDb : work.SumSampleRange) / count;
+    work.DeletionInProgress = false;
+  } else if (work.CentPercentInspInd == u"Y") {
+    centre = work.XDoubleBar;
+    r_bar = caller == IndexCaller::kSampleUpdate ? work.RBar : work.RBarOfJob;
+  }
+  double sigma = work.StdDeviation;
+  if (GetCalculationMethod(work.Key.Live()) == u"RBARBYD2") {
+    const std::optional<double> from_ranges = SigmaFromRanges(r_bar, work.Constants.d2);
+    if (!from_ranges) throw Error(ErrorNumber::kDivisionByZero);
+    sigma = *from_ranges;
+  }
+  const Capability capability = CapabilityOf(work.Specification, centre, sigma);
+  work.Cp = RoundTo(capability.potential, work.Precision);
+  work.Cpk = RoundTo(capability.centred, work.Precision);
+  work.Sigma = RoundTo(sigma, work.Precision);
+}
+
+void CalculatePpkValue(ParameterInWork& work) {
+  work.Pp = work.Ppk = 0;
+  if (work.SampleCount <= 0) return;
+  const Capability performance =
+      CapabilityOf(work.Specification, work.SumXBar / work.SampleCount, work.StdDeviation);
+  work.Pp = RoundTo(performance.potential, work.Precision);
+  work.Ppk = RoundTo(performance.centred, work.Precision);
+}
+
+int UpdateLastSampleIndices(ParameterInWork& work, ParameterRecord& record, int precision) {
+  const LastSampleResult last =
+      CalculateLastSampleNo(work.Key,
+                            {.sample_count = work.SampleCount,
+                             .last_samples = record.CpkPpkLastSamples,
+                             .current = {work.Cp, work.Cpk, work.Pp, work.Ppk},
+                             .tolerance = work.Specification,
+                             .precision = precision,
+                             .sample_size = record.SampleSize},
+                            work.Constants);
+  record.LastCp = last.indices.cp;
+  record.LastCpk = last.indices.cpk;
+  record.LastPp = last.indices.pp;
+  record.LastPpk = last.indices.ppk;
+  return last.max_sample_no;
+}
+
+void UpdateJobArrayDetails(const ParameterInWork& work, ParameterRecord& record) {
+  record.SumXBar = work.SumXBar;
+  record.SumSampleRange = work.SumSampleRange;
+  record.SumStdDeviation = work.SumStdDeviation;
+  record.SampleCount = work.SampleCount;
+  record.NextSampleNo = work.LastCompleteSampleNo + 1;
+  record.LCLXBar = work.LCLXBar;
+  record.UCLXBar = work.UCLXBar;
+  record.LCLr = work.LCLr;
+  record.UCLr = work.UCLr;
+  record.LCLs = work.LCLs;
+  record.UCLs = work.UCLs;
+  record.Cpk = work.Cpk;
+  record.Cp = work.Cp;
+  record.Ppk = work.Ppk;
+  record.Pp = work.Pp;
+  record.LCLxS = work.LCLxS;
+  record.UCLxS = work.UCLxS;
+}
+
+}  // namespace spc

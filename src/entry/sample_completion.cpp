@@ -1,0 +1,198 @@
+#include "entry/sample_completion.h"
+
+#include <algorithm>
+
+#include "entry/recalculation.h"
+#include "limits/last_sample_capability.h"
+#include "limits/sample_queries.h"
+#include "model/capability_refresh.h"
+#include "platform/rounding.h"
+#include "platform/user_settings.h"
+#include "shared/audit.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "statistics/standard_deviation.h"
+
+namespace spc {
+namespace {
+
+std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
+  std::vector<double> values;
+  ForEachRow(Sql("select Reading from {} where {} and SampleNo = {} and Reading is not null",
+                 key.Table(JobTable::kReading), key.Condition(), sample_no),
+             [&](const Row& row) { values.push_back(row[0].Number()); });
+  return values;
+}
+
+// The loaded readings of the other samples, which count in statistics.
+void AppendOtherReadings(const ParameterRecord& parameter, int sample_no,
+                         std::vector<double>& values) {
+  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
+    if (parameter.Readings[i] && parameter.SampleNos[i] != sample_no) {
+      values.push_back(*parameter.Readings[i]);
+    }
+  }
+}
+
+bool StoredLimitsOptionOn() {
+  const GlobalSettings& globals = Globals();
+  return globals.ListenersOff || globals.StoredLimitsOptionA || globals.StoredLimitsOptionB;
+}
+
+// The averages of the first `first` samples; the completed sample counts among them while its row
+// is not yet written.
+void AveragesOfFirstSamples(ParameterInWork& work, int first, const CompletedSampleRow& row) {
+  const SampleSums sums = ReadSums(SumsSqlForFirstSamples(work.Key, first));
+  const bool pending = sums.count < first;
+  work.XDoubleBar = (sums.means + (pending ? row.mean : 0)) / first;
+  work.RBar = (sums.ranges + (pending ? row.range : 0)) / first;
+  work.SBar = (sums.deviations + (pending ? row.std_deviation : 0)) / first;
+}
+
+void SetSLimits(ParameterInWork& work, int decimals) {
+  const XBarRSLimits limits =
+      Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBar, work.SBar}, work.Constants), decimals);
+  work.UCLxS = limits.xbar_s.upper;
+  work.LCLxS = limits.xbar_s.lower;
+  work.UCLs = limits.sigma.upper;
+  work.LCLs = limits.sigma.lower;
+}
+
+void Recalculate(ParameterInWork& work, const ParameterRecord& parameter,
+                 const CompletedSampleRow& row) {
+  if (StoredLimitsOptionOn()) {
+    work.CalculateControlLimitText = GetSetting("CalculateControlLimit");
+    if (!work.CalculateControlLimitText.trimmed().isEmpty()) {
+      work.LCLXBar = parameter.LCLXBar;
+      work.UCLXBar = parameter.UCLXBar;
+      work.UCLr = parameter.UCLr;
+      work.LCLr = parameter.LCLr;
+    }
+  }
+  const int first = work.RecalcLimitAfterSamples;
+  const bool once = work.RepetativeReCalc == u"N";
+  if (once && first > 0 && work.SampleCount >= first) {
+    AveragesOfFirstSamples(work, first, row);
+    SetSLimits(work, parameter.PrecisionInd);
+  } else if (once && first == 0) {
+    SetSLimits(work, parameter.PrecisionInd);
+  }
+  if (!Globals().CalCtrlLimit) CalculateControlLimits(work, false);
+}
+
+QString SetFault(const ParameterInWork& work, double mean) {
+  const bool beyond = mean > work.Specification.upper || mean < work.Specification.lower ||
+                      mean > work.UCLXBar || mean < work.LCLXBar;
+  return beyond ? "Y" : "N";
+}
+
+void UpdateParameterRow(const ParameterInWork& work, const ParameterRecord& parameter,
+                        const QString& colour) {
+  Columns columns = {{"LCLXBar", work.LCLXBar},
+                     {"UCLXBar", work.UCLXBar},
+                     {"UCLr", work.UCLr},
+                     {"LCLr", work.LCLr},
+                     {"Cp", work.Cp},
+                     {"Cpk", work.Cpk},
+                     {"Pp", work.Pp},
+                     {"Ppk", work.Ppk},
+                     {"LCLs", work.LCLs},
+                     {"UCLs", work.UCLs},
+                     {"LastCp", parameter.LastCp},
+                     {"LastCpk", parameter.LastCpk},
+                     {"LastPp", parameter.LastPp},
+                     {"LastPpk", parameter.LastPpk}};
+  if (!colour.trimmed().isEmpty()) columns.push_back({"ColorStatus", colour.trimmed()});
+  Execute(Update(work.Key.Table(JobTable::kParameter), columns, work.Key.Condition()));
+  InsertAuditLog("JobParameter", Change::kUpdate, work.Key);
+}
+
+}  // namespace
+
+std::optional<CompletedSampleRow> UpdateSample(ParameterInWork& work,
+                                               const ParameterRecord& parameter, int sample_no,
+                                               ChartCode chart) {
+  const int decimals = parameter.PrecisionInd;
+  work.SampleCount += 1;
+  std::vector<double> values = ReadingsOfSample(work.Key, sample_no);
+  if (values.empty()) return std::nullopt;
+
+  CompletedSampleRow row{.sample_no = sample_no};
+  double total = 0;
+  for (const double value : values) total += value;
+  row.mean = RoundTo(RoundTo(total, decimals) / static_cast<double>(values.size()), decimals);
+  row.std_deviation = RoundTo(StandardDeviation(values), decimals);
+  const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+  row.range = RoundTo(RoundTo(*maximum, decimals) - RoundTo(*minimum, decimals), decimals);
+
+  const int count = work.SampleCount;
+  work.SumXBar = RoundTo(work.SumXBar + row.mean, decimals);
+  work.XDoubleBar = work.SumXBar / count;
+  work.SumSampleRange = RoundTo(work.SumSampleRange + row.range, decimals);
+  work.RBar = RoundTo(work.SumSampleRange / count, decimals);
+  AppendOtherReadings(parameter, sample_no, values);
+  work.StdDeviation = StandardDeviation(values);
+  work.SumStdDeviation = RoundTo(work.SumStdDeviation + row.std_deviation, decimals);
+  work.SBar = RoundTo(work.SumStdDeviation / count, decimals);
+
+  Recalculate(work, parameter, row);
+  if (chart != ChartCode::kPct) {
+    CalculatePpkValue(work);
+    CalculateCpkValue(work, IndexCaller::kSampleUpdate);
+  }
+  row.setfault = SetFault(work, row.mean);
+  work.LastCompleteSampleNo = sample_no;
+  return row;
+}
+
+void InsertSampleRow(const ParameterKey& key, const JobHeader& job, const CompletedSampleRow& row,
+                     const SampleRowOrigin& origin) {
+  const GlobalSettings& globals = Globals();
+  Columns columns = {{"SampleNo", row.sample_no},
+                     {"JobSerialNo", key.job},
+                     {"PartParaCode", key.code},
+                     {"JobStartDate", job.JobStartDate},
+                     {"JobStartTime", job.JobStartTime},
+                     {"XBar", row.mean},
+                     {"SampleRange", row.range},
+                     {"ReadingMode", origin.automatic ? "A" : "M"},
+                     {"SampleDate", origin.at.date()},
+                     {"SampleTime", origin.at.time()},
+                     {"PartParaType", "V"},
+                     {"StdDeviation", row.std_deviation},
+                     {"SetFault", row.setfault},
+                     {"DisposalActionTakenInd", "N"},
+                     {"MachineNo", job.MachineNo},
+                     {"Operator", globals.LoggedInUser},
+                     {"HomogenizationInd", "N"}};
+  if (globals.SkipCycleCheck) {
+    columns.push_back({"DieCode", "NA"});
+    columns.push_back({"SupervisorCode", "NA"});
+  }
+  Execute(InsertInto(key.Table(JobTable::kSample), columns));
+  InsertAuditLog("JobSample", Change::kInsert, key, {QString::number(row.sample_no)});
+}
+
+void SaveSample(ParameterInWork& work, ParameterRecord& parameter, CompletedSampleRow row,
+                const QDateTime& at, ChartCode chart) {
+  parameter.SampleDetails.push_back(
+      {row.std_deviation, row.mean, row.range, at.date(), at.time(), row.sample_no});
+  const int every = work.RecalcLimitAfterSamples;
+  if (Globals().CalCtrlLimit && every > 0 && work.SampleCount % every == 0) {
+    CalculateControlLimits(work, true);
+    row.setfault = SetFault(work, row.mean);
+    Execute(Update(work.Key.Table(JobTable::kSample), {{"SetFault", row.setfault}},
+                   work.Key.Condition() + Sql(" and SampleNo = {}", row.sample_no)));
+  }
+  UpdateJobArrayDetails(work, parameter);
+  if (chart != ChartCode::kPct) {
+    UpdateLastSampleIndices(work, parameter, parameter.PrecisionInd);
+  }
+  const QString mode = parameter.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
+  const QString colour = ProcessStatusColor(row.mean, work.LCLXBar, work.UCLXBar, parameter.LastCpk,
+                                            parameter.LastPpk, mode);
+  UpdateParameterRow(work, parameter, colour);
+  RefreshShortTermCapability(parameter);
+}
+
+}  // namespace spc

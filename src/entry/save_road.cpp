@@ -1,0 +1,386 @@
+#include "entry/save_road.h"
+
+#include <cmath>
+
+#include "entry/formula_parameters.h"
+#include "entry/machine_events.h"
+#include "entry/reading_checks.h"
+#include "entry/reading_log.h"
+#include "entry/sample_completion.h"
+#include "model/job_load.h"
+#include "platform/dialogs.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "shared/audit.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+namespace {
+
+struct ReadingNumbers {
+  int sample_no = 1;
+  int reading_no = 1;
+  bool operator==(const ReadingNumbers&) const = default;
+};
+
+// A sample that holds SampleSize readings or more is full.
+ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
+  const int last_sample = QueryInt(
+      Sql("select max(SampleNo) from {} where {}", key.Table(JobTable::kReading), key.Condition()));
+  if (last_sample == 0) return {};
+  const int last_reading =
+      QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
+                   key.Table(JobTable::kReading), key.Condition(), last_sample));
+  if (last_reading >= sample_size) return {last_sample + 1, 1};
+  return {last_sample, last_reading + 1};
+}
+
+// Where the record believes the next reading goes.
+ReadingNumbers ExpectedNumbers(const ParameterRecord& parameter) {
+  return {std::max(1, parameter.NextSampleNo), parameter.LastReadingSerialNo + 1};
+}
+
+bool CheckSampleNoExist(const ParameterKey& key, int sample_no) {
+  return FirstRow(Sql("select Trend from {} where {} and SampleNo = {}",
+                      key.Table(JobTable::kCorrectiveAction), key.Condition(), sample_no))
+      .has_value();
+}
+
+// Trend 0 on level 2: a reading accepted beyond its specification limits.
+void InsertCorrectiveAction(const JobRecord& job, const ParameterKey& key, int sample_no,
+                            const QDateTime& at, bool manned) {
+  Execute(InsertInto(key.Table(JobTable::kCorrectiveAction),
+                     {{"WorkOrderNo", job.WorkOrderNo.trimmed()},
+                      {"JobStartDate", job.JobStartDate},
+                      {"StationNo", Globals().ComputerName},
+                      {"WorkOrderDate", job.WorkOrderDate},
+                      {"PartNo", job.PartNo.trimmed()},
+                      {"ProcessCode", job.ProcessCode.trimmed()},
+                      {"JobSerialNo", key.job},
+                      {"BatchNo", job.BatchNo.trimmed()},
+                      {"MachineNo", job.MachineNo.trimmed()},
+                      {"PartParaCode", key.code.trimmed()},
+                      {"JobStartTime", job.JobStartTime.trimmed()},
+                      {"Levels", "2"},
+                      {"Trend", 0},
+                      {"SampleNo", sample_no},
+                      {"SampleDate", at.date()},
+                      {"SampleTime", at.time()},
+                      {"Manned", manned ? "Y" : "N"}}));
+  InsertAuditLog("CorrectiveAction", Change::kInsert,
+                 {job.WorkOrderNo.trimmed(), QString::number(key.job), key.code.trimmed(),
+                  QString::number(sample_no), "2", "0"});
+}
+
+struct ReadingRow {
+  double value = 0;
+  double variation = 0;
+  QDateTime at;
+  bool automatic = false;
+  QString component_no;
+};
+
+void InsertReading(const JobRecord& job, const ParameterKey& key, const ReadingNumbers& numbers,
+                   const ReadingRow& row) {
+  const GlobalSettings& globals = Globals();
+  const bool blank_batch = globals.ComponentNoo;
+  Columns columns = {{"Reading", row.value},
+                     {"SampleNo", numbers.sample_no},
+                     {"JobSerialNo", key.job},
+                     {"PartParaCode", key.code},
+                     {"JobStartDate", job.JobStartDate},
+                     {"JobStartTime", job.JobStartTime},
+                     {"ReadingSerialNo", numbers.reading_no},
+                     {"ReadingDate", row.at.date()},
+                     {"ReadingTime", row.at.time()},
+                     {"HomogenizationInd", "N"},
+                     {"BatchNo", blank_batch ? "" : "0"},
+                     {"ShiftCode", blank_batch || globals.QuenbyCommonFile ? "" : "0"},
+                     {"Operator", globals.LoggedInUser},
+                     {"ReadingMode", row.automatic ? "A" : "M"}};
+  if (globals.ComponentNumbering && !globals.QuenbyCommonFile) {
+    columns.push_back({"ComponentNo", row.component_no});
+    columns.push_back({"Variation", row.variation});
+  }
+  Execute(InsertInto(key.Table(JobTable::kReading), columns));
+  InsertAuditLog("JobReading", Change::kInsert, key,
+                 {QString::number(numbers.sample_no), QString::number(numbers.reading_no)});
+}
+
+bool FrequencyElapsed(const ReadingRequest& request, const ParameterRecord& shown,
+                      const ParameterRecord& parameter, const QDateTime& now) {
+  if (shown.InterfaceCode == u"Nabo" || shown.InterfaceCode == u"QUENBYCSV" ||
+      parameter.InterfaceCode == u"Ruvo") {
+    return true;
+  }
+  const bool applies = request.serial_port > 1 ? !(Globals().PlcStringCheck && !request.plc_record)
+                                               : request.plc_record;
+  return !applies || ElapseSampleFreq(parameter.SampleFrequency, parameter.LastSampleTime, now);
+}
+
+QString ShownText(const ParameterRecord& parameter, double value, const QString& display) {
+  if (!display.isEmpty()) return display;
+  return parameter.UomCode == u"ANG" ? ConvertToDegMinSec(value) : GeneralText(value);
+}
+
+}  // namespace
+
+struct ReadingSaver::Pending {
+  int job_index = 0;
+  int parameter_index = 0;
+  double uncut = 0;
+  double value = 0;
+  double variation = 0;
+  QDateTime at;
+  bool automatic = false;
+  QString component_no;
+  QString display_text;
+  bool corrective_action = false;
+  bool best_sample = false;
+  ReadingNumbers numbers;
+  ParameterInWork work;
+  std::optional<CompletedSampleRow> sample;
+
+  JobRecord& Job(std::vector<JobRecord>& jobs) const { return jobs.at(job_index); }
+  ParameterRecord& Parameter(std::vector<JobRecord>& jobs) const {
+    return Job(jobs).Parameters.at(parameter_index);
+  }
+};
+
+ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode chart) {
+  if (parameter.LCLXBar <= value && value <= parameter.UCLXBar) return ReadingColour::kGreen;
+  if (value > parameter.USLValue || value < parameter.LSLValue) return ReadingColour::kRed;
+  const bool between = (parameter.UCLXBar < value && value <= parameter.USLValue) ||
+                       (parameter.LSLValue <= value && value < parameter.LCLXBar);
+  return between && chart != ChartCode::kPct ? ReadingColour::kYellow : ReadingColour::kUnchanged;
+}
+
+double CutToDecimals(double value, int decimals) {
+  const int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
+  QString plain = QString::number(value, 'f', std::max(0, 14 - exponent));
+  const qsizetype point = plain.indexOf(u'.');
+  if (point >= 0) plain.truncate(decimals > 0 ? point + 1 + decimals : point);
+  return plain.toDouble();
+}
+
+ReadingSaver::ReadingSaver(std::vector<JobRecord>& jobs, ParameterInWork& work, EntryScreen& screen)
+    : jobs_(jobs), work_(work), screen_(screen) {}
+
+void ReadingSaver::SetShown(int job_index, int parameter_index, ChartCode chart) {
+  shown_job_ = job_index;
+  shown_parameter_ = parameter_index;
+  chart_ = chart;
+}
+
+SaveOutcome ReadingSaver::SaveReading(const ReadingRequest& request) {
+  try {
+    return Save(request);
+  } catch (...) {
+    ReportCurrentException("SaveReading()");
+    Reporting("SaveReading()", [&] { Reload(request.job_index, request.parameter_index); });
+    return SaveOutcome::kFailed;
+  }
+}
+
+SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
+  if (Globals().HistoryJob) return SaveOutcome::kIgnored;
+  const std::optional<double> typed = ParseNumber(request.text);
+  if (!typed) return SaveOutcome::kIgnored;
+  Pending pending{.job_index = request.job_index,
+                  .parameter_index = request.parameter_index,
+                  .automatic = request.automatic,
+                  .component_no = request.component_no,
+                  .display_text = request.display_text};
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
+  pending.uncut = *typed + parameter.SettingValue;
+  if (!std::isfinite(pending.uncut)) return SaveOutcome::kIgnored;
+  pending.value = Globals().ComponentNumbering
+                      ? CutToDecimals(pending.uncut, parameter.PrecisionInd)
+                      : pending.uncut;
+  pending.at = request.measured_at.value_or(Now());
+  if (!Checked(request, pending)) return SaveOutcome::kRefused;
+  Write(pending);
+  Remember(pending);
+  return SaveOutcome::kStored;
+}
+
+void ReadingSaver::Show(const Pending& pending, const QString& text) {
+  screen_.ShowReadingText(pending.job_index, pending.parameter_index, text);
+}
+
+bool ReadingSaver::EnteredInTime(const ReadingRequest& request, const Pending& pending,
+                                 bool& save_allowed) {
+  const JobRecord& job = pending.Job(jobs_);
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
+  const QDateTime now = Now();
+  const auto log = [&](const QString& message) {
+    WriteLogFile(job, parameter,
+                 {.sample_no = parameter.NextSampleNo,
+                  .reading_no = parameter.LastReadingSerialNo,
+                  .value = pending.uncut,
+                  .at = now,
+                  .message = message});
+  };
+  if (request.rejection_percent > 0) {
+    const Tolerance specification{parameter.LSLValue, parameter.USLValue, Sides::kBoth};
+    save_allowed = InRejectionBand(specification, request.rejection_percent, pending.uncut);
+    if (!save_allowed) log("Reading is out of percentage - SaveReading procedure");
+  }
+  Show(pending, GeneralText(pending.value));
+  const std::optional<QString> refusal =
+      CheckReadingTimeWindow({job.JobSerialNo, parameter.PartParaCode}, now);
+  if (refusal) log(*refusal);
+  return !refusal;
+}
+
+bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
+  const GlobalSettings& globals = Globals();
+  const JobRecord& job = pending.Job(jobs_);
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
+  const Tolerance specification{parameter.LSLValue, parameter.USLValue,
+                                ParseSides(parameter.OneSidedInd)};
+  bool save_allowed = !request.automatic || request.save_allowed;
+  const ParameterRecord& shown = jobs_.at(shown_job_).Parameters.at(shown_parameter_);
+  const bool elapsed = FrequencyElapsed(request, shown, parameter, Now());
+  if (globals.SampleFrequencyCheck && !EnteredInTime(request, pending, save_allowed)) {
+    return false;
+  }
+  const bool pre_control = chart_ == ChartCode::kPct;
+  if (!ValidateIndividualReading(pending.value, specification,
+                                 {parameter.UCLXBar, parameter.LCLXBar},
+                                 {.pre_control = pre_control,
+                                  .manned = manned_,
+                                  .accept_beyond_control = globals.AcceptOutOfLimitReadings})) {
+    Show(pending, parameter.LastReading);
+    return false;
+  }
+  if (globals.ComponentNumbering) {
+    pending.variation = Variation(pending.value, specification, parameter.PrecisionInd);
+  }
+  if (!elapsed || !save_allowed) {
+    Show(pending, ShownText(parameter, pending.value, pending.display_text));
+    return false;
+  }
+  pending.corrective_action =
+      !pre_control && (pending.value > parameter.USLValue || pending.value < parameter.LSLValue);
+  if (parameter.OneSidedInd != u"L" || !pre_control ||
+      GetBestSample({job.JobSerialNo, parameter.PartParaCode}) >= pending.value) {
+    return true;
+  }
+  pending.best_sample = Confirm("Beyond Control Limits! Accept?") &&
+                        Confirm("Do you want to update Best sample with entered reading?");
+  return pending.best_sample;
+}
+
+void ReadingSaver::Write(Pending& pending) {
+  const JobRecord& job = pending.Job(jobs_);
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
+  InTransaction([&] {
+    pending.numbers = NextNumbers(key, parameter.SampleSize);
+    const int sample_no = pending.numbers.sample_no;
+    const int reading_no = pending.numbers.reading_no;
+    if (pending.corrective_action && !CheckSampleNoExist(key, sample_no)) {
+      InsertCorrectiveAction(job, key, sample_no, pending.at, manned_);
+    }
+    if (pending.best_sample) UpdateBestSample(key, pending.value);
+    InsertReading(job, key, pending.numbers,
+                  {.value = pending.value,
+                   .variation = pending.variation,
+                   .at = pending.at,
+                   .automatic = pending.automatic,
+                   .component_no = pending.component_no});
+    if (reading_no != parameter.SampleSize) return;
+    pending.work = WorkOn(job, parameter, false);
+    pending.sample = UpdateSample(pending.work, parameter, sample_no, chart_);
+    if (pending.sample) {
+      InsertSampleRow(key, job, *pending.sample, {pending.at, pending.automatic});
+    }
+  });
+}
+
+void ReadingSaver::Remember(Pending& pending) {
+  JobRecord& job = pending.Job(jobs_);
+  ParameterRecord& parameter = pending.Parameter(jobs_);
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
+  const int sample_no = pending.numbers.sample_no;
+  const int reading_no = pending.numbers.reading_no;
+  const bool in_step = pending.numbers == ExpectedNumbers(parameter);
+  if (in_step) {
+    parameter.Readings.push_back(pending.value);
+    parameter.ReadingDates.push_back(pending.at.date());
+    parameter.ReadingTimes.push_back(pending.at.time());
+    parameter.ReadingSerialNos.push_back(reading_no);
+    parameter.SampleNos.push_back(sample_no);
+    if (Globals().QuenbyCommonFile || Globals().ComponentNoo) parameter.BatchNos.emplace_back();
+    parameter.XBarSums += pending.uncut;
+    const bool full = reading_no >= parameter.SampleSize;
+    parameter.NextSampleNo = full ? sample_no + 1 : sample_no;
+    parameter.LastReadingSerialNo = full ? 0 : reading_no;
+    parameter.LastReading = GeneralText(pending.value);
+    parameter.LastVariation = pending.variation;
+    parameter.LastSampleTime = Now();
+  }
+  Reporting("UpdateEventRemarkForMachineEvent()", [&] {
+    InTransaction([&] {
+      UpdateEventRemarkForMachineEvent(key, job.MachineNo,
+                                       {sample_no, reading_no, pending.value, pending.at});
+    });
+  });
+  if (pending.sample) {
+    work_ = pending.work;
+    Reporting("SaveSample()",
+              [&] { SaveSample(work_, parameter, *pending.sample, pending.at, chart_); });
+  }
+  screen_.ShowReadingText(pending.job_index, pending.parameter_index,
+                          ShownText(parameter, pending.value, pending.display_text));
+  if (!in_step) {
+    Reporting("SaveReading()", [&] { Reload(pending.job_index, pending.parameter_index); });
+    return;
+  }
+  screen_.ReadingStored({.job_index = pending.job_index,
+                         .parameter_index = pending.parameter_index,
+                         .sample_no = sample_no,
+                         .reading_no = reading_no,
+                         .value = pending.value,
+                         .at = pending.at,
+                         .completed_sample = pending.sample.has_value(),
+                         .sample_range = pending.sample ? pending.sample->range : 0,
+                         .colour = ColourOf(pending.value, parameter, chart_)});
+}
+
+void ReadingSaver::Reload(int job_index, int parameter_index) {
+  JobRecord& job = jobs_.at(job_index);
+  ParameterRecord& parameter = job.Parameters.at(parameter_index);
+  LoadedJob loaded = LoadJobData(job.JobSerialNo, parameter.PartParaCode, false);
+  for (JobRecord& fresh : loaded.Jobs) {
+    for (ParameterRecord& record : fresh.Parameters) {
+      if (record.PartParaCode == parameter.PartParaCode) parameter = std::move(record);
+    }
+  }
+  screen_.ParameterReloaded(job_index, parameter_index);
+}
+
+void ReadingSaver::CalReadOfNextParameter(
+    int job_index, int parameter_index,
+    const std::function<std::optional<double>(const QString&)>& shown) {
+  std::vector<ParameterRecord>& parameters = jobs_.at(job_index).Parameters;
+  for (int index = parameter_index; index < static_cast<int>(parameters.size()); ++index) {
+    const ParameterRecord& parameter = parameters.at(index);
+    if (!HasFormula(parameter.Formulae)) return;
+    if (index > 0 && parameter.InstrumentNo != parameters.at(index - 1).InstrumentNo) return;
+    const std::optional<double> value = EvaluateParameterFormula(parameter.Formulae, shown);
+    if (!value) {
+      ShowErrorMessage(static_cast<int>(ErrorNumber::kTypeMismatch),
+                       "The formula " + parameter.Formulae + " gives no number",
+                       "CalReadOfNextParameter()");
+      return;
+    }
+    SaveReading({.text = GeneralText(*value), .job_index = job_index, .parameter_index = index});
+  }
+}
+
+}  // namespace spc

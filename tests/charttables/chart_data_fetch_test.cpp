@@ -1,0 +1,216 @@
+#include "charttables/chart_data_fetch.h"
+
+#include "shared/global_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+// What the table writers were handed.
+std::vector<ChartFetch>& Written() {
+  static std::vector<ChartFetch> written;
+  return written;
+}
+
+TableWriter Recorder(QStringView) {
+  return [](ChartFetch& fetch) { Written().push_back(fetch); };
+}
+
+class ChartDataFetchTest : public DatabaseTest {
+ protected:
+  ChartDataFetchTest() { Written().clear(); }
+
+  static FetchRequest Request(const QString& chart_code, FetchKind kind = FetchKind::kLive) {
+    FetchRequest request;
+    request.kind = kind;
+    request.serial = 4;
+    request.chart_code = chart_code;
+    request.part_para_code = "P";
+    request.job = {1, "WO1", QDate(2026, 3, 1), "PART1", "TURN", "M1"};
+    request.station = "STATION1";
+    return request;
+  }
+
+  std::optional<ChartFetch> Fetch(const FetchRequest& request) {
+    return FetchChartData(request, capability, Recorder);
+  }
+
+  std::vector<CapabilityRow> capability;
+};
+
+TEST_F(ChartDataFetchTest, XBarRLimitsAndIndicesOverTheWholeLiveJob) {
+  Globals().ChartDataSource = "ON";
+  Execute(Sql("update StatsConstants set D4 = 2.574 where SampleSize = 3"));
+  JobFixture()
+      .Parameter({{"LSLValue", 4},
+                  {"USLValue", 16},
+                  {"RepetativeReCalc", "Y"},
+                  {"RecalcLimitAfterSamples", 3},
+                  {"CpkCalcFlag", "RBARBYD2"}})
+      .Sample({9, 10, 11})
+      .Sample({10, 11, 12})
+      .Sample({11, 12, 13});
+  ASSERT_TRUE(Fetch(Request("XBarR")));
+  ASSERT_EQ(Written().size(), 1u);
+  const ChartFetch& fetch = Written()[0];
+  EXPECT_EQ(fetch.serial, 4);
+  const FetchStatistics& statistics = fetch.statistics;
+  EXPECT_DOUBLE_EQ(statistics.LCLXBarValue, 8.954);
+  EXPECT_DOUBLE_EQ(statistics.UCLXBarValue, 13.046);
+  EXPECT_DOUBLE_EQ(statistics.UCLr, 5.148);
+  EXPECT_DOUBLE_EQ(statistics.CpValue, 1.693);
+  EXPECT_DOUBLE_EQ(statistics.CpkValue, 1.411);
+  EXPECT_DOUBLE_EQ(statistics.PpValue, 1.633);
+  EXPECT_DOUBLE_EQ(statistics.PpkValue, 1.361);
+  ASSERT_EQ(capability.size(), 1u);
+  EXPECT_EQ(capability[0].PartParaCode, "P");
+  EXPECT_EQ(capability[0].Cpk, 1.411);
+}
+
+TEST_F(ChartDataFetchTest, ALaterFetchReplacesTheIndicesAndAttributeChartsRecordNone) {
+  Globals().ChartDataSource = "ON";
+  JobFixture fixture;
+  fixture.Sample({9, 10, 11}).Sample({10, 11, 12});
+  Fetch(Request("PCHT"));
+  EXPECT_TRUE(capability.empty());
+  Fetch(Request("HIST"));
+  const double first_pp = *capability.at(0).Pp;
+  fixture.Sample({6, 11, 16});
+  Fetch(Request("HIST"));
+  ASSERT_EQ(capability.size(), 1u);
+  EXPECT_LT(*capability[0].Pp, first_pp);
+  EXPECT_EQ(Written().size(), 3u);
+}
+
+TEST_F(ChartDataFetchTest, OnlyTheParameterOfThePlansFullKeyIsFetched) {
+  Globals().ChartDataSource = "ON";
+  JobFixture().Sample({9, 10, 11});
+  // The plan of another date of the same work order.
+  Execute(
+      Sql("insert into WoQapParameter (WorkOrderNo, WorkOrderDate, PartNo, ProcessCode,"
+          " PartParaCode, Chart) values ('WO1', '2026-02-01', 'PART1', 'TURN', 'P', '1111')"));
+  Fetch(Request("PCHT"));
+  EXPECT_EQ(Written().size(), 1u);
+  Fetch(Request("XBARR"));  // Chart codes keep their letter case.
+  EXPECT_EQ(Written().size(), 1u);
+}
+
+TEST_F(ChartDataFetchTest, ReadingChartsNeedTwoReadingsWhateverTheChartChoice) {
+  Globals().ChartDataSource = "ON";
+  JobFixture fixture;
+  fixture.Plan({{"Chart", "11"}}).Parameter({{"SampleSize", 1}}).Sample({10});
+  for (const char* code : {"XCHT", "XMRCT", "PARET", "PRECT"}) Fetch(Request(code));
+  EXPECT_TRUE(Written().empty());
+  fixture.Sample({11});
+  for (const char* code : {"XCHT", "XMRCT", "PARET", "PRECT"}) Fetch(Request(code));
+  ASSERT_EQ(Written().size(), 4u);
+  EXPECT_EQ(Written()[0].readings.size(), 2u);
+  EXPECT_EQ(Written()[0].readings[1].Reading, 11);
+}
+
+TEST_F(ChartDataFetchTest, AWindowedSourceTakesOnlyThePeriodsSamples) {
+  Globals().ChartDataSource = "SEARCH";
+  JobFixture fixture;
+  fixture.At({QDate(2026, 3, 2), QTime(8, 0)}).Sample({9, 10, 11});
+  fixture.At({QDate(2026, 3, 3), QTime(8, 0)}).Sample({20, 21, 22});
+  FetchRequest request = Request("HIST");
+  request.period = {QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(0, 0), QTime(23, 59, 59)};
+  const std::optional<ChartFetch> fetch = Fetch(request);
+  ASSERT_TRUE(fetch);
+  EXPECT_EQ(fetch->statistics.NoOfSamples, 1);
+  EXPECT_DOUBLE_EQ(fetch->statistics.XDoubleBar, 10);
+  EXPECT_EQ(fetch->readings.size(), 3u);
+  // A period without samples writes nothing.
+  request.period.from_date = request.period.to_date = QDate(2026, 3, 4);
+  Fetch(request);
+  EXPECT_EQ(Written().size(), 1u);
+}
+
+TEST_F(ChartDataFetchTest, AHistoryFetchTakesTheStoredIndicesAndLimits) {
+  JobFixture fixture({1, "P", true});
+  fixture
+      .Parameter({{"Cp", std::nullopt},
+                  {"Cpk", 1.2},
+                  {"UCLXBar", 11},
+                  {"LCLXBar", 9},
+                  {"RecalcLimitAfterSamples", 0}})
+      .Sample({9, 10, 11})
+      .Sample({10, 10, 10})
+      .Sample({11, 10, 9})
+      .Homogenise(2);
+  Globals().ChartDataSource = "ON";
+  ASSERT_TRUE(Fetch(Request("XBarR", FetchKind::kHistory)));
+  ASSERT_EQ(Written().size(), 1u);
+  const FetchStatistics& statistics = Written()[0].statistics;
+  EXPECT_EQ(statistics.CpValue, 0);
+  EXPECT_EQ(statistics.CpkValue, 1.2);
+  EXPECT_EQ(statistics.UCLXBarValue, 11);
+  EXPECT_EQ(statistics.LCLXBarValue, 9);
+  EXPECT_EQ(statistics.CountedSamples(), 2);
+  EXPECT_TRUE(Written()[0].source.history);
+  EXPECT_EQ(Globals().ChartDataSource, "HISTR");
+  // A live fetch afterwards reads the live tables, which have no such job.
+  EXPECT_FALSE(Fetch(Request("XBarR")));
+  EXPECT_EQ(Globals().ChartDataSource, "");
+}
+
+TEST_F(ChartDataFetchTest, AHistoryXChartTakesItsInitialLimitsFromTheArchivedRow) {
+  JobFixture({1, "P", true})
+      .Parameter({{"CLCalculateSpecifyInd", "S"},
+                  {"UCLInitXbar", 10.2},
+                  {"LCLInitXbar", 9.8},
+                  {"CheckSpecLmtInd", std::nullopt}})
+      .Sample({9, 10, 11});
+  ASSERT_TRUE(Fetch(Request("XCHT", FetchKind::kHistory)));
+  ASSERT_EQ(Written().size(), 1u);
+  EXPECT_EQ(Written()[0].statistics.UCLXBarValue, 10.2);
+  EXPECT_EQ(Written()[0].statistics.LCLXBarValue, 9.8);
+}
+
+TEST_F(ChartDataFetchTest, ATrendFetchWorksWeekByWeek) {
+  Globals().ChartDataSource = "SEARCH";
+  JobFixture fixture;
+  fixture.At({QDate(2026, 3, 4), QTime(8, 0)}).Sample({9, 10, 11});
+  fixture.At({QDate(2026, 3, 11), QTime(8, 0)}).Sample({10, 12, 14});
+  fixture.At({QDate(2026, 3, 18), QTime(8, 0)}).Sample({11, 11, 11});
+  FetchRequest request = Request("CPK", FetchKind::kWeekly);
+  request.period = {QDate(2026, 3, 1), QDate(2026, 3, 21), QTime(0, 0), QTime(23, 59, 59)};
+  Fetch(request);
+  ASSERT_EQ(Written().size(), 3u);
+  for (int week = 0; week < 3; ++week) {
+    EXPECT_EQ(Written()[week].statistics.NoOfSamples, 1) << week;
+    EXPECT_EQ(Written()[week].readings.size(), 3u) << week;
+    EXPECT_EQ(Written()[week].source.window->from_date, QDate(2026, 3, 1 + 7 * week)) << week;
+  }
+  EXPECT_DOUBLE_EQ(Written()[1].statistics.XDoubleBar, 12);
+  EXPECT_DOUBLE_EQ(Written()[1].statistics.RBarValue, 4);
+  EXPECT_EQ(capability.size(), 1u);
+}
+
+TEST(WeekWindowsTest, SevenDaysFromTheFirstTheLastEndingOnThePeriodsEnd) {
+  struct Case {
+    int last_day;  // Of March, from the 10th.
+    std::vector<std::pair<int, int>> weeks;
+  };
+  const Case cases[] = {
+      {16, {{10, 16}}},
+      {17, {{10, 16}, {17, 17}}},
+      {24, {{10, 16}, {17, 23}, {24, 24}}},
+      {10, {{10, 10}}},
+      {3, {{10, 3}}},  // Seven days back.
+      {2, {}},         // Eight days back.
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<int, int>> weeks;
+    for (const TimeWindow& week :
+         WeekWindows({QDate(2026, 3, 10), QDate(2026, 3, c.last_day), QTime(8, 0), QTime(17, 0)})) {
+      weeks.emplace_back(week.from_date.day(), week.to_date.day());
+      EXPECT_EQ(week.to_time, QTime(17, 0));
+    }
+    EXPECT_EQ(weeks, c.weeks) << c.last_day;
+  }
+}
+
+}  // namespace
+}  // namespace spc

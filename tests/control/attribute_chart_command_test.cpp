@@ -1,0 +1,39 @@
+#include "control/attribute_chart_command.h"
+
+#include "engine/chart_engine_state.h"
+#include "shared/global_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using AttributeChartCommandTest = DatabaseTest;
+
+TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndTheComputersName) {
+  const JobFixture fixture;
+  Globals().ComputerName = "LATHE7";
+  Execute(
+      Sql("insert into PHeader (ChartSerialNumber, PartNo, WorkOrderNo, MachineNo,"
+          " ProcessCode, PartParaCode, StationNo)"
+          " values (1, 'PART1', 'WO1', 'M1', 'TURN', 'P', 'LATHE7')"));
+  Execute(
+      Sql("insert into PDetail (ReadingNo, ChartSerialNumber, SubGroupSize, Reading, StationNo)"
+          " values (1, 1, 50, 1, 'LATHE7'), (2, 1, 50, 1, 'LATHE7'), (3, 1, 50, 0, 'OTHER')"));
+  JobRecord job;
+  static_cast<JobHeader&>(job) = fixture.header();
+  job.JobSerialNo = 1;
+  clsGeneralWeb engine;
+  engine.State().modes.DisplayMultipleControlLimits = true;
+  Globals().ParameterCodes = "P";
+  const AttributeChartLimits limits = PChartCommand(engine, job, false);
+  EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
+  EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
+  EXPECT_EQ(engine.State().job.MachineNo, "M1");
+  EXPECT_EQ(limits.reading_count, 2);
+  EXPECT_DOUBLE_EQ(limits.centre, 0.02);  // 2 / 100, with the precision of the job's parameter
+  EXPECT_EQ(limits.precision, 3);
+}
+
+}  // namespace
+}  // namespace spc

@@ -1,0 +1,196 @@
+// The job carousel on the control: its bars, its page buttons and its timer, with the clock of
+// the test standing in for the time of day.
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include "controlchart/ocx_control_chart.h"
+#include "support/host_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class CarouselTest : public DatabaseTest {
+ protected:
+  CarouselTest() {
+    for (int job = 1; job <= 3; ++job) {
+      JobFixture fixture({job, QString(QChar('A' + job - 1))});
+      for (int i = 0; i < 3; ++i) fixture.Sample({10, 10.1, 9.9});
+    }
+  }
+
+  // A monitor that pages through `jobs`, showing job 1 with code A first.
+  void Show(OcxControlChart& chart, const QString& jobs = "1;A,2;B,3;C") {
+    SetUsualHostSettings(chart, ConnectionString(), 1, "A");
+    chart.SetForAutoScroll(true);
+    chart.SetForAutoScrollJobs(jobs);
+    chart.SetDatabase("SQLITE");
+  }
+
+  template <typename Widget = QPushButton>
+  static Widget& Child(const OcxControlChart& chart, const char* name) {
+    auto* child = chart.findChild<Widget*>(name);
+    if (child == nullptr) throw std::runtime_error(std::string("no child ") + name);
+    return *child;
+  }
+
+  // The parameter on show: "A" for job 1, "B" for job 2, "C" for job 3.
+  static QString Shown(const OcxControlChart& chart) {
+    return Child<QLabel>(chart, "lblParameterBottom").text().section(' ', -1);
+  }
+  static QString Page(const OcxControlChart& chart) {
+    return Child<QLabel>(chart, "lblPageOf").text();
+  }
+
+  static void Click(const OcxControlChart& chart, const char* button) {
+    QTest::mouseClick(&Child(chart, button), Qt::LeftButton);
+  }
+
+  // One timeout of the timer, when it runs.
+  static void Fire(const OcxControlChart& chart, const char* name) {
+    auto& timer = Child<QTimer>(chart, name);
+    if (!timer.isActive()) return;
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+  }
+
+  // Lets `seconds` pass with a tick of the carousel at their end, and lets its slide run out.
+  void TickAfter(const OcxControlChart& chart, int seconds) {
+    now = now.addSecs(seconds);
+    Fire(chart, "TmrAutoScroll");
+    now = now.addSecs(1);
+    Fire(chart, "TmrSlide");
+  }
+
+  JobFixture job;
+};
+
+TEST_F(CarouselTest, TheTimerPagesBackAndForthAndTheButtonsFollow) {
+  OcxControlChart chart;
+  Show(chart);
+  EXPECT_TRUE(Child<QWidget>(chart, "FraAutoScroll").isVisibleTo(&chart));
+  EXPECT_EQ(Page(chart), "Page 1 Of 3");
+  EXPECT_EQ(Shown(chart), "A");
+
+  Child<QCheckBox>(chart, "ChkAutomaticRefresh").setChecked(true);
+  EXPECT_TRUE(Child<QCheckBox>(chart, "ChkDupAutomaticRefresh").isChecked());
+  Fire(chart, "TmrAutoScroll");  // Starts counting the period of 10 seconds.
+  std::vector<QString> shown;
+  for (int step = 0; step < 4; ++step) {
+    TickAfter(chart, 11);
+    shown.push_back(Shown(chart) + " " + Page(chart));
+    if (step == 1) {
+      EXPECT_FALSE(Child(chart, "CmdChartNext").isEnabled());
+      EXPECT_FALSE(Child(chart, "cmdDupLast").isEnabled());
+    }
+  }
+  EXPECT_THAT(shown,
+              ElementsAre("B Page 2 Of 3", "C Page 3 Of 3", "B Page 2 Of 3", "A Page 1 Of 3"));
+  EXPECT_FALSE(Child(chart, "cmdPrevious").isEnabled());
+  EXPECT_TRUE(Child(chart, "cmdLast").isEnabled());
+  EXPECT_EQ(Child<QLabel>(chart, "lblDupPageOf").text(), "Page 1 Of 3");
+
+  // Exactly the period since the last step is not yet more than it.
+  now = now.addSecs(10);
+  Fire(chart, "TmrAutoScroll");
+  EXPECT_FALSE(Child<QTimer>(chart, "TmrSlide").isActive());
+
+  Child<QCheckBox>(chart, "ChkDupAutomaticRefresh").setChecked(false);
+  EXPECT_FALSE(Child<QTimer>(chart, "TmrAutoScroll").isActive());
+  Click(chart, "cmdLast");
+  EXPECT_EQ(Shown(chart), "C");
+  Click(chart, "cmdPrevious");
+  EXPECT_EQ(Shown(chart), "B");
+  EXPECT_EQ(Page(chart), "Page 2 Of 3");
+  Click(chart, "cmdDupFirst");
+  EXPECT_EQ(Shown(chart), "A");
+  EXPECT_EQ(Page(chart), "Page 1 Of 3");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(CarouselTest, DuringTheSlideTicksAndClicksAreIgnored) {
+  OcxControlChart chart;
+  Show(chart);
+  Child<QCheckBox>(chart, "ChkAutomaticRefresh").setChecked(true);
+  Fire(chart, "TmrAutoScroll");
+  now = now.addSecs(11);
+  Fire(chart, "TmrAutoScroll");
+  auto& body = Child<QWidget>(chart, "fraMain");
+  const QPoint home = body.pos();
+  now = now.addMSecs(200);
+  Fire(chart, "TmrSlide");
+  EXPECT_LT(body.x(), home.x());  // On its way out to the left.
+  Click(chart, "cmdLast");
+  now = now.addSecs(11);
+  Fire(chart, "TmrAutoScroll");
+  EXPECT_EQ(Shown(chart), "A");  // The old job slides out.
+
+  Fire(chart, "TmrSlide");
+  EXPECT_EQ(body.pos(), home);
+  EXPECT_EQ(Shown(chart), "B");
+  EXPECT_EQ(Page(chart), "Page 2 Of 3");
+}
+
+TEST_F(CarouselTest, TheFrequencyBoxesSetOnePeriod) {
+  OcxControlChart chart;
+  Show(chart);
+  auto& timer = Child<QTimer>(chart, "TmrAutoScroll");
+  QTest::keyClicks(&Child<QLineEdit>(chart, "txtDupAutoscrollFreq"), "5");
+  EXPECT_FALSE(timer.isActive());  // Automatic paging is off.
+  Child<QCheckBox>(chart, "ChkDupAutomaticRefresh").setChecked(true);
+  EXPECT_EQ(timer.interval(), 100);
+  auto& frequency = Child<QLineEdit>(chart, "txtAutoscrollFreq");
+  frequency.clear();
+  QTest::keyClicks(&frequency, "2.5");
+  EXPECT_EQ(timer.interval(), 2500);
+  EXPECT_EQ(Child<QLineEdit>(chart, "txtDupAutoscrollFreq").text(), "2.5");
+  frequency.clear();
+  QTest::keyClicks(&frequency, "never");
+  EXPECT_FALSE(timer.isActive());
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(CarouselTest, BadEntriesAndLostJobsNeverStopTheCarousel) {
+  OcxControlChart chart;
+  Show(chart, "1;A,7,9;Z,x;B,3;C");
+  ASSERT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors().front().toStdString(), HasSubstr("7, x;B"));
+  EXPECT_EQ(Page(chart), "Page 1 Of 5");
+
+  Child<QCheckBox>(chart, "ChkAutomaticRefresh").setChecked(true);
+  Fire(chart, "TmrAutoScroll");
+  TickAfter(chart, 11);  // Job 9 is no more: nothing to show, and no halt.
+  EXPECT_EQ(Page(chart), "Page 3 Of 5");
+  EXPECT_EQ(Child<QLabel>(chart, "lblParameterBottom").text(), "");
+  TickAfter(chart, 11);
+  EXPECT_EQ(Shown(chart), "C");
+  EXPECT_EQ(Page(chart), "Page 5 Of 5");
+  TickAfter(chart, 11);
+  EXPECT_EQ(Page(chart), "Page 1 Of 5");
+  TickAfter(chart, 11);
+  EXPECT_EQ(Page(chart), "Page 5 Of 5");
+  EXPECT_EQ(dialogs.Errors().size(), 2);  // Job 9 is reported once, and passed over since.
+
+  OcxControlChart empty;
+  Show(empty, "");
+  EXPECT_EQ(Page(empty), "");
+  for (const char* button : {"cmdFirst", "cmdPrevious", "CmdChartNext", "cmdLast"}) {
+    EXPECT_FALSE(Child(empty, button).isEnabled()) << button;
+  }
+}
+
+}  // namespace
+}  // namespace spc

@@ -1,0 +1,163 @@
+#include "control/point_deletion.h"
+
+#include <gmock/gmock.h>
+
+#include "control/job_recalculation.h"
+#include "model/job_load.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PointDeletionTest : public DatabaseTest {
+ protected:
+  PointDeletionTest() { job.Sample({10, 11, 12}).Sample({11, 12, 13}); }
+
+  std::vector<JobRecord> Loaded() { return LoadJobData(1, "P", false).Jobs; }
+
+  QStringList Readings() {
+    return RowsOf(Sql("select SampleNo, ReadingSerialNo from JobReading order by 1, 2"));
+  }
+
+  JobFixture job;
+};
+
+TEST_F(PointDeletionTest, ARefusedDeletionAsksNothingAndKeepsEveryRow) {
+  job.OpenSample({12, 13});
+  const QStringList before = Readings();
+  struct Case {
+    ChartCode chart;
+    int point;  // Among the readings: 6 and 7 are those of the open sample.
+    bool history;
+  };
+  for (const Case& c : {Case{ChartCode::kXBarR, 0, false},        // The open sample holds readings.
+                        Case{ChartCode::kIndividuals, 6, false},  // Not its last reading.
+                        Case{ChartCode::kIndividuals, 0, false},  // An earlier sample.
+                        Case{ChartCode::kIndividuals, 7, true}}) {
+    std::vector<JobRecord> jobs = Loaded();
+    dialogs.shown.clear();
+    const DeletionResult result = DeleteChartSampleReading(
+        jobs, {.chart = c.chart, .point = c.point, .clicked_sample = 1, .history = c.history});
+    EXPECT_FALSE(result.deleted);
+    EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete Record!")) << c.point;
+    EXPECT_EQ(Readings(), before);
+  }
+}
+
+TEST_F(PointDeletionTest, ASampleOfAClosedRevisionStays) {
+  job.Parameter({{"MonthCtrlLimits", -1}});  // No sample may change.
+  std::vector<JobRecord> jobs = Loaded();
+  EXPECT_FALSE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+          .deleted);
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("This sample belongs to a closed control-limit "
+                                           "revision and cannot be deleted."));
+  EXPECT_EQ(Readings().size(), 6);
+}
+
+TEST_F(PointDeletionTest, TheLastReadingOfTheOpenSampleGoesAloneWithItsActions) {
+  job.OpenSample({12, 13});
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+          "values (1, 'P', 3, 1)"));
+  std::vector<JobRecord> jobs = Loaded();
+  const DeletionResult result =
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXmr, .point = 7});
+  EXPECT_TRUE(result.deleted);
+  EXPECT_FALSE(result.work);
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+  EXPECT_EQ(Readings().back(), "3|1");
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
+  EXPECT_EQ(jobs.front().Parameters.front().LastReadingSerialNo, 1);
+}
+
+TEST_F(PointDeletionTest, ASampleGoesAndTheNextSampleFollowsTheLastOneLeft) {
+  job.Sample({9, 10, 11});
+  std::vector<JobRecord> jobs = Loaded();
+  const DeletionResult result =
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 1, .clicked_sample = 2});
+  ASSERT_TRUE(result.work);
+  EXPECT_EQ(result.work->SampleCount, 2);
+  const ParameterRecord& parameter = jobs.front().Parameters.front();
+  EXPECT_EQ(parameter.NextSampleNo, 4);
+  EXPECT_EQ(parameter.SampleNos, (std::vector<int>{1, 1, 1, 3, 3, 3}));
+}
+
+TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+          "values (1, 'P', 1, 2)"));
+  std::vector<JobRecord> jobs = Loaded();
+  dialogs.answers = {Answer::kYes, Answer::kNo};
+  EXPECT_FALSE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+          .deleted);
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Are you sure you want to delete this sample?",
+                          "Trends have been raised. Do you want to delete the sample?"));
+  EXPECT_EQ(Readings().size(), 6);
+}
+
+TEST_F(PointDeletionTest, ASingleInstrumentReadingLeavesTheLastReadingBeforeIt) {
+  JobFixture({2, "A"})
+      .Job({{"SingleInstrument", "Y"}})
+      .Parameter({{"SampleSize", 5}})
+      .OpenSample({10.1, 10.2});
+  JobFixture({2, "B"}).Parameter({{"SampleSize", 5}}).OpenSample({5.1, 5.2});
+  std::vector<JobRecord> jobs = LoadJobData(2, "A", false).Jobs;
+  dialogs.answers = {Answer::kNo, Answer::kYes};
+  ASSERT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kIndividuals, .point = 1}).deleted);
+  const ParameterRecord& parameter = jobs.front().Parameters.front();
+  EXPECT_EQ(parameter.LastReading, "10.1");
+  EXPECT_EQ(parameter.LastReadingSerialNo, 1);
+  EXPECT_THAT(
+      RowsOf(Sql("select PartParaCode, ReadingSerialNo from JobReading where JobSerialNo = 2")),
+      ElementsAre("A|1", "B|1"));
+}
+
+TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
+  std::vector<JobRecord> jobs = Loaded();
+  for (const std::optional<int> point : {std::optional<int>(), std::optional<int>(99)}) {
+    EXPECT_FALSE(
+        DeleteChartSampleReading(jobs, {.chart = ChartCode::kXmr, .point = point}).deleted);
+  }
+  EXPECT_FALSE(DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0}).deleted);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+TEST_F(PointDeletionTest, TheLastCompleteSampleIsTheOneBeforeReadingsWithoutARow) {
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 2);
+  job.OpenSample({12});
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 2);
+  Execute(Sql("update JobReading set SampleNo = 5 where SampleNo = 3"));
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 4);
+  Execute(Sql("delete from JobReading"));
+  Execute(Sql("delete from JobSample"));
+  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 0);
+}
+
+TEST_F(PointDeletionTest, WithOnlyHomogenisedSamplesTheLimitsStartOverWithoutIndices) {
+  job.Parameter({{"CLCalculateSpecifyInd", "S"},
+                 {"UCLInitXbar", 12.345},
+                 {"LCLInitXbar", 9.5},
+                 {"UCLRInitValue", 3},
+                 {"LCLRInitValue", 0},
+                 {"Cp", 2}});
+  job.Homogenise(1).Homogenise(2);
+  const std::vector<JobRecord> jobs = Loaded();
+  const ParameterInWork work =
+      UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false);
+  EXPECT_DOUBLE_EQ(work.UCLXBar, 12.345);
+  EXPECT_DOUBLE_EQ(work.LCLXBar, 9.5);
+  EXPECT_DOUBLE_EQ(work.UCLr, 3);
+  EXPECT_EQ(work.Cp, 0);
+  EXPECT_EQ(work.Ppk, 0);
+}
+
+}  // namespace
+}  // namespace spc

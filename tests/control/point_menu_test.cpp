@@ -1,0 +1,308 @@
+// Clicks on the control's chart: the readout of a point, and the remark and deletion of its menu.
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+#include "controlchart/ocx_control_chart.h"
+#include "platform/environment.h"
+#include "platform/user_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class PointMenuTest : public DatabaseTest {
+ protected:
+  void Show(const QString& code = "P") {
+    chart.resize(1024, 700);
+    chart.SetConnString(ConnectionString());
+    chart.SetJobSerialNo(1);
+    chart.SetParameterCodes(code);
+    chart.SetFilterCount(20);
+    chart.SetVisibleButton(true);
+    chart.SetVisibleAddDeleteMenu(1);
+    chart.SetRoleID("ADMIN");
+    chart.SetDatabase("SQLITE");
+  }
+
+  QWidget& Canvas() { return *chart.findChild<QWidget*>("pctCanvas4"); }
+  QLabel& Readout() { return *chart.findChild<QLabel*>("lblReadingToolTip"); }
+  QMenu& Menu() { return *chart.findChild<QMenu*>("mnuSampleRemark"); }
+  QAction& Entry(const char* name) { return *chart.findChild<QAction*>(name); }
+
+  // Where a left click shows a readout that starts with `caption`, searched row by row from the
+  // top, in steps smaller than a point's box.
+  QPoint Find(const QString& caption) {
+    for (int y = 2; y < Canvas().height(); y += 10) {
+      for (int x = 2; x < Canvas().width(); x += 10) {
+        QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {x, y});
+        if (!Readout().isHidden() && Readout().text().startsWith(caption)) return {x, y};
+      }
+    }
+    throw std::runtime_error("no point shows " + caption.toStdString());
+  }
+
+  // Opens the menu there and clicks the entry.
+  void Choose(QPoint at, const char* entry) {
+    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+    QAction& action = Entry(entry);
+    ASSERT_TRUE(action.isVisible() && action.isEnabled()) << entry;
+    QTest::mouseClick(&Menu(), Qt::LeftButton, {}, Menu().actionGeometry(&action).center());
+    QCoreApplication::processEvents();
+  }
+
+  static QStringList JobRows() {
+    return RowsOf(Sql("select * from JobSample order by SampleNo")) +
+           RowsOf(Sql("select * from JobReading order by SampleNo, ReadingSerialNo")) +
+           RowsOf(Sql("select * from CorrectiveAction")) +
+           RowsOf(Sql("select * from EventRemarks")) +
+           RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCpk from JobParameter"));
+  }
+
+  OcxControlChart chart;
+};
+
+class SampleOfFiveTest : public PointMenuTest {
+ protected:
+  SampleOfFiveTest() {
+    JobFixture job;
+    job.Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
+    for (int i = 0; i < 6; ++i) job.Sample({10, 10.5, 11, 11.5, 12});
+    job.Sample({12.1, 12.3, 12.5, 12.7, 12.9});
+    Show();
+  }
+};
+
+TEST_F(SampleOfFiveTest, ALeftClickShowsTheSampleItsReadingsAndItsOperator) {
+  const QPoint at = Find("   Sample No :  7");
+  const QString text = Readout().text();
+  EXPECT_THAT(text.toStdString(),
+              StartsWith("   Sample No :  7" + std::string(15, ' ') + "XBar : 12.5\n    Date : "));
+  EXPECT_THAT(text.toStdString(),
+              HasSubstr("\n    Readings\n" + std::string(58, '-') +
+                        "\n    12.1\n    12.3\n    12.5\n    12.7\n    12.9\n"));
+  EXPECT_THAT(text.toStdString(), HasSubstr("Operator : "));
+  EXPECT_TRUE(chart.rect().contains(Readout().geometry()));
+  const auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  EXPECT_EQ(grid.item(grid.rowCount() - 1, grid.currentColumn())->text(), "7");
+  // Moving over the point shows nothing by itself; a click beside every point hides the readout.
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {1, 1});
+  QTest::mouseMove(&Canvas(), at);
+  EXPECT_TRUE(Readout().isHidden());
+}
+
+TEST_F(SampleOfFiveTest, EveryReadoutStaysInsideTheControl) {
+  // The last point stands at the right edge of the chart.
+  Find("   Sample No :  7");
+  const QRect shown = Readout().geometry();
+  chart.resize(640, 480);
+  QCoreApplication::processEvents();
+  Find("   Sample No :  7");
+  EXPECT_TRUE(chart.rect().contains(Readout().geometry())) << shown.width();
+}
+
+TEST_F(SampleOfFiveTest, TheMenuOffersRemarkAndDeletionByRole) {
+  const QPoint at = Find("   Sample No :  2");
+  struct Case {
+    QString role;
+    int add_delete_menu;
+    bool remark_shown, remark_enabled, delete_shown, delete_enabled;
+  };
+  for (const Case& c :
+       {Case{"OPER", 0, true, true, true, false}, Case{"OPER", 1, true, true, true, false},
+        Case{"ADMIN", 1, true, true, true, true}, Case{"ADMIN", 0, false, false, false, false}}) {
+    chart.SetRoleID(c.role);
+    chart.SetVisibleAddDeleteMenu(c.add_delete_menu);
+    chart.SetDatabase("SQLITE");
+    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+    const QString what = c.role + QString::number(c.add_delete_menu);
+    EXPECT_EQ(Entry("mnuAddRemark").isVisible(), c.remark_shown) << what.toStdString();
+    EXPECT_EQ(Entry("mnuAddRemark").isEnabled(), c.remark_enabled) << what.toStdString();
+    EXPECT_EQ(Entry("mnuDeleteReading").isVisible(), c.delete_shown) << what.toStdString();
+    EXPECT_EQ(Entry("mnuDeleteReading").isEnabled(), c.delete_enabled) << what.toStdString();
+    EXPECT_TRUE(Readout().isHidden());
+    Menu().hide();
+  }
+  // Beside every point there is nothing to remark on or to delete.
+  QTest::mouseClick(&Canvas(), Qt::RightButton, {}, {1, 1});
+  EXPECT_FALSE(Entry("mnuAddRemark").isVisible());
+  EXPECT_FALSE(Entry("mnuDeleteReading").isVisible());
+}
+
+TEST_F(SampleOfFiveTest, ARemarkIsStoredAsTypedChangedAndClearedButCancelChangesNothing) {
+  Globals().WebdashboardFlag = true;
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "SrNo, Remarks, MachineEvent) values (1, 'P', 2, 0, 7, 'EV1', 'Y')"));
+  const QPoint at = Find("   Sample No :  2");
+  const QString typed = "it's \"odd\"\r\n<b>bold</b>";
+  dialogs.typed = {typed};
+  Choose(at, "mnuAddRemark");
+  const Sql remarks("select Remarks, MachineEvent, Reading from EventRemarks order by SrNo");
+  EXPECT_THAT(RowsOf(remarks), ElementsAre(typed + "|N|11", "EV1|Y|NULL"));
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, at);
+  EXPECT_THAT(Readout().text().toStdString(), HasSubstr("Remarks - it's \"odd\"\n<b>bold</b>"));
+  EXPECT_EQ(Readout().textFormat(), Qt::PlainText);
+
+  dialogs.typed = {std::nullopt};
+  Choose(at, "mnuAddRemark");
+  EXPECT_EQ(dialogs.prompts.back().text, "Change the remarks");
+  EXPECT_EQ(dialogs.prompts.back().initial, typed);
+  dialogs.typed = {"  "};
+  Choose(at, "mnuAddRemark");
+  EXPECT_THAT(RowsOf(remarks), ElementsAre("EV1|Y|NULL"));
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code3, Code4 from AuditLog")),
+              ElementsAre("EventRemarks|I|2|0", "EventRemarks|D|2|0"));
+}
+
+TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
+  Globals().WebdashboardFlag = true;
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend, "
+          "CorrectiveAction, CorrectiveActionTakenDate) values (1, 'P', 2, 1, 'Reset', "
+          "'2026-03-02')"));
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "Remarks) values (1, 'P', 2, 0, 'Chip')"));
+  const QStringList before = JobRows();
+  const QPoint at = Find("   Sample No :  2");
+  for (const std::deque<Answer>& answers :
+       {std::deque{Answer::kNo}, std::deque{Answer::kYes, Answer::kNo}}) {
+    dialogs.answers = answers;
+    Choose(at, "mnuDeleteReading");
+    EXPECT_EQ(JobRows(), before);
+  }
+  const auto send = CurrentEnvironment().before_statement;
+  // Every statement up to the deletion's commit fails in turn.
+  for (int failing = 1;; ++failing) {
+    int sent = 0;
+    bool committed = false;
+    CurrentEnvironment().before_statement = [&](std::string_view text) {
+      committed = committed || text == "COMMIT";
+      if (!committed && ++sent == failing) throw std::runtime_error("the connection dropped");
+      send(text);
+    };
+    dialogs.answers = {Answer::kYes, Answer::kYes};
+    Choose(at, "mnuDeleteReading");
+    CurrentEnvironment().before_statement = send;
+    if (sent < failing) break;
+    EXPECT_EQ(JobRows(), before) << failing;
+    EXPECT_FALSE(chart.DeleteOperation());
+  }
+  EXPECT_TRUE(chart.DeleteOperation());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")),
+              ElementsAre("1", "3", "4", "5", "6", "7"));
+}
+
+TEST_F(SampleOfFiveTest, WithTheShiftKeyAClickShowsTheMachineEventsAlone) {
+  Execute(Sql("insert into Parameter values ('EV1', 'MEVENT', 'Tool change')"));
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "SrNo, Remarks, MachineEvent, RemarksDate, RemarksTime) values "
+          "(1, 'P', 2, 3, 7, 'EV1', 'Y', '2026-03-02', '08:01:30 AM')"));
+  const QPoint two = Find("   Sample No :  2");
+  const QPoint three = Find("   Sample No :  3");
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::ShiftModifier, two);
+  EXPECT_EQ(Readout().text(),
+            "    Event Date : 02-Mar-2026    08:01:30 AM\n    Machine Event : Tool change\n\n");
+  QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::ShiftModifier, three);
+  EXPECT_TRUE(Readout().isHidden());
+}
+
+TEST_F(SampleOfFiveTest, NumberedComponentsCannotBeDeleted) {
+  chart.SetComponentNoo(true);
+  Execute(Sql("update JobReading set BatchNo = '7'"));
+  const QStringList before = JobRows();
+  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete,Component No. is assigned"));
+  EXPECT_EQ(JobRows(), before);
+}
+
+TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {
+  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
+  Execute(Sql("update WoQapParameter set Chart = '22212112'"));
+  Show();
+  QTest::mouseClick(&Canvas(), Qt::RightButton, {}, {1, 1});
+  for (const auto& [entry, offered] :
+       {std::pair("mnuXBarR", true), std::pair("mnuXBarS", true), std::pair("mnuHistogram", true),
+        std::pair("mnuXChart", true), std::pair("mnuXMRChart", false),
+        std::pair("mnuMedianchart", true)}) {
+    EXPECT_EQ(Entry(entry).isVisible(), offered) << entry;
+  }
+  EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XBARR");
+}
+
+TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 2},
+                 {"LSLValue", 4},
+                 {"USLValue", 16},
+                 {"PrecisionInd", 1},
+                 {"ServerId", std::nullopt}});
+  job.Sample({9, 11}).Sample({20, 24}).Sample({10, 12});
+  Show();
+  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "3"));
+  EXPECT_THAT(RowsOf(Sql("select distinct SampleNo from JobReading")), ElementsAre("1", "3"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Pp, Cpk, Ppk from JobParameter")),
+              ElementsAre("1.55|1.55|1.42|1.42"));
+  EXPECT_THROW(Find("   Sample No :  2"), std::runtime_error);
+}
+
+TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
+  Globals().WebdashboardFlag = true;
+  for (const char* code : {"A", "B", "C"}) {
+    JobFixture job({1, code});
+    job.Job({{"SingleInstrument", "Y"}}).Parameter({{"SampleSize", 3}});
+    job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 11});
+  }
+  Execute(Sql("update JobParameter set Cp = 9"));
+  Show("A");
+  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode, SampleNo from JobSample")),
+              ElementsAre("A|1", "A|3", "B|1", "B|3", "C|1", "C|3"));
+  EXPECT_EQ(RowsOf(Sql("select * from AuditLog where InsUpdDelFlag = 'D'")).size(), 12);
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode from JobParameter where Cp <> 9")), ElementsAre("A"));
+}
+
+TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQuestion) {
+  for (const auto& [code, first] : {std::pair("A", 10.1), std::pair("B", 5.1)}) {
+    JobFixture job({1, code});
+    job.Job({{"SingleInstrument", "Y"}}).Parameter({{"SampleSize", 5}});
+    job.OpenSample({first, first + 0.1});
+  }
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show("A");
+  Entry("mnuXChart").trigger();
+  const QPoint at = Find("Reading No. : 2");
+  const Sql readings("select PartParaCode, ReadingSerialNo, Reading from JobReading");
+  const QStringList before = RowsOf(readings);
+  dialogs.answers = {Answer::kNo, Answer::kNo};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_EQ(RowsOf(readings), before);
+  dialogs.shown.clear();
+  dialogs.answers = {Answer::kNo, Answer::kYes};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Are you sure Do you want to delete reading only for the selected "
+                          "Parameter?",
+                          "Are you sure Do you want to delete reading for all parameter?"));
+  EXPECT_THAT(RowsOf(readings), ElementsAre("A|1|10.1", "B|1|5.1"));
+  // The chart shows it no longer.
+  EXPECT_THROW(Find("Reading No. : 2"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace spc

@@ -1,0 +1,87 @@
+#include "control/point_readout.h"
+
+#include <gmock/gmock.h>
+
+namespace spc {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const QString kValue = "12.5\r\n    Date : 02-Mar-2026\r\n    Time : 08:06:00 AM";
+
+ReadoutPoint SampleOfFive(int number = 7) {
+  return {.chart = ChartCode::kXBarR,
+          .number = number,
+          .value = kValue,
+          .operator_name = "ANNA",
+          .readings = {"12.1", "12.3", "12.5", "12.7", "12.9"},
+          .sample_size = 5};
+}
+
+TEST(PointReadoutTest, ASampleWithoutNotesShowsItsValueOperatorAndReadings) {
+  const Readout readout = ComposeReadout(SampleOfFive());
+  EXPECT_EQ(readout.text, "   Sample No :  7" + QString(15, u' ') + "XBar : " + kValue +
+                              "\r\n    Operator : ANNA\r\n    Readings\r\n" + QString(58, u'-') +
+                              "\r\n    12.1\r\n    12.3\r\n    12.5\r\n    12.7\r\n    12.9\r\n");
+  EXPECT_EQ(readout.width, 1995);
+  EXPECT_EQ(readout.height, 3040);
+}
+
+TEST(PointReadoutTest, TheSampleNumberIsPaddedByItsDigits) {
+  for (const auto& [number, gap] : {std::pair(7, 15), std::pair(42, 13), std::pair(123, 11)}) {
+    const QString text = ComposeReadout(SampleOfFive(number)).text;
+    EXPECT_TRUE(
+        text.startsWith("   Sample No :  " + QString::number(number) + QString(gap, u' ') + "XBar"))
+        << number;
+  }
+}
+
+TEST(PointReadoutTest, NotesBreakTheValueBeforeItsDateAndGrowTheReadout) {
+  ReadoutPoint point = SampleOfFive();
+  point.remarks = QString(30, u'r');
+  const Readout readout = ComposeReadout(point);
+  // The text runs together and breaks again before the date.
+  EXPECT_THAT(readout.text.toStdString(),
+              StartsWith("   Sample No :  7             XBar : 12.5    \r\n"
+                         "Date : 02-Mar-2026    Time : 08:06:00 AMOperator : ANNA\r\n"));
+  EXPECT_THAT(readout.text.toStdString(),
+              HasSubstr("    Remarks - " + std::string(30, 'r') + std::string(50, ' ')));
+  // Three lines of 30: 2820, one more line for the fifth reading of the sample, and the margin.
+  EXPECT_EQ(readout.width, 3750);
+  EXPECT_EQ(readout.height, 2820 + 240 + 300);
+}
+
+TEST(PointReadoutTest, ARangePointOfTheDeviationChartHasNoValueLine) {
+  ReadoutPoint point = SampleOfFive();
+  point.chart = ChartCode::kXBarS;
+  point.lower = true;
+  EXPECT_THAT(ComposeReadout(point).text.toStdString(),
+              StartsWith("Sample No :  7           \r\n    Operator : ANNA"));
+}
+
+TEST(PointReadoutTest, AReadingShowsItsPlaceValueRemarkAndOperator) {
+  const ReadoutPoint reading{.chart = ChartCode::kIndividuals,
+                             .number = 4,
+                             .value = "10.2",
+                             .remarks = "Tool\r\nchanged\r\nhere",
+                             .operator_name = "ANNA"};
+  const Readout readout = ComposeReadout(reading);
+  EXPECT_EQ(readout.text,
+            "Reading No. : 4\r\n    Reading : 10.2\r\n    Remarks - Tool\r\nchanged\r\nhere\r\n"
+            "    Operator : ANNA");
+  // Two line breaks make four lines: 4 * 250 + 1000, and the margin.
+  EXPECT_EQ(readout.height, 2300);
+  ReadoutPoint pre_control = reading;
+  pre_control.chart = ChartCode::kPreControl;
+  pre_control.remarks.clear();
+  EXPECT_EQ(ComposeReadout(pre_control).text,
+            "Reading No. : 4\r\n    Reading : 10.2    Operator : ANNA");
+}
+
+TEST(PointReadoutTest, AHistogramHasNoReadout) {
+  EXPECT_TRUE(ComposeReadout({.chart = ChartCode::kHistogram, .number = 1}).text.isEmpty());
+}
+
+}  // namespace
+}  // namespace spc
