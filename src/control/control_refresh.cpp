@@ -77,13 +77,14 @@ void OcxControlChart::Private::Refresh() {
     }
     if (!Load()) return;
     const ParameterRecord& first = *CurrentParameter();
+    // The P chart's limits are taken with this job's count of readings.
+    reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
+    engine.State().limits.ReadingCountControl = reading_count;
     if (IsAttributeChart(first)) {
       PChart();
     } else {
       DrawChart();
     }
-    reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
-    engine.State().limits.ReadingCountControl = reading_count;
     if (reading_count == 0) {
       grid_sample_size = sample_size;
       grid.Rebuild(selection.FilterCount, grid_sample_size, ChartOfReadings());
