@@ -10,6 +10,7 @@
 
 #include "control/control_private.h"
 #include "control/reading_statistics.h"
+#include "limits/sample_queries.h"
 #include "model/job_list.h"
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
@@ -140,15 +141,7 @@ void OcxControlChart::SetDatabase(const QString& database) {
 QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_code,
                                     int recalculation_samples) {
   const ParameterKey key{job_serial_no, part_para_code.trimmed(), d_->selection.HistoryJob};
-  const Sql samples = key.Table(JobTable::kSample);
-  const Sql first = SelectFirst(recalculation_samples, Sql("js.SampleNo"),
-                                Sql("from {} js where {} and js.HomogenizationInd = 'N' "
-                                    "order by js.SampleNo",
-                                    samples, key.Condition("js")));
-  const Sql statement =
-      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(*) from {} where {} and "
-          "HomogenizationInd = 'N' and SampleNo in ({})",
-          samples, key.Condition(), first);
+  const Sql statement = SumsSqlForFirstSamples(key, recalculation_samples);
   return QString::fromStdString(statement.text());
 }
 

@@ -53,13 +53,13 @@ std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& 
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n) {
   const Sql first_samples =
       SelectFirst(n, Sql("js.SampleNo"),
-                  Sql("from {} js where {} and js.HomogenizationInd = 'N' order by js.SampleNo",
-                      key.Table(JobTable::kSample), key.Condition("js")));
+                  Sql("from {} js where {} and {} order by js.SampleNo",
+                      key.Table(JobTable::kSample), key.Condition("js"), NotHomogenised("js")));
   return Sql(
       "select sum(jobsample.XBar), sum(jobsample.SampleRange), sum(jobsample.StdDeviation), "
-      "count(*) from {} jobsample where {} and jobsample.HomogenizationInd = 'N' and "
-      "jobsample.SampleNo in ({})",
-      key.Table(JobTable::kSample), key.Condition("jobsample"), first_samples);
+      "count(*) from {} jobsample where {} and {} and jobsample.SampleNo in ({})",
+      key.Table(JobTable::kSample), key.Condition("jobsample"), NotHomogenised("jobsample"),
+      first_samples);
 }
 
 }  // namespace spc

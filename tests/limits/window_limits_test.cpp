@@ -98,11 +98,12 @@ TEST_F(WindowLimitsTest, HomogenisedSamplesTakeNoPosition) {
   EXPECT_FALSE(AveragesForLastSamples(key, 6));
 }
 
-TEST_F(WindowLimitsTest, FirstSamplesCountOnlySamplesMarkedN) {
+TEST_F(WindowLimitsTest, FirstSamplesLeaveHomogenisedSamplesOutAndCountUnmarkedOnes) {
   const ParameterKey key{1, "P"};
   JobFixture job(key);
   for (const double mean : {1.0, 2.0, 3.0, 4.0}) job.Sample({mean, mean, mean});
-  Execute(Sql("update JobSample set HomogenizationInd = null where SampleNo = 2"));
+  job.Homogenise(2);
+  Execute(Sql("update JobSample set HomogenizationInd = null where SampleNo = 3"));
   const SampleSums sums = ReadSums(SumsSqlForFirstSamples(key, 2));
   EXPECT_EQ(sums.count, 2);
   EXPECT_DOUBLE_EQ(sums.means, 4);  // Samples 1 and 3.
