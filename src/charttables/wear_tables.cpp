@@ -134,6 +134,8 @@ WearTrend FillChartIndex(const QString& station, const QString& instrument) {
       if (line) WriteLine(serial, station, *history, *line);
     });
     if (!line) continue;
+    trend.CalStepLSL = history->lower_limit;
+    trend.CalStepUSL = history->upper_limit;
     ReadStepHeader(instrument, step.code, trend);
     trend.CalibrationFrequency = history->frequency;
     trend.CalStepCode = step.code;

@@ -197,7 +197,7 @@ void ShowWearHeader(ChartEngineState& engine, ChartCanvas& canvas, const WearIns
       GetResString(kFrequencyText) + " : " + QString::number(trend.CalibrationFrequency),
       GetResString(kStepText) + " : " + trend.CalStepCode + " - " + trend.CalStepDesc};
   for (int k = 0; k < 5; ++k) writer.Write({left, (k + 2) * pitch}, lines[k]);
-  if (engine.layout.Chkprint) canvas.Box({w / 20, 6.6 * pitch}, {9 * w / 10, 6.6 * pitch}, kBlack);
+  if (engine.layout.Chkprint) canvas.Box({w / 20, 7 * pitch}, {9 * w / 10, 7 * pitch}, kBlack);
   writer.Write({w / 2.5, pitch}, GetResString(kTitleText));
 }
 
