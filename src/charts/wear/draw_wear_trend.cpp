@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/wear/wear_texts.h"
 #include "engine/chart_numbers.h"
 #include "engine/chart_text.h"
 #include "platform/date_text.h"
@@ -19,12 +20,8 @@ using colours::kBlack;
 using colours::kBlue;
 using colours::kGreen;
 
-constexpr int kWearText = 3849;
-constexpr int kFirstEstimateText = 3853;
 constexpr int kValueRowText = 3856;
 constexpr int kDateRowText = 2092;
-constexpr int kUpperLimitText = 2246;
-constexpr int kLowerLimitText = 2251;
 
 class WearPage {
  public:
@@ -83,7 +80,7 @@ void WearPage::Scale() {
          TextStyle::kRight);
   }
   const bool printing = engine_.layout.Chkprint;
-  Text({printing ? W() / 30 : W() / 16, q_ + 4 * q_ / 8 - q_ / 20}, GetResString(kWearText),
+  Text({printing ? W() / 30 : W() / 16, q_ + 4 * q_ / 8 - q_ / 20}, GetResString(wear_texts::kWear),
        TextStyle::kUpwards);
 }
 
@@ -93,9 +90,11 @@ void WearPage::Limits() {
   Text({(printing ? 0.06 : 0.05) * W(), q_ + q_ / 8 + q_ / 0.815}, GetResString(kValueRowText),
        TextStyle::kChart);
   FrameLine({W() / 10, q_ + q_ / 8}, {9 * W() / 10, q_ + q_ / 8});
-  Text({0.91 * W(), q_ + q_ / 8 - q_ / 32}, GetResString(kUpperLimitText), TextStyle::kChart);
+  Text({0.91 * W(), q_ + q_ / 8 - q_ / 32}, GetResString(wear_texts::kUpperLimit),
+       TextStyle::kChart);
   FrameLine({W() / 10, q_ + 7 * q_ / 8}, {9 * W() / 10, q_ + 7 * q_ / 8});
-  Text({0.91 * W(), q_ + 7 * q_ / 8 - q_ / 32}, GetResString(kLowerLimitText), TextStyle::kChart);
+  Text({0.91 * W(), q_ + 7 * q_ / 8 - q_ / 32}, GetResString(wear_texts::kLowerLimit),
+       TextStyle::kChart);
   clsChart& scale = engine_.upper_scale;
   scale.Setucl(trend_.CalStepUSL);
   scale.Setlcl(trend_.CalStepLSL);
@@ -133,8 +132,8 @@ void WearPage::Hover(std::size_t row, double x, bool moved) {
   point.box = HoverBox::Around(x, engine_.upper_scale.ScreenY(shown));
   point.box2 = HoverBox::Around(x, engine_.upper_scale.ScreenY(wear.estimate));
   if (Globals().CustomerLogFolder) return;
-  point.label = GetResString(kWearText) + " : " + Number(wear.wear) + "\r\n";
-  const QString estimate = row == 0 ? GetResString(kFirstEstimateText) : "Estimate Wear Value";
+  point.label = GetResString(wear_texts::kWear) + " : " + Number(wear.wear) + "\r\n";
+  const QString estimate = row == 0 ? GetResString(wear_texts::kEstimate) : "Estimate Wear Value";
   point.label2 = estimate + " : " + Number(wear.estimate) + "\r\n";
 }
 

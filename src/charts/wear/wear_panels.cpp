@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "charts/common/chart_writer.h"
+#include "charts/wear/wear_texts.h"
 #include "engine/chart_text.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
@@ -28,11 +29,7 @@ constexpr int kLocationText = 1075;
 constexpr int kFrequencyText = 3846;
 constexpr int kStepText = 3847;
 constexpr int kListText = 3848;
-constexpr int kLowerLimitText = 2251;
-constexpr int kUpperLimitText = 2246;
 constexpr int kPredictedText = 3852;
-constexpr int kWearText = 3849;
-constexpr int kEstimateText = 3853;
 
 // The header's line pitch, and the list's levels on screen, in twips.
 double Pitch(const ChartEngineState& engine) { return 7 * engine.layout.CanvasZoom * 23; }
@@ -127,8 +124,9 @@ class WearList {
 
 void WearList::Draw(const QString& station, const QString& instrument) {
   engine_.layout.CurrentChart = "Wear";
-  Line({GetResString(kStepText) + " - " + GetResString(kListText), GetResString(kLowerLimitText),
-        GetResString(kUpperLimitText), GetResString(kPredictedText)},
+  Line({GetResString(kStepText) + " - " + GetResString(kListText),
+        GetResString(wear_texts::kLowerLimit), GetResString(wear_texts::kUpperLimit),
+        GetResString(kPredictedText)},
        5.4, 1);
   double level = 5.41;
   double scale = 1;
@@ -161,8 +159,8 @@ void WearList::Legend() {
     double print_y;  // Of the circle, in pixels.
     double print_scale;
   };
-  const Item items[] = {{kGreen, kWearText, w / (1.99 * 0.96), 5.48, 2.5, 1.03},
-                        {kBlue, kEstimateText, w / (1.92 * 0.96), 5.705, 2.6, 1.072}};
+  const Item items[] = {{kGreen, wear_texts::kWear, w / (1.99 * 0.96), 5.48, 2.5, 1.03},
+                        {kBlue, wear_texts::kEstimate, w / (1.92 * 0.96), 5.705, 2.6, 1.072}};
   canvas_.SetFill(FillStyle::kSolid);
   for (const Item& item : items) {
     canvas_.SetFillColour(item.colour);
