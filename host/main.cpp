@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLabel>
+#include <QPrinter>
 #include <QScreen>
 
 #include <cstdio>
@@ -22,11 +24,35 @@ struct Options {
   bool customer = false;
   QString snapshot;
   QSize size{1280, 800};
+  QString chart;  // "WEAR": the instrument's wear page in place of the job's chart.
+  QString instrument = kSampleInstrument;
+  QString pdf;
 };
 
 int Fail(const QString& text) {
   std::fprintf(stderr, "chart-host: %s\n", qUtf8Printable(text));
   return 2;
+}
+
+// The wear page as a picture (a snapshot, or a window) and, when asked, printed to a PDF file.
+int ShowWearPage(spc::OcxControlChart& chart, const Options& options, QLabel& window) {
+  const QString description =
+      options.instrument == kSampleInstrument ? kSampleInstrumentDescription : QString();
+  if (!options.pdf.isEmpty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(options.pdf);
+    chart.PrintWearTrend(options.instrument, description, printer);
+  }
+  const QImage page = chart.WearTrendImage(options.instrument, description, options.size);
+  if (options.snapshot.isEmpty()) {
+    window.setPixmap(QPixmap::fromImage(page));
+    window.show();
+    return QApplication::exec();
+  }
+  if (spc::MessagesSentToStandardError() > 0) return 1;
+  if (!page.save(options.snapshot)) return Fail("cannot write " + options.snapshot);
+  return 0;
 }
 
 QString SampleJobList() {
@@ -75,6 +101,9 @@ int main(int argc, char** argv) {
       {"customer", "The customer's screen: logo, pictures and period capability."},
       {"snapshot", "Draws the job into FILE.png and ends.", "FILE.png"},
       {"size", "The window's size, such as 1024x700.", "WxH"},
+      {"chart", "WEAR: the wear page of an instrument in place of the job's chart.", "CODE"},
+      {"instrument", "The instrument NO of the wear page; the sample micrometer by default.", "NO"},
+      {"pdf", "Also prints the wear page to FILE.pdf.", "FILE.pdf"},
   });
   parser.process(application);
 
@@ -83,6 +112,10 @@ int main(int argc, char** argv) {
   options.carousel = parser.isSet("carousel");
   options.customer = parser.isSet("customer");
   options.snapshot = parser.value("snapshot");
+  options.chart = parser.value("chart").toUpper();
+  if (!options.chart.isEmpty() && options.chart != u"WEAR") return Fail("--chart takes WEAR");
+  if (parser.isSet("instrument")) options.instrument = parser.value("instrument");
+  options.pdf = parser.value("pdf");
   if (parser.isSet("size")) {
     const QStringList size = parser.value("size").split('x');
     if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0) {
@@ -132,8 +165,13 @@ int main(int argc, char** argv) {
   }
   chart.SetControlLoad(true);
   chart.SetFennickFlag(options.customer);
-  chart.show();
+  if (options.chart.isEmpty()) chart.show();
   chart.SetDatabase(options.kind);
+  if (!options.chart.isEmpty()) {
+    QLabel window;
+    window.setWindowTitle("Wear trend of " + options.instrument);
+    return ShowWearPage(chart, options, window);
+  }
 
   if (options.snapshot.isEmpty()) return QApplication::exec();
   QApplication::processEvents();

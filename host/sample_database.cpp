@@ -67,8 +67,37 @@ QString Masters() {
          "insert into Process (ProcessCode, ProcessDescription) values ('GRIND', 'Finish "
          "grinding');\n"
          "insert into UnitOfMeasurement (UomCode, UOMDescription) values ('MM', 'Millimetre');\n"
-         "insert into Instrument (InstrumentNo, Description) values ('MIC-3', 'Digital "
-         "micrometer');\n";
+         "insert into Instrument (InstrumentNo, Description, LocationCode, CalibrationFrequency) "
+         "values ('MIC-3', 'Digital micrometer', 'CELL-A', 30);\n";
+}
+
+// Two years of monthly calibrations of the micrometer: its zero creeps up and its anvils wear.
+QString CalibrationRows() {
+  struct Step {
+    const char* code;
+    const char* description;
+    double lsl, usl, start, per_day;
+  };
+  const Step steps[] = {{"ZERO", "Zero point", -0.002, 0.004, 0.0002, 0.0000025},
+                        {"ANV25", "25 mm gauge block", 0, 0.010, 0.001, 0.000009}};
+  const double wiggle[] = {0.0003, -0.0002, 0.0001, -0.0003, 0.0002, 0};
+  QString rows;
+  for (const Step& step : steps) {
+    rows += Insert("Parameter", {"ParaCode", "ParaDesc"},
+                   {Quoted(step.code), Quoted(step.description)});
+    rows += Insert("InstCalibrationMaster", {"InstrumentNo", "CalStepCode", "LSL", "USL"},
+                   {"'MIC-3'", Quoted(step.code), Number(step.lsl), Number(step.usl)});
+    const QDate first(2025, 1, 6);
+    for (int month = 0; month < 24; ++month) {
+      const QDate date = first.addMonths(month);
+      const double wear =
+          step.start + step.per_day * static_cast<double>(first.daysTo(date)) + wiggle[month % 6];
+      rows += Insert("InstrumentCalHistoryDetail",
+                     {"InstrumentNo", "CalStepCode", "CalibrationDate", "WearValue"},
+                     {"'MIC-3'", Quoted(step.code), Date(date), Number(Rounded(wear, 5))});
+    }
+  }
+  return rows;
 }
 
 // Control limits from the process as planned: X-bar/R for samples, individuals for readings.
@@ -274,7 +303,7 @@ const std::vector<SampleJob>& SampleJobs() {
 
 void CreateSampleDatabase(const QString& file) {
   if (QFileInfo::exists(file)) return;
-  QString data = Masters() + Remark();
+  QString data = Masters() + Remark() + CalibrationRows();
   for (const SampleJob& job : SampleJobs()) {
     data += "insert or ignore into PartParameter (PartParaCode, PartParaDescription) values (" +
             Quoted(job.parameter) + ", " + Quoted(job.description) + ");\n";

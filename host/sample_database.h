@@ -18,5 +18,9 @@ struct SampleJob {
 // job.
 const std::vector<SampleJob>& SampleJobs();
 
+// The micrometer whose two calibration steps have a wear history.
+inline constexpr const char* kSampleInstrument = "MIC-3";
+inline constexpr const char* kSampleInstrumentDescription = "Digital micrometer";
+
 // Creates the file unless it exists. Throws a text on failure.
 void CreateSampleDatabase(const QString& file);

@@ -144,6 +144,17 @@ class clsGeneralWeb {
   // Empties the station's index and chart tables. The station is this computer, or its network
   // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
   void FlushTemporaryTables();
+  // The instrument whose wear trend is drawn; FillChartIndex fits its calibration steps again.
+  void SetInstrument(const QString& instrument);
+  void SetInstrumentDesc(const QString& description);
+  // Replaces the station's charts with the wear charts of the instrument's calibration steps. The
+  // last step fitted is the one the wear page draws; without one the page draws no rows.
+  void FillChartIndex();
+  // The wear page: its header, the trend of the last step fitted, and the list of the station's
+  // wear charts.
+  void ShowWearHeader(ChartCanvas& canvas);
+  void DrawWearTrend(ChartCanvas& canvas);
+  void ShowWearDetail(ChartCanvas& canvas);
   // Prepare the station's charts of the job in hand: empty its tables and index each chart that
   // a parameter's options select and its data can fill. The live one checks the user's rights,
   // reads the normality settings and takes the source from the calling form; the history one

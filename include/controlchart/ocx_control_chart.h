@@ -12,6 +12,7 @@
 // thread; the screen changes when `SetDatabase` runs the refresh.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "controlchart/text_table.h"
+
+class QPrinter;
 
 namespace spc {
 
@@ -88,6 +91,11 @@ class OcxControlChart : public QWidget {
   void SetRoleID(const QString& role);
   // The same setting as SetParameterCodes, for attribute charts.
   void SetAttributiveChartPara(const QString& codes);
+
+  // The wear page of an instrument: its calibration steps are fitted again for the station, then
+  // the header, the trend of the last step and the list of the station's wear charts are drawn.
+  void PrintWearTrend(const QString& instrument, const QString& description, QPrinter& printer);
+  QImage WearTrendImage(const QString& instrument, const QString& description, QSize size);
 
   class Private;
 

@@ -1,7 +1,10 @@
 #include <QDate>
 
+#include "charts/wear/draw_wear_trend.h"
+#include "charts/wear/wear_panels.h"
 #include "charttables/chart_data_transfer.h"
 #include "charttables/station_tables.h"
+#include "charttables/wear_tables.h"
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "engine/engine_lookups.h"
@@ -115,6 +118,39 @@ void clsGeneralWeb::FlushTemporaryTables() {
         settings.DovitNetwork ? settings.NetworkStationName : settings.ComputerName;
   }
   Reporting("", [&] { spc::FlushTemporaryTables(state.job.StationNo); });
+}
+
+void clsGeneralWeb::SetInstrument(const QString& instrument) { state_->Instrument = instrument; }
+
+void clsGeneralWeb::SetInstrumentDesc(const QString& description) {
+  state_->InstrumentDesc = description;
+}
+
+void clsGeneralWeb::FillChartIndex() {
+  ChartEngineState& state = *state_;
+  state.wear = WearTrend();
+  state.upper_scale.Setucl(0);
+  state.upper_scale.Setlcl(0);
+  Reporting("", [&] {
+    const QString station = NameStation(state);
+    state.wear = spc::FillChartIndex(station, state.Instrument);
+  });
+  state.upper_scale.Setucl(state.wear.CalStepUSL);
+  state.upper_scale.Setlcl(state.wear.CalStepLSL);
+}
+
+void clsGeneralWeb::ShowWearHeader(ChartCanvas& canvas) {
+  ChartEngineState& state = *state_;
+  const QString company = CompanyName();
+  spc::ShowWearHeader(state, canvas, {state.Instrument, state.InstrumentDesc, company}, state.wear);
+}
+
+void clsGeneralWeb::DrawWearTrend(ChartCanvas& canvas) {
+  spc::DrawWearTrend(*state_, canvas, state_->wear);
+}
+
+void clsGeneralWeb::ShowWearDetail(ChartCanvas& canvas) {
+  spc::ShowWearDetail(*state_, canvas, state_->job.StationNo, state_->Instrument);
 }
 
 void clsGeneralWeb::TransferDataForChart() {

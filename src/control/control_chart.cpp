@@ -13,7 +13,8 @@ namespace {
 constexpr int kChartCanvas = 4;
 constexpr int kHistogramCanvas = 5;
 
-// The chart output of the control. The combined panel and the wear trend have no printout yet.
+// The chart output of the P chart. The combined panel has no printout yet, and the wear page has
+// an output of its own.
 class PChartOutput : public ChartOutputTargets {
  public:
   explicit PChartOutput(clsGeneralWeb& engine) : engine_(engine) {}

@@ -70,6 +70,9 @@ class OcxControlChart::Private {
   void ChooseChart(const struct MenuEntry& entry);
   // Makes the P chart current and works it out; no drawer shows it yet.
   void PChart();
+  // On the printer when `printing`.
+  void WearPage(const QString& instrument, const QString& description, ChartCanvas& canvas,
+                bool printing);
   void Redraw();
 
   OcxControlChart& control;

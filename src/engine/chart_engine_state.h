@@ -8,6 +8,7 @@
 #include "controlchart/cls_chart.h"
 #include "engine/chart_text.h"
 #include "engine/hover_table.h"
+#include "engine/wear_trend.h"
 #include "statistics/chart_constants.h"
 #include "statistics/pre_control.h"
 
@@ -106,6 +107,9 @@ struct ChartEngineState {
   double LCLxValue = 0;
   int RaisedTrendCount = 0;  // Of the last trend summary.
   SampleTrend sample_trend;
+  QString Instrument;  // Whose wear trend is drawn.
+  QString InstrumentDesc;
+  WearTrend wear;  // Of the last calibration step fitted.
 };
 
 }  // namespace spc

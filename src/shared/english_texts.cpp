@@ -6,9 +6,23 @@ namespace spc {
 
 QString EnglishText(int number) {
   static const std::map<int, const char*> kTexts = {
+      {1075, "Location"},
       {2084, "Cpk"},
+      {2092, "Date"},
+      {2246, "USL"},
+      {2251, "LSL"},
       {2372, "Ppk"},
       {2393, "Reading"},
+      {2914, "Instrument :"},
+      {3258, "Company"},
+      {3846, "Calibration Frequency (days)"},
+      {3847, "Calibration Step"},
+      {3848, "Predicted Failure"},
+      {3849, "Wear Value"},
+      {3851, "Instrument Wear Trend"},
+      {3852, "Predicted Failure Date"},
+      {3853, "Estimated Wear Value"},
+      {3856, "Wear"},
       {4021, "Capability Trend"},  // The form type of the capability trend charts.
       {4419, "This sample belongs to a closed control-limit revision and cannot be deleted."},
   };

@@ -1,0 +1,74 @@
+// The wear page of an instrument, on the printer or as a picture.
+#include <QPrinter>
+
+#include "charttables/chart_output.h"
+#include "control/control_private.h"
+#include "engine/chart_engine_state.h"
+#include "platform/canvas/painter_canvas.h"
+
+namespace spc {
+namespace {
+
+constexpr double kPageWidth = 800;
+
+class WearOutput : public ChartOutputTargets {
+ public:
+  WearOutput(clsGeneralWeb& engine, ChartCanvas& page, bool printing)
+      : engine_(engine), page_(page), printing_(printing) {}
+
+  void HideReadingToolTip() override {}
+  bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
+  void ShowCombDetail(ChartCanvas&) override {}
+  void PrintWearTrend() override {
+    ChartLayout& layout = engine_.State().layout;
+    layout.Chkprint = printing_;
+    engine_.ShowWearHeader(page_);
+    engine_.DrawWearTrend(page_);
+    engine_.ShowWearDetail(page_);
+    layout.Chkprint = false;
+  }
+  void RestoreMousePointer() override {}
+
+ private:
+  clsGeneralWeb& engine_;
+  ChartCanvas& page_;
+  bool printing_;
+};
+
+}  // namespace
+
+void OcxControlChart::Private::WearPage(const QString& instrument, const QString& description,
+                                        ChartCanvas& canvas, bool printing) {
+  engine.SetInstrument(instrument);
+  engine.SetInstrumentDesc(description);
+  engine.FillChartIndex();
+  ChartLayout& layout = engine.State().layout;
+  layout.CurrentChart = "WEAR";
+  if (layout.CanvasZoom <= 0) layout.CanvasZoom = 1;
+  WearOutput output(engine, canvas, printing);
+  DrawChartOnDevice(canvas, "WEAR", output);
+}
+
+void OcxControlChart::PrintWearTrend(const QString& instrument, const QString& description,
+                                     QPrinter& printer) {
+  PainterCanvas canvas(printer);
+  d_->WearPage(instrument, description, canvas, true);
+  canvas.Finish();
+}
+
+QImage OcxControlChart::WearTrendImage(const QString& instrument, const QString& description,
+                                       QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  PainterCanvas canvas(image);
+  // The screen form is laid out for a page of 800 pixels across; a wider one is drawn larger.
+  double& zoom = d_->engine.State().layout.CanvasZoom;
+  const double kept = zoom;
+  zoom = size.width() / kPageWidth;
+  d_->WearPage(instrument, description, canvas, false);
+  zoom = kept;
+  canvas.Finish();
+  return image;
+}
+
+}  // namespace spc
