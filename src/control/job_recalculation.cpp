@@ -7,6 +7,8 @@
 #include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
+#include "model/job_load.h"
+#include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/audit.h"
 #include "shared/query.h"
@@ -95,6 +97,16 @@ SampleNumbers CountSamples(const ParameterKey& key) {
                                   "HomogenizationInd = 'Y'",
                                   samples, key.Condition())),
   };
+}
+
+ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
+  LoadedJob loaded = LoadJobData(job.JobSerialNo, code, false);
+  for (JobRecord& fresh : loaded.Jobs) {
+    for (ParameterRecord& record : fresh.Parameters) {
+      if (record.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return std::move(record);
+    }
+  }
+  throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");
 }
 
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,

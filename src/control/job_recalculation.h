@@ -16,6 +16,9 @@ struct SampleNumbers {
 
 SampleNumbers CountSamples(const ParameterKey& key);
 
+// The parameter of `job` read from the live tables again. Throws when it is no longer there.
+ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
+
 // From `parameter` as it was loaded again after the change. The limits start over while no sample
 // that counts is complete; the pre-control chart keeps its indices.
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
