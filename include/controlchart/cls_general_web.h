@@ -141,6 +141,10 @@ class clsGeneralWeb {
                                                const QString& part_para_code);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
+  // Homogenises the sample last clicked on the X-bar/R chart of the parameter in hand, with the
+  // cause that the user gives, then empties the station's chart tables. Asks first and changes
+  // nothing on a No, a missing cause, a sample off the chart or an archived job.
+  void HomogizationClick();
   // Empties the station's index and chart tables. The station is this computer, or its network
   // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
   void FlushTemporaryTables();

@@ -50,17 +50,17 @@ void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
 
 HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
                                 bool history, bool rebuild_trends) {
-  if (jobs.empty() || jobs.front().Parameters.empty()) return {.outcome = Homogenisation::kRefused};
-  JobRecord& job = jobs.front();
-  ParameterRecord& parameter = job.Parameters.front();
   if (history) {
     ShowMessage({.text = "A sample of an archived job cannot be homogenized."});
     return {.outcome = Homogenisation::kRefused};
   }
-  if (!OnChart(parameter, sample_no)) {
+  if (jobs.empty() || jobs.front().Parameters.empty() ||
+      !OnChart(jobs.front().Parameters.front(), sample_no)) {
     ShowMessage({.text = "The sample is not on the chart."});
     return {.outcome = Homogenisation::kRefused};
   }
+  JobRecord& job = jobs.front();
+  ParameterRecord& parameter = job.Parameters.front();
   if (!Confirm("Do you want to homogenize this point?", "Chart")) {
     return {.outcome = Homogenisation::kCancelled};
   }

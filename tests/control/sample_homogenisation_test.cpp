@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
 #include "model/job_load.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -139,6 +142,30 @@ TEST_F(SampleHomogenisationTest, TheOnlySampleLeftGoesAndTheLimitsStand) {
               ElementsAre("3"));
   EXPECT_THAT(RowsOf(Sql("select LCLXBar, UCLXBar from JobParameter")),
               ElementsAre("9.793|10.407"));
+}
+
+TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTheTrendsAfresh) {
+  Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().clicked.SampleNoMouseDn = kOutlier;
+  engine.State().modes.RecalculateHomo = true;
+  dialogs.typed = {QString("Tool")};
+  engine.HomogizationClick();
+  EXPECT_TRUE(engine.State().modes.HomogenizationDone);
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+              ElementsAre("Y"));
+  EXPECT_THAT(RowsOf(Sql("select * from XBarRDetail")), testing::IsEmpty());
+  // Sample 2's mean of 10.2 and range of 0.4 lie within the stored limits.
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), testing::IsEmpty());
+
+  Globals().ChartDataSource = "HISTR";
+  engine.State().clicked.SampleNoMouseDn = 2;
+  engine.HomogizationClick();
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where HomogenizationInd = 'Y'")),
+              ElementsAre("1"));
 }
 
 }  // namespace
