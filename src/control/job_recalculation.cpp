@@ -141,7 +141,7 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
 }
 
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample) {
+                        int deleted_sample, bool colour_of_parameter) {
   UpdateJobArrayDetails(work, record);
   const ParameterKey live = work.Key.Live();
   int last_sample = 0;
@@ -153,16 +153,12 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   const QString mode = record.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
   const QString colour = ProcessStatusColor(XBarValue(live), work.LCLXBar, work.UCLXBar,
                                             record.LastCpk, record.LastPpk, mode);
-  Execute(Update(live.Table(JobTable::kParameter),
-                 {{"Cp", work.Cp},
-                  {"Cpk", work.Cpk},
-                  {"Pp", work.Pp},
-                  {"Ppk", work.Ppk},
-                  {"LastCp", record.LastCp},
-                  {"LastCpk", record.LastCpk},
-                  {"LastPp", record.LastPp},
-                  {"LastPpk", record.LastPpk}},
-                 live.Condition()));
+  Columns indices = {{"Cp", work.Cp},           {"Cpk", work.Cpk},
+                     {"Pp", work.Pp},           {"Ppk", work.Ppk},
+                     {"LastCp", record.LastCp}, {"LastCpk", record.LastCpk},
+                     {"LastPp", record.LastPp}, {"LastPpk", record.LastPpk}};
+  if (colour_of_parameter) indices.push_back({"ColorStatus", colour});
+  Execute(Update(live.Table(JobTable::kParameter), indices, live.Condition()));
   InsertAuditLog("JobParameter", Change::kUpdate, live);
   if (!CheckSampleControlRevision(live, last_sample, record.MonthCtrlLimits)) return;
   Columns sample = {{"ColorStatus", colour}};
