@@ -46,10 +46,11 @@ void clsGeneralWeb::UpdateJob() {
             job.ProcessCode.trimmed(), job.BatchNo.trimmed(), job.MachineNo.trimmed(),
             job.StationNo.trimmed(), job.JobSerialNo, setting_job_start_time_,
             date(setting_job_start_date_), job.PartParaCode.trimmed()));
-    if (found == 0) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+    const QString code = job.PartParaCode.trimmed();
     const std::vector<JobRecord> jobs =
-        LoadJobData(job.JobSerialNo, job.PartParaCode.trimmed(), false).Jobs;
-    ParameterRecord record = LoadParameterAgain(jobs.front(), job.PartParaCode.trimmed());
+        found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
+    if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+    ParameterRecord record = LoadParameterAgain(jobs.front(), code);
     const ParameterInWork work = spc::UpdateJob(jobs.front(), record, chart, false);
     if (chart_form) InTransaction([&] { UpdateJobParameter(work, record, chart, 0, true); });
   });
