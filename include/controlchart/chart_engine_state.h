@@ -149,6 +149,9 @@ struct ChartModes {
   bool ReadingMode = false;
   bool DravikFlag = false;
   int PreCntrlChartApprvCnt = 0;
+  // Set before each drawing: after a homogenisation the limit trends are raised afresh.
+  bool RecalculateHomo = false;
+  bool HomogenizationDone = false;  // A sample was homogenised since the last drawing.
 };
 
 // The samples and the highest and lowest limits of the control-limit revisions on show.

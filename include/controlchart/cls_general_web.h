@@ -141,6 +141,18 @@ class clsGeneralWeb {
                                                const QString& part_para_code);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
+  // Homogenises the sample last clicked on the X-bar/R chart of the parameter in hand, with the
+  // cause that the user gives, then empties the station's chart tables. Asks first and changes
+  // nothing on a No, a missing cause, a sample off the chart or an archived job.
+  void HomogizationClick();
+  // The engine's own recalculation of the parameter in hand, found by its job keys and the start
+  // date and time below: limits, centre line and indices from the samples that count, and for the
+  // chart form the indices and the colour written back in one transaction. Shows the error box and
+  // computes nothing when no job parameter matches.
+  void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
+  void SetSettingJobStartTime(const QString& time);
+  void SetSettingForm(const QString& form) { setting_form_ = form; }
+  void UpdateJob();
   // Empties the station's index and chart tables. The station is this computer, or its network
   // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
   void FlushTemporaryTables();
@@ -199,6 +211,9 @@ class clsGeneralWeb {
  private:
   std::unique_ptr<ChartEngineState> state_;
   std::unique_ptr<ChartFetch> last_fetch_;
+  QString setting_job_start_date_;
+  QString setting_job_start_time_;
+  QString setting_form_;
 };
 
 }  // namespace spc

@@ -7,6 +7,8 @@
 #include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
+#include "model/job_load.h"
+#include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/audit.h"
 #include "shared/query.h"
@@ -97,6 +99,16 @@ SampleNumbers CountSamples(const ParameterKey& key) {
   };
 }
 
+ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
+  LoadedJob loaded = LoadJobData(job.JobSerialNo, code, false);
+  for (JobRecord& fresh : loaded.Jobs) {
+    for (ParameterRecord& record : fresh.Parameters) {
+      if (record.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return std::move(record);
+    }
+  }
+  throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");
+}
+
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
                           bool history) {
   ParameterInWork work = WorkOn(job, parameter, history);
@@ -129,7 +141,7 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
 }
 
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample) {
+                        int deleted_sample, bool colour_of_parameter) {
   UpdateJobArrayDetails(work, record);
   const ParameterKey live = work.Key.Live();
   int last_sample = 0;
@@ -141,16 +153,12 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   const QString mode = record.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
   const QString colour = ProcessStatusColor(XBarValue(live), work.LCLXBar, work.UCLXBar,
                                             record.LastCpk, record.LastPpk, mode);
-  Execute(Update(live.Table(JobTable::kParameter),
-                 {{"Cp", work.Cp},
-                  {"Cpk", work.Cpk},
-                  {"Pp", work.Pp},
-                  {"Ppk", work.Ppk},
-                  {"LastCp", record.LastCp},
-                  {"LastCpk", record.LastCpk},
-                  {"LastPp", record.LastPp},
-                  {"LastPpk", record.LastPpk}},
-                 live.Condition()));
+  Columns indices = {{"Cp", work.Cp},           {"Cpk", work.Cpk},
+                     {"Pp", work.Pp},           {"Ppk", work.Ppk},
+                     {"LastCp", record.LastCp}, {"LastCpk", record.LastCpk},
+                     {"LastPp", record.LastPp}, {"LastPpk", record.LastPpk}};
+  if (colour_of_parameter) indices.push_back({"ColorStatus", colour});
+  Execute(Update(live.Table(JobTable::kParameter), indices, live.Condition()));
   InsertAuditLog("JobParameter", Change::kUpdate, live);
   if (!CheckSampleControlRevision(live, last_sample, record.MonthCtrlLimits)) return;
   Columns sample = {{"ColorStatus", colour}};

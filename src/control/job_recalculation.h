@@ -16,6 +16,9 @@ struct SampleNumbers {
 
 SampleNumbers CountSamples(const ParameterKey& key);
 
+// The parameter of `job` read from the live tables again. Throws when it is no longer there.
+ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
+
 // From `parameter` as it was loaded again after the change. The limits start over while no sample
 // that counts is complete; the pre-control chart keeps its indices.
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
@@ -24,7 +27,9 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
 // The working values into the record, with the indices over its last samples, then the indices to
 // the live job parameter and, unless its revision is closed, the last sample's colour (and its
 // indices over the last samples when the deletion lay at or before it).
+// With `colour_of_parameter` the job parameter keeps the colour as well, as the engine's own
+// update stores it.
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample);
+                        int deleted_sample, bool colour_of_parameter = false);
 
 }  // namespace spc

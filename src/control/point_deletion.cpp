@@ -3,10 +3,9 @@
 #include <QStringList>
 
 #include "control/job_recalculation.h"
+#include "control/sample_actions.h"
 #include "limits/revision_lookups.h"
-#include "model/job_load.h"
 #include "platform/dialogs.h"
-#include "platform/error.h"
 #include "shared/audit.h"
 #include "shared/language.h"
 #include "shared/query.h"
@@ -33,25 +32,6 @@ QStringList CodesOfJob(int job_serial_no) {
                 job_serial_no),
             [](const Row& row) { return row[0].Text(); });
   return QStringList(codes.begin(), codes.end());
-}
-
-Sql OfSample(const ParameterKey& key, int sample_no) {
-  return key.Condition() + Sql(" and SampleNo = {}", sample_no);
-}
-
-// A taken action with its text asks one question, trends raised without one another.
-bool ConfirmedOverActions(const ParameterKey& key, int sample_no) {
-  const std::optional<Record> taken =
-      FirstRow(Sql("select CorrectiveAction from CorrectiveAction where {} and "
-                   "CorrectiveActionTakenDate is not null",
-                   OfSample(key, sample_no)));
-  if (taken) {
-    return (*taken)[0].IsNull() ||
-           Asked("Corrective action has been taken. Do you want to delete the sample?");
-  }
-  const bool raised =
-      QueryInt(Sql("select count(*) from CorrectiveAction where {}", OfSample(key, sample_no))) > 0;
-  return !raised || Asked("Trends have been raised. Do you want to delete the sample?");
 }
 
 void DeleteSample(const JobRecord& job, const QString& code, int sample_no) {
@@ -100,16 +80,6 @@ ParameterRecord* Loaded(std::vector<JobRecord>& jobs, const QString& code) {
   return nullptr;
 }
 
-ParameterRecord LoadedAgain(const JobRecord& job, const QString& code) {
-  LoadedJob loaded = LoadJobData(job.JobSerialNo, code, false);
-  for (JobRecord& fresh : loaded.Jobs) {
-    for (ParameterRecord& record : fresh.Parameters) {
-      if (record.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return std::move(record);
-    }
-  }
-  throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");
-}
-
 // A reading of a single-instrument job goes for the clicked parameter or for all; nothing while
 // another parameter has a later reading.
 std::optional<QStringList> CodesForReading(const JobRecord& job, int reading_no) {
@@ -139,7 +109,9 @@ std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no) {
                                 ? CodesOfJob(job.JobSerialNo)
                                 : QStringList{job.Parameters.front().PartParaCode};
   for (const QString& code : codes) {
-    if (!ConfirmedOverActions({job.JobSerialNo, code}, sample_no)) return std::nullopt;
+    if (AskOverActions({job.JobSerialNo, code}, sample_no, kTitle) == ActionsAnswer::kCancelled) {
+      return std::nullopt;
+    }
   }
   return codes;
 }
@@ -198,7 +170,7 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
     for (const QString& code : *codes) {
       ParameterRecord* record = Loaded(jobs, code);
       if (record == nullptr) continue;
-      ParameterRecord fresh = LoadedAgain(job, code);
+      ParameterRecord fresh = LoadParameterAgain(job, code);
       if (target->whole_sample) {
         const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
         const ParameterInWork work = UpdateJob(job, fresh, chart, false);

@@ -1,0 +1,59 @@
+#include "control/job_recalculation.h"
+#include "control/sample_homogenisation.h"
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
+#include "model/job_load.h"
+#include "platform/error.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+
+namespace spc {
+
+void clsGeneralWeb::HomogizationClick() {
+  ChartEngineState& state = *state_;
+  const bool history = Globals().ChartDataSource == u"HISTR";
+  std::vector<JobRecord> jobs;
+  if (!history) {
+    jobs = Reporting(
+        "", [&] { return LoadJobData(state.job.JobSerialNo, state.job.PartParaCode, false).Jobs; });
+  }
+  const HomogenisationResult result = HomogeniseSample(
+      jobs, state.clicked.SampleNoMouseDn, ChartCode::kXBarR, history, state.modes.RecalculateHomo);
+  if (result.outcome != Homogenisation::kDone) return;
+  state.modes.HomogenizationDone = true;
+  FlushTemporaryTables();
+}
+
+void clsGeneralWeb::SetSettingJobStartTime(const QString& time) {
+  setting_job_start_time_ = QString(time).replace(u'.', u':');
+}
+
+void clsGeneralWeb::UpdateJob() {
+  const ChartJob& job = state_->job;
+  const ChartCode chart = ParseChartCode(state_->layout.CurrentChart);
+  const bool chart_form = setting_form_ == u"Chart";
+  Reporting("", [&] {
+    const auto date = [](const QString& text) {
+      return QDate::fromString(text.trimmed(), Qt::ISODate);
+    };
+    const int found = QueryInt(
+        Sql("select count(*) from JobParameter where WorkOrderNo = {} and WorkOrderDate = {} and "
+            "PartNo = {} and ProcessCode = {} and BatchNo = {} and MachineNo = {} and StationNo = "
+            "{} and JobSerialNo = {} and JobStartTime = {} and JobStartDate = {} and "
+            "PartParaCode = {}",
+            job.WorkOrderNo.trimmed(), date(job.WorkOrderDate), job.PartNo.trimmed(),
+            job.ProcessCode.trimmed(), job.BatchNo.trimmed(), job.MachineNo.trimmed(),
+            job.StationNo.trimmed(), job.JobSerialNo, setting_job_start_time_,
+            date(setting_job_start_date_), job.PartParaCode.trimmed()));
+    const QString code = job.PartParaCode.trimmed();
+    const std::vector<JobRecord> jobs =
+        found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
+    if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+    ParameterRecord record = LoadParameterAgain(jobs.front(), code);
+    const ParameterInWork work = spc::UpdateJob(jobs.front(), record, chart, false);
+    if (chart_form) InTransaction([&] { UpdateJobParameter(work, record, chart, 0, true); });
+  });
+}
+
+}  // namespace spc

@@ -1,0 +1,97 @@
+#include "control/sample_homogenisation.h"
+
+#include <algorithm>
+
+#include "control/job_recalculation.h"
+#include "control/sample_actions.h"
+#include "platform/dialogs.h"
+#include "platform/environment.h"
+#include "shared/audit.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+#include "trends/limit_trends.h"
+
+namespace spc {
+namespace {
+
+bool OnChart(const ParameterRecord& parameter, int sample_no) {
+  return sample_no > 0 &&
+         std::ranges::find(parameter.SampleNos, sample_no) != parameter.SampleNos.end();
+}
+
+std::optional<QString> AskCause() {
+  std::optional<QString> cause = AskForText({.text = "Enter cause for homogenization"});
+  if (!cause || cause->trimmed().isEmpty()) return std::nullopt;
+  return cause;
+}
+
+void ClearActions(const JobRecord& job, const ParameterKey& key, int sample_no,
+                  ActionsAnswer actions) {
+  const QString sample = QString::number(sample_no);
+  if (actions == ActionsAnswer::kClear) {
+    Execute(Sql("delete from CorrectiveAction where {}", OfSample(key, sample_no)));
+    InsertAuditLog("CorrectiveAction", Change::kDelete,
+                   {job.WorkOrderNo, QString::number(key.job), key.code, sample});
+  }
+  Execute(Sql("delete from JobDisposal where {}", OfSample(key, sample_no)));
+}
+
+void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
+  const QDateTime now = Now();
+  Execute(Update(Sql("JobSample"),
+                 {{"HomogenizationInd", "Y"},
+                  {"AssignableCause", cause},
+                  {"HomogenizedDate", now.date()},
+                  {"HomogenizedTime", now}},
+                 OfSample(key, sample_no)));
+  Execute(Update(Sql("JobReading"), {{"HomogenizationInd", "Y"}}, OfSample(key, sample_no)));
+  InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
+}
+
+HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
+                                bool history, bool rebuild_trends) {
+  if (history) {
+    ShowMessage({.text = "A sample of an archived job cannot be homogenized."});
+    return {.outcome = Homogenisation::kRefused};
+  }
+  if (jobs.empty() || jobs.front().Parameters.empty() ||
+      !OnChart(jobs.front().Parameters.front(), sample_no)) {
+    ShowMessage({.text = "The sample is not on the chart."});
+    return {.outcome = Homogenisation::kRefused};
+  }
+  JobRecord& job = jobs.front();
+  ParameterRecord& parameter = job.Parameters.front();
+  if (!Confirm("Do you want to homogenize this point?", "Chart")) {
+    return {.outcome = Homogenisation::kCancelled};
+  }
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
+  const ActionsAnswer actions = AskOverActions(key, sample_no);
+  if (actions == ActionsAnswer::kCancelled) return {.outcome = Homogenisation::kCancelled};
+  const std::optional<QString> cause = AskCause();
+  if (!cause) return {.outcome = Homogenisation::kCancelled};
+
+  HomogenisationResult result{.outcome = Homogenisation::kDone};
+  ParameterRecord fresh = InTransaction([&] {
+    ClearActions(job, key, sample_no, actions);
+    Mark(key, sample_no, *cause);
+    InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample_no)});
+    ParameterRecord record = LoadParameterAgain(job, key.code);
+    result.work = UpdateJob(job, record, chart, false);
+    UpdateJobParameter(*result.work, record, chart, 0);
+    if (rebuild_trends) RaiseLimitTrends(key);
+    return record;
+  });
+  fresh.CurrentChart = parameter.CurrentChart;
+  fresh.GridRow = parameter.GridRow;
+  parameter = std::move(fresh);
+  return result;
+}
+
+}  // namespace
+
+HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
+                                      bool history, bool rebuild_trends) {
+  return Reporting("", [&] { return Homogenise(jobs, sample_no, chart, history, rebuild_trends); });
+}
+
+}  // namespace spc

@@ -1,0 +1,35 @@
+// Homogenising a sample: an assignable cause is recorded for it, and from then on no statistic
+// counts it. The parameter's figures are worked out again without it; its stored limits stand.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/job_record.h"
+#include "model/parameter_in_work.h"
+#include "shared/chart_code.h"
+
+namespace spc {
+
+enum class Homogenisation {
+  kDone,
+  kCancelled,  // The user said No or gave no cause: no row changed.
+  kRefused,    // Not a sample that may be homogenised: no row changed, and the user was told why.
+  kFailed,     // A statement failed: the error box was shown, and no row changed.
+};
+
+struct HomogenisationResult {
+  Homogenisation outcome = Homogenisation::kFailed;
+  // The figures of the parameter worked out again without the sample, and its limits with them.
+  std::optional<ParameterInWork> work;
+};
+
+// Homogenises `sample_no` of the first parameter of the first job, drawn as `chart`. Asks first,
+// then clears the sample's corrective actions and disposals, marks it and its readings, and writes
+// the indices and the colour back, all in one transaction. With `rebuild_trends` the parameter's
+// control-limit trends are raised afresh against its stored limits. On success the loaded record
+// is read again.
+HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
+                                      bool history, bool rebuild_trends);
+
+}  // namespace spc

@@ -1,0 +1,113 @@
+#include "trends/limit_trends.h"
+
+#include "shared/audit.h"
+#include "shared/query.h"
+#include "trends/corrective_action_writer.h"
+
+namespace spc {
+namespace {
+
+constexpr int kMeanTrend = 2;
+constexpr int kRangeTrend = 3;
+
+struct StoredLimits {
+  double lcl_xbar = 0;
+  double ucl_xbar = 0;
+  double lcl_r = 0;
+  double ucl_r = 0;
+  double lsl = 0;
+  double usl = 0;
+};
+
+QString MannedOf(const QString& station) {
+  const QString manned =
+      QueryText(Sql("select Manned from LocalMachine where StationNo = {}", station));
+  return manned.isEmpty() ? QString("N") : manned;
+}
+
+void ClearOldTrends(const ParameterKey& key, const QString& work_order,
+                    const StoredLimits* limits) {
+  const QString job = QString::number(key.job);
+  Execute(Sql("delete from CorrectiveAction where {} and Trend in (2, 3)", key.Condition()));
+  for (const char* trend : {"2", "3"}) {
+    InsertAuditLog("CorrectiveAction", Change::kDelete, {work_order, job, key.code, {}, trend});
+  }
+  Sql keep_beyond_specification;
+  if (limits != nullptr) {
+    keep_beyond_specification = Sql(" and not ({} and (XBar > {} or XBar < {}))", NotHomogenised(),
+                                    limits->usl, limits->lsl);
+  }
+  Execute(Sql("update JobSample set SetFault = 'N' where {} and SetFault = 'Y'{}", key.Condition(),
+              keep_beyond_specification));
+  InsertAuditLog("JobSample", Change::kUpdate, key);
+  Execute(Sql("delete from JobDisposal where {}", key.Condition()));
+}
+
+struct Beyond {
+  int sample_no = 0;
+  QString job_start_time;
+  QDate date;
+  QTime time;
+};
+
+void Raise(const ParameterKey& key, const TrendJob& job, const QString& station, int trend,
+           const Sql& beyond) {
+  const std::vector<Beyond> samples =
+      Query(Sql("select SampleNo, JobStartTime, SampleDate, SampleTime from JobSample "
+                "where {} and ({}) and {} order by SampleNo",
+                key.Condition(), beyond, NotHomogenised()),
+            [](const Row& row) {
+              return Beyond{row[0].Int(), row[1].Text(), row[2].Date(), row[3].Time()};
+            });
+  const QString manned = MannedOf(station);
+  for (const Beyond& sample : samples) {
+    Execute(Sql("update JobSample set SetFault = 'Y' where {} and SampleNo = {}", key.Condition(),
+                sample.sample_no));
+    InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample.sample_no)});
+    TrendJob of_sample = job;
+    of_sample.header.JobStartTime = sample.job_start_time;
+    InsertCorrectiveAction({.job = of_sample,
+                            .station = station,
+                            .level = 1,
+                            .trend = trend,
+                            .sample_no = sample.sample_no,
+                            .sample_date = sample.date,
+                            .sample_time = sample.time,
+                            .manned = manned});
+  }
+}
+
+}  // namespace
+
+void RaiseLimitTrends(const ParameterKey& key) {
+  const std::optional<Record> row =
+      FirstRow(Sql("select LCLXBar, UCLXBar, LCLR, UCLR, LSLValue, USLValue, StationNo, BatchNo, "
+                   "MachineNo, WorkOrderNo, PartNo, ProcessCode, WorkOrderDate, JobStartDate "
+                   "from JobParameter where {}",
+                   key.Condition()));
+  if (!row) {
+    ClearOldTrends(key, {}, nullptr);
+    return;
+  }
+  const Row& r = *row;
+  const StoredLimits limits{r[0].Number(), r[1].Number(), r[2].Number(),
+                            r[3].Number(), r[4].Number(), r[5].Number()};
+  const TrendJob job{.header = {.WorkOrderNo = r[9].Text(),
+                                .WorkOrderDate = r[12].Date(),
+                                .BatchNo = r[7].Text(),
+                                .PartNo = r[10].Text(),
+                                .ProcessCode = r[11].Text(),
+                                .MachineNo = r[8].Text(),
+                                .JobStartDate = r[13].Date()},
+                     .JobSerialNo = key.job,
+                     .PartParaCode = key.code};
+  const QString station = r[6].Text();
+  ClearOldTrends(key, job.header.WorkOrderNo.trimmed(), &limits);
+  Raise(key, job, station, kMeanTrend,
+        Sql("(XBar > {} and XBar <= {}) or (XBar >= {} and XBar < {})", limits.ucl_xbar, limits.usl,
+            limits.lsl, limits.lcl_xbar));
+  Raise(key, job, station, kRangeTrend,
+        Sql("SampleRange > {} or SampleRange < {}", limits.ucl_r, limits.lcl_r));
+}
+
+}  // namespace spc

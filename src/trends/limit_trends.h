@@ -1,0 +1,15 @@
+// The control-limit trends of a job parameter raised afresh against its stored limits, once the
+// samples that count have changed.
+#pragma once
+
+#include "shared/job_tables.h"
+
+namespace spc {
+
+// Every mean and range trend row, fault mark and disposal of the parameter goes; then each sample
+// that counts with its mean beyond a control limit but within the specification limits, or its
+// range beyond a range limit, is marked and gets its trend row. A sample beyond a specification
+// limit keeps its fault mark. Nothing is raised when the job parameter has no row.
+void RaiseLimitTrends(const ParameterKey& key);
+
+}  // namespace spc

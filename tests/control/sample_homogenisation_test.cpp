@@ -1,0 +1,172 @@
+#include "control/sample_homogenisation.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
+#include "model/job_load.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "shared/global_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int kOutlier = 3;
+
+class SampleHomogenisationTest : public DatabaseTest {
+ protected:
+  // Worked by hand over samples 1 and 2: R-bar 0.3, sigma 0.3 / 1.693 for Cp and Cpk, and the
+  // standard deviation of the six readings, 0.17889, for Pp and Ppk.
+  SampleHomogenisationTest() {
+    job.Parameter({{"LSLValue", 9},
+                   {"USLValue", 11},
+                   {"CpkCalcFlag", "RBARBYD2"},
+                   {"CpkPpkLastSamples", 25},
+                   {"LCLXBar", 9.793},
+                   {"UCLXBar", 10.407},
+                   {"LCLR", 0},
+                   {"UCLR", 0.772}})
+        .Sample({9.9, 10.0, 10.1})
+        .Sample({10.0, 10.2, 10.4})
+        .Sample({12.0, 12.5, 13.0});
+    Execute(
+        Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+            "values (1, 'P', 3, 2)"));
+    Execute(
+        Sql("insert into JobDisposal (JobSerialNo, PartParaCode, SampleNo) values (1, 'P', 3)"));
+    jobs = LoadJobData(1, "P", false).Jobs;
+  }
+
+  HomogenisationResult Homogenise(int sample_no, bool history = false) {
+    return HomogeniseSample(jobs, sample_no, ChartCode::kXBarR, history, false);
+  }
+
+  QStringList EveryRow() {
+    return RowsOf(Sql("select * from JobParameter")) +
+           RowsOf(Sql("select * from JobSample order by SampleNo")) +
+           RowsOf(Sql("select * from JobReading order by SampleNo, ReadingSerialNo")) +
+           RowsOf(Sql("select * from CorrectiveAction")) + RowsOf(Sql("select * from JobDisposal"));
+  }
+
+  JobFixture job;
+  std::vector<JobRecord> jobs;
+};
+
+TEST_F(SampleHomogenisationTest, AnOutlierLeavesTheIndicesAndTheChartButNotTheLimits) {
+  dialogs.answers = {Answer::kYes, Answer::kYes};
+  dialogs.typed = {QString(" Tool's edge")};
+  const HomogenisationResult result = Homogenise(kOutlier);
+  ASSERT_EQ(result.outcome, Homogenisation::kDone);
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Do you want to homogenize this point?",
+                          "Trends have been raised. Do you want to delete the sample?"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk, LCLXBar, "
+                         "UCLXBar, LCLR, UCLR from JobParameter")),
+              ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|9.793|10.407|0|0.772"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Cp, Cpk, Pp, Ppk, ColorStatus from JobSample "
+                         "where SampleNo = 2")),
+              ElementsAre("2|1.881|1.693|1.863|1.677|G"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, HomogenizationInd, AssignableCause from JobSample")),
+              ElementsAre("1|N|NULL", "2|N|NULL", "3|Y| Tool's edge"));
+  EXPECT_THAT(RowsOf(Sql("select distinct HomogenizationInd from JobReading where SampleNo = 3")),
+              ElementsAre("Y"));
+  EXPECT_EQ(RowsOf(Sql("select * from CorrectiveAction")).size(), 0);
+  EXPECT_EQ(RowsOf(Sql("select * from JobDisposal")).size(), 0);
+  EXPECT_THAT(jobs.front().Parameters.front().SampleNos, Not(Contains(kOutlier)));
+}
+
+TEST_F(SampleHomogenisationTest, CancellingAtAnyQuestionChangesNoRow) {
+  struct Case {
+    std::deque<Answer> answers;
+    std::optional<QString> cause;
+  };
+  const QStringList before = EveryRow();
+  for (const Case& c : {Case{{Answer::kNo}, "Tool"}, Case{{Answer::kYes, Answer::kNo}, "Tool"},
+                        Case{{Answer::kYes, Answer::kYes}, std::nullopt},
+                        Case{{Answer::kYes, Answer::kYes}, QString("   ")}}) {
+    dialogs.answers = c.answers;
+    dialogs.typed = {c.cause};
+    EXPECT_EQ(Homogenise(kOutlier).outcome, Homogenisation::kCancelled);
+    EXPECT_EQ(EveryRow(), before);
+  }
+}
+
+TEST_F(SampleHomogenisationTest, ASampleOffTheChartOrOfAnArchivedJobIsRefused) {
+  const QStringList before = EveryRow();
+  EXPECT_EQ(Homogenise(9).outcome, Homogenisation::kRefused);
+  EXPECT_EQ(Homogenise(kOutlier, true).outcome, Homogenisation::kRefused);
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("The sample is not on the chart.",
+                                           "A sample of an archived job cannot be homogenized."));
+  EXPECT_EQ(EveryRow(), before);
+}
+
+TEST_F(SampleHomogenisationTest, AFailureAtAnyStatementLeavesNoSampleHalfMarked) {
+  const QStringList before = EveryRow();
+  int failures = 0;
+  for (int n = 1;; ++n) {
+    int seen = 0;
+    CurrentEnvironment().before_statement = [&](std::string_view) {
+      if (++seen == n) throw Error(ErrorNumber::kDatabase, "The disk is full");
+    };
+    dialogs.answers = {Answer::kYes, Answer::kYes};
+    dialogs.typed = {QString("Tool")};
+    const Homogenisation outcome = Homogenise(kOutlier).outcome;
+    CurrentEnvironment().before_statement = nullptr;
+    if (outcome == Homogenisation::kDone) break;
+    ASSERT_EQ(outcome, Homogenisation::kFailed) << n;
+    ASSERT_EQ(EveryRow(), before) << n;
+    ++failures;
+  }
+  EXPECT_GT(failures, 10);
+  EXPECT_EQ(dialogs.Errors().size(), failures);
+  EXPECT_TRUE(dialogs.Errors().front().endsWith("The disk is full"));
+}
+
+TEST_F(SampleHomogenisationTest, TheOnlySampleLeftGoesAndTheLimitsStand) {
+  for (int sample_no : {1, 2}) {
+    dialogs.typed = {QString("Tool")};
+    ASSERT_EQ(Homogenise(sample_no).outcome, Homogenisation::kDone);
+  }
+  dialogs.typed = {QString("Tool")};
+  ASSERT_EQ(Homogenise(kOutlier).outcome, Homogenisation::kDone);
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where HomogenizationInd = 'Y'")),
+              ElementsAre("3"));
+  EXPECT_THAT(RowsOf(Sql("select LCLXBar, UCLXBar from JobParameter")),
+              ElementsAre("9.793|10.407"));
+}
+
+TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTheTrendsAfresh) {
+  Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().clicked.SampleNoMouseDn = kOutlier;
+  engine.State().modes.RecalculateHomo = true;
+  dialogs.typed = {QString("Tool")};
+  engine.HomogizationClick();
+  EXPECT_TRUE(engine.State().modes.HomogenizationDone);
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+              ElementsAre("Y"));
+  EXPECT_THAT(RowsOf(Sql("select * from XBarRDetail")), testing::IsEmpty());
+  // Sample 2's mean of 10.2 and range of 0.4 lie within the stored limits.
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), testing::IsEmpty());
+
+  Globals().ChartDataSource = "HISTR";
+  engine.State().clicked.SampleNoMouseDn = 2;
+  engine.HomogizationClick();
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where HomogenizationInd = 'Y'")),
+              ElementsAre("1"));
+}
+
+}  // namespace
+}  // namespace spc

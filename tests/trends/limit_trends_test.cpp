@@ -1,0 +1,52 @@
+#include "trends/limit_trends.h"
+
+#include <gmock/gmock.h>
+
+#include "shared/query.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+
+// Control limits 9.8 to 10.4 with ranges up to 0.8, inside the specification 9 to 11.
+class LimitTrendsTest : public DatabaseTest {
+ protected:
+  LimitTrendsTest() {
+    job.Parameter({{"LSLValue", 9},
+                   {"USLValue", 11},
+                   {"LCLXBar", 9.8},
+                   {"UCLXBar", 10.4},
+                   {"LCLR", 0},
+                   {"UCLR", 0.8}});
+  }
+
+  JobFixture job;
+};
+
+TEST_F(LimitTrendsTest, MeansAndRangesBeyondTheLimitsAreRaisedAfresh) {
+  job.Sample({10.0, 10.1, 10.2})   // 1: within every limit.
+      .Sample({10.5, 10.6, 10.7})  // 2: mean beyond the control limit.
+      .Sample({10.4, 10.4, 10.4})  // 3: mean on the control limit.
+      .Sample({9.5, 10.0, 10.5})   // 4: range beyond its limit.
+      .Sample({11.2, 11.3, 11.4})  // 5: mean beyond the specification.
+      .Sample({10.6, 10.6, 10.6})  // 6: homogenised.
+      .Homogenise(6);
+  Execute(Sql("update JobSample set SetFault = 'Y' where SampleNo in (1, 5, 6)"));
+  Execute(
+      Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+          "values (1, 'P', 1, 2), (1, 'P', 1, 5)"));
+  Execute(Sql("insert into JobDisposal (JobSerialNo, PartParaCode, SampleNo) values (1, 'P', 1)"));
+  RaiseLimitTrends(job.key());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Trend, Levels, Manned from CorrectiveAction "
+                         "order by Trend, SampleNo")),
+              ElementsAre("2|2|1|N", "4|3|1|N", "1|5|NULL|NULL"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where SetFault = 'Y' order by 1")),
+              ElementsAre("2", "4", "5"));
+  EXPECT_EQ(QueryInt(Sql("select count(*) from JobDisposal")), 0);
+}
+
+}  // namespace
+}  // namespace spc
