@@ -242,14 +242,15 @@ void AppendRows(SqlName table, const std::vector<SqlName>& columns,
   for (const std::vector<SqlValue>& row : rows) {
     for (const SqlValue& value : row) values.push_back(BoundText(value, unquoted));
   }
-  // A statement of a hundred rows, run for every full hundred, and one for the rest.
+  // A statement of 500 rows (3,000 markers for six columns, far below the limit of 32,766), run
+  // for every full 500, and one for the rest.
   const auto insert = [&](size_t row_count, Connection::BoundValues bound) {
     const std::vector<SqlName> markers(columns.size(), "?");
     const std::vector<Sql> row_markers(row_count, Sql("({})", Join(markers)));
     const Sql statement("insert into {} ({}) values {}", table, Join(columns), Join(row_markers));
     connection->RunForRows(statement.text(), row_count * columns.size(), bound);
   };
-  constexpr size_t kRowsPerRun = 100;
+  constexpr size_t kRowsPerRun = 500;
   const size_t rest = rows.size() % kRowsPerRun;
   const Connection::BoundValues all(values);
   const size_t full = values.size() - rest * columns.size();

@@ -133,9 +133,9 @@ TEST_F(EmbeddedDialectTest, TheEmbeddedDatabaseKeepsItsOwnFormsAndTheStationsClo
 }
 
 TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
-  // Two full runs of a hundred rows and a rest; a quote, a NULL, a fraction and a moment.
+  // Two full runs of 500 rows and a rest; a quote, a NULL, a fraction and a moment.
   std::vector<std::vector<SqlValue>> rows;
-  for (int i = 1; i <= 250; ++i) {
+  for (int i = 1; i <= 1050; ++i) {
     rows.push_back({i, 1, i / 3.0, i == 7 ? SqlValue(std::nullopt) : SqlValue(i),
                     QDateTime(QDate(2026, 3, 5), QTime(14, 30, i % 60)),
                     i == 9 ? "it's" : "STATION1"});
@@ -154,7 +154,7 @@ TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
             serial));
   };
   const QStringList bound = stored(1);
-  EXPECT_EQ(bound.size(), 250);
+  EXPECT_EQ(bound.size(), 1050);
   EXPECT_EQ(bound, stored(2));
   EXPECT_EQ(bound[8], "9real3.0real9.0text2026-03-05 14:30:09it's");
 }
