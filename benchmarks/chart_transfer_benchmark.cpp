@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
 #include "charttables/x_chart_transfer.h"
 #include "shared/query.h"
@@ -50,6 +51,7 @@ double FastestSeconds(const std::function<void()>& copy, int runs) {
   for (int run = 0; run < runs; ++run) {
     Execute(Sql("delete from XDetail"));
     Execute(Sql("delete from XMRDetail"));
+    Execute(Sql("delete from MedianDetail"));
     const auto start = std::chrono::steady_clock::now();
     copy();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -66,24 +68,32 @@ void BareCopy() {
           "where JobSerialNo = 1 and PartParaCode = 'P'"));
 }
 
-void BM_Transfer(benchmark::State& state, void (*transfer)(const ChartFetch&)) {
+// Copies `fetch` and checks that the transfer wrote `rows` rows.
+void BM_Transfer(benchmark::State& state, void (*transfer)(ChartFetch&), int rows) {
   Sandbox& station = Station();
-  const ChartFetch fetch = Fetch();
   const double bare = FastestSeconds(BareCopy, 3);
   double fastest = 1e9;
-  for (auto _ : state) fastest = std::min(fastest, FastestSeconds([&] { transfer(fetch); }, 1));
-  if (!station.dialogs.shown.empty()) state.SkipWithError("The transfer showed a message");
-  if (QueryInt(Sql("select count(*) from XDetail")) + QueryInt(Sql("select count(*) from "
-                                                                   "XMRDetail")) !=
-      kReadings) {
-    state.SkipWithError("The transfer missed readings");
+  for (auto _ : state) {
+    ChartFetch fetch = Fetch();
+    fastest = std::min(fastest, FastestSeconds([&] { transfer(fetch); }, 1));
   }
+  if (!station.dialogs.shown.empty()) state.SkipWithError("The transfer showed a message");
+  const int written = QueryInt(Sql("select count(*) from XDetail")) +
+                      QueryInt(Sql("select count(*) from XMRDetail")) +
+                      QueryInt(Sql("select count(*) from MedianDetail"));
+  if (written != rows) state.SkipWithError("The transfer missed rows");
   state.counters["bare_copies"] = fastest / bare;
 }
-BENCHMARK_CAPTURE(BM_Transfer, individuals, TransferXChartData)
+BENCHMARK_CAPTURE(
+    BM_Transfer, individuals, [](ChartFetch& fetch) { TransferXChartData(fetch); }, kReadings)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Transfer, moving_range, TransferXMRChartData)
+BENCHMARK_CAPTURE(
+    BM_Transfer, moving_range, [](ChartFetch& fetch) { TransferXMRChartData(fetch); }, kReadings)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+// A point per sample of five.
+BENCHMARK_CAPTURE(BM_Transfer, median, TransferMedianChartData, kReadings / 5)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

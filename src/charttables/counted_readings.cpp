@@ -15,7 +15,8 @@ std::vector<CountedReading> CountedReadings(const ChartFetch& fetch) {
           NotHomogenised("JS"), fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"))),
       [](const Row& row) {
         return CountedReading{row[0].Int(), row[1].Number(),
-                              QDateTime(row[2].Date(), row[3].Time()), row[4].OptionalNumber()};
+                              QDateTime(row[2].Date(), row[3].Time(), Qt::UTC),
+                              row[4].OptionalNumber()};
       });
 }
 

@@ -13,7 +13,7 @@ namespace spc {
 struct CountedReading {
   int sample_no = 0;
   double value = 0;
-  QDateTime taken;
+  QDateTime taken;                     // As stored: no time zone applies.
   std::optional<double> sample_range;  // As the sample stores it.
 };
 

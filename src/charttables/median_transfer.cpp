@@ -24,18 +24,17 @@ MedianLimitRules RulesOf(const ChartFetch& fetch) {
 }
 
 void WriteDetail(const ChartFetch& fetch, const std::vector<MedianPoint>& points) {
+  const SqlValue serial(fetch.serial);
+  const SqlValue station(fetch.station);
   std::vector<std::vector<SqlValue>> rows;
   rows.reserve(points.size());
   for (const MedianPoint& point : points) {
-    rows.push_back(
-        {point.sample_no, fetch.serial, point.median, point.range, point.taken, fetch.station});
+    rows.push_back({point.sample_no, serial, point.median, point.range, point.taken, station});
   }
-  for (const Sql& statement : InsertRows("MedianDetail",
-                                         {"SampleNo", "ChartSerialNumber", "MedianValue",
-                                          "SampleRange", "SampleDateTime", "StationNo"},
-                                         rows)) {
-    Execute(statement);
-  }
+  AppendRows("MedianDetail",
+             {"SampleNo", "ChartSerialNumber", "MedianValue", "SampleRange", "SampleDateTime",
+              "StationNo"},
+             rows);
 }
 
 // The writer without its error box.

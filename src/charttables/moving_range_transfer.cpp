@@ -21,19 +21,19 @@ void WriteXmrChart(const ChartFetch& fetch) {
   for (const CountedReading& reading : readings) values.push_back(reading.value);
   const MovingRangeChart chart = MovingRangeChartOf(values, MovingRangeRulesOf(fetch));
 
+  const SqlValue serial(fetch.serial);
+  const SqlValue station(fetch.station);
   std::vector<std::vector<SqlValue>> rows;
   rows.reserve(readings.size());
   for (size_t i = 0; i < readings.size(); ++i) {
-    rows.push_back({static_cast<int>(i + 1), fetch.serial, values[i], chart.moving_ranges[i],
-                    readings[i].taken, fetch.station});
+    rows.push_back({static_cast<int>(i + 1), serial, values[i], chart.moving_ranges[i],
+                    readings[i].taken, station});
   }
   InTransaction([&] {
-    for (const Sql& statement : InsertRows("XMRDetail",
-                                           {"ReadingNo", "ChartSerialNumber", "Xvalue", "MRValue",
-                                            "ReadingDateTime", "StationNo"},
-                                           rows)) {
-      Execute(statement);
-    }
+    AppendRows(
+        "XMRDetail",
+        {"ReadingNo", "ChartSerialNumber", "Xvalue", "MRValue", "ReadingDateTime", "StationNo"},
+        rows);
     WriteChartHeader(kHeader, fetch,
                      {{"SampleSize", fetch.parameter.SampleSize},
                       {"USLValue", fetch.parameter.USLValue},

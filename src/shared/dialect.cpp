@@ -3,11 +3,13 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "platform/database/connection.h"
 #include "platform/date_text.h"
 #include "shared/global_settings.h"
+#include "shared/query.h"
 
 namespace spc {
 namespace {
@@ -19,6 +21,21 @@ bool IsSqlServerByName() {
 QString Delimited(const QString& date) {
   const QChar delimiter = CurrentDialect() == Dialect::kAccess ? u'#' : u'\'';
   return delimiter + date + delimiter;
+}
+
+// '2026-03-05 14:30:00', written digit by digit: a transfer writes one for every reading.
+QString EmbeddedDateTimeLiteral(QDate date, QTime time) {
+  char text[] = "'0000-00-00 00:00:00'";
+  const auto put = [&text](int at, int value) {
+    for (char* digit = text + at; value > 0; --digit, value /= 10) *digit = char('0' + value % 10);
+  };
+  put(4, date.year());
+  put(7, date.month());
+  put(10, date.day());
+  put(13, time.hour());
+  put(16, time.minute());
+  put(19, time.second());
+  return QString::fromLatin1(text, sizeof text - 1);
 }
 
 // Month names are English, whatever the user's locale.
@@ -76,8 +93,13 @@ QString FormatDateForDB(QDate date) {
 }
 
 QString DateTimeLiteral(const QDateTime& date_time) {
+  const Dialect dialect = CurrentDialect();
+  const QDate date = date_time.date();
+  if (dialect == Dialect::kEmbedded && date.year() > 0 && date.year() <= 9999) {
+    return EmbeddedDateTimeLiteral(date, date_time.time());
+  }
   const QString time = FormatTime(date_time.time(), u" hh:mm:ss");
-  switch (CurrentDialect()) {
+  switch (dialect) {
     case Dialect::kOracle:
     case Dialect::kDb2:
       return "timestamp " + Delimited(date_time.date().toString(Qt::ISODate) + time);
@@ -184,6 +206,56 @@ std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
     statements.push_back(Sql("insert into {} ({}) {}", table, Join(columns), values));
   }
   return statements;
+}
+
+namespace {
+
+// The text that a literal stands for, none for NULL. A text with a quote is kept in `unquoted`.
+std::optional<std::string_view> BoundText(const SqlValue& value,
+                                          std::deque<std::string>& unquoted) {
+  const std::string_view literal = value.text();
+  if (literal == "NULL") return std::nullopt;
+  if (!literal.starts_with('\'')) return literal;
+  const std::string_view text = literal.substr(1, literal.size() - 2);
+  if (text.find('\'') == std::string_view::npos) return text;
+  std::string& kept = unquoted.emplace_back();
+  for (size_t i = 0; i < text.size(); ++i) {
+    kept += text[i];
+    if (text[i] == '\'') ++i;  // The quote doubled.
+  }
+  return kept;
+}
+
+}  // namespace
+
+void AppendRows(SqlName table, const std::vector<SqlName>& columns,
+                const std::vector<std::vector<SqlValue>>& rows) {
+  if (rows.empty()) return;
+  const std::shared_ptr<Connection> connection = CurrentConnection();
+  if (!connection->BindsValues()) {
+    for (const Sql& statement : InsertRows(table, columns, rows)) Execute(statement);
+    return;
+  }
+  std::deque<std::string> unquoted;
+  std::vector<std::optional<std::string_view>> values;
+  values.reserve(rows.size() * columns.size());
+  for (const std::vector<SqlValue>& row : rows) {
+    for (const SqlValue& value : row) values.push_back(BoundText(value, unquoted));
+  }
+  // A statement of 500 rows (3,000 markers for six columns, far below the limit of 32,766), run
+  // for every full 500, and one for the rest.
+  const auto insert = [&](size_t row_count, Connection::BoundValues bound) {
+    const std::vector<SqlName> markers(columns.size(), "?");
+    const std::vector<Sql> row_markers(row_count, Sql("({})", Join(markers)));
+    const Sql statement("insert into {} ({}) values {}", table, Join(columns), Join(row_markers));
+    connection->RunForRows(statement.text(), row_count * columns.size(), bound);
+  };
+  constexpr size_t kRowsPerRun = 500;
+  const size_t rest = rows.size() % kRowsPerRun;
+  const Connection::BoundValues all(values);
+  const size_t full = values.size() - rest * columns.size();
+  if (full > 0) insert(kRowsPerRun, all.first(full));
+  if (rest > 0) insert(rest, all.subspan(full));
 }
 
 bool UsesStoredProcedures() { return IsSqlServerByName(); }

@@ -54,6 +54,11 @@ Sql IntegerOf(const Sql& column);
 std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
                             const std::vector<std::vector<SqlValue>>& rows);
 
+// Appends `rows` of values (no fragments) to `table`: through one statement with bound values
+// where the connection binds them, otherwise through the statements of InsertRows.
+void AppendRows(SqlName table, const std::vector<SqlName>& columns,
+                const std::vector<std::vector<SqlValue>>& rows);
+
 // Only for a server that the host calls "SQLSERVER".
 bool UsesStoredProcedures();
 Sql ProcedureCall(SqlName procedure, const std::vector<SqlValue>& arguments);

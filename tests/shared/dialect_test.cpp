@@ -132,6 +132,33 @@ TEST_F(EmbeddedDialectTest, TheEmbeddedDatabaseKeepsItsOwnFormsAndTheStationsClo
   }
 }
 
+TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
+  // Two full runs of 500 rows and a rest; a quote, a NULL, a fraction and a moment.
+  std::vector<std::vector<SqlValue>> rows;
+  for (int i = 1; i <= 1050; ++i) {
+    rows.push_back({i, 1, i / 3.0, i == 7 ? SqlValue(std::nullopt) : SqlValue(i),
+                    QDateTime(QDate(2026, 3, 5), QTime(14, 30, i % 60)),
+                    i == 9 ? "it's" : "STATION1"});
+  }
+  const std::vector<SqlName> columns = {"ReadingNo", "ChartSerialNumber", "Xvalue",
+                                        "MRValue",   "ReadingDateTime",   "StationNo"};
+  AppendRows("XMRDetail", columns, rows);
+  for (std::vector<SqlValue>& row : rows) row[1] = 2;
+  for (const Sql& literal : InsertRows("XMRDetail", columns, rows)) Execute(literal);
+
+  const auto stored = [](int serial) {
+    return RowsOf(
+        Sql("select ReadingNo || typeof(Xvalue) || Xvalue || typeof(MRValue) || "
+            "coalesce(MRValue, '') || typeof(ReadingDateTime) || ReadingDateTime || StationNo "
+            "from XMRDetail where ChartSerialNumber = {} order by ReadingNo",
+            serial));
+  };
+  const QStringList bound = stored(1);
+  EXPECT_EQ(bound.size(), 1050);
+  EXPECT_EQ(bound, stored(2));
+  EXPECT_EQ(bound[8], "9real3.0real9.0text2026-03-05 14:30:09it's");
+}
+
 TEST_F(EmbeddedDialectTest, AServerTellsItsOwnTime) {
   ReopenThroughOdbc();
   // SQLite, standing in for the server here, keeps its clock in UTC.

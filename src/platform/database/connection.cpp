@@ -38,6 +38,15 @@ int Connection::Run(const std::string& statement, const RowVisitor& visit) {
   return Send(statement, visit);
 }
 
+int Connection::RunForRows(const std::string& statement, size_t per_run, BoundValues values) {
+  Announce(statement);
+  return SendForRows(statement, per_run, values);
+}
+
+int Connection::SendForRows(const std::string&, size_t, BoundValues) {
+  throw Error(ErrorNumber::kDatabase, "This database takes no bound values");
+}
+
 void Connection::AfterCommit(std::function<void()> action) {
   if (InTransaction()) {
     after_commit_.push_back(std::move(action));

@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/database/row.h"
@@ -31,6 +34,14 @@ class Connection {
   // result and must send no statement itself, because most servers allow one open result.
   int Run(const std::string& statement, const RowVisitor& visit = {});
 
+  // Texts bound to the "?" of a statement; a missing one is NULL.
+  using BoundValues = std::span<const std::optional<std::string_view>>;
+  // Whether RunForRows can run here.
+  virtual bool BindsValues() const { return false; }
+  // Runs `statement`, which has `per_run` markers, once for each `per_run` of `values`, and returns
+  // how many rows changed. The column's type converts a bound text as it would the same literal.
+  int RunForRows(const std::string& statement, size_t per_run, BoundValues values);
+
   bool InTransaction() const { return depth_ > 0; }
 
   // Runs `action`, which must not throw, once the open transaction is committed, or at once when
@@ -41,6 +52,7 @@ class Connection {
   friend class Transaction;
 
   virtual int Send(const std::string& statement, const RowVisitor& visit) = 0;
+  virtual int SendForRows(const std::string& statement, size_t per_run, BoundValues values);
   virtual void Begin() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() noexcept = 0;

@@ -61,19 +61,46 @@ class EmbeddedConnection final : public Connection {
   }
 
   bool IsEmbedded() const override { return true; }
+  bool BindsValues() const override { return true; }
 
  private:
-  int Send(const std::string& text, const RowVisitor& visit) override {
+  StatementHandle Prepare(const std::string& text) const {
     sqlite3_stmt* handle = nullptr;
     const char* rest = nullptr;
     if (sqlite3_prepare_v2(database_.get(), text.c_str(), -1, &handle, &rest) != SQLITE_OK) {
       Fail();
     }
-    const StatementHandle statement(handle, sqlite3_finalize);
+    StatementHandle statement(handle, sqlite3_finalize);
     // SQLite would quietly ignore every statement after the first.
     if (std::string_view(rest).find_first_not_of(" \t\r\n;") != std::string_view::npos) {
       throw Error(ErrorNumber::kDatabase, "Only one statement can be sent at a time");
     }
+    return statement;
+  }
+
+  int SendForRows(const std::string& text, size_t per_run, BoundValues values) override {
+    const StatementHandle statement = Prepare(text);
+    sqlite3_stmt* handle = statement.get();
+    int changed = 0;
+    for (size_t first = 0; first + per_run <= values.size(); first += per_run) {
+      for (size_t marker = 0; marker < per_run; ++marker) {
+        const std::optional<std::string_view>& value = values[first + marker];
+        const int at = static_cast<int>(marker) + 1;
+        const int result = value ? sqlite3_bind_text(handle, at, value->data(),
+                                                     static_cast<int>(value->size()), SQLITE_STATIC)
+                                 : sqlite3_bind_null(handle, at);
+        if (result != SQLITE_OK) Fail();
+      }
+      if (sqlite3_step(handle) != SQLITE_DONE) Fail();
+      changed += sqlite3_changes(database_.get());
+      sqlite3_reset(handle);
+    }
+    return changed;
+  }
+
+  int Send(const std::string& text, const RowVisitor& visit) override {
+    const StatementHandle statement = Prepare(text);
+    sqlite3_stmt* handle = statement.get();
     const EmbeddedRow row(handle);
     int result = SQLITE_OK;
     while ((result = sqlite3_step(handle)) == SQLITE_ROW) {
