@@ -15,6 +15,7 @@
 #include "platform/canvas/painter_canvas.h"
 #include "platform/number_text.h"
 #include "support/job_fixture.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -91,11 +92,4 @@ BENCHMARK(DrawPair)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks<QApplication>(argc, argv); }

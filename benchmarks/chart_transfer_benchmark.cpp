@@ -15,6 +15,7 @@
 #include "charttables/x_chart_transfer.h"
 #include "shared/query.h"
 #include "support/job_fixture.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -100,11 +101,4 @@ BENCHMARK_CAPTURE(BM_Transfer, median, TransferMedianChartData, kReadings / 5)
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks(argc, argv); }

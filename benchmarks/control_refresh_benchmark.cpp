@@ -11,6 +11,7 @@
 
 #include "controlchart/ocx_control_chart.h"
 #include "support/job_fixture.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -70,11 +71,4 @@ BENCHMARK(BM_RefreshInRepaints)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks<QApplication>(argc, argv); }

@@ -8,6 +8,7 @@
 
 #include "charts/individuals/draw_individuals_chart.h"
 #include "platform/canvas/painter_canvas.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -55,11 +56,4 @@ BENCHMARK(DrawIndividuals)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks<QApplication>(argc, argv); }

@@ -15,6 +15,7 @@
 
 #include "model/job_load.h"
 #include "support/job_fixture.h"
+#include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
 
@@ -121,11 +122,4 @@ BENCHMARK(BM_JobLoad)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return spc::RunBenchmarks(argc, argv); }
