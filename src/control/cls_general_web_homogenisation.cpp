@@ -51,7 +51,7 @@ void clsGeneralWeb::UpdateJob() {
         found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
     if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
     ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-    const ParameterInWork work = spc::UpdateJob(jobs.front(), record, chart, false);
+    const ParameterInWork work = spc::UpdateJob(jobs.front(), record, chart, false, true);
     if (chart_form) InTransaction([&] { UpdateJobParameter(work, record, chart, 0, true); });
   });
 }

@@ -110,7 +110,7 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
 }
 
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
-                          bool history) {
+                          bool history, bool first_samples) {
   ParameterInWork work = WorkOn(job, parameter, history);
   const SampleNumbers numbers = CountSamples(work.Key);
   work.SampleCount = numbers.counted;
@@ -126,11 +126,15 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
   }
   const std::vector<double> readings = ReadSpanReadings(work.Key, kEverySample);
   work.StdDeviation = StandardDeviation(readings);
-  const int every = work.RecalcLimitAfterSamples;
-  if (work.RepetativeReCalc == u"Y" && every > 0 && work.SampleSize > 0) {
-    work.RecalcBlockCount = static_cast<int>(readings.size()) / work.SampleSize / every;
+  if (first_samples) {
+    ControlLimitsFromFirstSamples(work);
+  } else {
+    const int every = work.RecalcLimitAfterSamples;
+    if (work.RepetativeReCalc == u"Y" && every > 0 && work.SampleSize > 0) {
+      work.RecalcBlockCount = static_cast<int>(readings.size()) / work.SampleSize / every;
+    }
+    DataForControlLimitsCalculation(work);
   }
-  DataForControlLimitsCalculation(work);
   work.CentPercentInspInd == u"Y" ? SpreadOfReadings(work) : SpreadOfSamples(work);
   if (chart != ChartCode::kPreControl) {
     work.DeletionInProgress = true;

@@ -20,9 +20,11 @@ SampleNumbers CountSamples(const ParameterKey& key);
 ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 
 // From `parameter` as it was loaded again after the change. The limits start over while no sample
-// that counts is complete; the pre-control chart keeps its indices.
+// that counts is complete; the pre-control chart keeps its indices. With `first_samples` the limits
+// are fixed on the first samples that count (see ControlLimitsFromFirstSamples), as after
+// homogenising; otherwise as after a deletion.
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
-                          bool history);
+                          bool history, bool first_samples = false);
 
 // The working values into the record, with the indices over its last samples, then the indices to
 // the live job parameter and, unless its revision is closed, the last sample's colour (and its

@@ -76,7 +76,7 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
     Mark(key, sample_no, *cause);
     InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample_no)});
     ParameterRecord record = LoadParameterAgain(job, key.code);
-    result.work = UpdateJob(job, record, chart, false);
+    result.work = UpdateJob(job, record, chart, false, true);
     UpdateJobParameter(*result.work, record, chart, 0);
     if (rebuild_trends) RaiseLimitTrends(key);
     return record;

@@ -35,7 +35,7 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
   work.LCLxS = limits.xbar_s.lower;
 }
 
-void AveragesOfFirstSamples(ParameterInWork& work, int first) {
+void AveragesOfFirstSamples(ParameterInWork& work, int first, bool with_xbar = false) {
   const int p = work.Precision;
   const SampleSums sums = ReadSums(SumsSqlForFirstSamples(work.Key.Live(), first));
   work.WindowSumXBar = RoundTo(sums.means, p);
@@ -48,6 +48,10 @@ void AveragesOfFirstSamples(ParameterInWork& work, int first) {
   }
   const XBarRSLimits limits =
       Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants), p);
+  if (with_xbar && sums.count > 0) {
+    SetLimits(work, limits);
+    return;
+  }
   work.UCLr = limits.range.upper;
   work.LCLr = limits.range.lower;
   work.UCLs = limits.sigma.upper;
@@ -55,16 +59,20 @@ void AveragesOfFirstSamples(ParameterInWork& work, int first) {
 }
 
 // The moving ranges divide by the readings, not by their differences.
-void AveragesOfFirstReadings(ParameterInWork& work, int first) {
+// With `counted_only` homogenised samples and readings are left out.
+void AveragesOfFirstReadings(ParameterInWork& work, int first, bool counted_only = false) {
   const int p = work.Precision;
-  const Sql first_samples =
-      SelectFirst(first, Sql("js.SampleNo"),
-                  Sql("from {} js where {} order by js.SampleNo",
-                      work.Key.Live().Table(JobTable::kSample), work.Key.Condition("js")));
+  const Sql counted_sample = counted_only ? Sql(" and js.HomogenizationInd = 'N'") : Sql("");
+  const Sql counted_reading = counted_only ? Sql(" and HomogenizationInd = 'N'") : Sql("");
+  const Sql first_samples = SelectFirst(
+      first, Sql("js.SampleNo"),
+      Sql("from {} js where {}{} order by js.SampleNo", work.Key.Live().Table(JobTable::kSample),
+          work.Key.Condition("js"), counted_sample));
   const std::vector<double> readings =
-      Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null "
+      Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null{} "
                 "order by SampleNo, ReadingSerialNo",
-                work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples),
+                work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples,
+                counted_reading),
             [](const Row& row) { return row[0].Number(); });
   if (readings.empty()) return;
   double sum = readings.front();
@@ -77,6 +85,14 @@ void AveragesOfFirstReadings(ParameterInWork& work, int first) {
   work.XDoubleBar = RoundTo(RoundTo(sum / count, p), p);
   work.RBarOfJob = RoundTo(RoundTo(ranges / count, p), p);
   work.LCLs = work.UCLs = 0;
+}
+
+bool FullInspection(const ParameterInWork& work) {
+  const bool full_inspection = work.CentPercentInspInd == u"Y";
+  if (!full_inspection && work.CentPercentInspInd != u"N") {
+    throw Error(ErrorNumber::kInvalidArgument, "No inspection indicator");
+  }
+  return full_inspection;
 }
 
 }  // namespace
@@ -103,11 +119,38 @@ void SetStartingLimits(ParameterInWork& work) {
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
 }
 
-void DataForControlLimitsCalculation(ParameterInWork& work) {
-  const bool full_inspection = work.CentPercentInspInd == u"Y";
-  if (!full_inspection && work.CentPercentInspInd != u"N") {
-    throw Error(ErrorNumber::kInvalidArgument, "No inspection indicator");
+void ControlLimitsFromFirstSamples(ParameterInWork& work) {
+  const bool full_inspection = FullInspection(work);
+  const int every = work.RecalcLimitAfterSamples;
+  if (every < 1) return;
+  const int counted = work.LastCompleteSampleNo - work.HomogenizedCount;
+  if (work.RepetativeReCalc == u"Y") {
+    work.RecalcBlockCount = counted / every;
+    const int first = every * work.RecalcBlockCount;
+    if (first < 1) {
+      SetStartingLimits(work);
+    } else if (full_inspection) {
+      AveragesOfFirstReadings(work, first, true);
+      const MovingRangeLimits limits =
+          MovingRangeLimitsOf(work.XDoubleBar, work.RBarOfJob, work.Constants);
+      work.UCLXBar = RoundTo(limits.individuals.upper, work.Precision);
+      work.LCLXBar = RoundTo(limits.individuals.lower, work.Precision);
+      work.UCLr = RoundTo(limits.moving_range.upper, work.Precision);
+      work.LCLr = RoundTo(limits.moving_range.lower, work.Precision);
+    } else {
+      AveragesOfFirstSamples(work, first, true);
+    }
+    return;
   }
+  if (counted < every) {
+    SetStartingLimits(work);
+  } else if (!full_inspection) {
+    AveragesOfFirstSamples(work, every, true);
+  }
+}
+
+void DataForControlLimitsCalculation(ParameterInWork& work) {
+  const bool full_inspection = FullInspection(work);
   const int every = work.RecalcLimitAfterSamples;
   if (every < 1) return;
   const int first = every * work.RecalcBlockCount;

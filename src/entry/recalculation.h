@@ -21,6 +21,14 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 // instead. Throws for an inspection indicator other than "Y" and "N".
 void DataForControlLimitsCalculation(ParameterInWork& work);
 
+// The limits fixed on the parameter's first samples, leaving out the homogenised ones: with "Y"
+// over every complete block of RecalcLimitAfterSamples (RecalcBlockCount is set to their number),
+// otherwise over the first RecalcLimitAfterSamples; the starting limits while too few samples
+// count. A parameter inspected in full works on its readings and moving ranges, and keeps its
+// limits once they are fixed without "Y". Throws for an inspection indicator other than "Y" and
+// "N".
+void ControlLimitsFromFirstSamples(ParameterInWork& work);
+
 // The limits to start from while too few samples count: the specified ones for "S", from the
 // tolerance for "C" (all of it with "S", 75 % with "C"); nothing for any other indicator.
 void SetStartingLimits(ParameterInWork& work);
