@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/control_on_screen.h"
 #include "support/job_fixture.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
@@ -39,14 +40,7 @@ void BM_RefreshInRepaints(benchmark::State& state) {
   JobFixture().Parameter({{"SampleSize", 5}}).Readings(values);
 
   OcxControlChart chart;
-  chart.resize(1280, 800);
-  chart.show();
-  chart.SetConnString(station.ConnectionString());
-  chart.SetJobSerialNo(1);
-  chart.SetParameterCodes("P");
-  chart.SetFilterCount(20);
-  chart.SetVisibleButton(true);
-  chart.SetDatabase("SQLITE");
+  ShowFixtureJob(chart, station);
   QApplication::processEvents();
 
   // Both paint as the event loop does, once the posted updates are handled.

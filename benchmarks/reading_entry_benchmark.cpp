@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/control_on_screen.h"
 #include "support/job_fixture.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
@@ -68,15 +69,7 @@ void BM_TypedReading(benchmark::State& state) {
   const double bare_scan = BareScanSeconds(station.DatabaseFile(), 1, "P");
 
   OcxControlChart chart;
-  chart.resize(1280, 800);
-  chart.show();
-  chart.SetConnString(station.ConnectionString());
-  chart.SetJobSerialNo(1);
-  chart.SetParameterCodes("P");
-  chart.SetFilterCount(20);
-  chart.SetCallingForm("frmMonitor");
-  chart.SetVisibleButton(true);
-  chart.SetDatabase("SQLITE");
+  ShowFixtureJob(chart, station, "frmMonitor");
   Settle();
   const double repaint = PlainRepaint(chart);
   auto& grid = *chart.findChild<QTableWidget*>("grdReading");

@@ -4,6 +4,7 @@
 #include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "transfer_fetch.h"
 
 namespace spc {
 namespace {
@@ -14,12 +15,7 @@ TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   JobFixture().Sample({9, 10, 11}).Sample({10, 11, 12});
   Globals().ChartDataSource = "ON";
   clsGeneralWeb engine;
-  engine.SetJobSerialNo(1);
-  engine.SetWorkOrderNoFromChart("WO1");
-  engine.SetPartNoFromChart("PART1");
-  engine.SetProcessCodeFromChart("TURN");
-  engine.SetMachineNoFromChart("M1");
-  engine.State().job.StationNo = "STATION1";
+  HoldFixtureJob(engine, "STATION1");
   engine.FetchDataForChartForParameter(3, "HIST", "P");
   ASSERT_NE(engine.LastChartFetch(), nullptr);
   EXPECT_EQ(engine.LastChartFetch()->station, "STATION1");

@@ -6,6 +6,7 @@
 #include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "transfer_fetch.h"
 
 namespace spc {
 namespace {
@@ -94,12 +95,7 @@ TEST_F(TableWritersTest, TheEngineShowingSeveralRevisionsHeadsTheXBarRChartWithT
           " UCLXBar, LCLXBar, UCLr, LCLr) values (1, 'P', 1, 1, 12, 8, 3, 0.2),"
           " (1, 'P', 2, 2, 11.5, 8.5, 3.5, 0.1)"));
   clsGeneralWeb engine;
-  engine.SetJobSerialNo(1);
-  engine.SetWorkOrderNoFromChart("WO1");
-  engine.SetPartNoFromChart("PART1");
-  engine.SetProcessCodeFromChart("TURN");
-  engine.SetMachineNoFromChart("M1");
-  engine.State().job.StationNo = "MINE";
+  HoldFixtureJob(engine, "MINE");
   engine.State().modes.DisplayMultipleControlLimits = true;
 
   engine.FetchDataForChartForParameter(1, "XBarR", "P");

@@ -1,5 +1,7 @@
 #include "transfer_fetch.h"
 
+#include "engine/chart_engine_state.h"
+
 namespace spc {
 
 ChartFetch FixtureFetch(int serial, const QString& station) {
@@ -26,6 +28,15 @@ ChartFetch FixtureFetch(int serial, const QString& station) {
   parameter.UOMDescription = "Millimetre";
   parameter.ProcessCode = "TURN";
   return fetch;
+}
+
+void HoldFixtureJob(clsGeneralWeb& engine, const QString& station) {
+  engine.SetJobSerialNo(1);
+  engine.SetWorkOrderNoFromChart("WO1");
+  engine.SetPartNoFromChart("PART1");
+  engine.SetProcessCodeFromChart("TURN");
+  engine.SetMachineNoFromChart("M1");
+  engine.State().job.StationNo = station;
 }
 
 }  // namespace spc

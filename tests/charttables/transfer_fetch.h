@@ -2,11 +2,15 @@
 #pragma once
 
 #include "charttables/chart_fetch.h"
+#include "controlchart/cls_general_web.h"
 
 namespace spc {
 
 // Chart 1 of station "MINE", prepared by "ANNA", for the fixture's job 1 and parameter "P" from
 // the live tables without a window.
 ChartFetch FixtureFetch(int serial = 1, const QString& station = "MINE");
+
+// Gives the engine the keys of the fixture's job 1 and the station.
+void HoldFixtureJob(clsGeneralWeb& engine, const QString& station);
 
 }  // namespace spc
