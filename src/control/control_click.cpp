@@ -52,13 +52,16 @@ int OptionPosition(ChartCode chart) {
 }
 
 // A NULL reading stands as an empty line.
-QStringList ReadingsOfSample(const ParameterKey& key, int sample_no) {
+// With `angles` each reading is followed by its degrees, minutes and seconds.
+QStringList ReadingsOfSample(const ParameterKey& key, int sample_no, bool angles) {
   const std::vector<QString> readings =
       Query(Sql("select Reading from {} where {} and SampleNo = {} order by ReadingSerialNo",
                 key.Table(JobTable::kReading), key.Condition(), sample_no),
-            [](const Row& row) {
+            [angles](const Row& row) {
               const std::optional<double> value = row[0].OptionalNumber();
-              return value ? GeneralText(*value) : QString();
+              if (!value) return QString();
+              return angles ? GeneralText(*value) + "  -> " + ConvertToDegMinSec(*value)
+                            : GeneralText(*value);
             });
   return QStringList(readings.begin(), readings.end());
 }
@@ -196,7 +199,10 @@ void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, bo
                      .events = MachineEventRemarks(key, sample_no, reading_no)};
   if (!OfReadings(chart)) {
     if (chart == ChartCode::kXBarR) point.corrective_action = notes.CorrectiveAction(sample_no);
-    point.readings = ReadingsOfSample(key, sample_no);
+    // The chart tables switch angles on when they meet a unit in degrees.
+    const bool angles = parameter.UomCode.trimmed() == u"ANG" &&
+                        (Globals().AngleUnitFlag || Globals().AngleUnitMode == 1);
+    point.readings = ReadingsOfSample(key, sample_no, angles);
   }
   const Readout readout = ComposeReadout(point);
   if (readout.text.isEmpty()) return;

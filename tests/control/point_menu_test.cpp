@@ -11,6 +11,7 @@
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
 #include "platform/user_settings.h"
+#include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -100,6 +101,16 @@ TEST_F(SampleOfFiveTest, ALeftClickShowsTheSampleItsReadingsAndItsOperator) {
   QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {1, 1});
   QTest::mouseMove(&Canvas(), at);
   EXPECT_TRUE(Readout().isHidden());
+}
+
+TEST_F(PointMenuTest, ReadingsInDegreesAlsoShowTheirMinutesAndSeconds) {
+  Execute(Sql("insert into UnitOfMeasurement (UomCode, UOMDescription) values ('ANG', 'Degree')"));
+  JobFixture().Parameter({{"UomCode", "ANG"}}).Sample({12.5, 12.25, 12.75}).Sample({12, 12, 12});
+  // The chart tables switch angles on once they have met a unit in degrees.
+  Globals().AngleUnitFlag = true;
+  Show();
+  Find("   Sample No :  1");
+  EXPECT_THAT(Readout().text().toStdString(), HasSubstr("\n    12.25  ->  12\u00b0 15' 0\"\n"));
 }
 
 TEST_F(SampleOfFiveTest, EveryReadoutStaysInsideTheControl) {
