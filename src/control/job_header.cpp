@@ -60,8 +60,6 @@ QString GetCpkCalcFlag(const ParameterKey& key) {
       Sql("select CpkCalcFlag from {} where {}", key.Table(JobTable::kParameter), key.Condition()));
 }
 
-QString GetCpkCalcFlagLive(const ParameterKey& key) { return GetCpkCalcFlag(key.Live()); }
-
 RevisionSampleWindow GetRevisionSampleWindow(const ParameterKey& key) {
   int from = 0;
   int to = 0;

@@ -18,9 +18,8 @@ QString GetProcessDescription(const QString& process_code);
 QByteArray GetMachineImage(const QString& machine_no);
 QByteArray GetPartParameterImage(const QString& part_para_code);
 
-// From the table of `key`, or always from the live table.
+// From the live table or its history twin, as `key` says.
 QString GetCpkCalcFlag(const ParameterKey& key);
-QString GetCpkCalcFlagLive(const ParameterKey& key);
 
 // The samples of the open control-limit revision, and the days since its first sample counted
 // inclusively ("0" without a sample).
