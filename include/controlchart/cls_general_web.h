@@ -167,6 +167,10 @@ class clsGeneralWeb {
   void ShowWearHeader(ChartCanvas& canvas);
   void DrawWearTrend(ChartCanvas& canvas);
   void ShowWearDetail(ChartCanvas& canvas);
+  // The statistics of the last histogram drawn from the station's tables: under it, and beside
+  // the X-bar/R chart of the combined view.
+  void ShowDetailHistWeb(ChartCanvas& canvas);
+  void ShowCombDetail(ChartCanvas& canvas);
   // Prepare the station's charts of the job in hand: empty its tables and index each chart that
   // a parameter's options select and its data can fill. The live one checks the user's rights,
   // reads the normality settings and takes the source from the calling form; the history one

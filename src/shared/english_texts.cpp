@@ -7,6 +7,7 @@ namespace spc {
 QString EnglishText(int number) {
   static const std::map<int, const char*> kTexts = {
       {1075, "Location"},
+      {2082, "Cp"},
       {2084, "Cpk"},
       {2092, "Date"},
       {2246, "USL"},
