@@ -1,5 +1,8 @@
 #include "charts/common/text_cells.h"
 
+#include <QFontMetricsF>
+
+#include "platform/canvas/chart_face.h"
 #include "platform/rounding.h"
 
 namespace spc {
@@ -16,6 +19,12 @@ void WriteTextCells(ChartCanvas& canvas, std::span<const TextCell> cells, const 
     WriteChartText(canvas, at, cell.text, TextStyle::kChart, cell.title ? fonts.title : fonts.text,
                    request);
   }
+}
+
+double LinePixels(const ChartCanvas& canvas, const FontVariables& font,
+                  const TextRequest& request) {
+  const CanvasFont chosen = ChartFont(TextStyle::kChart, font, QString(), request, canvas);
+  return QFontMetricsF(ChartFace(chosen, canvas.TwipsPerPixelY())).height();
 }
 
 int ToPixels(double canvas_units, double twips_per_pixel) {

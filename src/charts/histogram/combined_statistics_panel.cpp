@@ -1,5 +1,6 @@
 #include "charts/histogram/combined_statistics_panel.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "charts/common/text_cells.h"
@@ -13,6 +14,8 @@ namespace spc {
 namespace {
 
 // The panel's rows by their height in twips at zoom 1.
+constexpr double kFirstRow = 1200;
+constexpr double kRowPitch = 120;
 constexpr double kFirstRule = 1680;
 constexpr double kOtherRules[] = {2480, 3400, 4080};
 
@@ -41,20 +44,24 @@ HeightBand HeightBandOf(double height, double zoom) {
 
 class CombinedPanel {
  public:
-  CombinedPanel(const ChartEngineState& engine, const ChartCanvas& canvas)
+  // Where the rows would lie closer than a line of the panel's text, as on a small screen, the
+  // rows below the first move apart until the lines no longer touch.
+  CombinedPanel(const ChartEngineState& engine, const ChartCanvas& canvas, double line_pixels)
       : zoom_(engine.layout.CanvasZoom),
         rx_(RatioOf(engine.layout.PixelRatioX)),
         ry_(RatioOf(engine.layout.PixelRatioY)),
-        band_(HeightBandOf(canvas.Height(), zoom_)) {
+        band_(HeightBandOf(canvas.Height(), zoom_)),
+        stretch_(std::max(1.0, line_pixels / (kRowPitch * zoom_ / ry_))) {
     const double w = canvas.Width();
     column_[0] = RoundToWhole(RoundToWhole(w / 10 * 7.5) / rx_);
     column_[1] = RoundToWhole(RoundToWhole(w / 10 * 8.7) / rx_);
   }
 
   void Add(double row, int column, const QString& text, bool title = false) {
-    cells_.push_back({{column_[column - 1], RoundToWhole(row * zoom_ / ry_ + band_.offset * zoom_)},
-                      text,
-                      title});
+    cells_.push_back(
+        {{column_[column - 1], RoundToWhole(Spread(row) * zoom_ / ry_ + band_.offset * zoom_)},
+         text,
+         title});
   }
   void Add(double row, int column, const std::optional<QString>& text) {
     if (text) Add(row, column, *text);
@@ -65,16 +72,20 @@ class CombinedPanel {
 
   // The height of a rule, in twips.
   double RuleY(double row, bool printed) const {
-    return printed ? row * zoom_ + 150 : row * zoom_ + 150 * zoom_ * band_.factor;
+    const double at = Spread(row) * zoom_;
+    return printed ? at + 150 : at + 150 * zoom_ * band_.factor;
   }
 
   const std::vector<TextCell>& cells() const { return cells_; }
 
  private:
+  double Spread(double row) const { return kFirstRow + (row - kFirstRow) * stretch_; }
+
   double zoom_;
   double rx_;
   double ry_;
   HeightBand band_;
+  double stretch_;
   int column_[2] = {};
   std::vector<TextCell> cells_;
 };
@@ -178,21 +189,21 @@ void DrawRules(ChartCanvas& canvas, const CombinedPanel& panel, const ChartLayou
 
 void ShowCombDetail(ChartEngineState& engine, ChartCanvas& canvas,
                     const HistogramSummary& summary) {
+  const ChartLayout& layout = engine.layout;
   const int p = summary.inputs.PrecisionInd;
-  CombinedPanel panel(engine, canvas);
+  const FontVariables text{.height_factor = 6.0, .width_factor = 2.6, .weight = 400};
+  const FontVariables title{.height_factor = 6.0, .width_factor = 3.0, .weight = 700};
+  const TextRequest request{.zoom = layout.CanvasZoom,
+                            .printing = layout.Chkprint,
+                            .combine_print = engine.auxiliary.CombinePrint};
+  CombinedPanel panel(engine, canvas, LinePixels(canvas, text, request));
   AddSpecification(panel, summary, p);
   AddControlChart(panel, engine, summary, p);
   AddNormality(panel, summary);
   AddSigmaDistribution(panel, summary);
-  AddCapability(panel, summary, p, engine.layout.DisplayDPM);
-  const FontVariables text{.height_factor = 6.0, .width_factor = 2.6, .weight = 400};
-  const FontVariables title{.height_factor = 6.0, .width_factor = 3.0, .weight = 700};
+  AddCapability(panel, summary, p, layout.DisplayDPM);
   engine.auxiliary.font = text;
-  const ChartLayout& layout = engine.layout;
-  WriteTextCells(canvas, panel.cells(), {text, title},
-                 {.zoom = layout.CanvasZoom,
-                  .printing = layout.Chkprint,
-                  .combine_print = engine.auxiliary.CombinePrint});
+  WriteTextCells(canvas, panel.cells(), {text, title}, request);
   DrawRules(canvas, panel, layout);
 }
 
