@@ -1,12 +1,9 @@
 #include "charts/histogram/combined_statistics_panel.h"
 
-#include <QImage>
-
-#include "platform/canvas/painter_canvas.h"
 #include "platform/error.h"
+#include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
-#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -212,20 +209,9 @@ TEST_F(CombinedStatisticsPanelTest, TextsAreInsideTheCanvasAndApart) {
   full.CapabilityMethodText = "Using Box-Cox Transformation Method.";
   full.OptimizedLamda = -0.97;
   engine.layout.DisplayDPM = true;
-  for (const auto& [width, height] : {std::pair{1280, 720}, {1366, 768}, {1920, 1080}}) {
-    QImage image(width, height, QImage::Format_RGB32);
-    RecordingCanvas recording(width * 15, height * 15);
-    ShowCombDetail(engine, recording, full);
-    {
-      PainterCanvas painter(image);
-      painter.Clear();
-      ShowCombDetail(engine, painter, full);
-    }
-    ExpectTextsApart(recording.Of<TextCall>(), image);
-    if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-      image.save(QString("%1/combined_statistics_%2x%3.png").arg(folder).arg(width).arg(height));
-    }
-  }
+  ExpectPanelReadable([&](ChartCanvas& canvas) { ShowCombDetail(engine, canvas, full); },
+                      {QSize{1280, 720}, QSize{1366, 768}, QSize{1920, 1080}},
+                      "combined_statistics");
 }
 
 }  // namespace

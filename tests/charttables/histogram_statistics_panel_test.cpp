@@ -1,14 +1,11 @@
 #include "charttables/histogram_statistics_panel.h"
 
-#include <QImage>
-
 #include "../statistics/normality_data.h"
 #include "charttables/histogram_summary.h"
-#include "platform/canvas/painter_canvas.h"
 #include "platform/error.h"
+#include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
-#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -163,20 +160,9 @@ TEST_F(HistogramStatisticsPanelTest, TextsAreInsideTheCanvasAndApart) {
   inputs.UseAndersonDarling = true;
   const HistogramSummary summary = HistogramSummaryFor(kSkewed, inputs);
   ASSERT_EQ(summary.CapabilityMethod, "B");
-  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 700}, {1920, 1080}}) {
-    QImage image(width, height, QImage::Format_RGB32);
-    RecordingCanvas recording(width * 15, height * 15);
-    ShowDetailHistWeb(engine, recording, summary);
-    {
-      PainterCanvas painter(image);
-      painter.Clear();
-      ShowDetailHistWeb(engine, painter, summary);
-    }
-    ExpectTextsApart(recording.Of<TextCall>(), image);
-    if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
-      image.save(QString("%1/histogram_statistics_%2x%3.png").arg(folder).arg(width).arg(height));
-    }
-  }
+  ExpectPanelReadable([&](ChartCanvas& canvas) { ShowDetailHistWeb(engine, canvas, summary); },
+                      {QSize{1280, 720}, QSize{1024, 700}, QSize{1920, 1080}},
+                      "histogram_statistics");
 }
 
 TEST_F(HistogramStatisticsPanelTest, APixelRatioThatIsNoNumberDrawsNothing) {
