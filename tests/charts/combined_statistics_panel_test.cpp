@@ -179,7 +179,7 @@ TEST_F(CombinedStatisticsPanelTest, RulesTakeThePrintedFormForPrintingAndPdf) {
   const double printed_second = 2480 * 3 + 150;
   const Case cases[] = {
       {false, false, false, false, screen_first, screen_second},
-      {true, false, false, false, printed_first, screen_second},
+      {true, false, false, false, printed_first, printed_second},
       {false, false, false, true, printed_first, printed_second},
       {false, true, false, false, screen_first, printed_second},
       {false, true, true, false, printed_first, printed_second},

@@ -170,9 +170,10 @@ void AddCapability(CombinedPanel& panel, const HistogramSummary& s, int p, bool 
   }
 }
 
+// On paper the rows keep no screen offset, so every rule takes the printed form there.
 void DrawRules(ChartCanvas& canvas, const CombinedPanel& panel, const ChartLayout& layout) {
-  const bool any_output =
-      layout.GeneratePDF || layout.PrintMenu || layout.SendGeneratedPDF || layout.DirectPDFSend;
+  const bool any_output = layout.Chkprint || layout.GeneratePDF || layout.PrintMenu ||
+                          layout.SendGeneratedPDF || layout.DirectPDFSend;
   const bool first_printed = layout.Chkprint || (layout.GeneratePDF && layout.PrintMenu) ||
                              layout.SendGeneratedPDF || layout.DirectPDFSend;
   const double left = canvas.Width() / 10 * 7.4;
