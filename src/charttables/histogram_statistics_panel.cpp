@@ -5,7 +5,6 @@
 #include "charts/common/text_cells.h"
 #include "charts/histogram/statistics_cells.h"
 #include "engine/chart_numbers.h"
-#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 
@@ -17,13 +16,6 @@ constexpr int kRows = 7;
 constexpr double kRowStep = 0.03;    // Of the panel's top, from row to row.
 constexpr double kBarAbove = 0.98;   // The bar over the mean's "X".
 constexpr double kColumnStep = 0.8;  // Of a fifth of the width.
-
-double RatioOf(const QString& text) {
-  const std::optional<double> ratio = ParseNumber(text);
-  if (!ratio) throw Error(ErrorNumber::kTypeMismatch);
-  if (*ratio == 0) throw Error(ErrorNumber::kDivisionByZero);
-  return *ratio;
-}
 
 // From three quarters of the height down, in the canvas's pixels.
 struct Grid {
@@ -144,7 +136,8 @@ void AddVerdict(PanelCells& cells, const HistogramSummary& s) {
 void ShowDetailHistWeb(ChartEngineState& engine, ChartCanvas& canvas,
                        const HistogramSummary& summary) {
   const ChartLayout& layout = engine.layout;
-  const Grid grid = GridOf(canvas, RatioOf(layout.PixelRatioX), RatioOf(layout.PixelRatioY));
+  const Grid grid =
+      GridOf(canvas, PixelRatioOf(layout.PixelRatioX), PixelRatioOf(layout.PixelRatioY));
   PanelCells cells(grid, summary);
   AddLimitsAndSpread(cells, summary, layout.DisplayDPM);
   AddSigmaBands(cells, summary);

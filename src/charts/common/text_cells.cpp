@@ -3,7 +3,8 @@
 #include <QFontMetricsF>
 
 #include "platform/canvas/chart_face.h"
-#include "platform/rounding.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
 
 namespace spc {
 
@@ -21,14 +22,17 @@ void WriteTextCells(ChartCanvas& canvas, std::span<const TextCell> cells, const 
   }
 }
 
+double PixelRatioOf(const QString& text) {
+  const std::optional<double> ratio = ParseNumber(text);
+  if (!ratio) throw Error(ErrorNumber::kTypeMismatch);
+  if (*ratio == 0) throw Error(ErrorNumber::kDivisionByZero);
+  return *ratio;
+}
+
 double LinePixels(const ChartCanvas& canvas, const FontVariables& font,
                   const TextRequest& request) {
   const CanvasFont chosen = ChartFont(TextStyle::kChart, font, QString(), request, canvas);
   return QFontMetricsF(ChartFace(chosen, canvas.TwipsPerPixelY())).height();
-}
-
-int ToPixels(double canvas_units, double twips_per_pixel) {
-  return RoundToWhole(canvas_units / twips_per_pixel);
 }
 
 }  // namespace spc

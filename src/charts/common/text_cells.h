@@ -32,11 +32,10 @@ struct PanelFonts {
 void WriteTextCells(ChartCanvas& canvas, std::span<const TextCell> cells, const PanelFonts& fonts,
                     const TextRequest& request);
 
+// Twips per pixel as the engine holds them. Throws for a text that is no number, and for 0.
+double PixelRatioOf(const QString& text);
+
 // The height of a line of text in `font` on `canvas`, in its pixels, as the canvas sets it.
 double LinePixels(const ChartCanvas& canvas, const FontVariables& font, const TextRequest& request);
-
-// A canvas length in its pixels, by the ratio of twips to a pixel that the page was laid out
-// with; halves go to the even pixel.
-int ToPixels(double canvas_units, double twips_per_pixel);
 
 }  // namespace spc

@@ -19,13 +19,6 @@ constexpr double kRowPitch = 120;
 constexpr double kFirstRule = 1680;
 constexpr double kOtherRules[] = {2480, 3400, 4080};
 
-double RatioOf(const QString& text) {
-  const std::optional<double> ratio = ParseNumber(text);
-  if (!ratio) throw Error(ErrorNumber::kTypeMismatch);
-  if (*ratio == 0) throw Error(ErrorNumber::kDivisionByZero);
-  return *ratio;
-}
-
 // Taller canvases move the rows down a little, by a pixel offset and the rules by a factor.
 struct HeightBand {
   int offset;
@@ -48,8 +41,8 @@ class CombinedPanel {
   // rows below the first move apart until the lines no longer touch.
   CombinedPanel(const ChartEngineState& engine, const ChartCanvas& canvas, double line_pixels)
       : zoom_(engine.layout.CanvasZoom),
-        rx_(RatioOf(engine.layout.PixelRatioX)),
-        ry_(RatioOf(engine.layout.PixelRatioY)),
+        rx_(PixelRatioOf(engine.layout.PixelRatioX)),
+        ry_(PixelRatioOf(engine.layout.PixelRatioY)),
         band_(HeightBandOf(canvas.Height(), zoom_)),
         stretch_(std::max(1.0, line_pixels / (kRowPitch * zoom_ / ry_))) {
     const double w = canvas.Width();
