@@ -149,7 +149,14 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   UpdateJobArrayDetails(work, record);
   const ParameterKey live = work.Key.Live();
   int last_sample = 0;
-  if (chart != ChartCode::kPct) {
+  const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+  if (by == WriteBack::kEngine && pre_control) {
+    // No window of last samples: the current indices stand for it, not another parameter's.
+    record.LastCp = work.Cp;
+    record.LastCpk = work.Cpk;
+    record.LastPp = work.Pp;
+    record.LastPpk = work.Ppk;
+  } else if (chart != ChartCode::kPct) {
     ParameterInWork live_work = work;
     live_work.Key = live;
     last_sample = UpdateLastSampleIndices(live_work, record, work.Precision);

@@ -76,13 +76,22 @@ TEST_F(EngineJobUpdateTest, WithoutSamplesThatCountTheLimitsStartOver) {
                  {"CheckSpecLmtInd", "C"},
                  {"LSLValue", 9.5},
                  {"NominalValue", 10},
-                 {"USLValue", 10.5}});
-  engine.State().layout.CurrentChart = "PRECT";
-  engine.UpdateJob();
-  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.375);
-  EXPECT_EQ(engine.State().results.LCLXBarValue, 9.625);
-  EXPECT_EQ(engine.State().results.UCLrValue, "0.750");
-  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")), ElementsAre("0|0|0|0"));
+                 {"USLValue", 10.5},
+                 {"LastCp", 1.5},
+                 {"LastCpk", 1.5},
+                 {"LastPp", 1.5},
+                 {"LastPpk", 1.5}});
+  for (const char* chart : {"PRECT", "PCT"}) {
+    engine.State().layout.CurrentChart = chart;
+    engine.UpdateJob();
+    EXPECT_EQ(engine.State().results.UCLXBarValue, 10.375);
+    EXPECT_EQ(engine.State().results.LCLXBarValue, 9.625);
+    EXPECT_EQ(engine.State().results.UCLrValue, "0.750");
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
+                           "from JobParameter")),
+                ElementsAre("0|0|0|0|0|0|0|0"))
+        << chart;
+  }
 }
 
 TEST_F(EngineJobUpdateTest, APreControlChartWithSamplesWritesNothing) {
