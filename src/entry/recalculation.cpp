@@ -39,14 +39,17 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
 }
 
 // The averages of the summed samples and the range and S limits that follow from them. Gives all
-// the limits, the X-bar ones included, or none when no sample was summed.
-std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const SampleSums& sums) {
+// the limits, the X-bar ones included, or none when no sample was summed. R-bar is rounded before
+// the limits are taken from it unless `exact_r_bar`.
+std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const SampleSums& sums,
+                                              bool exact_r_bar = false) {
   const int p = work.Precision;
   work.WindowSumXBar = RoundTo(sums.means, p);
   work.SumRangeFromDb = RoundTo(sums.ranges, p);
   work.SBar = RoundTo(sums.deviations, p);
   if (sums.count > 0) {
-    work.RBarOfJob = RoundTo(work.SumRangeFromDb / sums.count, p);
+    const double r_bar = work.SumRangeFromDb / sums.count;
+    work.RBarOfJob = exact_r_bar ? r_bar : RoundTo(r_bar, p);
     work.XDoubleBar = work.WindowSumXBar / sums.count;
     work.SBar = RoundTo(work.SBar / sums.count, p);
   }
@@ -68,8 +71,8 @@ SampleSums SumsOfFirstSamples(const ParameterInWork& work, int first) {
 // homogenised samples and readings are left out.
 std::vector<double> ReadingsOfFirstSamples(const ParameterInWork& work, int first,
                                            bool counted_only) {
-  const Sql counted_sample = counted_only ? Sql(" and js.HomogenizationInd = 'N'") : Sql("");
-  const Sql counted_reading = counted_only ? Sql(" and HomogenizationInd = 'N'") : Sql("");
+  const Sql counted_sample = counted_only ? Sql(" and {}", NotHomogenised("js")) : Sql("");
+  const Sql counted_reading = counted_only ? Sql(" and {}", NotHomogenised()) : Sql("");
   const Sql first_samples = SelectFirst(
       first, Sql("js.SampleNo"),
       Sql("from {} js where {}{} order by js.SampleNo", work.Key.Live().Table(JobTable::kSample),
@@ -123,7 +126,8 @@ std::vector<double> ReadingsOf(const ParameterInWork& work, const LimitSamples& 
 }
 
 // None when no sample was summed, and then nothing changes.
-std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples& samples) {
+std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples& samples,
+                                       bool exact_r_bar) {
   SampleSums sums;
   if (samples.block) {
     sums = ReadSampleSums(work.Key.Live(), *samples.block);
@@ -131,7 +135,7 @@ std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples
     sums = SumsOfFirstSamples(work, samples.first);
   }
   if (sums.count == 0) return std::nullopt;
-  return AveragesOfSamples(work, sums);
+  return AveragesOfSamples(work, sums, exact_r_bar);
 }
 
 bool FullInspection(const ParameterInWork& work) {
@@ -185,10 +189,12 @@ void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller) {
     averaged = AveragesOfReadings(work, ReadingsOf(work, samples));
     if (averaged && job_update) SetMovingRangeLimits(work);
   } else {
-    const std::optional<XBarRSLimits> limits = AveragesOf(work, samples);
+    // Once fixed, the X-bar limits stand after a homogenisation; where they follow, R-bar stays
+    // exact.
+    const bool with_xbar = repeated || job_update;
+    const std::optional<XBarRSLimits> limits = AveragesOf(work, samples, with_xbar);
     averaged = limits.has_value();
-    // Once fixed, the X-bar limits stand after a homogenisation.
-    if (averaged && (repeated || job_update)) SetLimits(work, *limits);
+    if (averaged && with_xbar) SetLimits(work, *limits);
   }
   if (!averaged && counted < every) SetStartingLimits(work);
 }

@@ -70,6 +70,13 @@ TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCoun
   }
 }
 
+// Ranges 2, 2 and 1: R-bar 5 / 3 and D4 2.575 give 4.2917; a rounded R-bar of 1.667 gives 4.2925.
+TEST_F(FirstSamplesLimitsTest, RBarStaysExactWhereTheXBarLimitsFollowFromIt) {
+  job.Sample({10, 10.5, 11});
+  job.Parameter({{"RecalcLimitAfterSamples", 3}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
+  EXPECT_NEAR(Recalculated().UCLr, 4.292, 1e-9);
+}
+
 // Readings 10, 11, 12, 11, 12, 13: mean 11.5; moving ranges 0, 1, 1, 1, 1, 1 over six readings,
 // 0.833. The job update takes the limits of individuals from them: E2 1.772, D4 2.575.
 TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
