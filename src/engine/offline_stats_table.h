@@ -13,10 +13,10 @@ namespace spc {
 OfflineStatsRecord OfflineStatsOf(const ChartEngineState& state);
 
 // Writes `record` over the element before the last of `table`, whichever element names its
-// parameter. The search leaves out the last element; a parameter found there, or `listed` on entry,
-// has the record written. With the flag "Y" the table first grows by one element on every pass but
-// the first, one pass for each element but the last. Throws for a table that was never sized, and
-// for one element alone that is to be written (there is none before it).
+// parameter, when `listed` or when an element but the last names it. With the flag "Y" that happens
+// once for each element but the last, the table growing by one element before every write but the
+// first. Throws for a table that was never sized, and for a single element that is to be written
+// over (there is none before it).
 void OfflineDeleteUpdateArray(std::vector<OfflineStatsRecord>& table,
                               const OfflineStatsRecord& record, const QString& flag, bool listed);
 

@@ -112,6 +112,7 @@ TEST_F(EngineJobUpdateTest, TheOfflineTableTakesTheFiguresOfTheUpdate) {
   engine.OfflineDeleteUpdateArray("N", false);
   EXPECT_EQ(table.front().XDoubleBar, 10.1);
   EXPECT_NEAR(table.front().StdDevValue, 0.178885, 1e-6);
+  EXPECT_NEAR(table.front().SigmaRBarByD2, 0.3 / 1.693, 1e-9);
   EXPECT_EQ(table.front().PercentInsp, "N");
   EXPECT_EQ(dialogs.Errors().size(), 1);
 }
