@@ -7,6 +7,7 @@
 #include "controlchart/chart_engine_state.h"
 #include "controlchart/cls_chart.h"
 #include "engine/chart_text.h"
+#include "engine/histogram_summary.h"
 #include "engine/hover_table.h"
 #include "engine/wear_trend.h"
 #include "statistics/chart_constants.h"
@@ -125,7 +126,8 @@ struct ChartEngineState {
   SampleTrend sample_trend;
   QString Instrument;  // Whose wear trend is drawn.
   QString InstrumentDesc;
-  WearTrend wear;  // Of the last calibration step fitted.
+  WearTrend wear;                      // Of the last calibration step fitted.
+  HistogramSummary histogram_summary;  // Of the last histogram of the chart tables.
 };
 
 }  // namespace spc
