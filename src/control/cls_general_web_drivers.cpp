@@ -1,4 +1,5 @@
 #include "charttables/station_chart_drivers.h"
+#include "charttables/station_histogram.h"
 #include "controlchart/cls_general_web.h"
 #include "shared/reporting.h"
 
@@ -53,6 +54,24 @@ void clsGeneralWeb::XbarR(int chart_serial_number, const QString& part_para_code
 void clsGeneralWeb::XbarS(int chart_serial_number, const QString& part_para_code,
                           ChartCanvas& canvas) {
   DrawFromTables(*this, StationChartKind::kXBarS, chart_serial_number, part_para_code, canvas);
+}
+
+void clsGeneralWeb::Hist(int chart_serial_number, const QString& part_para_code,
+                         ChartCanvas& canvas) {
+  const FetchHistogram fetch = [&](FetchKind kind, bool write_tables) {
+    const bool history = kind == FetchKind::kHistory;
+    if (!write_tables) {
+      FetchStatisticsForParameter(chart_serial_number, "HIST", part_para_code, history);
+    } else if (history) {
+      FetchDataForHistoryChartForParameter(chart_serial_number, "HIST", part_para_code);
+    } else {
+      FetchDataForChartForParameter(chart_serial_number, "HIST", part_para_code);
+    }
+    return LastChartFetch();
+  };
+  Reporting("", [&] {
+    DrawStationHistogram(*state_, chart_serial_number, part_para_code, canvas, fetch);
+  });
 }
 
 }  // namespace spc

@@ -36,6 +36,7 @@ constexpr std::array kChartPages = {
     ChartPage{u"XMRCT", &clsGeneralWeb::XMRCT},
     ChartPage{u"MEDN", &clsGeneralWeb::MedianChart},
     ChartPage{u"PRECT", &clsGeneralWeb::PreControl},
+    ChartPage{u"HIST", &clsGeneralWeb::Hist},
 };
 
 const ChartPage* PageOf(const QString& chart_code) {
