@@ -35,9 +35,6 @@ struct HistogramInputs {
   bool UseAndersonDarling = false;
 };
 
-// 0 not normal, 1 normal, 2 the test cannot be made.
-enum NormalityResult : int { kNotNormal = 0, kNormal = 1, kNotTestable = 2 };
-
 struct HistogramSummary {
   HistogramInputs inputs;
   int NoOfReadings = 0;
@@ -51,8 +48,8 @@ struct HistogramSummary {
   double UpperTol = 0;
   double Skewness = 0;
   double Kurtosis = 0;
-  int ChiSquareResult = kNotNormal;
-  int AndersonDarlingResult = kNotNormal;
+  int ChiSquareResult = 0;  // 0 not normal, 1 normal, 2 the test cannot be made.
+  int AndersonDarlingResult = 0;
   double ChiSquareShown = 0;  // Rounded statistics.
   double AndersonDarlingShown = 0;
   double AndersonDarlingCriticalShown = 0;
