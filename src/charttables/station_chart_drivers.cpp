@@ -111,6 +111,39 @@ void SetScale(clsChart& scale, double ucl, double lcl) {
   scale.Setlcl(lcl);
 }
 
+// The header columns of a pair of charts whose limits and centres are drawn as stored.
+struct StoredPair {
+  std::string_view ucl;
+  std::string_view lcl;
+  std::string_view lower_ucl;
+  std::string_view lower_lcl;
+  std::string_view centre;
+  std::string_view lower_centre;
+};
+
+void TakeStoredPair(ChartEngineState& state, const Row& header, const StoredPair& columns) {
+  ChartLimits& limits = state.limits;
+  TakeSampleSize(limits, header);
+  TakeSpecification(limits, header);
+  limits.UCLXBar = NumberOf(header, columns.ucl);
+  limits.LCLXBar = NumberOf(header, columns.lcl);
+  SetScale(state.upper_scale, limits.UCLXBar, limits.LCLXBar);
+  SetScale(state.lower_scale, NumberOf(header, columns.lower_ucl),
+           NumberOf(header, columns.lower_lcl));
+  limits.UCLs = TextOf(header, columns.lower_ucl);
+  limits.LCLs = TextOf(header, columns.lower_lcl);
+  limits.XDoubleBar = TextOf(header, columns.centre);
+  state.results.RBarValue = TextOf(header, columns.lower_centre);
+}
+
+// Cp and Cpk at the chart's decimals; a missing Pp or Ppk keeps the recorded one.
+void TakeHeaderIndices(StationChartHeader& indices, const Row& header, int decimals) {
+  indices.Cp = ChartRounded(NumberOf(header, "Cp"), decimals);
+  indices.Cpk = ChartRounded(NumberOf(header, "Cpk"), decimals);
+  if (const auto pp = header["Pp"].OptionalNumber()) indices.Pp = *pp;
+  if (const auto ppk = header["Ppk"].OptionalNumber()) indices.Ppk = *ppk;
+}
+
 // --- Individuals and the capability trends ---
 
 IndividualRecord IndividualOf(const Row& row) {
@@ -220,19 +253,8 @@ void DrawMovingRange(DriverRun& run) {
       ReadPairs(Sql("select ReadingNo, Xvalue, MRValue, ReadingDateTime from XMRDetail where "
                     "ChartSerialNumber = {} and StationNo = {} order by ReadingNo",
                     run.detail.serial, run.detail.station));
-  ChartLimits& limits = state.limits;
-  const Row& header = run.header;
-  TakeSampleSize(limits, header);
-  TakeSpecification(limits, header);
-  limits.UCLXBar = NumberOf(header, "UCLXBar");
-  limits.LCLXBar = NumberOf(header, "LCLXBar");
-  SetScale(state.upper_scale, limits.UCLXBar, limits.LCLXBar);
-  SetScale(state.lower_scale, NumberOf(header, "UCLmr"), NumberOf(header, "LCLmr"));
-  limits.UCLs = TextOf(header, "UCLmr");
-  limits.LCLs = TextOf(header, "LCLmr");
-  limits.XDoubleBar = TextOf(header, "xbaR");
-  state.results.RBarValue = TextOf(header, "MRBar");
-  limits.NoOfReadings = static_cast<int>(records.size());
+  TakeStoredPair(state, run.header, {"UCLXBar", "LCLXBar", "UCLmr", "LCLmr", "xbaR", "MRBar"});
+  state.limits.NoOfReadings = static_cast<int>(records.size());
   DrawPair(run, records);
 }
 
@@ -262,11 +284,7 @@ void DrawMedian(DriverRun& run) {
            ChartRounded(NumberOf(header, "LCLr"), decimals));
   limits.XDoubleBar = GeneralText(ChartRounded(NumberOf(header, "XMedianBar"), decimals));
   state.results.RBarValue = DecToString(NumberOf(header, "RBar"), decimals);
-  StationChartHeader& indices = state.station_header;
-  indices.Cp = ChartRounded(NumberOf(header, "Cp"), decimals);
-  indices.Cpk = ChartRounded(NumberOf(header, "Cpk"), decimals);
-  if (const auto pp = header["Pp"].OptionalNumber()) indices.Pp = *pp;
-  if (const auto ppk = header["Ppk"].OptionalNumber()) indices.Ppk = *ppk;
+  TakeHeaderIndices(state.station_header, header, decimals);
   limits.StdDev = NumberOf(header, "SD");
   limits.NoOfReadings = limits.SampleSize * static_cast<int>(records.size());
   limits.UCLXBar = NumberOf(header, "UCLMedian");
@@ -349,13 +367,6 @@ void CombinedFrame(ChartCanvas& canvas, double zoom) {
   canvas.Line({w / 10 * 7.4, h / 12 * 1.91}, {w / 10 * 7.4, bottom}, colours::kBlack);
 }
 
-void TakeHeaderIndices(StationChartHeader& indices, const Row& header, int decimals) {
-  indices.Cp = ChartRounded(NumberOf(header, "Cp"), decimals);
-  indices.Cpk = ChartRounded(NumberOf(header, "Cpk"), decimals);
-  if (const auto pp = header["Pp"].OptionalNumber()) indices.Pp = *pp;
-  if (const auto ppk = header["Ppk"].OptionalNumber()) indices.Ppk = *ppk;
-}
-
 void DrawXBarR(DriverRun& run) {
   ChartEngineState& state = run.state;
   const int decimals = run.parameter.precision;
@@ -402,18 +413,9 @@ void DrawXBarS(DriverRun& run) {
       ReadPairs(Sql("select SampleNo, XBar, SampleRange, SampleDateTime from XBarSDetail where "
                     "ChartSerialNumber = {} and StationNo = {} order by SampleNo",
                     run.detail.serial, run.detail.station));
-  ChartLimits& limits = state.limits;
   const Row& header = run.header;
-  TakeSampleSize(limits, header);
-  TakeSpecification(limits, header);
-  limits.UCLXBar = NumberOf(header, "UCLXBar");
-  limits.LCLXBar = NumberOf(header, "LCLXBar");
-  SetScale(state.upper_scale, limits.UCLXBar, limits.LCLXBar);
-  SetScale(state.lower_scale, NumberOf(header, "UCLs"), NumberOf(header, "LCLs"));
-  limits.UCLs = TextOf(header, "UCLs");
-  limits.LCLs = TextOf(header, "LCLs");
-  limits.XDoubleBar = TextOf(header, "XDoubleBar");
-  state.results.RBarValue = TextOf(header, "SBar");
+  TakeStoredPair(state, header, {"UCLXBar", "LCLXBar", "UCLs", "LCLs", "XDoubleBar", "SBar"});
+  ChartLimits& limits = state.limits;
   StationChartHeader& indices = state.station_header;
   indices.Cp = NumberOf(header, "Cp");
   indices.Cpk = NumberOf(header, "Cpk");
