@@ -139,6 +139,22 @@ class clsGeneralWeb {
                                             const QString& part_para_code);
   void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
                                                const QString& part_para_code);
+  // The chart form's charts, each a full page drawn from the station's tables for the serial number
+  // and parameter of a row of its chart index; a chart that the tables lack is fetched first. The
+  // individuals chart also draws the capability trends and the X-bar/R chart the combined page, by
+  // CurrentChart.
+  void XCHT(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XMRCT(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void MedianChart(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void PreControl(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XbarR(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XbarS(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  // The fetch of a chart whose tables are in place: loads the parameter and works out the
+  // statistics of `chart_code`, and writes nothing.
+  void FetchStatisticsForParameter(int chart_serial_number, const QString& chart_code,
+                                   const QString& part_para_code, bool history);
+  // The histogram page, with the statistics that its panels show.
+  void Hist(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
   // Homogenises the sample last clicked on the X-bar/R chart of the parameter in hand, with the
