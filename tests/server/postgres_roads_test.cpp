@@ -1,0 +1,142 @@
+// The job load, reading entry and deletion on a standard database server, reached through ODBC
+// with the statements the control sends to any server: no forms of its own.
+#include <gmock/gmock.h>
+
+#include <QPushButton>
+
+#include "control/point_deletion.h"
+#include "controlchart/ocx_control_chart.h"
+#include "model/job_load.h"
+#include "platform/environment.h"
+#include "support/grid_typing.h"
+#include "support/job_fixture.h"
+#include "support/postgres_server.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+QStringList Readings() {
+  return RowsOf(
+      Sql("select SampleNo, ReadingSerialNo, Reading, ReadingDate, ReadingTime from JobReading "
+          "order by SampleNo, ReadingSerialNo"));
+}
+
+QStringList Samples() {
+  return RowsOf(
+      Sql("select SampleNo, XBar, SampleRange, StdDeviation, SampleDate from JobSample "
+          "order by SampleNo"));
+}
+
+// A parameter of size 5, precision 2 and specification 0 to 30, in a database of its own on the
+// suite's server.
+class PostgresRoadsTest : public SandboxTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!PostgresServer::Missing()) server = std::make_unique<PostgresServer>();
+  }
+  static void TearDownTestSuite() { server.reset(); }
+
+  void SetUp() override {
+    SKIP_WITHOUT_POSTGRES();
+    ASSERT_TRUE(server);
+    connection_string = server->OdbcConnectionString(server->CreateDatabase());
+    Globals().Connection = Connection::Open(connection_string);
+    JobFixture().Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
+  }
+
+  void Show() {
+    chart.resize(1024, 700);
+    chart.SetConnString(connection_string);
+    chart.SetJobSerialNo(1);
+    chart.SetParameterCodes("P");
+    chart.SetFilterCount(20);
+    chart.SetCallingForm("frmMonitor");
+    chart.SetVisibleButton(true);
+    chart.SetDatabase("POSTGRESQL");
+  }
+
+  QTableWidget& Grid() { return *chart.findChild<QTableWidget*>("grdReading"); }
+  // Types the readings into the first column from its first cell on.
+  void TypeSample(const std::vector<QString>& readings, int first_row = 1) {
+    for (size_t i = 0; i < readings.size(); ++i) {
+      Grid().setCurrentCell(first_row + static_cast<int>(i), 1);
+      TypeIntoGrid(Grid(), readings[i]);
+    }
+  }
+
+  static inline std::unique_ptr<PostgresServer> server;
+  QString connection_string;
+  OcxControlChart chart;
+};
+
+TEST_F(PostgresRoadsTest, LoadsStoresAndDeletesReadings) {
+  Show();
+  TypeSample({"10", "12", "11", "13", "14"});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(),
+              ElementsAre("1|1|10|2026-03-05|02:05:09 PM", "1|2|12|2026-03-05|02:05:09 PM",
+                          "1|3|11|2026-03-05|02:05:09 PM", "1|4|13|2026-03-05|02:05:09 PM",
+                          "1|5|14|2026-03-05|02:05:09 PM"));
+  // Mean 12, range 4, and sample deviation sqrt(10 / 4).
+  EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+
+  Grid().setCurrentCell(1, 2);
+  TypeIntoGrid(Grid(), "12.25");
+  EXPECT_EQ(Readings().back(), "2|1|12.25|2026-03-05|02:05:09 PM");
+
+  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ASSERT_THAT(jobs, SizeIs(1));
+  EXPECT_THAT(jobs[0].Parameters.at(0).Readings, ElementsAre(10, 12, 11, 13, 14, 12.25));
+  // The open sample's reading, then the whole first sample.
+  EXPECT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kIndividuals, .point = 5}).deleted);
+  EXPECT_THAT(Readings(), SizeIs(5));
+  EXPECT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+          .deleted);
+  EXPECT_THAT(Readings(), IsEmpty());
+  EXPECT_THAT(Samples(), IsEmpty());
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(PostgresRoadsTest, AServerThatStopsMidSaveLosesNothingAndRefreshRecovers) {
+  Show();
+  TypeSample({"10", "12", "11", "13"});
+  ASSERT_THAT(Readings(), SizeIs(4));
+
+  // The reading that completes the sample is written, and the server goes before its sample.
+  bool stopped = false;
+  CurrentEnvironment().before_statement = [&](std::string_view text) {
+    if (!stopped && QString::fromUtf8(text).contains("into JobSample", Qt::CaseInsensitive)) {
+      stopped = true;
+      server->Stop();
+    }
+  };
+  TypeSample({"14"}, 5);
+  ASSERT_TRUE(stopped);
+  ASSERT_THAT(dialogs.Errors(), Not(IsEmpty()));
+  EXPECT_THAT(dialogs.Errors().front().toStdString(), HasSubstr("SaveReading()"));
+
+  server->Start();
+  dialogs.shown.clear();
+  chart.findChild<QPushButton*>("cmdRefresh")->click();
+  Settle();
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(), SizeIs(4));
+  EXPECT_THAT(Samples(), IsEmpty());
+
+  TypeSample({"14"}, 5);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(), SizeIs(5));
+  EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+}
+
+}  // namespace
+}  // namespace spc
