@@ -106,6 +106,21 @@ TEST_F(PostgresRoadsTest, LoadsStoresAndDeletesReadings) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+TEST_F(PostgresRoadsTest, AReadingBeyondTheSpecificationOpensACorrectiveActionAndIsAudited) {
+  chart.SetWebdashboardFlag(true);
+  chart.SetLoggedInUser("ANNA");
+  Show();
+  TypeSample({"31"});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(), ElementsAre("1|1|31|2026-03-05|02:05:09 PM"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Levels, StationNo, SampleDate from "
+                         "CorrectiveAction")),
+              ElementsAre("1|2|STATION1|2026-03-05"));
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, UserId, Code1, Code2, Code3 from "
+                         "AuditLog order by Tablename")),
+              testing::Contains("JobReading|I|ANNA|1|P|1"));
+}
+
 TEST_F(PostgresRoadsTest, AServerThatStopsMidSaveLosesNothingAndRefreshRecovers) {
   Show();
   TypeSample({"10", "12", "11", "13"});

@@ -1,5 +1,6 @@
 #include "support/postgres_server.h"
 
+#include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -49,15 +50,16 @@ int FreeLoopbackPort() {
   return ntohs(address.sin_port);
 }
 
-// Runs a server program, as the server's account when there is one, and throws on failure.
+// Runs one of the server's programs, as the server's account when there is one, and throws on
+// failure.
 void Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
-  if (const passwd* account = ServerAccount(); account && !program.endsWith("/psql")) {
+  if (const passwd* account = ServerAccount()) {
     const uid_t user = account->pw_uid;
     const gid_t group = account->pw_gid;
     process.setChildProcessModifier([user, group] {
-      if (setgid(group) != 0 || setuid(user) != 0) _exit(126);
+      if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0) _exit(126);
     });
   }
   process.start(ServerPrograms() + u'/' + program, arguments);
@@ -164,7 +166,9 @@ void PostgresServer::Stop() {
 void PostgresServer::Start() {
   // Durability against a crash of the machine is not what is tested, so nothing waits for disks.
   const QString options =
-      QString("-c listen_addresses=127.0.0.1 -p %1 -c unix_socket_directories='' -c fsync=off")
+      QString(
+          "-c listen_addresses=127.0.0.1 -p %1 -c unix_socket_directories='' -c fsync=off"
+          " -c shared_buffers=16MB -c max_connections=20")
           .arg(port_);
   Run("pg_ctl", {"start", "-D", folder_.filePath("data"), "-l", folder_.filePath("server.log"),
                  "-w", "-t", "60", "-o", options});

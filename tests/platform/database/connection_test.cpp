@@ -67,6 +67,21 @@ TEST_P(ConnectionTest, TextsAndNumbersComeBackExactlyAsWritten) {
   }
 }
 
+TEST_P(ConnectionTest, AMeasuredValueKeepsEveryDigit) {
+  const double readings[] = {10.1, 123456.789, -0.0001, 1e-9, 9876543.21};
+  for (int i = 0; i < static_cast<int>(std::size(readings)); ++i) {
+    Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
+                                           {"PartParaCode", "P"},
+                                           {"SampleNo", 1},
+                                           {"ReadingSerialNo", i + 1},
+                                           {"Reading", readings[i]}}));
+  }
+  ForEachRow(Sql("select ReadingSerialNo, Reading from JobReading"),
+             [&](const Row& row) { EXPECT_EQ(row[1].Number(), readings[row[0].Int() - 1]); });
+  EXPECT_NEAR(QueryNumber(Sql("select sum(Reading) from JobReading")),
+              10.1 + 123456.789 - 0.0001 + 1e-9 + 9876543.21, 1e-6);
+}
+
 TEST_P(ConnectionTest, AFailedStepRollsTheWholeChangeBack) {
   const auto insert = [](const char* machine) {
     Execute(InsertInto(Sql("Machine"), {{"MachineNo", machine}}));
