@@ -115,12 +115,9 @@ QByteArray ServerSchema() {
 }  // namespace
 
 std::optional<QString> PostgresServer::Missing() {
-  if (ServerPrograms().isEmpty()) {
-    return "No PostgreSQL server is installed (Debian's postgresql): the server tests are skipped";
-  }
+  if (ServerPrograms().isEmpty()) return "No PostgreSQL server is installed (Debian's postgresql)";
   if (OdbcDriver().isEmpty()) {
-    return "No PostgreSQL ODBC driver is installed (Debian's odbc-postgresql): the server tests "
-           "are skipped";
+    return "No PostgreSQL ODBC driver is installed (Debian's odbc-postgresql)";
   }
   if (geteuid() == 0 && !ServerAccount()) {
     return "Running as root, and there is no account 'postgres' to run the server";

@@ -42,10 +42,10 @@ class PostgresServer {
 }  // namespace spc
 
 // Skips the test when this machine has no server, unless the build requires one.
-#define SKIP_WITHOUT_POSTGRES()                                                \
-  do {                                                                         \
-    if (const auto missing = ::spc::PostgresServer::Missing()) {               \
-      if (::spc::PostgresServer::Required()) FAIL() << missing->toStdString(); \
-      GTEST_SKIP() << missing->toStdString();                                  \
-    }                                                                          \
+#define SKIP_WITHOUT_POSTGRES()                                                       \
+  do {                                                                                \
+    if (const auto missing = ::spc::PostgresServer::Missing()) {                      \
+      if (::spc::PostgresServer::Required()) FAIL() << missing->toStdString();        \
+      GTEST_SKIP() << missing->toStdString() << ": the test needs a database server"; \
+    }                                                                                 \
   } while (false)
