@@ -107,8 +107,9 @@ TEST_F(WriterProcessesTest, AStationKilledMidSaveKeepsEveryConfirmedReading) {
     confirmed << printed.stored;
   }
   const QStringList stored = StoredReadings();
-  for (const QString& reading : confirmed)
+  for (const QString& reading : confirmed) {
     EXPECT_TRUE(stored.contains(reading)) << reading.toStdString();
+  }
   ExpectWholeSamples();
 }
 
