@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "support/job_fixture.h"
+#include "support/postgres_server.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -39,7 +40,7 @@ Printed Parse(const QByteArray& output) {
 // A parameter in samples of five with four decimals, whose specification takes every reading.
 class WriterProcessesTest : public DatabaseTest {
  protected:
-  WriterProcessesTest() {
+  void SetUp() override {
     JobFixture().Parameter(
         {{"SampleSize", kSampleSize}, {"PrecisionInd", 4}, {"LSLValue", 0}, {"USLValue", 1000}});
   }
@@ -48,7 +49,7 @@ class WriterProcessesTest : public DatabaseTest {
   // `first` up, `pause` milliseconds apart.
   std::unique_ptr<QProcess> StartStation(int count, double first, int pause = 0) {
     auto station = std::make_unique<QProcess>();
-    station->start(READING_WRITER, {ConnectionString(), QString::number(count),
+    station->start(READING_WRITER, {connection_string, QString::number(count),
                                     QString::number(first, 'f', 4), QString::number(pause)});
     while (!station->canReadLine() && station->waitForReadyRead(30'000)) {
     }
@@ -64,10 +65,13 @@ class WriterProcessesTest : public DatabaseTest {
     return readings;
   }
 
+  static void ExpectAnIntactFile() {
+    EXPECT_THAT(RowsOf(Sql("pragma integrity_check")), ElementsAre("ok"));
+  }
+
   // Every sample is numbered 1, 2, ... without a gap, each full one has its row, and each row
   // holds the mean and range of its readings.
   static void ExpectWholeSamples() {
-    EXPECT_THAT(RowsOf(Sql("pragma integrity_check")), ElementsAre("ok"));
     EXPECT_THAT(RowsOf(Sql("select SampleNo from JobReading group by SampleNo "
                            "having count(*) <> max(ReadingSerialNo) or count(*) > {}",
                            kSampleSize)),
@@ -83,7 +87,34 @@ class WriterProcessesTest : public DatabaseTest {
                            "or abs(s.SampleRange - (max(r.Reading) - min(r.Reading))) > 0.0001")),
                 IsEmpty());
   }
+
+  QString connection_string = ConnectionString();
 };
+
+// Two stations on the embedded database, and on a server, where nothing but the keys of the rows
+// keeps them from writing at the same time.
+enum class BackEnd { kEmbedded, kServer };
+
+class TwoStationsTest : public WriterProcessesTest, public testing::WithParamInterface<BackEnd> {
+ protected:
+  static void TearDownTestSuite() { server.reset(); }
+
+  void SetUp() override {
+    if (GetParam() == BackEnd::kServer) {
+      SKIP_WITHOUT_POSTGRES();
+      connection_string = UseFreshDatabase(server);
+    }
+    WriterProcessesTest::SetUp();
+  }
+
+  static inline std::unique_ptr<PostgresServer> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(EmbeddedAndServer, TwoStationsTest,
+                         testing::Values(BackEnd::kEmbedded, BackEnd::kServer),
+                         [](const auto& info) {
+                           return info.param == BackEnd::kServer ? "Server" : "Embedded";
+                         });
 
 TEST_F(WriterProcessesTest, AStationKilledMidSaveKeepsEveryConfirmedReading) {
   std::mt19937 random(16);
@@ -110,10 +141,11 @@ TEST_F(WriterProcessesTest, AStationKilledMidSaveKeepsEveryConfirmedReading) {
   for (const QString& reading : confirmed) {
     EXPECT_TRUE(stored.contains(reading)) << reading.toStdString();
   }
+  ExpectAnIntactFile();
   ExpectWholeSamples();
 }
 
-TEST_F(WriterProcessesTest, TwoStationsStoreEachReadingOnceOrSayWhyNot) {
+TEST_P(TwoStationsTest, StoreEachReadingOnceOrSayWhyNot) {
   constexpr int kEach = 500;
   const std::unique_ptr<QProcess> first = StartStation(kEach, 200, 2);
   const std::unique_ptr<QProcess> second = StartStation(kEach, 300, 2);
@@ -129,6 +161,7 @@ TEST_F(WriterProcessesTest, TwoStationsStoreEachReadingOnceOrSayWhyNot) {
     all_stored << printed.stored;
   }
   EXPECT_THAT(StoredReadings(), UnorderedElementsAreArray(all_stored));
+  if (GetParam() == BackEnd::kEmbedded) ExpectAnIntactFile();
   ExpectWholeSamples();
 }
 

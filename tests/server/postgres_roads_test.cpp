@@ -38,16 +38,11 @@ QStringList Samples() {
 // suite's server.
 class PostgresRoadsTest : public SandboxTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!PostgresServer::Missing()) server = std::make_unique<PostgresServer>();
-  }
   static void TearDownTestSuite() { server.reset(); }
 
   void SetUp() override {
     SKIP_WITHOUT_POSTGRES();
-    ASSERT_TRUE(server);
-    connection_string = server->OdbcConnectionString(server->CreateDatabase());
-    Globals().Connection = Connection::Open(connection_string);
+    connection_string = UseFreshDatabase(server);
     JobFixture().Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
   }
 

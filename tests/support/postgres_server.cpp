@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+#include "platform/database/connection.h"
+#include "shared/global_settings.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -189,6 +191,13 @@ void PostgresServer::Psql(const QString& database, const QByteArray& commands) c
       {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-p", QString::number(port_), "-U",
        "spc", "-d", database},
       commands);
+}
+
+QString UseFreshDatabase(std::unique_ptr<PostgresServer>& server) {
+  if (!server) server = std::make_unique<PostgresServer>();
+  const QString connection_string = server->OdbcConnectionString(server->CreateDatabase());
+  Globals().Connection = Connection::Open(connection_string);
+  return connection_string;
 }
 
 }  // namespace spc

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 namespace spc {
@@ -38,6 +39,10 @@ class PostgresServer {
   int port_ = 0;
   int databases_ = 0;
 };
+
+// Makes a fresh database on `server`, which it starts first if there is none yet, the thread's
+// connection, and returns its connection string.
+QString UseFreshDatabase(std::unique_ptr<PostgresServer>& server);
 
 }  // namespace spc
 

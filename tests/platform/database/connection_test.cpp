@@ -28,8 +28,7 @@ class ConnectionTest : public DatabaseTest, public testing::WithParamInterface<B
     if (GetParam() == BackEnd::kOdbc) ReopenThroughOdbc();
     if (GetParam() != BackEnd::kServer) return;
     SKIP_WITHOUT_POSTGRES();
-    if (!server) server = std::make_unique<PostgresServer>();
-    Globals().Connection = Connection::Open(server->OdbcConnectionString(server->CreateDatabase()));
+    UseFreshDatabase(server);
   }
 
   static int Count() { return QueryInt(Sql("select count(*) from Machine")); }
