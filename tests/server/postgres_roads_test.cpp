@@ -16,8 +16,8 @@
 namespace spc {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -42,22 +42,35 @@ class PostgresRoadsTest : public SandboxTest {
 
   void SetUp() override {
     SKIP_WITHOUT_POSTGRES();
+    CreateJob();
+  }
+
+  void CreateJob() {
     connection_string = UseFreshDatabase(server);
     JobFixture().Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
   }
 
   void Show() {
-    chart.resize(1024, 700);
-    chart.SetConnString(connection_string);
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(20);
-    chart.SetCallingForm("frmMonitor");
-    chart.SetVisibleButton(true);
-    chart.SetDatabase("POSTGRESQL");
+    chart->resize(1024, 700);
+    chart->SetConnString(connection_string);
+    chart->SetJobSerialNo(1);
+    chart->SetParameterCodes("P");
+    chart->SetFilterCount(20);
+    chart->SetCallingForm("frmMonitor");
+    chart->SetVisibleButton(true);
+    chart->SetDatabase("POSTGRESQL");
   }
 
-  QTableWidget& Grid() { return *chart.findChild<QTableWidget*>("grdReading"); }
+  // The job again in a database of its own, shown by a new control.
+  void NewJob() {
+    chart.reset();
+    dialogs.shown.clear();
+    CreateJob();
+    chart = std::make_unique<OcxControlChart>();
+    Show();
+  }
+
+  QTableWidget& Grid() { return *chart->findChild<QTableWidget*>("grdReading"); }
   // Types the readings into the first column from its first cell on.
   void TypeSample(const std::vector<QString>& readings, int first_row = 1) {
     for (size_t i = 0; i < readings.size(); ++i) {
@@ -68,7 +81,7 @@ class PostgresRoadsTest : public SandboxTest {
 
   static inline std::unique_ptr<PostgresServer> server;
   QString connection_string;
-  OcxControlChart chart;
+  std::unique_ptr<OcxControlChart> chart = std::make_unique<OcxControlChart>();
 };
 
 TEST_F(PostgresRoadsTest, LoadsStoresAndDeletesReadings) {
@@ -102,8 +115,8 @@ TEST_F(PostgresRoadsTest, LoadsStoresAndDeletesReadings) {
 }
 
 TEST_F(PostgresRoadsTest, AReadingBeyondTheSpecificationOpensACorrectiveActionAndIsAudited) {
-  chart.SetWebdashboardFlag(true);
-  chart.SetLoggedInUser("ANNA");
+  chart->SetWebdashboardFlag(true);
+  chart->SetLoggedInUser("ANNA");
   Show();
   TypeSample({"31"});
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -113,39 +126,45 @@ TEST_F(PostgresRoadsTest, AReadingBeyondTheSpecificationOpensACorrectiveActionAn
               ElementsAre("1|2|STATION1|2026-03-05"));
   EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, UserId, Code1, Code2, Code3 from "
                          "AuditLog order by Tablename")),
-              testing::Contains("JobReading|I|ANNA|1|P|1"));
+              Contains("JobReading|I|ANNA|1|P|1"));
 }
 
-TEST_F(PostgresRoadsTest, AServerThatStopsMidSaveLosesNothingAndRefreshRecovers) {
+TEST_F(PostgresRoadsTest, AServerThatStopsAtAnyStepOfASaveLosesNothingAndRefreshRecovers) {
+  // The statements of the save that completes a sample, on a server that stays.
   Show();
   TypeSample({"10", "12", "11", "13"});
-  ASSERT_THAT(Readings(), SizeIs(4));
+  statements.clear();
+  TypeSample({"14"}, 5);
+  const std::vector<std::string> steps = statements;
+  ASSERT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
 
-  // The reading that completes the sample is written, and the server goes before its sample.
-  bool stopped = false;
-  CurrentEnvironment().before_statement = [&](std::string_view text) {
-    if (!stopped && QString::fromUtf8(text).contains("into JobSample", Qt::CaseInsensitive)) {
-      stopped = true;
-      server->Stop();
+  for (size_t step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE(steps[step]);
+    NewJob();
+    TypeSample({"10", "12", "11", "13"});
+    size_t sent = 0;
+    CurrentEnvironment().before_statement = [&](std::string_view) {
+      if (sent++ == step) server->Stop();
+    };
+    TypeSample({"14"}, 5);
+    CurrentEnvironment().before_statement = nullptr;
+    ASSERT_GT(sent, step);
+    EXPECT_THAT(dialogs.Errors(), Not(IsEmpty()));
+
+    server->Start();
+    dialogs.shown.clear();
+    chart->findChild<QPushButton*>("cmdRefresh")->click();
+    Settle();
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+    // The reading went with its sample, or neither did, and then it can be typed again.
+    if (Readings().size() == 4) {
+      EXPECT_THAT(Samples(), IsEmpty());
+      TypeSample({"14"}, 5);
     }
-  };
-  TypeSample({"14"}, 5);
-  ASSERT_TRUE(stopped);
-  ASSERT_THAT(dialogs.Errors(), Not(IsEmpty()));
-  EXPECT_THAT(dialogs.Errors().front().toStdString(), HasSubstr("SaveReading()"));
-
-  server->Start();
-  dialogs.shown.clear();
-  chart.findChild<QPushButton*>("cmdRefresh")->click();
-  Settle();
-  EXPECT_THAT(dialogs.Errors(), IsEmpty());
-  EXPECT_THAT(Readings(), SizeIs(4));
-  EXPECT_THAT(Samples(), IsEmpty());
-
-  TypeSample({"14"}, 5);
-  EXPECT_THAT(dialogs.Errors(), IsEmpty());
-  EXPECT_THAT(Readings(), SizeIs(5));
-  EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+    EXPECT_THAT(Readings(), SizeIs(5));
+    EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
 }
 
 }  // namespace
