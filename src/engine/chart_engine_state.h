@@ -87,6 +87,8 @@ struct ChartEngineState {
   ChartTableFlags chart_tables;
   StationCharts station_charts;
 
+  // A row per parameter of the offline chart form; empty until the form sizes it.
+  std::vector<OfflineStatsRecord> OfflineStatsTable;
   // Two empty rows to begin with; the chart tables add one per parameter.
   std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);
 
