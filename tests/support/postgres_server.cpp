@@ -74,12 +74,16 @@ void Run(const QString& program, const QStringList& arguments, const QByteArray&
   }
 }
 
-// The statistical tables as one insert each, read from an embedded database made by its scripts.
+// The statistical tables as one insert each, read from an embedded database made by its scripts,
+// which build the normal distribution's table with SQLite's own JSON functions.
 QByteArray StatisticalRows() {
   sqlite3* database = nullptr;
   sqlite3_open(":memory:", &database);
   const QByteArray script = ReadFile(":/sql/schema.sql") + ReadFile(":/sql/statistical_tables.sql");
-  sqlite3_exec(database, script.constData(), nullptr, nullptr, nullptr);
+  if (sqlite3_exec(database, script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_close(database);
+    throw std::runtime_error("The statistical tables' script failed");
+  }
   QByteArray inserts;
   for (const char* table : {"StatsConstants", "ZValue", "ChiSquare", "Trends"}) {
     sqlite3_stmt* rows = nullptr;
