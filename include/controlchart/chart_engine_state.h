@@ -60,7 +60,8 @@ struct ChartLayout {
   int DisplayCtrl = 0;
   bool DisplayCtrlLimit = false;
   bool XChart = false;
-  bool DisplayDPM = false;  // Show the defects per million.
+  QString AggregationPeriod;  // Of an aggregated X chart: "Daily", "Weekly" or "Monthly".
+  bool DisplayDPM = false;    // Show the defects per million.
 };
 
 // The colours of the four zone bands.

@@ -184,6 +184,11 @@ class clsGeneralWeb {
   void ShowTrendSummary(QString& target);
   int RaisedTrendCount() const;
 
+  // The header band of a page drawn from the station's chart tables, over what the canvas shows.
+  // On screen, the X-bar/R chart and the combined view also print the number of trends raised,
+  // whose summary fills `trend_summary`.
+  void ShowHeaderWeb(ChartCanvas& canvas, QString& trend_summary);
+
   // Whether the sample has corrective-action rows of the group "Avg" or "Range"; of the limit
   // trends alone when `limit_trends_only` is set for "Avg".
   static bool ChkToDispCorrActMenu(int job_serial_no, const QString& part_para_code, int sample_no,
