@@ -184,6 +184,14 @@ class clsGeneralWeb {
   void ShowTrendSummary(QString& target);
   int RaisedTrendCount() const;
 
+  // The reading dates and times of the points plotted in chart slot 0..5, as the points' labels
+  // give them, with an empty spare at the end. Empty, after the error box, for a slot outside
+  // 0..5 or never drawn.
+  std::vector<QString> ReadingDateMM(int index) const;
+  std::vector<QString> ReadingTimeMM(int index) const;
+  QString GetCentPercentInspection() const;
+  int PrecisionInd() const;
+
   // The header band of a page drawn from the station's chart tables, over what the canvas shows.
   // On screen, the X-bar/R chart and the combined view also print the number of trends raised,
   // whose summary fills `trend_summary`.
