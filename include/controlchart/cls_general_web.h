@@ -196,6 +196,10 @@ class clsGeneralWeb {
   // On screen, the X-bar/R chart and the combined view also print the number of trends raised,
   // whose summary fills `trend_summary`.
   void ShowHeaderWeb(ChartCanvas& canvas, QString& trend_summary);
+  // The figures of an X-bar/R, X-bar/S, median or X/moving-range chart in a panel under it: the
+  // limits of both charts, centre values, sigma and the number of readings. Then works out the
+  // centre values anew from the chart data source, for whoever reads them next.
+  void ShowDetailWeb(ChartCanvas& canvas);
 
   // Whether the sample has corrective-action rows of the group "Avg" or "Range"; of the limit
   // trends alone when `limit_trends_only` is set for "Avg".

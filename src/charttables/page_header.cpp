@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "charts/common/chart_writer.h"
+#include "engine/pixel_ratio.h"
 #include "platform/date_text.h"
 #include "platform/error.h"
-#include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/language.h"
 
@@ -79,13 +79,6 @@ std::optional<QString> VariableTitle(const ChartLayout& layout, const QString& c
   return layout.AggregationPeriod + " Aggregation X CHART";
 }
 
-double Ratio(const QString& text) {
-  const std::optional<double> ratio = ParseNumber(text);
-  if (!ratio) throw Error(ErrorNumber::kTypeMismatch);
-  if (*ratio == 0) throw Error(ErrorNumber::kDivisionByZero);
-  return *ratio;
-}
-
 QString Labelled(const QString& label, const QString& value) { return label + " : " + value; }
 
 // "From : 05-Mar-2026  02:15:00 PM": the seconds are always 00.
@@ -108,8 +101,8 @@ class PageHeader {
         canvas_(canvas),
         context_(context),
         writer_(canvas, engine.auxiliary, engine.layout),
-        px_(Ratio(engine.layout.PixelRatioX)),
-        py_(Ratio(engine.layout.PixelRatioY)),
+        px_(PixelRatio(engine.layout.PixelRatioX)),
+        py_(PixelRatio(engine.layout.PixelRatioY)),
         zoom_(engine.layout.CanvasZoom),
         width_(canvas.Width()),
         margin_(RoundToWhole(RoundToWhole(width_) / 20.0)),

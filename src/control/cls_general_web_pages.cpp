@@ -1,6 +1,7 @@
 // The texts that the chart form prints around a chart drawn from the station's chart tables.
 #include "charttables/page_header.h"
 #include "controlchart/cls_general_web.h"
+#include "details/point_detail_panel.h"
 #include "engine/engine_lookups.h"
 #include "platform/environment.h"
 #include "shared/global_settings.h"
@@ -20,6 +21,10 @@ void clsGeneralWeb::ShowHeaderWeb(ChartCanvas& canvas, QString& trend_summary) {
                                     }};
     ShowPageHeader(*state_, canvas, context);
   });
+}
+
+void clsGeneralWeb::ShowDetailWeb(ChartCanvas& canvas) {
+  Reporting("", [&] { ShowDetailPanel(*state_, canvas); });
 }
 
 }  // namespace spc
