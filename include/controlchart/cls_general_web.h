@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QDate>
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -183,6 +185,13 @@ class clsGeneralWeb {
   // actions of the thread's chart data source and report window. Keeps their number.
   void ShowTrendSummary(QString& target);
   int RaisedTrendCount() const;
+  // A click at `at` twips on the number of trends that ShowHeaderWeb printed on an X-bar/R chart
+  // or the combined view: fills `summary` through ShowTrendSummary and gives the top left corner,
+  // in twips, of the summary's label, `label_width` wide, beside the click on a canvas
+  // `canvas_width` wide. None elsewhere, leaving `summary` as it was.
+  std::optional<QPointF> ShowTrendSummaryAt(QPointF at, const QString& chart_code,
+                                            double label_width, double canvas_width,
+                                            QString& summary);
 
   // The reading dates and times of the points plotted in chart slot 0..5, as the points' labels
   // give them, with an empty spare at the end. Empty, after the error box, for a slot outside

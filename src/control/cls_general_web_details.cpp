@@ -3,6 +3,7 @@
 #include "details/point_times.h"
 #include "details/sample_trends.h"
 #include "details/trend_summary.h"
+#include "details/trend_summary_area.h"
 #include "engine/chart_engine_state.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
@@ -22,6 +23,15 @@ void clsGeneralWeb::ShowTrendSummary(QString& target) {
 }
 
 int clsGeneralWeb::RaisedTrendCount() const { return state_->RaisedTrendCount; }
+
+std::optional<QPointF> clsGeneralWeb::ShowTrendSummaryAt(QPointF at, const QString& chart_code,
+                                                         double label_width, double canvas_width,
+                                                         QString& summary) {
+  const std::optional<QPointF> place =
+      TrendSummaryLabelPlace(*state_, chart_code, at, label_width, canvas_width);
+  if (place) ShowTrendSummary(summary);
+  return place;
+}
 
 namespace {
 

@@ -54,6 +54,15 @@ TEST_F(TrendSummaryTest, TheXBarRPageHeaderCountsTheRaisedTrendsAndFillsTheSumma
   engine.ShowHeaderWeb(canvas, summary);
   EXPECT_EQ(summary, "Mean beyond a control limit  2\r\n");
   EXPECT_THAT(canvas.Texts(), Contains("Trends : 2"));
+
+  // A click on the number shows the summary anew; one beside it leaves the label as it is.
+  WriteCorrectiveAction(job, 3, 2);
+  QString label = "before";
+  EXPECT_FALSE(engine.ShowTrendSummaryAt({7000, 1000}, "XBARR", 3000, 12000, label));
+  EXPECT_EQ(label, "before");
+  EXPECT_EQ(engine.ShowTrendSummaryAt({8000, 1000}, "XBARR", 3000, 12000, label),
+            QPointF(8100, 1020));
+  EXPECT_EQ(label, "Mean beyond a control limit  3\r\n");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
