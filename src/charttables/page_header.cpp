@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <optional>
 #include <ranges>
-#include <vector>
 
 #include "charts/common/chart_writer.h"
 #include "engine/pixel_ratio.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <QPrinter>
 
 #include "controlchart/cls_general_web.h"
 #include "platform/canvas/painter_canvas.h"
@@ -174,6 +175,24 @@ TEST_F(DetailPanelTest, EveryTextStandsApartFromTheSmallestWindowToFullHd) {
         image.save(QString("%1/detail_panel_%2_%3.png").arg(folder, chart).arg(size.width()));
       }
     }
+  }
+  // And on paper, under the page's header.
+  if (const QByteArray folder = qgetenv("CONTROLCHART_PICTURES"); !folder.isEmpty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(QString("%1/detail_panel.pdf").arg(folder));
+    PainterCanvas canvas(printer);
+    clsGeneralWeb web;
+    web.State() = engine;
+    ChartLayout& layout = web.State().layout;
+    layout.CurrentChart = "XBARR";
+    layout.Chkprint = true;
+    layout.PixelRatioX = layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelX());
+    QString summary;
+    web.ShowHeaderWeb(canvas, summary);
+    web.ShowDetailWeb(canvas);
+    canvas.Finish();
   }
 }
 
