@@ -96,8 +96,7 @@ struct ChartLimits {
   double Mean = 0;
   int SampleSize = 0;
   int PrecisionChart = 0;
-  int Precision = 0;    // Decimals of limits and indices.
-  QString PercentInsp;  // "Y" when every part is inspected.
+  int Precision = 0;  // Decimals of limits and indices.
   int NoOfReadings = 0;
   int ReadingCountControl = 0;
 };
