@@ -221,7 +221,7 @@ void OcxControlChart::Private::ShowCustomerScreen() {
 
 void OcxControlChart::Private::SubClass() {
   if (window != 0) return;
-  window = AttachControl(control, [](const QString&) {});
+  window = AttachControl(control, [](const DataRecord&) {});
 }
 
 void OcxControlChart::Private::UnSubClass() {

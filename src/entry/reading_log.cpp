@@ -39,7 +39,10 @@ QString DailyLogFile(QDate day) {
 }
 
 void AppendToDailyLog(QDate day, const QStringList& lines) {
-  const QString path = DailyLogFile(day);
+  AppendLines(DailyLogFile(day), lines);
+}
+
+void AppendLines(const QString& path, const QStringList& lines) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {

@@ -26,8 +26,10 @@ QStringList ReadingLogBlock(const JobRecord& job, const ParameterRecord& paramet
 // gives "532026.txt". 11 January and 1 November share a file.
 QString DailyLogFile(QDate day);
 
-// Appends the lines to the day's file, creating its folder when it is missing. Throws when the
-// file cannot be written.
+// Appends the lines to the file, creating its folder when it is missing. Throws when the file
+// cannot be written.
+void AppendLines(const QString& path, const QStringList& lines);
+// To the day's file.
 void AppendToDailyLog(QDate day, const QStringList& lines);
 
 // Appends the reading's block to the log of its day; reports a failure as "WriteLogFile()".
