@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/error.h"
+
 namespace spc {
 
 // The arguments of one received string, as the gatherer hands them to its listener.
@@ -46,8 +48,10 @@ struct GathererCommand {
 class Gatherer {
  public:
   using DataRecd = std::function<void(GathererEvent& event)>;
+  // A port that cannot be opened, or that goes away, is told once, until it opens again.
+  using Failed = std::function<void(const Error& error)>;
 
-  explicit Gatherer(DataRecd data_recd);
+  Gatherer(DataRecd data_recd, Failed failed);
   ~Gatherer();
   Gatherer(const Gatherer&) = delete;
   Gatherer& operator=(const Gatherer&) = delete;

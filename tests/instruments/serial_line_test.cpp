@@ -1,0 +1,111 @@
+// Instruments on serial lines, end to end: what a gauge writes becomes readings, and the status
+// signal comes back on its line.
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+
+#include "platform/user_settings.h"
+#include "pseudo_terminal.h"
+#include "road_fixture.h"
+#include "shared/global_settings.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SerialLineTest : public RoadTest {
+ protected:
+  SerialLineTest() {
+    AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
+    Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
+  }
+  ~SerialLineTest() override {
+    road.reset();
+    DetachControl(window);
+  }
+
+  // The road, with real event passes, listening on the instruments' ports.
+  void Listen() {
+    Load();
+    road.emplace(jobs, grid, *saver, RoadHost{.pause = [](std::chrono::milliseconds) {}});
+    road->SetTables(tables, station);
+    window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
+    road->ListnerObject(true, window);
+  }
+
+  QObject control;
+  WindowHandle window = 0;
+  PseudoTerminal line;
+};
+
+TEST_F(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
+  Globals().SignalThroughComPort = true;
+  SaveSetting("COM1", line.Path(), "Ports");
+  AddInstrument("GAUGE1", "COM1", {{"BaudRate", "9600"}, {"Parity", "N"}, {"Databits", "8"}});
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}});
+  Execute(Sql("insert into ConfigurableParameter values ('CPK')"));
+  Listen();
+  line.Send("10.5\r\n12.");
+  line.Send("25\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5", "12.25"));
+  QByteArray signal;
+  WaitFor([&] { return (signal += line.Received()).count('\r') == 2; });
+  EXPECT_EQ(signal, "\n0.000A3\r\n0.000A3\r");
+}
+
+TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
+  PseudoTerminal second;
+  AddInstrument("GAUGE1", line.Path());
+  AddInstrument("GAUGE2", second.Path());
+  AddParameter("A").Parameter({{"SampleSize", 5}});
+  AddParameter("B", "GAUGE2").Parameter({{"SampleSize", 5}});
+  Listen();
+  QStringList expected;
+  for (int i = 0; i < 500; ++i) expected << QString::number(10 + i / 1000.0);
+  // The second gauge's lines come while the first gauge's are being saved.
+  for (int chunk = 0; chunk < 500; chunk += 50) {
+    QByteArray lines;
+    for (int i = chunk; i < chunk + 50; ++i) lines += expected[i].toLatin1() + "\n";
+    line.Send(lines);
+    second.Send(lines);
+  }
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() + Readings("B").size() == 1000; }));
+  EXPECT_EQ(Readings("A"), expected);
+  EXPECT_EQ(Readings("B"), expected);
+  EXPECT_EQ(RowsOf(Sql("select max(SampleNo) from JobReading where PartParaCode = 'B'")),
+            QStringList{"100"});
+}
+
+TEST_F(SerialLineTest, GarbageAndEndlessLinesAreLoggedAndTheNextReadingIsSaved) {
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A");
+  Listen();
+  line.Send(
+      QByteArray("\x01\xff"
+                 "12\n",
+                 5));
+  line.Send(QByteArray(200000, 'x') + "\n");
+  line.Send("11.5\n");
+  ASSERT_TRUE(WaitFor([&] { return !Readings("A").isEmpty(); }));
+  EXPECT_THAT(Readings("A"), ElementsAre("11.5"));
+  const QStringList log = QString::fromLatin1(ReadFile(Path("LogFiles/532026.txt"))).split('\n');
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_THAT(log[0].toStdString(), HasSubstr("Reading = ??12 : NOOFParam = 0"));
+  EXPECT_LT(log[1].size(), 1200);
+}
+
+TEST_F(SerialLineTest, AMissingPortIsReportedOnce) {
+  AddInstrument("GAUGE1", Path("no-such-port"));
+  AddParameter("A");
+  Listen();
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+}  // namespace
+}  // namespace spc
