@@ -32,9 +32,12 @@ class SerialLineTest : public RoadTest {
     Load();
     road.emplace(jobs, grid, *saver, RoadHost{.pause = [](std::chrono::milliseconds) {}});
     road->SetTables(tables, station);
+    DetachControl(window);
     window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
     road->ListnerObject(true, window);
   }
+
+  void SetUp() override { Globals().ComputerName = "STATION1"; }
 
   QObject control;
   WindowHandle window = 0;
@@ -55,6 +58,37 @@ TEST_F(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
   QByteArray signal;
   WaitFor([&] { return (signal += line.Received()).count('\r') == 2; });
   EXPECT_EQ(signal, "\n0.000A3\r\n0.000A3\r");
+}
+
+TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale) {
+  Globals().SignalThroughComPort = true;
+  PseudoTerminal display;
+  SaveSetting("COM1", line.Path(), "Ports");
+  SaveSetting("COM2", display.Path(), "Ports");
+  AddInstrument("GAUGE1", "COM1",
+                {{"DisplayPortNo", "COM2"},
+                 {"BaudRate", "9600"},
+                 {"Parity", "N"},
+                 {"Databits", "8"},
+                 {"Stopbits", "1"}});
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}});
+  Execute(Sql("insert into ConfigurableParameter values ('CPK')"));
+  Listen();
+  jobs[0].Parameters[0].LastCpk = 1.5;
+  const QLocale english;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  road->SendTrendSignalToOperator("3", "ACK", 0, false, false);
+  QLocale::setDefault(english);
+  QByteArray signal;
+  EXPECT_TRUE(WaitFor([&] { return (signal += display.Received()).contains('\r'); }));
+  EXPECT_EQ(signal, "\n1.500A3\r");
+  EXPECT_TRUE(line.Received().isEmpty());
+
+  Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
+  Listen();
+  road->SendTrendSignalToOperator("3", "ACK", 0, false, false);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(display.Received().isEmpty());
 }
 
 TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
