@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "platform/user_settings.h"
-#include "pseudo_terminal.h"
+#include "support/pseudo_terminal.h"
 #include "road_fixture.h"
 #include "shared/global_settings.h"
 
