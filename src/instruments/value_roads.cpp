@@ -39,7 +39,9 @@ void InstrumentRoad::OutOfBandBlock(int job_index, int parameter_index, double x
 
 void InstrumentRoad::SingleValueRoad(Drain& drain, const DataRecord& record, int job_index) {
   const int value_count = static_cast<int>(record.ReadingArr.size()) - 1;
-  for (int n = 0; n < std::max(value_count, 1); ++n) {
+  // A record of one piece has one value; the last piece of a longer one is none.
+  const int values = value_count < 0 ? 0 : std::max(value_count, 1);
+  for (int n = 0; n < values; ++n) {
     const QString& value = record.ReadingArr.at(n);
     const JobRecord& job = jobs_.at(job_index);
     if (!drain.signal_text.isEmpty() && job.SingleSwitch != u"Y" &&

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 
 #include "platform/user_settings.h"
-#include "support/pseudo_terminal.h"
 #include "road_fixture.h"
 #include "shared/global_settings.h"
+#include "support/pseudo_terminal.h"
 
 namespace spc {
 namespace {
@@ -89,6 +89,32 @@ TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale
   road->SendTrendSignalToOperator("3", "ACK", 0, false, false);
   QCoreApplication::processEvents();
   EXPECT_TRUE(display.Received().isEmpty());
+}
+
+TEST_F(SerialLineTest, TheFrequencyGateCountsTheMinutesBetweenFullDates) {
+  Globals().SignalThroughComPort = true;
+  Globals().SampleFrequencyCheck = true;
+  SaveSetting("COM1", line.Path(), "Ports");
+  AddInstrument("GAUGE1", "COM1");
+  // The last reading three days ago at 10:00; now it is 09:00.
+  now = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+  AddParameter("A")
+      .Plan({{"SampleFrequency", 1440}})
+      .Parameter({{"AckChannelNo", "3"}})
+      .At(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
+      .Sample({10, 11, 12});
+  Listen();
+  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+  QByteArray signal;
+  EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
+  EXPECT_FALSE(road->State().FrequencyNotElapsed);
+
+  jobs[0].Parameters[0].ReadingDates.back() = QDate(2026, 3, 4);
+  jobs[0].Parameters[0].ReadingTimes.back() = QTime(9, 10);
+  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(line.Received().isEmpty());
+  EXPECT_TRUE(road->State().FrequencyNotElapsed);
 }
 
 TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
