@@ -57,9 +57,7 @@ void InstrumentRoad::DrainOnce(Drain& drain) {
   while (!queue_.empty()) {
     // A copy: the queue grows while the record is worked on.
     const DataRecord record = queue_.front();
-    if (!Reporting("ProcessData()", [&] { WorkRecord(drain, record); })) {
-      drain.last_was_repeat = false;
-    }
+    Reporting("ProcessData()", [&] { WorkRecord(drain, record); });
     queue_.pop_front();
   }
 }
@@ -68,7 +66,7 @@ void InstrumentRoad::WorkRecord(Drain& drain, const DataRecord& record) {
   drain.last_was_repeat = false;
   if (!record.ChannelNo.isEmpty()) {
     if (Globals().SkipCycleCheck) {
-      if (IsRepeat(record)) {
+      if (IsRepeat()) {
         drain.last_was_repeat = true;
         return;
       }
@@ -91,7 +89,7 @@ void InstrumentRoad::WorkRecord(Drain& drain, const DataRecord& record) {
 }
 
 // Within two seconds after the last saved reading.
-bool InstrumentRoad::IsRepeat(const DataRecord&) {
+bool InstrumentRoad::IsRepeat() const {
   if (!state_.LastReadingTime) return false;
   const qint64 seconds = state_.LastReadingTime->secsTo(Now());
   return seconds >= 0 && seconds <= 2;

@@ -96,7 +96,7 @@ class InstrumentRoad {
 
   void DrainOnce(Drain& drain);
   void WorkRecord(Drain& drain, const DataRecord& record);
-  bool IsRepeat(const DataRecord& record);
+  bool IsRepeat() const;
   std::optional<int> MatchRow(Drain& drain, const DataRecord& record);
   std::optional<int> RuvoRow(const DataRecord& record) const;
   void ChooseParameter(int job_index, Drain& drain);

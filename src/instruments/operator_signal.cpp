@@ -156,7 +156,8 @@ void InstrumentRoad::CreateListnerClassObject(WindowHandle window) {
           for (const InstrumentPortRow* member : group.members) {
             command.interface_names
                 << jobs_.at(member->job_index).Parameters.at(member->parameter_index).InterfaceDLL;
-            channels << member->channel;
+            // An empty channel of the first member goes as 0.
+            channels << (channels.isEmpty() && member->channel.isEmpty() ? "0" : member->channel);
             data_bits.push_back(member->data_bits.toInt());
           }
           const bool single = first.channel.toDouble() <= 0 && group.members.size() == 1;

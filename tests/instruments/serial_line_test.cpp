@@ -117,6 +117,20 @@ TEST_F(SerialLineTest, TheFrequencyGateCountsTheMinutesBetweenFullDates) {
   EXPECT_TRUE(road->State().FrequencyNotElapsed);
 }
 
+TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
+  AddInterface("CHN", {{"SerialPort", "2"}});
+  Execute(Sql("insert into InstrumentType values ('G1', 'CHN'), ('G2', 'CHN')"));
+  AddInstrument("G1", line.Path(), {{"InstIdCommand", "1"}});
+  AddInstrument("G2", line.Path(), {{"InstIdCommand", "2"}});
+  AddParameter("A", "G1");
+  AddParameter("B", "G2");
+  Listen();
+  line.Send("2:20.5\n1:10.5\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() + Readings("B").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
+  EXPECT_THAT(Readings("B"), ElementsAre("20.5"));
+}
+
 TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
   PseudoTerminal second;
   AddInstrument("GAUGE1", line.Path());
