@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include "platform/user_settings.h"
 #include "road_fixture.h"
@@ -178,6 +179,17 @@ TEST_F(SerialLineTest, AMissingPortIsReportedOnce) {
   Listen();
   EXPECT_EQ(dialogs.Errors().size(), 1);
   QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST_F(SerialLineTest, AnUnpluggedPortIsReportedOnce) {
+  auto gauge = std::make_unique<PseudoTerminal>();
+  AddInstrument("GAUGE1", gauge->Path());
+  AddParameter("A");
+  Listen();
+  gauge.reset();
+  EXPECT_TRUE(WaitFor([&] { return !dialogs.Errors().isEmpty(); }));
+  QTest::qWait(50);
   EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 

@@ -166,7 +166,7 @@ Gatherer::Gatherer(DataRecd data_recd, Failed failed) : d_(std::make_unique<Priv
   d_->failed = std::move(failed);
   QObject::connect(&d_->port, &QSerialPort::readyRead, [this] { d_->Receive(); });
   QObject::connect(&d_->port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
-    if (e != QSerialPort::ResourceError) return;
+    if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError) return;
     d_->Report(d_->port.errorString());
     d_->port.close();
   });
