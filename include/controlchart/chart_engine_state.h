@@ -90,6 +90,7 @@ struct ChartLimits {
   double AbsNominalVal = 0;
   QString OneSideInd;  // "B" both sides, "L" lower only, "U" upper only.
   QString OneSideIndForChart;
+  QString PercentInsp;  // "Y" for 100-percent inspection.
   double StdDev = 0;
   double Mean = 0;
   int SampleSize = 0;
@@ -149,7 +150,9 @@ struct ChartModes {
   bool ReadingMode = false;
   bool DravikFlag = false;
   int PreCntrlChartApprvCnt = 0;
-  // Set before each drawing: after a homogenisation the limit trends are raised afresh.
+  // Set before each drawing. After a homogenisation VisualHomo works the figures out again and
+  // writes the indices back; RecalculateHomo does so too and raises the limit trends afresh.
+  bool VisualHomo = false;
   bool RecalculateHomo = false;
   bool HomogenizationDone = false;  // A sample was homogenised since the last drawing.
 };
@@ -209,6 +212,19 @@ struct CapabilityRow {
   std::optional<double> Cpk;
   std::optional<double> Pp;
   std::optional<double> Ppk;
+};
+
+// The figures of one parameter of the offline chart form.
+struct OfflineStatsRecord {
+  QString PartParaCode;
+  double LCL = 0;  // Of the upper chart's scale.
+  double UCL = 0;
+  double SigmaRBarByD2 = 0;
+  double AbsNominalVal = 0;
+  double StdDevValue = 0;
+  QString PercentInsp;
+  double XDoubleBar = 0;
+  bool operator==(const OfflineStatsRecord&) const = default;
 };
 
 // Values that the control hands over and nothing reads back.

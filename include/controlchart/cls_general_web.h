@@ -139,20 +139,43 @@ class clsGeneralWeb {
                                             const QString& part_para_code);
   void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
                                                const QString& part_para_code);
+  // The chart form's charts, each a full page drawn from the station's tables for the serial number
+  // and parameter of a row of its chart index; a chart that the tables lack is fetched first. The
+  // individuals chart also draws the capability trends and the X-bar/R chart the combined page, by
+  // CurrentChart.
+  void XCHT(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XMRCT(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void MedianChart(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void PreControl(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XbarR(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XbarS(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  // The fetch of a chart whose tables are in place: loads the parameter and works out the
+  // statistics of `chart_code`, and writes nothing.
+  void FetchStatisticsForParameter(int chart_serial_number, const QString& chart_code,
+                                   const QString& part_para_code, bool history);
+  // The histogram page, with the statistics that its panels show.
+  void Hist(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
   // Homogenises the sample last clicked on the X-bar/R chart of the parameter in hand, with the
   // cause that the user gives, then empties the station's chart tables. Asks first and changes
-  // nothing on a No, a missing cause, a sample off the chart or an archived job.
+  // nothing on a No, a missing cause, a sample off the chart or an archived job. VisualHomo and
+  // RecalculateHomo decide what follows the marks; the figures worked out are kept by the engine.
   void HomogizationClick();
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
-  // date and time below: limits, centre line and indices from the samples that count, and for the
-  // chart form the indices and the colour written back in one transaction. Shows the error box and
-  // computes nothing when no job parameter matches.
+  // date and time below: limits, centre line and indices from the samples that count, kept in the
+  // engine's limits and results, and for the chart form the indices and the colour written back in
+  // one transaction (not for a pre-control chart with samples). Shows the error box and computes
+  // nothing when no job parameter matches.
   void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
   void SetSettingJobStartTime(const QString& time);
   void SetSettingForm(const QString& form) { setting_form_ = form; }
   void UpdateJob();
+  // The figures of the parameter in hand over the element before the last of OfflineStatsTable,
+  // when `listed` or when an element but the last names the parameter; the flag "Y" first grows the
+  // table on every pass but the first. Shows the error box for a table that was never sized or has
+  // no element before the last.
+  void OfflineDeleteUpdateArray(const QString& flag, bool listed);
   // Empties the station's index and chart tables. The station is this computer, or its network
   // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
   void FlushTemporaryTables();
