@@ -132,6 +132,19 @@ TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
   EXPECT_THAT(Readings("B"), ElementsAre("20.5"));
 }
 
+TEST_F(SerialLineTest, WithoutTheComPortOptionTheStatusGoesToTheAcknowledgementDevice) {
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}});
+  Listen();
+  line.Send("10.5\n");
+  QByteArray status;
+  EXPECT_TRUE(WaitFor([&] { return (status += device.Received()).contains('\n'); }));
+  EXPECT_EQ(status, "3:ACK\r\n");
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
+}
+
 TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
   PseudoTerminal second;
   AddInstrument("GAUGE1", line.Path());

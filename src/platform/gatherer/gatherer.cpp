@@ -1,6 +1,7 @@
 #include "platform/gatherer/gatherer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 
 #include <algorithm>
@@ -181,7 +182,9 @@ void Gatherer::Execute(const GathererCommand& command) {
   if (command.mode == u"R") return d_->Open(command);
   // A status for the acknowledgement device, which takes plain lines.
   QFile device(DevicePathOf(command.port));
-  if (!device.open(QIODevice::WriteOnly | QIODevice::Append)) {
+  // A file that stands in for the device is added to; a device has no end to seek.
+  const bool file = QFileInfo(device.fileName()).isFile();
+  if (!device.open(file ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly)) {
     d_->port_name = command.port;
     return d_->Report(device.errorString());
   }
