@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "controlchart/cls_cal_control_limit_cpk.h"
 #include "entry/recalculation.h"
 #include "limits/last_sample_capability.h"
+#include "limits/month_year.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "model/job_load.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/audit.h"
@@ -81,6 +84,26 @@ Sql OfJobParameter(const ParameterKey& key, const JobHeader* header) {
          Sql(" and PartNo = {} and ProcessCode = {} and WorkOrderNo = {} and BatchNo = {}",
              header->PartNo.trimmed(), header->ProcessCode.trimmed(), header->WorkOrderNo.trimmed(),
              header->BatchNo.trimmed());
+}
+
+// The indices over the samples of the months from the latest control-limit revision's to this one,
+// into the record. Gives the last sample of those months.
+int UpdateMonthIndices(const ParameterInWork& work, ParameterRecord& record, int deleted_sample) {
+  const ParameterKey& key = work.Key;
+  ClsCalControlLimitCpk revision;
+  revision.SetCalculationMethod(GetCalculationMethod(key));
+  revision.SetOneSideInd(record.OneSidedInd);
+  revision.SetPrecisionInd(work.Precision);
+  revision.SetSampleSize(work.SampleSize);
+  revision.SetSampleForDeletion(deleted_sample);
+  revision.CalculateLastSampleNo(key.job, key.code, MonthYearDate(GetMonthYearFromRev(key)),
+                                 Now().date(), true, work.Specification.upper,
+                                 work.Specification.lower, false, 0, 0);
+  record.LastCp = revision.LastCpValue();
+  record.LastCpk = revision.LastCpkValue();
+  record.LastPp = revision.LastPpValue();
+  record.LastPpk = revision.LastPpkValue();
+  return static_cast<int>(revision.GetMaxSampleNo());
 }
 
 }  // namespace
@@ -188,7 +211,10 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   } else if (chart != ChartCode::kPct) {
     ParameterInWork live_work = work;
     live_work.Key = live;
-    last_sample = UpdateLastSampleIndices(live_work, record, work.Precision);
+    // The engine's limits by months take the indices over months as well.
+    last_sample = by == WriteBack::kEngine && record.MonthCtrlLimits > 0
+                      ? UpdateMonthIndices(live_work, record, deleted_sample)
+                      : UpdateLastSampleIndices(live_work, record, work.Precision);
   }
   const QString mode = work.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
   const QString colour = ProcessStatusColor(XBarValue(live), work.LCLXBar, work.UCLXBar,

@@ -120,6 +120,18 @@ TEST_F(EngineJobUpdateTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("Y|10.15"));
 }
 
+// With control limits by months the last-sample indices cover this month's samples, sample 2 alone:
+// sigma 0.4 / 1.693 gives Cp 2 / 1.4175 and Cpk 0.8 / 0.7088; its readings' deviation of 0.2 gives
+// Pp 1.667 and Ppk 1.333. Not capable, within its limits: "B".
+TEST_F(EngineJobUpdateTest, ByMonthsTheIndicesCoverThisMonthsSamples) {
+  job.Parameter({{"MonthCtrlLimits", 1}});
+  Execute(Sql("update JobSample set SampleDate = {} where SampleNo = 1", QDate(2026, 2, 20)));
+  engine.UpdateJob();
+  EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.411|1.129|1.667|1.333|B"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
+              ElementsAre("1.411|1.129|1.667|1.333|B"));
+}
+
 TEST_F(EngineJobUpdateTest, InspectedInFullWithoutReadingsThatCountNothingIsWritten) {
   job.Parameter({{"CentPercentInspInd", "Y"}, {"Cp", 1.5}});
   Execute(Sql("update JobReading set HomogenizationInd = 'Y'"));
