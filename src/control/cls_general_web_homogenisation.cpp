@@ -74,8 +74,8 @@ void clsGeneralWeb::UpdateJob() {
                            .PartNo = job.PartNo,
                            .ProcessCode = job.ProcessCode};
     InTransaction([&] {
-      UpdateJobParameter(work, record, chart, 0, WriteBack::kEngine,
-                         from_chart ? nullptr : &header);
+      UpdateJobParameter(work, record, chart, state_->revisions.SampleNoDeletion,
+                         WriteBack::kEngine, from_chart ? nullptr : &header);
     });
   });
 }

@@ -161,10 +161,11 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
     }
     DataForControlLimitsCalculation(work);
   }
-  // The engine's job update takes its figures as they are, and without readings it stops here.
+  // The engine takes the sums of the samples as they are; its job update the averages of the
+  // readings too, and without readings it stops here.
   const bool job_update = first_samples == LimitsCaller::kJobUpdate;
   if (work.CentPercentInspInd != u"Y") {
-    SpreadOfSamples(work, job_update);
+    SpreadOfSamples(work, first_samples.has_value());
   } else if (!SpreadOfReadings(work, readings, job_update)) {
     work.NoReadings = true;
     if (job_update) return work;

@@ -132,6 +132,14 @@ TEST_F(EngineJobUpdateTest, ByMonthsTheIndicesCoverThisMonthsSamples) {
               ElementsAre("1.411|1.129|1.667|1.333|B"));
 }
 
+// A sample being deleted after the last one leaves the last one's indices as they were.
+TEST_F(EngineJobUpdateTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
+  engine.State().revisions.SampleNoDeletion = 3;
+  engine.UpdateJob();
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
+              ElementsAre("NULL|NULL|NULL|NULL|G"));
+}
+
 TEST_F(EngineJobUpdateTest, InspectedInFullWithoutReadingsThatCountNothingIsWritten) {
   job.Parameter({{"CentPercentInspInd", "Y"}, {"Cp", 1.5}});
   Execute(Sql("update JobReading set HomogenizationInd = 'Y'"));
