@@ -56,10 +56,11 @@ void AppendToDailyLog(QDate day, const QStringList& lines) {
 void AppendLines(const QString& path, const QStringList& lines) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
     throw Error(ErrorNumber::kFileAccess, file.errorString());
   }
-  for (const QString& line : lines) file.write((line + '\n').toLocal8Bit());
+  // Every line ends in a carriage return and a line feed, on every platform.
+  for (const QString& line : lines) file.write(line.toLocal8Bit() + "\r\n");
   if (!file.flush()) throw Error(ErrorNumber::kFileAccess, file.errorString());
 }
 

@@ -32,7 +32,7 @@ TEST_F(ReadingLogTest, AppendsBlocksToTheFileOfTheDay) {
   WriteLogFile(job, parameter, {3, 2, 12.5, QDateTime(QDate(2026, 11, 1), QTime(8, 0)), "Why"});
   const QString file = DailyLogFile(at.date());
   EXPECT_EQ(file, GetProgramFolderPath() + "LogFiles/1112026.txt");
-  const QStringList lines = QString::fromLocal8Bit(ReadFile(file)).split('\n');
+  const QStringList lines = ReadLogLines(file);
   ASSERT_EQ(lines.size(), 13 + 14 + 1);
   EXPECT_THAT(
       lines.mid(0, 13),

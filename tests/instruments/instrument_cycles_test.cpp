@@ -14,7 +14,7 @@ using testing::IsEmpty;
 class InstrumentCyclesTest : public RoadTest {
  protected:
   QStringList Log(const QString& name = "532026.txt") const {
-    return QString::fromLocal8Bit(ReadFile(Path("LogFiles/" + name))).split('\n');
+    return ReadLogLines(Path("LogFiles/" + name));
   }
 };
 

@@ -38,7 +38,7 @@ TEST_F(ListenerTest, AnErrorRecordIsLoggedAndNeverReachesTheControl) {
   EXPECT_THAT(received, IsEmpty());
   EXPECT_EQ(ReadFile(Path("LogFiles/532026.txt")),
             "PortNO = COM1 : Station No =ST1 : DateTime=T : Reading = 0E12 : NOOFParam = 1 : "
-            "Channel No=2\n");
+            "Channel No=2\r\n");
 
   GathererEvent good{"COM1", "ST1", "T", "12.5#13.1#", 2, ""};
   listener.objData_DataRecd(good);
@@ -53,7 +53,7 @@ TEST_F(ListenerTest, SingleLinesGoToTheCustomerFolderUnderItsOption) {
   Globals().CustomerLogFolder = true;
   AppendToLogFile("one");
   AppendToLogFile("");
-  EXPECT_EQ(ReadFile(Path("CorvaleSData/LogFiles/532026.txt")), "one\n\n");
+  EXPECT_EQ(ReadFile(Path("CorvaleSData/LogFiles/532026.txt")), "one\r\n\r\n");
   EXPECT_EQ(ReadingDetailsFile(QDate(2026, 12, 19)), Path("LogFiles/Reading Details 19122026.txt"));
 }
 

@@ -128,7 +128,7 @@ TEST_F(RecordProcessingTest, ANonNumericValueOfAPlcEndsItsRecordWithLogLines) {
   EXPECT_THAT(Readings("B"), IsEmpty());
   EXPECT_THAT(Readings("C"), IsEmpty());
   EXPECT_EQ(grid[1][kLastReadingColumn], "Error");
-  const QStringList log = QString::fromLocal8Bit(ReadFile(Path("LogFiles/532026.txt"))).split('\n');
+  const QStringList log = ReadLogLines(Path("LogFiles/532026.txt"));
   EXPECT_EQ(log.value(0), "DateTime=05/Mar/2026 02:05:09 PM : Error String: ,,,,");
   EXPECT_EQ(log.value(1), "DateTime=05/Mar/2026 02:05:09 PM: Parameter: B: Value abc");
 }

@@ -180,7 +180,7 @@ TEST_F(SerialLineTest, GarbageAndEndlessLinesAreLoggedAndTheNextReadingIsSaved) 
   line.Send("11.5\n");
   ASSERT_TRUE(WaitFor([&] { return !Readings("A").isEmpty(); }));
   EXPECT_THAT(Readings("A"), ElementsAre("11.5"));
-  const QStringList log = QString::fromLatin1(ReadFile(Path("LogFiles/532026.txt"))).split('\n');
+  const QStringList log = ReadLogLines(Path("LogFiles/532026.txt"));
   ASSERT_EQ(log.size(), 3);
   EXPECT_THAT(log[0].toStdString(), HasSubstr("Reading = ??12 : NOOFParam = 0"));
   EXPECT_LT(log[1].size(), 1200);

@@ -86,4 +86,8 @@ QByteArray ReadFile(const QString& path) {
   return file.readAll();
 }
 
+QStringList ReadLogLines(const QString& path) {
+  return QString::fromLocal8Bit(ReadFile(path)).split(QStringLiteral("\r\n"));
+}
+
 }  // namespace spc

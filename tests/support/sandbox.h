@@ -58,5 +58,8 @@ QStringList RowsOf(const Sql& statement);
 
 void WriteFile(const QString& path, const QByteArray& content);
 QByteArray ReadFile(const QString& path);
+// The lines of a log file, split at carriage return and line feed; the text after the last one
+// is the final element (empty when the file ends in a line break).
+QStringList ReadLogLines(const QString& path);
 
 }  // namespace spc
