@@ -5,7 +5,7 @@
 #include "control/individual_readings_refresh.h"
 #include "control/moving_range_update.h"
 #include "control/reading_counts.h"
-#include "platform/environment.h"
+#include "control/statistics_texts.h"
 #include "platform/error.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
@@ -74,6 +74,11 @@ std::optional<SampleWindow> ChartPreparation::WindowFor(bool last_samples) {
 WindowCounts ChartPreparation::ParameterCounts() {
   if (!HasCurrent()) return {};
   return Reporting("", [&] { return CountInWindow(Stored(), std::nullopt); });
+}
+
+std::pair<QString, QString> ChartPreparation::Extremes() {
+  if (!HasCurrent()) return {};
+  return MaxMinTexts(Stored(), Current().CpkPpkLastSamples);
 }
 
 void ChartPreparation::Merge(const StatisticsCaptions& captions) {
@@ -207,7 +212,7 @@ void ChartPreparation::BuildHistogram(bool last_samples) {
   Reporting("AppendRstDetailHist()", [&] {
     // The histogram's rows stay its own: the chart on screen may be another.
     HistogramBuild build =
-        AppendRstDetailHist(histogram_, Current(), Stored(), WindowFor(last_samples), Now());
+        AppendRstDetailHist(histogram_, Current(), Stored(), WindowFor(last_samples));
     decimals_shown_ = histogram_.DecimalsShown;
     if (build.counts) counts_ = build.counts->counts;
     Merge(build.captions);
