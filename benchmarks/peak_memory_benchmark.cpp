@@ -4,9 +4,9 @@
 //
 // Counter: megabytes, the largest resident set of that process.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTableWidget>
 
@@ -40,9 +40,13 @@ int ShowJob(int argc, char** argv) {
     for (int row = 1; row <= 5; ++row) TypeReading(grid, row);
     if (!station.dialogs.shown.empty()) return 1;
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("%ld\n", usage.ru_maxrss);
+  // VmHWM is the peak of this program alone: the resident set of the process that started it,
+  // which getrusage counts in after a fork and an exec, stays out.
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) std::printf("%s\n", line.mid(6).trimmed().split(' ')[0].data());
+  }
   return 0;
 }
 
