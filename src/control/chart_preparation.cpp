@@ -2,6 +2,7 @@
 
 #include "control/chart_handover.h"
 #include "control/chart_recordset.h"
+#include "control/counters.h"
 #include "control/individual_readings_refresh.h"
 #include "control/moving_range_update.h"
 #include "control/reading_counts.h"
@@ -79,6 +80,13 @@ WindowCounts ChartPreparation::ParameterCounts() {
 std::pair<QString, QString> ChartPreparation::Extremes() {
   if (!HasCurrent()) return {};
   return MaxMinTexts(Stored(), Current().CpkPpkLastSamples);
+}
+
+int ChartPreparation::FirstParameterReadingCount(bool history) {
+  const bool first_is_current = HasCurrent() && CurrentJobIndex == 0 &&
+                                CurrentParameterIndex == 0 && Settings.HistoryJob == history;
+  if (!first_is_current) return ReadingCount(Jobs, history);
+  return static_cast<int>(Stored().readings.size());
 }
 
 void ChartPreparation::Merge(const StatisticsCaptions& captions) {

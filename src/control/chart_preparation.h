@@ -103,6 +103,9 @@ class ChartPreparation {
   // The largest and smallest readings that count, over the last samples of the current
   // parameter's window when it has one, each with four decimals.
   std::pair<QString, QString> Extremes();
+  // The readings of the first parameter of the first job, homogenised ones too; from those that
+  // the statistics read anyway when that parameter is the current one.
+  int FirstParameterReadingCount(bool history);
   int DecimalsShown() const { return decimals_shown_; }
   // Of the last defects-per-million refresh.
   double Sigma() const { return sigma_; }
