@@ -6,17 +6,14 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
-#include <functional>
-#include <vector>
-
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
 #include "charttables/x_chart_transfer.h"
 #include "shared/query.h"
-#include "support/job_fixture.h"
+#include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
+#include "support/yardstick.h"
 
 namespace spc {
 namespace {
@@ -28,9 +25,7 @@ Sandbox& Station() {
   static Sandbox* station = [] {
     auto* sandbox = new Sandbox;
     sandbox->OpenDatabase();
-    std::vector<double> values(kReadings);
-    for (int i = 0; i < kReadings; ++i) values[i] = 10 + (i * 7919 % 101 - 50) / 100.0;
-    JobFixture().Parameter({{"SampleSize", 5}}).Readings(values);
+    AddWanderingJob(1, kReadings);
     return sandbox;
   }();
   return *station;
@@ -46,37 +41,15 @@ ChartFetch Fetch() {
   return fetch;
 }
 
-// The fastest of a few runs of `copy`, each into emptied tables.
-double FastestSeconds(const std::function<void()>& copy, int runs) {
-  double fastest = 1e9;
-  for (int run = 0; run < runs; ++run) {
-    Execute(Sql("delete from XDetail"));
-    Execute(Sql("delete from XMRDetail"));
-    Execute(Sql("delete from MedianDetail"));
-    const auto start = std::chrono::steady_clock::now();
-    copy();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fastest = std::min(fastest, took.count());
-  }
-  return fastest;
-}
-
-void BareCopy() {
-  Execute(
-      Sql("insert into XDetail (ReadingNo, ChartSerialNumber, XValue, SampleDateTime, "
-          "StationNo, BatchNo, RollNo, SampleNo) select ReadingSerialNo, 1, Reading, "
-          "ReadingDate, 'STATION1', BatchNo, RollNo, SampleNo from JobReading "
-          "where JobSerialNo = 1 and PartParaCode = 'P'"));
-}
-
 // Copies `fetch` and checks that the transfer wrote `rows` rows.
 void BM_Transfer(benchmark::State& state, void (*transfer)(ChartFetch&), int rows) {
   Sandbox& station = Station();
-  const double bare = FastestSeconds(BareCopy, 3);
+  const double bare = BareCopySeconds();
   double fastest = 1e9;
   for (auto _ : state) {
+    EmptyChartDetails();
     ChartFetch fetch = Fetch();
-    fastest = std::min(fastest, FastestSeconds([&] { transfer(fetch); }, 1));
+    fastest = std::min(fastest, FastestSeconds(1, [&] { transfer(fetch); }));
   }
   if (!station.dialogs.shown.empty()) state.SkipWithError("The transfer showed a message");
   const int written = QueryInt(Sql("select count(*) from XDetail")) +

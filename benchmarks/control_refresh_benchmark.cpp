@@ -1,66 +1,50 @@
-// A refresh of the control for a job of 500 readings, painting included, against a plain repaint
-// of the same control.
+// A refresh of the control, painting included, for a job of 500 readings against a plain repaint
+// of the same control, and for jobs of 100,000 and 1,000,000 readings against the bare scan of
+// their readings.
 //
-// Counter: repaints, the fastest refresh in fastest plain repaints.
+// Counters: repaints, the fastest refresh in fastest plain repaints; bare_scans, the same in
+// fastest bare scans.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include <chrono>
-#include <vector>
-
 #include "controlchart/ocx_control_chart.h"
 #include "support/control_on_screen.h"
-#include "support/job_fixture.h"
+#include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
+#include "support/yardstick.h"
 
 namespace spc {
 namespace {
 
-constexpr int kReadings = 500;
-
-template <typename Work>
-double FastestSeconds(benchmark::State& state, Work work) {
-  double fastest = 1e9;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fastest = std::min(fastest, took.count());
-  }
-  return fastest;
-}
-
-void BM_RefreshInRepaints(benchmark::State& state) {
+void BM_ControlRefresh(benchmark::State& state) {
   Sandbox station;
   station.OpenDatabase();
-  std::vector<double> values(kReadings);
-  for (int i = 0; i < kReadings; ++i) values[i] = 10 + (i * 7919 % 101 - 50) / 100.0;
-  JobFixture().Parameter({{"SampleSize", 5}}).Readings(values);
+  AddWanderingJob(1, static_cast<int>(state.range(0)));
+  const double bare_scan = BareScanSeconds(station.DatabaseFile(), 1, "P");
 
   OcxControlChart chart;
-  ShowFixtureJob(chart, station);
+  ShowFixtureJob(chart, station.ConnectionString());
   QApplication::processEvents();
-
-  // Both paint as the event loop does, once the posted updates are handled.
-  double repaint = 1e9;
-  for (int i = 0; i < 20; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    chart.update();
-    for (QWidget* child : chart.findChildren<QWidget*>()) child->update();
-    QApplication::processEvents();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    repaint = std::min(repaint, took.count());
+  const double repaint = PlainRepaintSeconds(chart);
+  double refresh = 1e9;
+  for (auto _ : state) {
+    refresh = std::min(refresh, FastestSeconds(1, [&] {
+                         chart.SetDatabase("SQLITE");
+                         QApplication::processEvents();
+                       }));
   }
-  const double refresh = FastestSeconds(state, [&] {
-    chart.SetDatabase("SQLITE");
-    QApplication::processEvents();
-  });
   if (!station.dialogs.shown.empty()) state.SkipWithError("The refresh showed a message");
   state.counters["repaints"] = refresh / repaint;
+  state.counters["bare_scans"] = refresh / bare_scan;
 }
-BENCHMARK(BM_RefreshInRepaints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlRefresh)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlRefresh)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spc

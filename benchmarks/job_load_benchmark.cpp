@@ -1,4 +1,4 @@
-// Loading a job of 100 readings and one of 100,000, against the bare scan of its readings.
+// Loading jobs of 100, 100,000 and 1,000,000 readings, against the bare scan of its readings.
 //
 // Counters: bare_scans, the fastest load in fastest bare scans of the same job; statements, how
 // many the load sends; reading_rows, the reading rows it receives per reading; bytes_per_reading,
@@ -8,21 +8,17 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <map>
-#include <numeric>
 #include <vector>
 
 #include "model/job_load.h"
-#include "support/job_fixture.h"
+#include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
 
 namespace spc {
 namespace {
-
-constexpr int kSampleSize = 5;
 
 // Forwards to the real connection and counts what each statement gives.
 class CountingConnection final : public Connection {
@@ -50,26 +46,21 @@ class CountingConnection final : public Connection {
   std::shared_ptr<Connection> inner_;
 };
 
-// One database with job 1 of 100 readings and job 2 of 100,000, made once for all benchmarks.
+// One database with job 1 of 100 readings, job 2 of 100,000 and job 3 of 1,000,000, made once for
+// all benchmarks.
 Sandbox& Station() {
   static Sandbox* station = [] {
     auto* sandbox = new Sandbox;
     sandbox->OpenDatabase();
-    for (const auto& [job, readings] : {std::pair{1, 100}, {2, 100'000}}) {
-      std::vector<double> values(readings);
-      for (int i = 0; i < readings; ++i) values[i] = 10 + (i * 7919 % 101 - 50) / 100.0;
-      JobFixture({job, "P"})
-          .Parameter({{"SampleSize", kSampleSize},
-                      {"RepetativeReCalc", "Y"},
-                      {"RecalcLimitAfterSamples", 25}})
-          .Readings(values);
+    for (const auto& [job, readings] : {std::pair{1, 100}, {2, 100'000}, {3, 1'000'000}}) {
+      AddWanderingJob(job, readings, {{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 25}});
     }
     return sandbox;
   }();
   return *station;
 }
 
-int JobOf(int readings) { return readings == 100 ? 1 : 2; }
+int JobOf(int readings) { return readings == 100 ? 1 : readings == 100'000 ? 2 : 3; }
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
@@ -81,7 +72,12 @@ void BM_BareScan(benchmark::State& state) {
     state.SetIterationTime(seconds);
   }
 }
-BENCHMARK(BM_BareScan)->Arg(100)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareScan)
+    ->Arg(100)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_JobLoad(benchmark::State& state) {
   Sandbox& station = Station();
@@ -92,11 +88,10 @@ void BM_JobLoad(benchmark::State& state) {
   // The fastest of each, so that other work on the machine weighs on neither.
   double fastest_load = 1e9;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const LoadedJob load = LoadJobData(job, "P", false);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fastest_load = std::min(fastest_load, took.count());
-    benchmark::DoNotOptimize(load.Jobs.data());
+    fastest_load = std::min(fastest_load, FastestSeconds(1, [&] {
+                              const LoadedJob load = LoadJobData(job, "P", false);
+                              benchmark::DoNotOptimize(load.Jobs.data());
+                            }));
   }
   station.statements.clear();
 
@@ -118,6 +113,7 @@ void BM_JobLoad(benchmark::State& state) {
   state.counters["bytes_per_reading"] = static_cast<double>(heap_after - heap_before) / readings;
 }
 BENCHMARK(BM_JobLoad)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JobLoad)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spc

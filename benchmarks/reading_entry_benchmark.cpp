@@ -1,5 +1,6 @@
-// Readings typed into the control's grid, each saved and redrawn, for a job of 500 readings and
-// one of 100,000, against a plain repaint of the control and the bare scan of the job's readings.
+// Readings typed into the control's grid, each saved and redrawn, for jobs of 500, 100,000 and
+// 1,000,000 readings, against a plain repaint of the control and the bare scan of the job's
+// readings.
 //
 // Counters: bare_scans and repaints, the fastest typed reading that leaves its sample open, with
 // its save and redraw; completing_bare_scans and completing_repaints, the same for a reading that
@@ -7,16 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTableWidget>
-#include <QTest>
-
-#include <chrono>
-#include <vector>
 
 #include "controlchart/ocx_control_chart.h"
 #include "support/control_on_screen.h"
-#include "support/job_fixture.h"
+#include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
@@ -26,61 +22,24 @@ namespace {
 
 constexpr int kSampleSize = 5;
 
-void Settle() {
-  for (int round = 0; round < 3; ++round) QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double PlainRepaint(OcxControlChart& chart) {
-  double fastest = 1e9;
-  for (int i = 0; i < 20; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    chart.update();
-    for (QWidget* child : chart.findChildren<QWidget*>()) child->update();
-    QApplication::processEvents();
-    fastest = std::min(fastest, Seconds(start));
-  }
-  return fastest;
-}
-
-// Types 10.05 and Enter into the first empty reading cell of the pending column.
-void TypeReading(QTableWidget& grid, int row) {
-  grid.setCurrentCell(row, grid.columnCount() - 1);
-  QTest::keyClick(&grid, '1');
-  auto* editor = grid.findChild<QLineEdit*>("txtReadingEditor");
-  QTest::keyClicks(editor, "0.05");
-  QTest::keyClick(editor, Qt::Key_Return);
-  Settle();
-}
-
 void BM_TypedReading(benchmark::State& state) {
   const int readings = static_cast<int>(state.range(0));
   Sandbox station;
   station.OpenDatabase();
-  std::vector<double> values(readings);
-  for (int i = 0; i < readings; ++i) values[i] = 10 + (i * 7919 % 101 - 50) / 100.0;
-  JobFixture()
-      .Parameter({{"SampleSize", kSampleSize}, {"UCLXBar", 11}, {"LCLXBar", 9}})
-      .Readings(values);
+  AddWanderingJob(1, readings, {{"UCLXBar", 11}, {"LCLXBar", 9}});
   const double bare_scan = BareScanSeconds(station.DatabaseFile(), 1, "P");
 
   OcxControlChart chart;
-  ShowFixtureJob(chart, station, "frmMonitor");
+  ShowFixtureJob(chart, station.ConnectionString(), "frmMonitor");
   Settle();
-  const double repaint = PlainRepaint(chart);
+  const double repaint = PlainRepaintSeconds(chart);
   auto& grid = *chart.findChild<QTableWidget*>("grdReading");
 
   double fastest = 1e9;
   double fastest_completing = 1e9;
   for (auto _ : state) {
     for (int reading = 1; reading <= kSampleSize; ++reading) {
-      const auto start = std::chrono::steady_clock::now();
-      TypeReading(grid, reading);
-      const double took = Seconds(start);
+      const double took = FastestSeconds(1, [&] { TypeReading(grid, reading); });
       (reading < kSampleSize ? fastest : fastest_completing) =
           std::min(reading < kSampleSize ? fastest : fastest_completing, took);
     }
@@ -95,7 +54,12 @@ void BM_TypedReading(benchmark::State& state) {
   state.counters["repaints"] = fastest / repaint;
   state.counters["completing_repaints"] = fastest_completing / repaint;
 }
-BENCHMARK(BM_TypedReading)->Arg(500)->Arg(100'000)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypedReading)
+    ->Arg(500)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spc

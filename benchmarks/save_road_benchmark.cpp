@@ -6,11 +6,9 @@
 // completing save sends.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "entry/save_road.h"
 #include "model/job_load.h"
-#include "support/job_fixture.h"
+#include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 #include "support/yardstick.h"
@@ -33,24 +31,16 @@ Sandbox& Station() {
     auto* sandbox = new Sandbox;
     sandbox->OpenDatabase();
     for (const auto& [job, readings] : {std::pair{1, 500}, {2, 100'000}}) {
-      std::vector<double> values(readings);
-      for (int i = 0; i < readings; ++i) values[i] = 10 + (i * 7919 % 101 - 50) / 100.0;
-      JobFixture({job, "P"})
-          .Parameter({{"SampleSize", kSampleSize},
-                      {"UCLXBar", 11},
-                      {"LCLXBar", 9},
-                      {"RepetativeReCalc", "Y"},
-                      {"RecalcLimitAfterSamples", 25},
-                      {"CpkPpkLastSamples", 25}})
-          .Readings(values);
+      AddWanderingJob(job, readings,
+                      {{"UCLXBar", 11},
+                       {"LCLXBar", 9},
+                       {"RepetativeReCalc", "Y"},
+                       {"RecalcLimitAfterSamples", 25},
+                       {"CpkPpkLastSamples", 25}});
     }
     return sandbox;
   }();
   return *station;
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_SaveReading(benchmark::State& state) {
@@ -69,11 +59,11 @@ void BM_SaveReading(benchmark::State& state) {
   for (auto _ : state) {
     for (int reading = 1; reading <= kSampleSize; ++reading) {
       station.statements.clear();
-      const auto start = std::chrono::steady_clock::now();
-      if (saver.SaveReading({.text = "10.05"}) != SaveOutcome::kStored) {
-        state.SkipWithError("A reading was not stored");
-      }
-      const double took = Seconds(start);
+      const double took = FastestSeconds(1, [&] {
+        if (saver.SaveReading({.text = "10.05"}) != SaveOutcome::kStored) {
+          state.SkipWithError("A reading was not stored");
+        }
+      });
       if (reading < kSampleSize) fastest = std::min(fastest, took);
       if (reading == kSampleSize) {
         fastest_completing = std::min(fastest_completing, took);

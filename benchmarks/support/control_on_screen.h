@@ -1,24 +1,20 @@
-// A control on screen, showing job 1, parameter "P" of the station's database.
+// A control on screen, showing job 1, parameter "P" of a database, and readings typed into it.
 #pragma once
 
 #include <QString>
+#include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
-#include "support/sandbox.h"
 
 namespace spc {
 
-inline void ShowFixtureJob(OcxControlChart& chart, const Sandbox& station,
-                           const QString& calling_form = {}) {
-  chart.resize(1280, 800);
-  chart.show();
-  chart.SetConnString(station.ConnectionString());
-  chart.SetJobSerialNo(1);
-  chart.SetParameterCodes("P");
-  chart.SetFilterCount(20);
-  if (!calling_form.isEmpty()) chart.SetCallingForm(calling_form);
-  chart.SetVisibleButton(true);
-  chart.SetDatabase("SQLITE");
-}
+void ShowFixtureJob(OcxControlChart& chart, const QString& connection_string,
+                    const QString& calling_form = {});
+
+// Lets the event loop paint what is posted and delete what is left.
+void Settle();
+
+// Types 10.05 and Enter into the first empty reading cell of the pending column, and settles.
+void TypeReading(QTableWidget& grid, int row);
 
 }  // namespace spc

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
+#include <QApplication>
+
 #include <memory>
 #include <stdexcept>
+
+#include "shared/query.h"
 
 namespace spc {
 namespace {
@@ -43,13 +45,38 @@ double BareScanSeconds(const QString& database_file, int job_serial_no, const st
     throw std::runtime_error("Cannot open the database");
   }
   const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, sqlite3_close);
-  double fastest = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
+  return FastestSeconds(5, [&] {
     if (BareScan(handle, job_serial_no, code) == 0) throw std::runtime_error("No readings");
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    fastest = std::min(fastest, took.count());
+  });
+}
+
+double PlainRepaintSeconds(QWidget& control) {
+  return FastestSeconds(20, [&] {
+    control.update();
+    for (QWidget* child : control.findChildren<QWidget*>()) child->update();
+    QApplication::processEvents();
+  });
+}
+
+void EmptyChartDetails() {
+  Execute(Sql("delete from XDetail"));
+  Execute(Sql("delete from XMRDetail"));
+  Execute(Sql("delete from MedianDetail"));
+}
+
+double BareCopySeconds() {
+  double fastest = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    EmptyChartDetails();
+    const auto start = std::chrono::steady_clock::now();
+    Execute(
+        Sql("insert into XDetail (ReadingNo, ChartSerialNumber, XValue, SampleDateTime, "
+            "StationNo, BatchNo, RollNo, SampleNo) select ReadingSerialNo, 1, Reading, "
+            "ReadingDate, 'STATION1', BatchNo, RollNo, SampleNo from JobReading "
+            "where JobSerialNo = 1 and PartParaCode = 'P'"));
+    fastest = std::min(fastest, SecondsSince(start));
   }
+  EmptyChartDetails();
   return fastest;
 }
 

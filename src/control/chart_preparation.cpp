@@ -2,10 +2,11 @@
 
 #include "control/chart_handover.h"
 #include "control/chart_recordset.h"
+#include "control/counters.h"
 #include "control/individual_readings_refresh.h"
 #include "control/moving_range_update.h"
 #include "control/reading_counts.h"
-#include "platform/environment.h"
+#include "control/statistics_texts.h"
 #include "platform/error.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
@@ -74,6 +75,18 @@ std::optional<SampleWindow> ChartPreparation::WindowFor(bool last_samples) {
 WindowCounts ChartPreparation::ParameterCounts() {
   if (!HasCurrent()) return {};
   return Reporting("", [&] { return CountInWindow(Stored(), std::nullopt); });
+}
+
+std::pair<QString, QString> ChartPreparation::Extremes() {
+  if (!HasCurrent()) return {};
+  return MaxMinTexts(Stored(), Current().CpkPpkLastSamples);
+}
+
+int ChartPreparation::FirstParameterReadingCount(bool history) {
+  const bool first_is_current = HasCurrent() && CurrentJobIndex == 0 &&
+                                CurrentParameterIndex == 0 && Settings.HistoryJob == history;
+  if (!first_is_current) return ReadingCount(Jobs, history);
+  return static_cast<int>(Stored().readings.size());
 }
 
 void ChartPreparation::Merge(const StatisticsCaptions& captions) {
@@ -207,7 +220,7 @@ void ChartPreparation::BuildHistogram(bool last_samples) {
   Reporting("AppendRstDetailHist()", [&] {
     // The histogram's rows stay its own: the chart on screen may be another.
     HistogramBuild build =
-        AppendRstDetailHist(histogram_, Current(), Stored(), WindowFor(last_samples), Now());
+        AppendRstDetailHist(histogram_, Current(), Stored(), WindowFor(last_samples));
     decimals_shown_ = histogram_.DecimalsShown;
     if (build.counts) counts_ = build.counts->counts;
     Merge(build.captions);

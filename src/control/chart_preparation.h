@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "control/chart_context.h"
@@ -99,6 +100,12 @@ class ChartPreparation {
   const WindowCounts& Counts() const { return counts_; }
   // Of all samples and readings that are not homogenised.
   WindowCounts ParameterCounts();
+  // The largest and smallest readings that count, over the last samples of the current
+  // parameter's window when it has one, each with four decimals.
+  std::pair<QString, QString> Extremes();
+  // The readings of the first parameter of the first job, homogenised ones too; from those that
+  // the statistics read anyway when that parameter is the current one.
+  int FirstParameterReadingCount(bool history);
   int DecimalsShown() const { return decimals_shown_; }
   // Of the last defects-per-million refresh.
   double Sigma() const { return sigma_; }

@@ -81,7 +81,7 @@ void OcxControlChart::Private::Refresh() {
     if (!Load()) return;
     const ParameterRecord& first = *CurrentParameter();
     // The P chart's limits are taken with this job's count of readings.
-    reading_count = ReadingCount(preparation.Jobs, selection.HistoryJob);
+    reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
     if (IsAttributeChart(first)) {
       PChart();

@@ -49,8 +49,8 @@ void OcxControlChart::Private::ShowLimits() {
     screen.lblUSLValue->setText(upper);
     screen.lblLSLValue->setText(lower);
   }
-  const auto [largest, smallest] = Reporting(
-      "PopulateMaxMin()", [&] { return ReadMaxMin(CurrentKey(), parameter.CpkPpkLastSamples); });
+  const auto [largest, smallest] =
+      Reporting("PopulateMaxMin()", [&] { return preparation.Extremes(); });
   screen.lblMaxValue->setText(largest);
   screen.lblMinValue->setText(smallest);
 }

@@ -14,50 +14,46 @@ float RoundedFloat(float value, int decimals) {
   return static_cast<float>(RoundTo(value, decimals));
 }
 
-// Rows for the last `n` loaded readings, numbered by their position in the parameter's readings.
-ChartRecords HistogramRows(const ParameterRecord& parameter, int n, const QDateTime& now) {
-  ChartRecords rows;
+// The last `n` loaded readings that have a value.
+std::vector<HistogramPoint> HistogramRows(const ParameterRecord& parameter, int n) {
+  std::vector<HistogramPoint> rows;
   rows.reserve(n);
   const int loaded = static_cast<int>(parameter.Readings.size());
   for (int i = loaded - n; i < loaded; ++i) {
-    if (!parameter.Readings[i]) continue;
-    rows.push_back({.SampleNo = i + 1,
-                    .upper = parameter.Readings[i],
-                    .date = now.date(),
-                    .time = now.time()});
+    if (parameter.Readings[i]) rows.push_back({.SampleNo = i + 1, .value = *parameter.Readings[i]});
   }
   return rows;
 }
 
-void CountAgainstLimits(HistogramStatistics& statistics, const ChartRecords& rows) {
-  for (const ChartRecord& row : rows) {
-    const float value = static_cast<float>(*row.upper);
-    statistics.XMax = std::max(statistics.XMax, static_cast<float>(*row.upper));
-    statistics.XMin = std::min(statistics.XMin, static_cast<float>(*row.upper));
+void CountAgainstLimits(HistogramStatistics& statistics, const std::vector<HistogramPoint>& rows) {
+  for (const HistogramPoint& row : rows) {
+    const float value = static_cast<float>(row.value);
+    statistics.XMax = std::max(statistics.XMax, value);
+    statistics.XMin = std::min(statistics.XMin, value);
     // A one-sided tolerance has no limit on its other side to count against.
     if (value < statistics.LSLValue && statistics.OneSidedInd != u"U") ++statistics.BelowLSLCount;
     if (value > statistics.USLValue && statistics.OneSidedInd != u"L") ++statistics.AboveUSLCount;
   }
 }
 
-std::vector<double> ValuesOf(const ChartRecords& rows) {
+std::vector<double> ValuesOf(const std::vector<HistogramPoint>& rows) {
   std::vector<double> values;
   values.reserve(rows.size());
-  for (const ChartRecord& row : rows) values.push_back(*row.upper);
+  for (const HistogramPoint& row : rows) values.push_back(row.value);
   return values;
 }
 
 // Classes are closed below and open above; below the first bound is class 1, at or above the
 // last bound the last class.
-void CountClasses(HistogramStatistics& statistics, const ChartRecords& rows) {
+void CountClasses(HistogramStatistics& statistics, const std::vector<HistogramPoint>& rows) {
   const int classes = statistics.NoOfClasses;
   statistics.ArrCntOfClsInterval.assign(classes + 1, 0.0F);
-  for (const ChartRecord& row : rows) {
+  for (const HistogramPoint& row : rows) {
     for (int j = 1; j <= classes; ++j) {
       // In single precision, step by step, as the drawing places the bars.
       const float width = static_cast<float>(j) * statistics.ClassWidth;
       const float bound = width + statistics.XMin;
-      if (*row.upper < bound || j == classes) {
+      if (row.value < bound || j == classes) {
         statistics.ArrCntOfClsInterval[j - 1] += 1;
         break;
       }
@@ -94,8 +90,7 @@ void Clear(HistogramStatistics& statistics) {
 
 HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
                                    const ParameterRecord& parameter, const StoredReadings& stored,
-                                   const std::optional<SampleWindow>& window,
-                                   const QDateTime& now) {
+                                   const std::optional<SampleWindow>& window) {
   HistogramBuild build;
   Clear(statistics);
   CopyParameter(statistics, parameter);
@@ -117,7 +112,7 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
     statistics.XMax = static_cast<float>(std::ranges::max(in_kept_samples));
     statistics.XMin = static_cast<float>(std::ranges::min(in_kept_samples));
   }
-  build.rows = HistogramRows(parameter, window ? statistics.NoOfReadings : loaded, now);
+  build.rows = HistogramRows(parameter, window ? statistics.NoOfReadings : loaded);
   CountAgainstLimits(statistics, build.rows);
   const std::vector<double> row_values = ValuesOf(build.rows);
   if (in_kept_samples.empty() && !row_values.empty()) {

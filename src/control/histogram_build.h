@@ -1,13 +1,11 @@
 // The histogram of the parameter on show: its rows, its classes and the statistics beside it.
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-#include "charts/common/chart_records.h"
 #include "control/reading_counts.h"
 #include "model/parameter_record.h"
 
@@ -53,8 +51,14 @@ struct StatisticsCaptions {
   std::optional<QString> Mean;
 };
 
+// A loaded reading that the histogram covers.
+struct HistogramPoint {
+  int SampleNo = 0;  // Its position among the parameter's loaded readings, from 1.
+  double value = 0;
+};
+
 struct HistogramBuild {
-  ChartRecords rows;  // One per reading covered, stamped with the time of the build.
+  std::vector<HistogramPoint> rows;  // One per reading covered that has a value.
   std::optional<ReadingCounts> counts;
   StatisticsCaptions captions;
 };
@@ -63,6 +67,6 @@ struct HistogramBuild {
 // `statistics` what a parameter without readings leaves alone.
 HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
                                    const ParameterRecord& parameter, const StoredReadings& stored,
-                                   const std::optional<SampleWindow>& window, const QDateTime& now);
+                                   const std::optional<SampleWindow>& window);
 
 }  // namespace spc

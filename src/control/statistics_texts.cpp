@@ -1,6 +1,7 @@
 #include "control/statistics_texts.h"
 
-#include "limits/window_limits.h"
+#include <algorithm>
+
 #include "platform/number_text.h"
 #include "shared/query.h"
 
@@ -23,10 +24,6 @@ QString ShownIndex(const QString& stored) {
 int DecimalsOf(const QString& text) {
   const qsizetype point = text.indexOf(u'.');
   return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
-}
-
-QString FourDecimals(const Field& field) {
-  return field.IsNull() ? QString() : FormatFixed(field.Number(), 4);
 }
 
 }  // namespace
@@ -67,17 +64,17 @@ QString AngleLimitText(double limit) {
   return ConvertToDegMinSec(ParseNumber(FormatPattern(limit, kStored)).value_or(limit));
 }
 
-std::pair<QString, QString> ReadMaxMin(const ParameterKey& key, int last_samples) {
-  Sql window;
-  if (last_samples > 0) {
-    const SampleWindow samples = LastSamplesStartEnd(key, last_samples);
-    window = Sql(" and SampleNo > {} and SampleNo <= {}", samples.after, samples.last);
+std::pair<QString, QString> MaxMinTexts(const StoredReadings& stored, int last_samples) {
+  const std::optional<SampleWindow> window = stored.LastSamples(last_samples);
+  std::optional<double> largest;
+  std::optional<double> smallest;
+  for (const StoredReading& reading : stored.readings) {
+    if (!reading.Kept || !reading.Reading || !InWindow(window, reading.SampleNo)) continue;
+    largest = std::max(largest.value_or(*reading.Reading), *reading.Reading);
+    smallest = std::min(smallest.value_or(*reading.Reading), *reading.Reading);
   }
-  const std::optional<Record> row =
-      FirstRow(Sql("select max(Reading), min(Reading) from {} where {} and {}{}",
-                   key.Table(JobTable::kReading), key.Condition(), NotHomogenised(), window));
-  if (!row) return {};
-  return {FourDecimals((*row)[0]), FourDecimals((*row)[1])};
+  if (!largest) return {};
+  return {FormatFixed(*largest, 4), FormatFixed(*smallest, 4)};
 }
 
 QString StatisticsCaption(const StatisticsWindow& window) {

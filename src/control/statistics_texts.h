@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "control/stored_readings.h"
 #include "shared/job_tables.h"
 
 namespace spc {
@@ -30,7 +31,7 @@ QString AngleLimitText(double limit);
 
 // The largest and smallest readings that count, over the last `last_samples` samples or all of
 // them when that is 0, each with four decimals. Empty texts when there is no reading.
-std::pair<QString, QString> ReadMaxMin(const ParameterKey& key, int last_samples);
+std::pair<QString, QString> MaxMinTexts(const StoredReadings& stored, int last_samples);
 
 // The window of samples that the indices cover.
 struct StatisticsWindow {

@@ -27,30 +27,37 @@ void ClearReadings(ParameterRecord& parameter) {
   parameter.MRSums = 0;
 }
 
+// Room for `readings` and for those of the samples that the station will take next, so that the
+// arrays do not double, and hold three times the job for a moment, at the first new reading.
+size_t RoomFor(size_t readings) { return readings + readings / 16 + 256; }
+
+template <typename... Arrays>
+void ReserveEach(size_t room, Arrays&... arrays) {
+  (arrays.reserve(room), ...);
+}
+
 // Room for the readings that the sample numbers promise, so that the arrays grow once. A promise
 // that the readings do not keep is given back by Fit.
 void Reserve(ParameterRecord& parameter, bool batch_numbers) {
-  const size_t expected =
-      static_cast<size_t>(std::max(0, parameter.SampleSize)) * std::max(0, parameter.SampleCount) +
-      std::max(0, parameter.LastReadingSerialNo);
-  parameter.Readings.reserve(expected);
-  parameter.ReadingDates.reserve(expected);
-  parameter.ReadingTimes.reserve(expected);
-  parameter.MovingRanges.reserve(expected);
-  parameter.ReadingSerialNos.reserve(expected);
-  parameter.SampleNos.reserve(expected);
-  if (batch_numbers) parameter.BatchNos.reserve(expected);
+  const size_t room = RoomFor(static_cast<size_t>(std::max(0, parameter.SampleSize)) *
+                                  std::max(0, parameter.SampleCount) +
+                              std::max(0, parameter.LastReadingSerialNo));
+  ReserveEach(room, parameter.Readings, parameter.ReadingDates, parameter.ReadingTimes,
+              parameter.MovingRanges, parameter.ReadingSerialNos, parameter.SampleNos);
+  if (batch_numbers) parameter.BatchNos.reserve(room);
+}
+
+template <typename... Arrays>
+void FitEach(size_t room, Arrays&... arrays) {
+  ((arrays.capacity() > room ? (arrays.shrink_to_fit(), arrays.reserve(room)) : void()), ...);
 }
 
 void Fit(ParameterRecord& parameter) {
-  if (parameter.Readings.capacity() == parameter.Readings.size()) return;
-  parameter.Readings.shrink_to_fit();
-  parameter.ReadingDates.shrink_to_fit();
-  parameter.ReadingTimes.shrink_to_fit();
-  parameter.MovingRanges.shrink_to_fit();
-  parameter.ReadingSerialNos.shrink_to_fit();
-  parameter.SampleNos.shrink_to_fit();
-  parameter.BatchNos.shrink_to_fit();
+  const size_t room = RoomFor(parameter.Readings.size());
+  if (parameter.Readings.capacity() <= room) return;
+  FitEach(room, parameter.Readings, parameter.ReadingDates, parameter.ReadingTimes,
+          parameter.MovingRanges, parameter.ReadingSerialNos, parameter.SampleNos,
+          parameter.BatchNos);
 }
 
 void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {

@@ -24,7 +24,7 @@ QString Delimited(const QString& date) {
 }
 
 // '2026-03-05 14:30:00', written digit by digit: a transfer writes one for every reading.
-QString EmbeddedDateTimeLiteral(QDate date, QTime time) {
+std::string EmbeddedDateTimeLiteral(QDate date, QTime time) {
   char text[] = "'0000-00-00 00:00:00'";
   const auto put = [&text](int at, int value) {
     for (char* digit = text + at; value > 0; --digit, value /= 10) *digit = char('0' + value % 10);
@@ -35,7 +35,7 @@ QString EmbeddedDateTimeLiteral(QDate date, QTime time) {
   put(13, time.hour());
   put(16, time.minute());
   put(19, time.second());
-  return QString::fromLatin1(text, sizeof text - 1);
+  return {text, sizeof text - 1};
 }
 
 // Month names are English, whatever the user's locale.
@@ -92,7 +92,7 @@ QString FormatDateForDB(QDate date) {
   return date.isValid() ? Delimited(DateText(date)) : QString();
 }
 
-QString DateTimeLiteral(const QDateTime& date_time) {
+std::string DateTimeLiteral(const QDateTime& date_time) {
   const Dialect dialect = CurrentDialect();
   const QDate date = date_time.date();
   if (dialect == Dialect::kEmbedded && date.year() > 0 && date.year() <= 9999) {
@@ -102,8 +102,9 @@ QString DateTimeLiteral(const QDateTime& date_time) {
   switch (dialect) {
     case Dialect::kOracle:
     case Dialect::kDb2:
-      return "timestamp " + Delimited(date_time.date().toString(Qt::ISODate) + time);
-    default: return Delimited(DateText(date_time.date()) + time);
+      return ("timestamp " + Delimited(date_time.date().toString(Qt::ISODate) + time))
+          .toStdString();
+    default: return Delimited(DateText(date_time.date()) + time).toStdString();
   }
 }
 

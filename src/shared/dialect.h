@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "shared/sql.h"
@@ -19,7 +20,8 @@ Dialect CurrentDialect();
 // Literals with their delimiters, as the statement builder writes them.
 QString TextLiteral(const QString& text);
 QString FormatDateForDB(QDate date);  // Empty for an invalid date.
-QString DateTimeLiteral(const QDateTime& date_time);
+// In bytes: a transfer writes one for every reading.
+std::string DateTimeLiteral(const QDateTime& date_time);
 
 enum class TimeBound { kAtOrAfter, kAtOrBefore };
 

@@ -38,7 +38,7 @@ SqlValue::SqlValue(QTime time) {
 }
 
 SqlValue::SqlValue(const QDateTime& date_time) {
-  if (date_time.isValid()) text_ = DateTimeLiteral(date_time).toStdString();
+  if (date_time.isValid()) text_ = DateTimeLiteral(date_time);
 }
 
 Sql& Sql::operator+=(const Sql& more) {

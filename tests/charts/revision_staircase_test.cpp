@@ -39,7 +39,8 @@ class RevisionStaircaseTest : public DatabaseTest {
                            .upper = (r.ucl + r.lcl) / 2,
                            .lower = 2,
                            .date = QDate(2026, 3, sample_no),
-                           .revision = RevisionLimits{r.ucl, r.lcl, 0, r.ucl_r, 0, 0}});
+                           .revision = std::make_shared<const RevisionLimits>(
+                               RevisionLimits{r.ucl, r.lcl, 0, r.ucl_r, 0, 0})});
       }
     }
     engine.modes.DisplayMultipleControlLimits = true;

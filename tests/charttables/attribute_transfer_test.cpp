@@ -111,6 +111,7 @@ TEST_F(AttributeTransferTest, TheSourceChoosesTheTableAndTheWindowTheReadings) {
 TEST_F(AttributeTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   Reading({kMarch5, QTime(9, 0)}, 10, 1);
   ExpectEachFaultToLeaveNoRows(
+      dialogs,
       [] {
         ChartFetch fetch = FixtureFetch();
         FillUChartDetail(fetch);

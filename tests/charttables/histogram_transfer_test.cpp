@@ -89,6 +89,7 @@ TEST_F(HistogramTransferTest, TheSourceAndTheChartChoiceSelectTheReadings) {
 
 TEST_F(HistogramTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   ExpectEachFaultToLeaveNoRows(
+      dialogs,
       [] {
         ChartFetch fetch = Fetch(SourceOf(u"ON", false, {}), "2");
         TransferHistData(fetch);

@@ -58,6 +58,7 @@ TEST_F(MedianTransferTest, ChartsTheCompleteSamplesOfTheWindow) {
 
 TEST_F(MedianTransferTest, WritesTheWholeChartOrNothing) {
   ExpectEachFaultToLeaveNoRows(
+      dialogs,
       [] {
         ChartFetch fetch = Fetch();
         TransferMedianChartData(fetch);

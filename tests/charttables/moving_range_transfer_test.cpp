@@ -4,6 +4,7 @@
 
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "transfer_faults.h"
 #include "transfer_fetch.h"
 
 namespace spc {
@@ -63,6 +64,12 @@ TEST_F(MovingRangeTransferTest, WritesNothingWithoutAReading) {
   fetch.parameter.PartParaCode = "NONE";
   TransferXMRChartData(fetch);
   EXPECT_EQ(RowsOf(Sql("select count(*) from XMRHEADER")), QStringList{"0"});
+}
+
+TEST_F(MovingRangeTransferTest, WritesTheWholeChartOrNothing) {
+  ExpectEachFaultToLeaveNoRows(
+      dialogs, [] { TransferXMRChartData(Fetch()); },
+      Sql("select (select count(*) from XMRDetail), (select count(*) from XMRHEADER)"));
 }
 
 }  // namespace

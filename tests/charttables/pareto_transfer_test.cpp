@@ -89,7 +89,7 @@ TEST_F(ParetoTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   Actions({1, "P"}, "A", 2);
   Actions({1, "P"}, "B", 1);
   ExpectEachFaultToLeaveNoRows(
-      [&] { Fill(1, "MINE"); },
+      dialogs, [&] { Fill(1, "MINE"); },
       Sql("select (select count(*) from ParetoHeader), (select count(*) from ParetoDetail)"));
   EXPECT_THAT(dialogs.Errors(), testing::Contains("-2147467259  disk full"));
 }

@@ -66,9 +66,10 @@ TEST_F(PreControlTransferTest, PairsALowerLimitAloneWithTheBestSample) {
 
 TEST_F(PreControlTransferTest, WritesTheWholeChartOrNothing) {
   Readings(7);
-  ExpectEachFaultToLeaveNoRows([] { TransferPreControlChartData(Fetch()); },
-                               Sql("select (select count(*) from PCTDetail), "
-                                   "(select count(*) from PCTHeader)"));
+  ExpectEachFaultToLeaveNoRows(
+      dialogs, [] { TransferPreControlChartData(Fetch()); },
+      Sql("select (select count(*) from PCTDetail), "
+          "(select count(*) from PCTHeader)"));
 }
 
 }  // namespace

@@ -85,9 +85,10 @@ TEST_F(XChartTransferTest, WritesNoHeaderWithoutAPoint) {
 }
 
 TEST_F(XChartTransferTest, WritesTheWholeChartOrNothing) {
-  ExpectEachFaultToLeaveNoRows([] { TransferXChartData(Fetch()); },
-                               Sql("select (select count(*) from XDetail), "
-                                   "(select count(*) from XHeader)"));
+  ExpectEachFaultToLeaveNoRows(
+      dialogs, [] { TransferXChartData(Fetch()); },
+      Sql("select (select count(*) from XDetail), "
+          "(select count(*) from XHeader)"));
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ TEST_F(XBarRTransferTest, AnArchivedJobKeepsTheStationsHeaderAndEachSourceItsSam
 
 TEST_F(XBarRTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   ExpectEachFaultToLeaveNoRows(
+      dialogs,
       [] {
         ChartFetch fetch = Fetch(SourceOf(u"HISTR", false, {}), 0, "N");
         fetch.revisions = RevisionDisplay{.choice = {.key = {1, "P"}}};

@@ -87,6 +87,7 @@ TEST_F(XBarSTransferTest, KeepsTheFetchsLimitsForAWindow) {
 
 TEST_F(XBarSTransferTest, WritesTheWholeChartOrNothing) {
   ExpectEachFaultToLeaveNoRows(
+      dialogs,
       [] {
         ChartFetch fetch = Fetch(0);
         fetch.source.window = TimeWindow{QDate(2026, 3, 2), QDate(2026, 3, 2), {}, {}};

@@ -19,7 +19,7 @@ class HistogramBuildTest : public DatabaseTest {
   HistogramBuild Build(const ParameterKey& key, std::optional<SampleWindow> window = {}) {
     const ParameterRecord parameter =
         LoadJobData(key.job, key.code, key.history).Jobs.at(0).Parameters.at(0);
-    return AppendRstDetailHist(statistics, parameter, ReadStoredReadings(key), window, now);
+    return AppendRstDetailHist(statistics, parameter, ReadStoredReadings(key), window);
   }
 
   HistogramStatistics statistics;
@@ -133,7 +133,7 @@ TEST(HistogramClassesTest, EqualReadingsFallIntoOneClassByTheirSinglePrecisionBo
     }
     stored.samples.push_back({1, 0.0});
     HistogramStatistics statistics;
-    AppendRstDetailHist(statistics, parameter, stored, std::nullopt, QDateTime());
+    AppendRstDetailHist(statistics, parameter, stored, std::nullopt);
     std::vector<float> expected(8, 0);
     expected[expected_class] = 3;
     EXPECT_EQ(statistics.ArrCntOfClsInterval, expected) << reading;
@@ -148,7 +148,7 @@ TEST(HistogramWindowTest, AWindowOfMoreReadingsThanLoadedTakesThoseLoaded) {
   stored.samples = {{1, 0.0}, {2, 0.0}};
   HistogramStatistics statistics;
   const HistogramBuild build =
-      AppendRstDetailHist(statistics, parameter, stored, stored.LastSamples(2), QDateTime());
+      AppendRstDetailHist(statistics, parameter, stored, stored.LastSamples(2));
   EXPECT_EQ(statistics.NoOfReadings, 2);
   EXPECT_EQ(build.rows.size(), 2u);
 }

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
-#include "platform/environment.h"
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -177,7 +177,7 @@ TEST_F(SampleOfFiveTest, ARemarkIsStoredAsTypedChangedAndClearedButCancelChanges
               ElementsAre("EventRemarks|I|2|0", "EventRemarks|D|2|0"));
 }
 
-TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
+TEST_F(SampleOfFiveTest, NoAnswerChangesARowAndAFailingStatementLeavesTheDeletionWholeOrUndone) {
   Globals().WebdashboardFlag = true;
   Execute(
       Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend, "
@@ -194,26 +194,59 @@ TEST_F(SampleOfFiveTest, NoAnswerAndNoFailingStatementChangesARow) {
     Choose(at, "mnuDeleteReading");
     EXPECT_EQ(JobRows(), before);
   }
-  const auto send = CurrentEnvironment().before_statement;
-  // Every statement up to the deletion's commit fails in turn.
-  for (int failing = 1;; ++failing) {
-    int sent = 0;
-    bool committed = false;
-    CurrentEnvironment().before_statement = [&](std::string_view text) {
-      committed = committed || text == "COMMIT";
-      if (!committed && ++sent == failing) throw std::runtime_error("the connection dropped");
-      send(text);
-    };
+  EXPECT_FALSE(chart.DeleteOperation());
+  KeepDatabase();
+  const QStringList after_deletion = [&] {
     dialogs.answers = {Answer::kYes, Answer::kYes};
     Choose(at, "mnuDeleteReading");
-    CurrentEnvironment().before_statement = send;
-    if (sent < failing) break;
-    EXPECT_EQ(JobRows(), before) << failing;
-    EXPECT_FALSE(chart.DeleteOperation());
-  }
+    return JobRows();
+  }();
   EXPECT_TRUE(chart.DeleteOperation());
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")),
               ElementsAre("1", "3", "4", "5", "6", "7"));
+  // A failure before the commit leaves every row; one after it, the deletion whole.
+  FailEachStatementInTurn(dialogs, {.prepare =
+                                        [&] {
+                                          RestoreDatabase();
+                                          chart.SetDatabase("SQLITE");
+                                          dialogs.answers = {Answer::kYes, Answer::kYes};
+                                        },
+                                    .write = [&] { Choose(at, "mnuDeleteReading"); },
+                                    .check =
+                                        [&](const StatementFault& fault) {
+                                          EXPECT_EQ(JobRows(),
+                                                    fault.after_commit ? after_deletion : before);
+                                          EXPECT_THAT(SamplesAtOddsWithReadings(), IsEmpty());
+                                        }});
+}
+
+TEST_F(SampleOfFiveTest, AFailureAtAnyStatementOfARemarkIsShownAndLeavesItWholeOrAsItWas) {
+  Globals().WebdashboardFlag = true;
+  const QPoint at = Find("   Sample No :  2");
+  const Sql remarks("select Remarks, Reading from EventRemarks");
+  // Writing the first remark, changing it and clearing it, one after the other.
+  struct Case {
+    QString typed;
+    QStringList after;
+  };
+  for (const Case& c : {Case{"Chip", {"Chip|11"}}, Case{"Burr", {"Burr|11"}}, Case{" ", {}}}) {
+    SCOPED_TRACE(c.typed.toStdString());
+    const QStringList before = RowsOf(remarks);
+    KeepDatabase();
+    FailEachStatementInTurn(dialogs, {.prepare =
+                                          [&] {
+                                            RestoreDatabase();
+                                            chart.SetDatabase("SQLITE");
+                                            dialogs.typed = {c.typed};
+                                          },
+                                      .write = [&] { Choose(at, "mnuAddRemark"); },
+                                      .check =
+                                          [&](const StatementFault& fault) {
+                                            EXPECT_EQ(RowsOf(remarks),
+                                                      fault.after_commit ? c.after : before);
+                                          }});
+    EXPECT_EQ(RowsOf(remarks), c.after);
+  }
 }
 
 TEST_F(SampleOfFiveTest, WithTheShiftKeyAClickShowsTheMachineEventsAlone) {

@@ -7,11 +7,10 @@
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "model/job_load.h"
-#include "platform/environment.h"
-#include "platform/error.h"
 #include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -147,24 +146,23 @@ TEST_F(SampleHomogenisationTest, ASampleOffTheChartOrOfAnArchivedJobIsRefused) {
 
 TEST_F(SampleHomogenisationTest, AFailureAtAnyStatementLeavesNoSampleHalfMarked) {
   const QStringList before = EveryRow();
-  int failures = 0;
-  for (int n = 1;; ++n) {
-    int seen = 0;
-    CurrentEnvironment().before_statement = [&](std::string_view) {
-      if (++seen == n) throw Error(ErrorNumber::kDatabase, "The disk is full");
-    };
-    dialogs.answers = {Answer::kYes, Answer::kYes};
-    dialogs.typed = {QString("Tool")};
-    const Homogenisation outcome = Homogenise(kOutlier).outcome;
-    CurrentEnvironment().before_statement = nullptr;
-    if (outcome == Homogenisation::kDone) break;
-    ASSERT_EQ(outcome, Homogenisation::kFailed) << n;
-    ASSERT_EQ(EveryRow(), before) << n;
-    ++failures;
-  }
+  Homogenisation outcome = Homogenisation::kDone;
+  const int failures = FailEachStatementInTurn(
+      dialogs, {.prepare =
+                    [&] {
+                      dialogs.answers = {Answer::kYes, Answer::kYes};
+                      dialogs.typed = {QString("Tool")};
+                    },
+                .write = [&] { outcome = Homogenise(kOutlier).outcome; },
+                .check =
+                    [&](const StatementFault&) {
+                      EXPECT_EQ(outcome, Homogenisation::kFailed);
+                      EXPECT_EQ(EveryRow(), before);
+                      EXPECT_THAT(SamplesAtOddsWithReadings(), testing::IsEmpty());
+                    }});
+  EXPECT_EQ(outcome, Homogenisation::kDone);
   EXPECT_GT(failures, 10);
-  EXPECT_EQ(dialogs.Errors().size(), failures);
-  EXPECT_TRUE(dialogs.Errors().front().endsWith("The disk is full"));
+  EXPECT_TRUE(dialogs.Errors().front().endsWith("disk full"));
 }
 
 TEST_F(SampleHomogenisationTest, TheOnlySampleLeftGoesAndTheLimitsStand) {

@@ -54,9 +54,10 @@ class StatisticsLabelsTest : public DatabaseTest {
 TEST_F(StatisticsLabelsTest, ExtremesComeFromTheLastSamplesOnlyWhenAsked) {
   job.Sample({13, 10, 10}).Sample({9, 10, 11}).Sample({-2.25, 10, 10.5});
   job.Homogenise(2);
-  EXPECT_EQ(ReadMaxMin(job.key(), 0), std::pair(QString("13.0000"), QString("-2.2500")));
-  EXPECT_EQ(ReadMaxMin(job.key(), 1), std::pair(QString("10.5000"), QString("-2.2500")));
-  EXPECT_EQ(ReadMaxMin({7, "NONE"}, 0), std::pair(QString(), QString()));
+  const StoredReadings stored = ReadStoredReadings(job.key());
+  EXPECT_EQ(MaxMinTexts(stored, 0), std::pair(QString("13.0000"), QString("-2.2500")));
+  EXPECT_EQ(MaxMinTexts(stored, 1), std::pair(QString("10.5000"), QString("-2.2500")));
+  EXPECT_EQ(MaxMinTexts(ReadStoredReadings({7, "NONE"}), 0), std::pair(QString(), QString()));
 }
 
 TEST_F(StatisticsLabelsTest, IndicesOfTheLastSamplesByInspection) {

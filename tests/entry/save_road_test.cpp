@@ -5,6 +5,7 @@
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "support/job_fixture.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -277,6 +278,33 @@ TEST_F(SampleTest, LeavesNoHalfOfAFailedSaveAndTakesTheReadingAgain) {
   EXPECT_EQ(Type("14"), SaveOutcome::kStored);
   EXPECT_THAT(Readings(), SizeIs(5));
   EXPECT_THAT(RowsOf(Sql("select XBar from JobSample")), ElementsAre("12"));
+}
+
+TEST_F(SampleTest, AFailureAtAnyStatementIsShownAndLeavesEverySampleAgreeingWithItsReadings) {
+  // One after the other: a reading that leaves its sample open, then one that completes it.
+  struct Case {
+    std::vector<const char*> before;
+    const char* typed;
+    size_t stored;
+  };
+  for (const Case& c : {Case{{"10"}, "12", 2}, Case{{"11", "13"}, "14", 5}}) {
+    SCOPED_TRACE(c.typed);
+    for (const char* text : c.before) ASSERT_EQ(Type(text), SaveOutcome::kStored);
+    KeepDatabase();
+    const int failed = FailEachStatementInTurn(
+        dialogs,
+        {.prepare =
+             [&] {
+               RestoreDatabase();
+               Load();
+             },
+         .write = [&] { Type(c.typed); },
+         .check =
+             [](const StatementFault&) { EXPECT_THAT(SamplesAtOddsWithReadings(), IsEmpty()); }});
+    EXPECT_GT(failed, 3);
+    EXPECT_THAT(Readings(), SizeIs(c.stored));
+    EXPECT_THAT(SamplesAtOddsWithReadings(), IsEmpty());
+  }
 }
 
 TEST_F(SampleTest, KeepsTheSampleWhenItsLimitsCannotBeWritten) {

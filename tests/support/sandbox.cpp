@@ -24,6 +24,19 @@ void CreateDatabase(const QString& file) {
   if (result != SQLITE_OK) throw std::runtime_error(error);
 }
 
+void CopyDatabase(sqlite3* from, sqlite3* to) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  sqlite3_backup_finish(backup);
+  if (!copied) throw std::runtime_error(sqlite3_errmsg(to));
+}
+
+std::shared_ptr<sqlite3> OpenFile(const QString& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.toUtf8().constData(), &database);
+  return {database, sqlite3_close};
+}
+
 }  // namespace
 
 Sandbox::Sandbox() {
@@ -51,6 +64,13 @@ void Sandbox::OpenDatabase() {
   CreateDatabase(DatabaseFile());
   Globals().Connection = Connection::Open(ConnectionString());
 }
+
+void Sandbox::KeepDatabase() {
+  kept_ = OpenFile(":memory:");
+  CopyDatabase(OpenFile(DatabaseFile()).get(), kept_.get());
+}
+
+void Sandbox::RestoreDatabase() const { CopyDatabase(kept_.get(), OpenFile(DatabaseFile()).get()); }
 
 QString Sandbox::OdbcConnectionString() const {
   return QString("DRIVER=%1;Database=%2").arg(SQLITE_ODBC_DRIVER, DatabaseFile());

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "shared/query.h"
 #include "support/printers.h"
 #include "support/scripted_dialogs.h"
+
+struct sqlite3;
 
 namespace spc {
 
@@ -30,6 +33,9 @@ class Sandbox {
   void OpenDatabase();
   // Makes the thread's connection one through ODBC to the database that OpenDatabase created.
   void ReopenThroughOdbc();
+  // Keeps a copy of the whole database as it stands, and puts that copy back over it.
+  void KeepDatabase();
+  void RestoreDatabase() const;
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
   QString DatabaseFile() const { return Path("quality.db"); }
@@ -44,6 +50,7 @@ class Sandbox {
 
  private:
   QTemporaryDir folder_;
+  std::shared_ptr<sqlite3> kept_;
 };
 
 class SandboxTest : public testing::Test, public Sandbox {};

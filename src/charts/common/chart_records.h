@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct ChartRecord {
   std::optional<double> lower;
   QDate date;
   QTime time;
-  std::optional<RevisionLimits> revision;
+  // Shared, so that a record stays small when, as mostly, it has none.
+  std::shared_ptr<const RevisionLimits> revision;
   // For the remarks of an individual reading.
   int ReadingSerialNo = 0;
   int SampleNo1 = 0;

@@ -84,7 +84,7 @@ class Walker {
                         frame_.Level(7))) {
       canvas_.Line(line.from, line.to, ColourOf(line.ink));
     }
-    const std::optional<RevisionLimits>& revision = records_[to.index].revision;
+    const std::shared_ptr<const RevisionLimits>& revision = records_[to.index].revision;
     if (walk_.staircase && revision) {
       const PlottedValue& p = walk_.plotted;
       walk_.staircase->Step(slot, (*revision.*p.revision_ucl).value_or(0),

@@ -1,5 +1,7 @@
 #include "charts/common/sample_query.h"
 
+#include <memory>
+
 #include "shared/query.h"
 
 namespace spc {
@@ -12,12 +14,13 @@ ChartRecord RecordOf(const Row& row, bool with_revision) {
                      .date = row[3].Date(),
                      .time = row[4].Time()};
   if (with_revision) {
-    record.revision = RevisionLimits{.UCLXBar = row["UCLXBar"].OptionalNumber(),
-                                     .LCLXBar = row["LCLXBar"].OptionalNumber(),
-                                     .XDBar = row["XDBar"].OptionalNumber(),
-                                     .UCLr = row["UCLr"].OptionalNumber(),
-                                     .LCLr = row["LCLr"].OptionalNumber(),
-                                     .RBar = row["RBar"].OptionalNumber()};
+    record.revision = std::make_shared<const RevisionLimits>(
+        RevisionLimits{.UCLXBar = row["UCLXBar"].OptionalNumber(),
+                       .LCLXBar = row["LCLXBar"].OptionalNumber(),
+                       .XDBar = row["XDBar"].OptionalNumber(),
+                       .UCLr = row["UCLr"].OptionalNumber(),
+                       .LCLr = row["LCLr"].OptionalNumber(),
+                       .RBar = row["RBar"].OptionalNumber()});
   }
   return record;
 }

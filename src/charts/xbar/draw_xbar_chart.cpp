@@ -150,7 +150,9 @@ class UpperChart {
           several_ ? std::optional(
                          SampleRange{engine_.revisions.FromSampleNo, engine_.revisions.ToSampleNo})
                    : std::nullopt;
-      // A failed query plots nothing rather than an earlier chart's samples.
+      // A failed query plots nothing rather than an earlier chart's samples, and those are let go
+      // before the new ones are read, so that the two are never held at once.
+      records_ = {};
       records_ = Reporting("", [&] { return ReadChartSamples(key, code_, window); });
       if (several_) SetScale(engine_.revisions.MaxUCLXBar, engine_.revisions.MinLCLXBar);
     }
