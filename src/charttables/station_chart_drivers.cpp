@@ -322,12 +322,13 @@ constexpr char kCountedSample[] = "(HomogenizationInd is null or HomogenizationI
 
 ChartRecord RevisionPairOf(const Row& row) {
   ChartRecord record = PairOf(row);
-  record.revision = RevisionLimits{.UCLXBar = row[4].OptionalNumber(),
-                                   .LCLXBar = row[5].OptionalNumber(),
-                                   .XDBar = row[6].OptionalNumber(),
-                                   .UCLr = row[7].OptionalNumber(),
-                                   .LCLr = row[8].OptionalNumber(),
-                                   .RBar = row[9].OptionalNumber()};
+  record.revision =
+      std::make_shared<const RevisionLimits>(RevisionLimits{.UCLXBar = row[4].OptionalNumber(),
+                                                            .LCLXBar = row[5].OptionalNumber(),
+                                                            .XDBar = row[6].OptionalNumber(),
+                                                            .UCLr = row[7].OptionalNumber(),
+                                                            .LCLr = row[8].OptionalNumber(),
+                                                            .RBar = row[9].OptionalNumber()});
   return record;
 }
 
