@@ -60,7 +60,8 @@ struct ChartLayout {
   int DisplayCtrl = 0;
   bool DisplayCtrlLimit = false;
   bool XChart = false;
-  bool DisplayDPM = false;  // Show the defects per million.
+  QString AggregationPeriod;  // Of an aggregated X chart: "Daily", "Weekly" or "Monthly".
+  bool DisplayDPM = false;    // Show the defects per million.
 };
 
 // The colours of the four zone bands.
@@ -95,6 +96,7 @@ struct ChartLimits {
   double Mean = 0;
   int SampleSize = 0;
   int PrecisionChart = 0;
+  int Precision = 0;  // Decimals of limits and indices.
   int NoOfReadings = 0;
   int ReadingCountControl = 0;
 };
