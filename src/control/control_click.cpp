@@ -159,13 +159,29 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
       engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
       clicked_sample = state.clicked.SampleNoMouseDn;
       if (chart == ChartCode::kPreControl && clicked_sample <= 5) return;
+      // Once the entry chosen from the menu has run, so that a chart type picked there is kept.
+      QObject::connect(
+          chart_menu, &QMenu::aboutToHide, &control,
+          [this] {
+            QMetaObject::invokeMethod(
+                &control, [this] { StoreDefaultChart(); }, Qt::QueuedConnection);
+          },
+          Qt::SingleShotConnection);
       OpenChartMenu(event.globalPosition().toPoint());
+      return;
     }
-    if (chart != ChartCode::kPct) {
-      SaveSetting(parameter->CentPercentInspInd == u"Y" ? "DefaultChartFor100PerCent"
-                                                        : "DefaultChartForSampling",
-                  TextOf(chart).toUpper());
-    }
+    StoreDefaultChart();
+  });
+}
+
+void OcxControlChart::Private::StoreDefaultChart() {
+  Reporting("pctCanvas_MouseDown()", [&] {
+    const ParameterRecord* parameter = CurrentParameter();
+    // The P chart is drawn for attribute jobs by their plan, never by a user's default.
+    if (parameter == nullptr || chart == ChartCode::kPct || chart == ChartCode::kP) return;
+    SaveSetting(parameter->CentPercentInspInd == u"Y" ? "DefaultChartFor100PerCent"
+                                                      : "DefaultChartForSampling",
+                TextOf(chart).toUpper());
   });
 }
 

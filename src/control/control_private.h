@@ -196,6 +196,8 @@ class OcxControlChart::Private {
   void PlaceReadout(QPointF at, const struct Readout& readout);
   void SelectInGrid(int sample_no);
   void OpenChartMenu(QPoint global);
+  // Remembers the chart on show as the user's default for parameters of its kind.
+  void StoreDefaultChart();
   void AddRemarkClicked();
   void DeleteReadingClicked();
   void ShowDeletion(const struct DeletionResult& result);

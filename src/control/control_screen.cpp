@@ -85,6 +85,8 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   cmdRedLining = Button("cmdRedLining", "Red &lining");
   cmdEmail = Button("cmdEmail", "&E-mail");
   cmdClose = Button("cmdClose", "&Close");
+  // Offered only where the host shows none of its own buttons.
+  cmdClose->hide();
   auto* bar = new QHBoxLayout(FraButton);
   bar->setContentsMargins(0, 0, 0, 0);
   bar->addWidget(lblMachineNoDesc);

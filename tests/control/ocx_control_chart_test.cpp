@@ -236,6 +236,25 @@ TEST_F(OcxControlChartTest, SettersOnlyStoreUntilDatabaseAndCloseForgetsTheSelec
   EXPECT_EQ(Globals().JobSerialNo, 0);
 }
 
+// A host that shows its own buttons gets the control's refresh, red lining and e-mail, and closes
+// the chart itself; a host without buttons gets the Close button in their place.
+TEST_F(OcxControlChartTest, TheCloseButtonStandsInForTheHostsOwnButtons) {
+  job.Sample(Complete(10));
+  OcxControlChart shown_buttons;
+  Show(shown_buttons);
+  EXPECT_TRUE(Child<QPushButton>(shown_buttons, "cmdClose").isHidden());
+  EXPECT_FALSE(Child<QPushButton>(shown_buttons, "cmdRedLining").isHidden());
+  EXPECT_FALSE(Child<QPushButton>(shown_buttons, "cmdEmail").isHidden());
+
+  OcxControlChart no_buttons;
+  no_buttons.SetVisibleButton(false);
+  no_buttons.SetDatabase("SQLITE");
+  EXPECT_FALSE(Child<QPushButton>(no_buttons, "cmdClose").isHidden());
+  EXPECT_TRUE(Child<QPushButton>(no_buttons, "cmdRedLining").isHidden());
+  EXPECT_TRUE(Child<QPushButton>(no_buttons, "cmdEmail").isHidden());
+  EXPECT_FALSE(Child<QPushButton>(no_buttons, "cmdRefresh").isHidden());
+}
+
 TEST_F(OcxControlChartTest, AnArchivedJobIsReadFromTheHistoryTables) {
   JobFixture archived({2, "P", true});
   for (int i = 0; i < 4; ++i) archived.Sample(Complete(10));

@@ -284,7 +284,21 @@ TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {
         std::pair("mnuMedianchart", true)}) {
     EXPECT_EQ(Entry(entry).isVisible(), offered) << entry;
   }
+  Menu().hide();
+  QCoreApplication::processEvents();
   EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XBARR");
+}
+
+// The default is the chart that the user ends up with, also when it was picked from the menu; the
+// P chart of the menu is no default for a measured parameter.
+TEST_F(PointMenuTest, AChartTypeChosenFromTheMenuBecomesTheDefault) {
+  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
+  Execute(Sql("update WoQapParameter set Chart = '22212112'"));
+  Show();
+  Choose({1, 1}, "mnuXChart");
+  EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XCHT");
+  Choose({1, 1}, "mnuPChart");
+  EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XCHT");
 }
 
 TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
