@@ -60,7 +60,8 @@ struct ChartLayout {
   int DisplayCtrl = 0;
   bool DisplayCtrlLimit = false;
   bool XChart = false;
-  bool DisplayDPM = false;  // Show the defects per million.
+  QString AggregationPeriod;  // Of an aggregated X chart: "Daily", "Weekly" or "Monthly".
+  bool DisplayDPM = false;    // Show the defects per million.
 };
 
 // The colours of the four zone bands.
@@ -95,6 +96,7 @@ struct ChartLimits {
   double Mean = 0;
   int SampleSize = 0;
   int PrecisionChart = 0;
+  int Precision = 0;  // Decimals of limits and indices.
   int NoOfReadings = 0;
   int ReadingCountControl = 0;
 };
@@ -171,6 +173,9 @@ struct ChartModes {
   bool VisualHomo = false;
   bool RecalculateHomo = false;
   bool HomogenizationDone = false;  // A sample was homogenised since the last drawing.
+  // The indices written back follow a homogenisation started from the chart: the parameter's
+  // stored limits are read again first, and its job and code alone find the job parameter.
+  bool CallFromChartHomo = false;
 };
 
 // The samples and the highest and lowest limits of the control-limit revisions on show.

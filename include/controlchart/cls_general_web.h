@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QDate>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -211,8 +213,9 @@ class clsGeneralWeb {
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
   // date and time below: limits, centre line and indices from the samples that count, kept in the
   // engine's limits and results, and for the chart form the indices and the colour written back in
-  // one transaction (not for a pre-control chart with samples). Shows the error box and computes
-  // nothing when no job parameter matches.
+  // one transaction (not for a pre-control chart with samples, nor for a parameter inspected in
+  // full without readings that count). SampleNoDeletion and CallFromChartHomo are honoured. Shows
+  // the error box and computes nothing when no job parameter matches.
   void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
   void SetSettingJobStartTime(const QString& time);
   void SetSettingForm(const QString& form) { setting_form_ = form; }
@@ -236,6 +239,10 @@ class clsGeneralWeb {
   void ShowWearHeader(ChartCanvas& canvas);
   void DrawWearTrend(ChartCanvas& canvas);
   void ShowWearDetail(ChartCanvas& canvas);
+  // The statistics of the last histogram drawn from the station's tables: under it, and beside
+  // the X-bar/R chart of the combined view.
+  void ShowDetailHistWeb(ChartCanvas& canvas);
+  void ShowCombDetail(ChartCanvas& canvas);
   // Prepare the station's charts of the job in hand: empty its tables and index each chart that
   // a parameter's options select and its data can fill. The live one checks the user's rights,
   // reads the normality settings and takes the source from the calling form; the history one
@@ -252,6 +259,30 @@ class clsGeneralWeb {
   // actions of the thread's chart data source and report window. Keeps their number.
   void ShowTrendSummary(QString& target);
   int RaisedTrendCount() const;
+  // A click at `at` twips on the number of trends that ShowHeaderWeb printed on an X-bar/R chart
+  // or the combined view: fills `summary` through ShowTrendSummary and gives the top left corner,
+  // in twips, of the summary's label, `label_width` wide, beside the click on a canvas
+  // `canvas_width` wide. None elsewhere, leaving `summary` as it was.
+  std::optional<QPointF> ShowTrendSummaryAt(QPointF at, const QString& chart_code,
+                                            double label_width, double canvas_width,
+                                            QString& summary);
+
+  // The reading dates and times of the points plotted in chart slot 0..5, as the points' labels
+  // give them, with an empty spare at the end. Empty, after the error box, for a slot outside
+  // 0..5 or never drawn.
+  std::vector<QString> ReadingDateMM(int index) const;
+  std::vector<QString> ReadingTimeMM(int index) const;
+  QString GetCentPercentInspection() const;
+  int PrecisionInd() const;
+
+  // The header band of a page drawn from the station's chart tables, over what the canvas shows.
+  // On screen, the X-bar/R chart and the combined view also print the number of trends raised,
+  // whose summary fills `trend_summary`.
+  void ShowHeaderWeb(ChartCanvas& canvas, QString& trend_summary);
+  // The figures of an X-bar/R, X-bar/S, median or X/moving-range chart in a panel under it: the
+  // limits of both charts, centre values, sigma and the number of readings. Then works out the
+  // centre values anew from the chart data source, for whoever reads them next.
+  void ShowDetailWeb(ChartCanvas& canvas);
 
   // Whether the sample has corrective-action rows of the group "Avg" or "Range"; of the limit
   // trends alone when `limit_trends_only` is set for "Avg".

@@ -1,6 +1,7 @@
 #include "charttables/histogram_summary.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "limits/defects_per_million_query.h"
 #include "platform/number_text.h"
@@ -107,7 +108,12 @@ void JudgeNormality(std::span<const double> readings, const NormalityTables& tab
         RoundTo(RoundTo(outcome.critical, kTestDecimals), decimals);
   }
   if (result == Normality::kNormal) UseStandardNormal(summary, "Data is normal.");
-  if (result == Normality::kNotNormal) UseMethodForNotNormal(readings, tables, summary);
+  if (result != Normality::kNotNormal) return;
+  // The Anderson-Darling test hands the readings on sorted, so that Box-Cox's moving ranges are
+  // those of the sorted readings.
+  std::vector<double> handed_on(readings.begin(), readings.end());
+  if (!inputs.UseChiSquare) std::ranges::sort(handed_on);
+  UseMethodForNotNormal(handed_on, tables, summary);
 }
 
 // The class width is rounded, so the last class takes whatever lies beyond its bound.
@@ -211,8 +217,17 @@ void HandToDrawer(const HistogramSummary& summary, ChartEngineState& engine) {
   histogram.ArrCntOfClsInterval = summary.ArrCntOfClsInterval;
   histogram.LessThanLTCountForChart = 0;
   histogram.GreaterThanUTCount = 0;
-  engine.normality.ChiSquareResult = summary.ChiSquareResult;
-  engine.normality.AndersonDarlingResult = summary.AndersonDarlingResult;
+  NormalityResults& normality = engine.normality;
+  normality.NormalityTestOn = inputs.UseNormalityTest;
+  normality.ChiSquareResult = summary.ChiSquareResult;
+  normality.AndersonDarlingResult = summary.AndersonDarlingResult;
+  normality.CpByBoxCox = summary.CpByBoxCox;
+  normality.CpkByBoxCox = summary.CpkByBoxCox;
+  normality.PpByBoxCox = summary.PpByBoxCox;
+  normality.PpkByBoxCox = summary.PpkByBoxCox;
+  normality.PpByNonParametric = summary.PpByNonParametric;
+  normality.PpkByNonParametric = summary.PpkByNonParametric;
+  normality.OptimizedLamda = summary.OptimizedLamda;
   engine.histogram_summary = summary;
 }
 

@@ -19,10 +19,12 @@ constexpr double kPageWidth = 800;
 constexpr int kPageSerial = 1;
 
 using Driver = void (clsGeneralWeb::*)(int, const QString&, ChartCanvas&);
+using Panel = void (clsGeneralWeb::*)(ChartCanvas&);
 
 struct ChartPage {
   QStringView chart_code;
   Driver driver;
+  Panel statistics = nullptr;  // Printed under the chart when the chart found readings.
 };
 
 constexpr std::array kChartPages = {
@@ -36,7 +38,7 @@ constexpr std::array kChartPages = {
     ChartPage{u"XMRCT", &clsGeneralWeb::XMRCT},
     ChartPage{u"MEDN", &clsGeneralWeb::MedianChart},
     ChartPage{u"PRECT", &clsGeneralWeb::PreControl},
-    ChartPage{u"HIST", &clsGeneralWeb::Hist},
+    ChartPage{u"HIST", &clsGeneralWeb::Hist, &clsGeneralWeb::ShowDetailHistWeb},
 };
 
 const ChartPage* PageOf(const QString& chart_code) {
@@ -80,7 +82,11 @@ void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas&
   layout.PixelRatioX = GeneralText(canvas.TwipsPerPixelX());
   layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelY());
   engine.State().window.DisplayFilter = "A";
+  engine.State().histogram_summary = {};
   (engine.*page->driver)(kPageSerial, parameter->PartParaCode, canvas);
+  if (page->statistics != nullptr && engine.State().histogram_summary.NoOfReadings > 0) {
+    (engine.*page->statistics)(canvas);
+  }
   layout.Chkprint = false;
 }
 

@@ -126,6 +126,10 @@ struct ChartEngineState {
   double UCLxValue = 0;
   double LCLxValue = 0;
   int RaisedTrendCount = 0;  // Of the last trend summary.
+  // Twips: where a page header printed the number of trends raised. A click there shows the
+  // summary.
+  double TrendSummaryLeft = 0;
+  double TrendSummaryTop = 0;
   SampleTrend sample_trend;
   QString Instrument;  // Whose wear trend is drawn.
   QString InstrumentDesc;

@@ -18,7 +18,7 @@ struct HistogramInputs {
   QString NominalText;  // "0" when the header holds none.
   double AbsNominalVal = 0;
   double SettingValue = 0;  // Shifts no negative readings for Box-Cox unless 0.
-  int PrecisionInd = 0;     // Decimals of every rounding.
+  int PrecisionInd = 0;     // Decimals of every rounding: the stored ones plus 1.
   QString XDoubleBar;       // Of the parameter's samples, as text.
   QString RBarText;
   double StdDevRBarByD2 = 0;

@@ -26,6 +26,7 @@ double SampleSkewness(std::span<const double> readings, double centre, double si
 
 double SampleExcessKurtosis(std::span<const double> readings, double centre, double sigma,
                             int decimals) {
+  if (readings.empty()) return 0;
   const double n = static_cast<double>(readings.size());
   const double peak =
       Ratio((n + 1) * n * SumOfPowers(readings, centre, sigma, 4), (n - 1) * (n - 2) * (n - 3));

@@ -55,6 +55,17 @@ TEST_F(HistogramSummaryTest, FiveReadingsWithoutATestUseTheStandardNormalMethod)
   EXPECT_EQ(summary.DefectsPerMillionRBar, 133614);
   EXPECT_EQ(summary.SigmaPercentMinus1, 60);  // 9 and twice 10; 11 is the mean.
   EXPECT_EQ(summary.SigmaPercentPlus2, 20);
+
+  ChartEngineState engine;
+  engine.histogram.LessThanLTCountForChart = 3;
+  HandToDrawer(summary, engine);
+  EXPECT_EQ(engine.histogram.ClassWidth, "0.86");
+  EXPECT_EQ(engine.histogram.XMax, "15");
+  EXPECT_EQ(engine.histogram.ArrCntOfClsInterval, summary.ArrCntOfClsInterval);
+  EXPECT_EQ(engine.histogram.LessThanLTCountForChart, 0);
+  EXPECT_EQ(engine.limits.StdDev, 2.34521);
+  EXPECT_EQ(engine.limits.OneSideIndForChart, "B");
+  EXPECT_EQ(engine.histogram_summary.NoOfReadings, 5);
 }
 
 TEST_F(HistogramSummaryTest, ATestPutsBackTheReadingsOwnUnroundedMean) {
@@ -101,6 +112,10 @@ TEST_F(HistogramSummaryTest, ReadingsThatAreNotNormalGetTheCompanysMethod) {
   const HistogramSummary box_cox = HistogramSummaryFor(kSkewed, inputs);
   EXPECT_NEAR(box_cox.OptimizedLamda, -0.9723, 1e-3);
   EXPECT_GT(box_cox.PpkByBoxCox, 0);
+  ChartEngineState engine;
+  HandToDrawer(box_cox, engine);
+  EXPECT_EQ(engine.normality.OptimizedLamda, box_cox.OptimizedLamda);
+  EXPECT_EQ(engine.normality.PpkByBoxCox, box_cox.PpkByBoxCox);
   SetCompany("N");
   const HistogramSummary non_parametric = HistogramSummaryFor(kSkewed, inputs);
   EXPECT_GT(non_parametric.PpByNonParametric, 0);
