@@ -115,6 +115,22 @@ struct LimitResults {
   int CapabilityState = 0;
 };
 
+// The capability indices of the job parameter in hand: the current ones, which the caller hands
+// in, and those over its last samples, which CalculateLastSampleNo works out.
+struct EngineCapability {
+  double CpValue = 0;
+  double CpkValue = 0;
+  double PpValue = 0;
+  double PpkValue = 0;
+  double LastCpValue = 0;
+  double LastCpkValue = 0;
+  double LastPpValue = 0;
+  double LastPpkValue = 0;
+  int Precision = 0;    // Decimals of the indices.
+  double D2 = 0;        // Handed in only: the indices take d2 of the engine's constants.
+  int MaxSampleNo = 0;  // The last sample of the latest last-samples window.
+};
+
 struct HistogramValues {
   double UpperTol = 0;
   double LowerTol = 0;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@ namespace spc {
 
 class ChartCanvas;
 struct ChartEngineState;
+struct EngineCapability;
 struct ChartFetch;
 
 class clsGeneralWeb {
@@ -124,6 +126,50 @@ class clsGeneralWeb {
                                        int from_sample, int to_sample);
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
+
+  // The capability of the job parameter in hand, kept by the engine.
+  EngineCapability& Capability();
+  // The indices over the last `last_samples` of the parameter's `sample_count` samples, from the
+  // limits, side, sample size and precision in hand; the current indices where that window is not
+  // narrower than all samples.
+  void CalculateLastSampleNo(int job_serial_no, const QString& part_para_code, int sample_count,
+                             int last_samples);
+  // The last sample of the window that CalculateLastSampleNo found on this engine, "0" before.
+  QString GetMaxSampleNo() const;
+  // The mean of the parameter's last sample that counts; 0 without one.
+  static double XBarValue(int job_serial_no, const QString& part_para_code);
+  // "R", "B", "Y" or "G" by control and capability, "N" for a mean and indices of 0, empty for a
+  // mode other than "Cpk" and "Ppk".
+  static QString ProcessStatusColor(double xbar, double lcl, double ucl, double cpk, double ppk,
+                                    const QString& mode);
+
+  // Questions about a job parameter and its control-limit revisions, from the live tables. A
+  // revision is open while its four indices are NULL. Each says what went wrong itself and then
+  // gives its empty answer.
+  static int GetRefJobSrNo(int job_serial_no, const QString& part_para_code);
+  static int GetReadingNumberToXBar(int job_serial_no, const QString& part_para_code);
+  static int GetMonthsForCpkCal(int job_serial_no, const QString& part_para_code);
+  static int GetMonthsForCntrlLimitCal(int job_serial_no, const QString& part_para_code);
+  static QString GetCalculationMethod(int job_serial_no, const QString& part_para_code);
+  // Whether all four indices of the job parameter are set.
+  static bool ChkRecordExistsInCntrlLimitRivision(int job_serial_no, const QString& part_para_code);
+  // "3-2015" of the latest revision, empty without one; and its first sample.
+  static QString GetMonthYearFromRev(int job_serial_no, const QString& part_para_code);
+  static int GetFromSampleFromRev(int job_serial_no, const QString& part_para_code);
+  // "01-" and the month of the first open revision; and its first sample.
+  static QString GetMonthYearForCpCpkFromRev(int job_serial_no, const QString& part_para_code);
+  static int GetLatestSampleNoDeletion(int job_serial_no, const QString& part_para_code);
+  // The first and last sample of the revision that holds the sample; two empty texts without one.
+  static QStringList GetFromToSampleForDeletion(int job_serial_no, const QString& part_para_code,
+                                                int sample_no);
+  // Whether the sample may still be changed, by the thread's MonthCtrlLimits: 0 unless a closed
+  // revision holds it, above 0 unless it is dated before the latest revision's month, below 0
+  // never.
+  static bool CheckSampleControlRevision(const QString& job_serial_no,
+                                         const QString& part_para_code, double sample_no);
+  // Takes the parameter's percent-inspection flag into the engine when the parameter has a count
+  // of last samples; reads the history twins for a history job.
+  void FetchParameterSettings(int job_serial_no, const QString& part_para_code);
 
   // The description of a root cause of corrective actions; empty when it has none.
   static QString GetRootCause(const QString& root_cause_code);
