@@ -21,17 +21,15 @@ int ReadingsOf(const ParameterKey& key, const ChartSource& source) {
                       key.Condition(), source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }
 
-// Whether the parameter has anything to chart: a live job wants samples in the window, or
-// readings under 100 % inspection; an archived job samples for a variable and two readings for
-// an attribute.
+// Whether the parameter has anything to chart: samples in the window, or readings under 100 %
+// inspection; on an archived job that holds for a variable, and an attribute wants two readings.
 bool HasChartData(const IndexRequest& request, const IndexedJobParameter& parameter) {
   const ParameterKey key = request.source.Key(parameter.JobSerialNo, parameter.chart.PartParaCode);
-  if (!request.history_job) {
-    return parameter.FullInspection ? ReadingsOf(key, request.source) > 0
-                                    : SamplesOf(key, request.source) > 0;
+  if (request.history_job && parameter.chart.PartParaType != u"V") {
+    return parameter.chart.PartParaType == u"A" && ReadingsOf(key, request.source) >= 2;
   }
-  if (parameter.chart.PartParaType == u"V") return SamplesOf(key, request.source) > 0;
-  return parameter.chart.PartParaType == u"A" && ReadingsOf(key, request.source) >= 2;
+  return parameter.FullInspection ? ReadingsOf(key, request.source) > 0
+                                  : SamplesOf(key, request.source) > 0;
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, bo
                      .operator_name = GetSampleOperator(key.history, key.job, key.code, sample_no),
                      .sample_size = parameter.SampleSize,
                      .full_inspection = parameter.CentPercentInspInd == u"Y",
+                     .component_numbers = Globals().ComponentNoo || Globals().QuenbyCommonFile,
                      .events_only = events_only,
                      .events = MachineEventRemarks(key, sample_no, reading_no)};
   if (!OfReadings(chart)) {

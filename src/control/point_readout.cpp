@@ -73,6 +73,10 @@ QString PointText(const ReadoutPoint& point) {
          (pre_control ? QString() : kBreak);
 }
 
+bool WithComponents(const ReadoutPoint& point) {
+  return point.chart == ChartCode::kIndividuals && point.component_numbers;
+}
+
 // Whole lines of `width` characters, or one per line break.
 int LinesOf(const QString& text, int width, bool point_chart) {
   const int breaks = static_cast<int>(text.count(kBreak));
@@ -105,11 +109,15 @@ int AppendNotes(const ReadoutPoint& point, QString& text) {
     text += Blanks(3) + "Corrective Action - " + action;
     return action_lines * 240 + 2100;
   }
-  return sample ? 2500 : 1000;
+  if (sample) return 2500;
+  return WithComponents(point) ? 1500 : 1000;
 }
 
 Readout Sized(const ReadoutPoint& point, QString text, int height) {
-  if (!IsSampleChart(point.chart)) return {text, 1995, height + 300};
+  if (!IsSampleChart(point.chart)) {
+    const bool wide = WithComponents(point) && !HasNotes(point);
+    return {text, wide ? 3500 : 1995, height + 300};
+  }
   const int size = point.sample_size;
   if (size < 4 && height > 0) height -= (4 - size % 4) * 240;
   if (size >= 5 && height >= 1) height += (size % 4) * 240;

@@ -27,6 +27,8 @@ struct ReadoutPoint {
   QStringList readings;  // Of the sample, in entry order.
   int sample_size = 0;
   bool full_inspection = false;
+  // The individuals chart's points also carry their component numbers.
+  bool component_numbers = false;
   // With the Shift key held only the machine events are shown, and nothing without any.
   bool events_only = false;
   std::vector<MachineEvent> events;

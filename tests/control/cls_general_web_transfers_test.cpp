@@ -104,6 +104,19 @@ TEST_F(ChartDataTransferTest, IndexesAnArchivedJobWhole) {
               ElementsAre("XBarR|1|P|STATION1", "XBarS|1|P|STATION1", "XBarR|9|OLD|STATION2"));
 }
 
+TEST_F(ChartDataTransferTest, IndexesAnArchivedFullInspectionByItsReadings) {
+  // Two readings of a sample of five: no sample row is written yet.
+  JobFixture inspected({1, "P", true});
+  inspected.Parameter({{"CentPercentInspInd", "Y"}, {"SampleSize", 5}})
+      .Plan({{"Chart", "00002"}})
+      .OpenSample({9, 10});
+  Prepare(inspected);
+  Globals().ParameterCodes = "P";
+  engine.TransferHistoryDataForChart();
+  EXPECT_THAT(Index(), ElementsAre("XCHT|1|P|STATION1", "XBarR|9|OLD|STATION2"));
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 TEST_F(ChartDataTransferTest, FlushesTheNetworkStationOrTheOneTheCallerNamed) {
   WriteChartIndex({{"XBarR", 1, "P", "NET7"}, {"XBarR", 1, "P", "MINE"}});
   Globals().DovitNetwork = true;

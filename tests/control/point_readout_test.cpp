@@ -79,6 +79,30 @@ TEST(PointReadoutTest, AReadingShowsItsPlaceValueRemarkAndOperator) {
             "Reading No. : 4\r\n    Reading : 10.2    Operator : ANNA");
 }
 
+TEST(PointReadoutTest, ComponentNumbersWidenOnlyTheIndividualsReadoutWithoutNotes) {
+  struct Case {
+    ChartCode chart;
+    bool components;
+    QString remarks;
+    int width;
+    int height;
+  };
+  // 1000 twips for a reading, 500 more for its component lines, and the margin.
+  for (const Case& c : {Case{ChartCode::kIndividuals, true, {}, 3500, 1800},
+                        Case{ChartCode::kIndividuals, false, {}, 1995, 1300},
+                        Case{ChartCode::kXmr, true, {}, 1995, 1300},
+                        Case{ChartCode::kIndividuals, true, "Tool", 1995, 1000 + 2 * 250 + 300}}) {
+    const Readout readout = ComposeReadout({.chart = c.chart,
+                                            .number = 4,
+                                            .value = "10.2",
+                                            .remarks = c.remarks,
+                                            .operator_name = "ANNA",
+                                            .component_numbers = c.components});
+    EXPECT_EQ(readout.width, c.width) << TextOf(c.chart).toStdString() << c.components;
+    EXPECT_EQ(readout.height, c.height) << TextOf(c.chart).toStdString() << c.components;
+  }
+}
+
 TEST(PointReadoutTest, AHistogramHasNoReadout) {
   EXPECT_TRUE(ComposeReadout({.chart = ChartCode::kHistogram, .number = 1}).text.isEmpty());
 }
