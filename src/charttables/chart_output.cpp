@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/error.h"
 #include "shared/global_settings.h"
+#include "shared/language.h"
+#include "shared/reporting.h"
 
 namespace spc {
 namespace {
@@ -35,11 +38,7 @@ constexpr std::array kOutputs = {
     OutputRow{u"ERRORCHART", Output::kGaugeErrorChart},
 };
 
-}  // namespace
-
-void DrawChartOnDevice(ChartCanvas& surface, const QString& chart_code,
-                       ChartOutputTargets& targets) {
-  surface.SetFillColour(colours::kWhite);
+void Dispatch(ChartCanvas& surface, const QString& chart_code, ChartOutputTargets& targets) {
   const QString code = chart_code.toUpper();
   const auto row = std::ranges::find(kOutputs, QStringView(code), &OutputRow::chart_code);
   if (row == kOutputs.end()) {
@@ -55,6 +54,26 @@ void DrawChartOnDevice(ChartCanvas& surface, const QString& chart_code,
     case Output::kWearTrend: targets.PrintWearTrend(); break;
     case Output::kGaugeXBarChart: Globals().ChartFormName = "frmGRRDataAnalysisXbarChart"; break;
     case Output::kGaugeErrorChart: Globals().ChartFormName = "frmGRRDataAnalysisErrChart"; break;
+  }
+}
+
+constexpr int kPrinterNotReady = 688;
+
+}  // namespace
+
+void DrawChartOnDevice(ChartCanvas& surface, const QString& chart_code,
+                       ChartOutputTargets& targets) {
+  surface.SetFillColour(colours::kWhite);
+  try {
+    Dispatch(surface, chart_code, targets);
+  } catch (const Error& error) {
+    if (error.number() == ErrorNumber::kPrinter) {
+      ShowLangMessage({.number = kPrinterNotReady});
+    } else {
+      ReportCurrentException("");
+    }
+  } catch (...) {
+    ReportCurrentException("");
   }
 }
 

@@ -21,7 +21,9 @@ class ChartOutputTargets {
   virtual void RestoreMousePointer() = 0;
 };
 
-// The chart code in any letter case. The surface is given a white fill first.
+// The chart code in any letter case. The surface is given a white fill first. A printer that
+// cannot print is reported as not ready, any other failure in the error box; either ends the
+// output, and what was printed before stays printed.
 void DrawChartOnDevice(ChartCanvas& surface, const QString& chart_code,
                        ChartOutputTargets& targets);
 

@@ -17,9 +17,9 @@ constexpr int kHistogramCanvas = 5;
 // output of its own.
 class PChartOutput : public ChartOutputTargets {
  public:
-  explicit PChartOutput(clsGeneralWeb& engine) : engine_(engine) {}
+  PChartOutput(clsGeneralWeb& engine, QLabel& tooltip) : engine_(engine), tooltip_(tooltip) {}
 
-  void HideReadingToolTip() override {}
+  void HideReadingToolTip() override { tooltip_.hide(); }
   bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
   void ShowCombDetail(ChartCanvas& surface) override { engine_.ShowCombDetail(surface); }
   void PrintWearTrend() override { engine_.State().layout.Chkprint = false; }
@@ -29,6 +29,7 @@ class PChartOutput : public ChartOutputTargets {
 
  private:
   clsGeneralWeb& engine_;
+  QLabel& tooltip_;
 };
 
 }  // namespace
@@ -128,7 +129,7 @@ void OcxControlChart::Private::PChart() {
     if (job == nullptr) return;
     chart = ChartCode::kP;
     p_chart = PChartCommand(engine, *job, false);
-    PChartOutput output(engine);
+    PChartOutput output(engine, *readout_label);
     DrawChartOnDevice(screen.chart->Canvas(), "PCHT", output);
   });
 }

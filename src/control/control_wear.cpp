@@ -19,12 +19,18 @@ class WearOutput : public ChartOutputTargets {
   void HideReadingToolTip() override {}
   bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
   void ShowCombDetail(ChartCanvas&) override {}
+  // Printing ends also when the page fails.
   void PrintWearTrend() override {
     ChartLayout& layout = engine_.State().layout;
     layout.Chkprint = printing_;
-    engine_.ShowWearHeader(page_);
-    engine_.DrawWearTrend(page_);
-    engine_.ShowWearDetail(page_);
+    try {
+      engine_.ShowWearHeader(page_);
+      engine_.DrawWearTrend(page_);
+      engine_.ShowWearDetail(page_);
+    } catch (...) {
+      layout.Chkprint = false;
+      throw;
+    }
     layout.Chkprint = false;
   }
   void RestoreMousePointer() override {}

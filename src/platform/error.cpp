@@ -13,6 +13,7 @@ const char* UsualDescription(ErrorNumber number) {
     case ErrorNumber::kFileAccess: return "File access error";
     case ErrorNumber::kObjectNotSet: return "Object not set";
     case ErrorNumber::kInvalidUseOfNull: return "Invalid use of Null";
+    case ErrorNumber::kPrinter: return "Printer error";
     case ErrorNumber::kNoCurrentRow: return "The record was not found";
     case ErrorNumber::kNoSuchColumn: return "The column was not found";
     case ErrorNumber::kDatabase: return "Database error";

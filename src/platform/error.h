@@ -17,6 +17,7 @@ enum class ErrorNumber {
   kFileAccess = 75,
   kObjectNotSet = 91,  // Never shown.
   kInvalidUseOfNull = 94,
+  kPrinter = 482,  // The printer cannot print.
   kNoCurrentRow = 3021,
   kNoSuchColumn = 3265,
   kDatabase = -2147467259,

@@ -6,6 +6,8 @@ namespace spc {
 
 QString EnglishText(int number) {
   static const std::map<int, const char*> kTexts = {
+      {688,
+       "The printer is not ready. Check that it is switched on and connected, then print again."},
       {1075, "Location"},
       {2082, "Cp"},
       {2084, "Cpk"},

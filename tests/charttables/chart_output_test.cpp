@@ -1,5 +1,8 @@
 #include "charttables/chart_output.h"
 
+#include <optional>
+
+#include "platform/error.h"
 #include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -11,10 +14,14 @@ struct Targets : ChartOutputTargets {
   void HideReadingToolTip() override { calls.push_back("hide"); }
   bool NoReadingTaken() const override { return no_reading; }
   void ShowCombDetail(ChartCanvas&) override { calls.push_back("comb"); }
-  void PrintWearTrend() override { calls.push_back("wear"); }
+  void PrintWearTrend() override {
+    calls.push_back("wear");
+    if (failure) throw *failure;
+  }
   void RestoreMousePointer() override { calls.push_back("pointer"); }
 
   bool no_reading = false;
+  std::optional<Error> failure;
   std::vector<std::string> calls;
 };
 
@@ -43,6 +50,24 @@ TEST(ChartOutputTest, EachChartCodeGetsItsOutputOnAWhiteSurface) {
   RecordingCanvas canvas(1000, 1000);
   DrawChartOnDevice(canvas, "ErrorChart", targets);
   EXPECT_EQ(Globals().ChartFormName, "frmGRRDataAnalysisErrChart");
+}
+
+TEST(ChartOutputTest, APrinterThatIsNotReadyIsSaidSoAndOtherFailuresGetTheErrorBox) {
+  Sandbox sandbox;
+  RecordingCanvas canvas(1000, 1000);
+  Targets targets;
+  targets.failure = Error(ErrorNumber::kPrinter);
+  DrawChartOnDevice(canvas, "WEAR", targets);
+  EXPECT_THAT(sandbox.dialogs.Texts(),
+              testing::ElementsAre("The printer is not ready. Check that it is switched on and "
+                                   "connected, then print again."));
+  EXPECT_TRUE(sandbox.dialogs.Errors().isEmpty());
+
+  sandbox.dialogs.shown.clear();
+  targets.failure = Error(ErrorNumber::kDatabase, "disk I/O error");
+  DrawChartOnDevice(canvas, "wear", targets);
+  EXPECT_THAT(sandbox.dialogs.Errors(), testing::ElementsAre("-2147467259  disk I/O error"));
+  EXPECT_EQ(canvas.FillColour(), colours::kWhite);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <QFileInfo>
+#include <QPrinter>
+
 #include "controlchart/cls_general_web.h"
+#include "controlchart/ocx_control_chart.h"
 #include "engine/chart_engine_state.h"
 #include "shared/query.h"
 #include "support/sandbox.h"
@@ -6,15 +10,20 @@
 namespace spc {
 namespace {
 
-using WearPageTest = DatabaseTest;
+class WearPageTest : public DatabaseTest {
+ protected:
+  void Calibrations() {
+    Execute(Sql("insert into Instrument (InstrumentNo, CalibrationFrequency) values ('A', 30)"));
+    Execute(Sql("insert into Parameter (ParaCode, ParaDesc) values ('S', 'Step')"));
+    Execute(Sql("insert into InstCalibrationMaster values ('A', 'S', 1, 5)"));
+    Execute(
+        Sql("insert into InstrumentCalHistoryDetail values ('A', 'S', '2026-01-01', 2), "
+            "('A', 'S', '2026-01-31', 3)"));
+  }
+};
 
 TEST_F(WearPageTest, AnInstrumentWithoutHistoryLeavesNothingOfThePreviousOne) {
-  Execute(Sql("insert into Instrument (InstrumentNo, CalibrationFrequency) values ('A', 30)"));
-  Execute(Sql("insert into Parameter (ParaCode, ParaDesc) values ('S', 'Step')"));
-  Execute(Sql("insert into InstCalibrationMaster values ('A', 'S', 1, 5)"));
-  Execute(
-      Sql("insert into InstrumentCalHistoryDetail values ('A', 'S', '2026-01-01', 2), "
-          "('A', 'S', '2026-01-31', 3)"));
+  Calibrations();
   clsGeneralWeb engine;
   engine.SetInstrument("A");
   engine.FillChartIndex();
@@ -32,6 +41,24 @@ TEST_F(WearPageTest, AnInstrumentWithoutHistoryLeavesNothingOfThePreviousOne) {
   EXPECT_EQ(state.upper_scale.lcl(), 0);
   EXPECT_EQ(QueryInt(Sql("select count(*) from WearHeader")), 0);
   EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+TEST_F(WearPageTest, APrinterThatCannotStartIsSaidToBeNotReady) {
+  Calibrations();
+  OcxControlChart chart;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path("no such folder/wear.pdf"));
+  chart.PrintWearTrend("A", "Micrometer", printer);
+  EXPECT_THAT(dialogs.Texts(),
+              testing::ElementsAre("The printer is not ready. Check that it is "
+                                   "switched on and connected, then print again."));
+
+  dialogs.shown.clear();
+  printer.setOutputFileName(Path("wear.pdf"));
+  chart.PrintWearTrend("A", "Micrometer", printer);
+  EXPECT_TRUE(dialogs.Texts().isEmpty());
+  EXPECT_GT(QFileInfo(Path("wear.pdf")).size(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/canvas/chart_face.h"
+#include "platform/error.h"
 
 namespace spc {
 namespace {
@@ -79,8 +80,12 @@ void PainterCanvas::Finish() {
   if (painter_.isActive()) painter_.end();
 }
 
+// A printer that cannot start its job would otherwise take the page and print nothing.
 QPainter& PainterCanvas::Painter() {
-  if (!painter_.isActive()) painter_.begin(&device_);
+  if (painter_.isActive()) return painter_;
+  if (!painter_.begin(&device_) && device_.devType() == QInternal::Printer) {
+    throw Error(ErrorNumber::kPrinter);
+  }
   return painter_;
 }
 
