@@ -367,6 +367,20 @@ void CombinedFrame(ChartCanvas& canvas, double zoom) {
   canvas.Line({w / 10 * 7.4, h / 12 * 1.91}, {w / 10 * 7.4, bottom}, colours::kBlack);
 }
 
+// After a homogenisation the chart's header keeps the limits and centre lines as drawn, marked as
+// homogenised.
+void KeepHomogenisedLimits(const DriverRun& run, double centre, double range_centre) {
+  const ChartEngineState& state = run.state;
+  const int decimals = run.parameter.precision;
+  Execute(
+      Sql("update XBarRHeader set UCLXBar = {}, LCLXBar = {}, UCLr = {}, LCLr = {}, "
+          "XDoubleBar = {}, RBar = {}, HomogenizeInd = 'Y' where ChartSerialNumber = {} and "
+          "StationNo = {} and PartParaCode = {}",
+          state.upper_scale.ucl(), state.upper_scale.lcl(), state.lower_scale.ucl(),
+          state.lower_scale.lcl(), centre, ChartRounded(range_centre, decimals), run.detail.serial,
+          run.detail.station, run.header["PartParaCode"].Text()));
+}
+
 void DrawXBarR(DriverRun& run) {
   ChartEngineState& state = run.state;
   const int decimals = run.parameter.precision;
@@ -394,13 +408,18 @@ void DrawXBarR(DriverRun& run) {
            ChartRounded(limits.LCLXBar, decimals));
   SetScale(state.lower_scale, ChartRounded(NumberOf(header, "UCLr"), decimals),
            ChartRounded(NumberOf(header, "LCLr"), decimals));
-  const double centre = NumberOf(header, "XDoubleBar");
+  const double stored_centre = NumberOf(header, "XDoubleBar");
+  const double centre = combined ? stored_centre : ChartRounded(stored_centre, decimals);
   limits.XDoubleBar = combined ? GeneralText(centre) : DecToString(centre, decimals);
   state.results.RBarValue = FormatNumber(NumberOf(header, "RBar"), decimals);
   TakeHeaderIndices(state.station_header, header, decimals);
   limits.StdDev = NumberOf(header, "SD");
   limits.NoOfReadings = limits.SampleSize * static_cast<int>(records->size());
-  state.modes.HomogenizationDone = false;
+  if (state.modes.VisualHomo) {
+    if (state.modes.HomogenizationDone)
+      KeepHomogenisedLimits(run, centre, NumberOf(header, "RBar"));
+    state.modes.HomogenizationDone = false;
+  }
   limits.UCLs = TextOf(header, "UCLr");
   limits.LCLs = TextOf(header, "LCLr");
   DrawPair(run, *records);

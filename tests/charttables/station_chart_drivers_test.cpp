@@ -108,6 +108,36 @@ TEST_F(StationChartDriversTest, TheXBarChartTakesTheHeadersValuesRoundedToThePre
   EXPECT_EQ(state.limits.NoOfReadings, 6);
 }
 
+TEST_F(StationChartDriversTest, AfterAHomogenisationTheHeaderKeepsTheLimitsAsDrawn) {
+  job.Parameter({{"PrecisionInd", 1}});
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  Execute(
+      Sql("update XBarRHeader set UCLXBar = 12.3456, LCLXBar = 8.7654, UCLr = 4.444, LCLr = 0, "
+          "XDoubleBar = 10.5555, RBar = 2.256"));
+  ChartModes& modes = engine.State().modes;
+  const auto header = [&] {
+    return FirstRow(
+        Sql("select UCLXBar, LCLXBar, UCLr, XDoubleBar, RBar, HomogenizeInd from "
+            "XBarRHeader"));
+  };
+  // Drawing alone leaves the stored header as it is, even in the homogenisation view.
+  modes.VisualHomo = true;
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  EXPECT_DOUBLE_EQ((*header())[0].Number(), 12.3456);
+  EXPECT_NE((*header())[5].Text(), "Y");
+  modes.HomogenizationDone = true;
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  EXPECT_FALSE(modes.HomogenizationDone);
+  const Record stored = *header();
+  EXPECT_DOUBLE_EQ(stored[0].Number(), 12.35);
+  EXPECT_DOUBLE_EQ(stored[1].Number(), 8.77);
+  EXPECT_DOUBLE_EQ(stored[2].Number(), 4.44);
+  EXPECT_DOUBLE_EQ(stored[3].Number(), 10.56);
+  EXPECT_DOUBLE_EQ(stored[4].Number(), 2.26);
+  EXPECT_EQ(stored[5].Text(), "Y");
+}
+
 TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12});
   ChartEngineState& state = engine.State();
