@@ -90,7 +90,7 @@ void TakeRecordedIndices(ChartEngineState& state) {
 void TakeParameter(ChartEngineState& state, const ChartParameter& parameter) {
   state.station_header.Precision = parameter.precision;
   ChartLimits& limits = state.limits;
-  limits.PrecisionChart = parameter.precision;
+  limits.Precision = limits.PrecisionChart = parameter.precision;
   limits.OneSideInd = limits.OneSideIndForChart = parameter.one_side;
   if (parameter.abs_nominal) {
     limits.AbsNominalVal = ChartRounded(*parameter.abs_nominal, parameter.precision);

@@ -82,17 +82,19 @@ void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas&
   ChartLayout& layout = engine.State().layout;
   layout.CurrentChart = chart_code.toUpper();
   engine.FlushTemporaryTables();
-  layout.Chkprint = printing;
+  // Paper is the print menu's.
+  layout.Chkprint = layout.PrintMenu = printing;
   layout.CurrentTab = 1;
   layout.PixelRatioX = GeneralText(canvas.TwipsPerPixelX());
   layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelY());
   engine.State().window.DisplayFilter = "A";
+  engine.State().limits.PercentInsp = parameter->CentPercentInspInd;
   for (const Driver driver : page->drivers) {
     if (driver != nullptr) (engine.*driver)(kPageSerial, parameter->PartParaCode, canvas);
   }
   if (page->panel != nullptr) (engine.*page->panel)(canvas);
   engine.ShowHeaderWeb(canvas, trend_summary);
-  layout.Chkprint = false;
+  layout.Chkprint = layout.PrintMenu = false;
 }
 
 bool OcxControlChart::HasChartPage(const QString& chart_code) {

@@ -71,6 +71,7 @@ TEST_P(EveryDriverTest, FetchesAMissingChartOnceAndDrawsItWithTheHeadersTexts) {
   EXPECT_EQ(state.station_header.PartName, "Shaft");
   EXPECT_EQ(state.station_header.PartParaDescription, "Diameter P");
   EXPECT_EQ(state.limits.PrecisionChart, 3);
+  EXPECT_EQ(state.limits.Precision, 3);
   EXPECT_FALSE(canvas.calls().empty());
   // Drawn again from the stored tables, after the readings changed.
   Execute(Sql("delete from JobReading"));
