@@ -12,6 +12,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 #include "charttables/station_chart_header.h"
 #include "engine/chart_numbers.h"
+#include "engine/offline_stats_table.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -50,6 +51,7 @@ struct DriverRun {
   const StationChart& detail;
   ChartCanvas& canvas;
   QString chart_code;  // The engine's, upper-cased.
+  bool fetched;        // The tables were filled for this drawing.
 };
 
 // Rows of a chart of samples or readings: number, upper value, lower value, date and time.
@@ -260,6 +262,22 @@ void DrawMovingRange(DriverRun& run) {
 
 // --- Median ---
 
+// The offline form's table of parameter figures: a parameter listed there takes its sigma back;
+// another is listed with the figures in hand, before a new empty last element.
+void ListOfflineFigures(ChartEngineState& state, const QString& part_para_code) {
+  std::vector<OfflineStatsRecord>& table = state.OfflineStatsTable;
+  const auto listed = std::ranges::find(table, part_para_code, &OfflineStatsRecord::PartParaCode);
+  if (listed != table.end()) {
+    state.results.SigmaRBarByD2 = listed->SigmaRBarByD2;
+    return;
+  }
+  OfflineStatsRecord figures = OfflineStatsOf(state);
+  figures.PartParaCode = part_para_code;
+  if (table.empty()) table.emplace_back();
+  table.back() = figures;
+  table.emplace_back();
+}
+
 void DrawMedian(DriverRun& run) {
   ChartEngineState& state = run.state;
   const Sql on_station =
@@ -273,7 +291,10 @@ void DrawMedian(DriverRun& run) {
   const std::optional<Record> sums = FirstRow(
       Sql("select sum(MedianValue), count(SampleNo) from MedianDetail where {}", on_station));
   if (sums && (*sums)[1].Int() > 0) limits.Mean = (*sums)[0].Number() / (*sums)[1].Int();
+  // Without a fetch the engine's centre is another parameter's.
+  if (!run.fetched) limits.XDoubleBar = GeneralText(limits.Mean);
   const Row& header = run.header;
+  ListOfflineFigures(state, header["PartParaCode"].Text());
   const int decimals = run.parameter.precision;
   TakeSampleSize(limits, header);
   TakeSpecification(limits, header);
@@ -499,6 +520,7 @@ void DrawStationChart(ChartEngineState& state, StationChartKind kind, int serial
   const StationChart header{driver.header, serial, state.job.StationNo};
   const StationChart detail{driver.detail, serial, state.job.StationNo};
   if (kind == StationChartKind::kIndividuals) ClearChartWithoutPoints(header, detail);
+  bool fetched = false;
   if (!HasStationHeader(header, part_para_code)) {
     const bool trend = IsCapabilityTrend(chart_code);
     const QString fetch_code = *driver.fetch_code ? QString(driver.fetch_code)
@@ -506,6 +528,7 @@ void DrawStationChart(ChartEngineState& state, StationChartKind kind, int serial
                                                   : QString("XCHT");
     if (const std::optional<FetchKind> fetch = FetchKindOf(state, driver, trend)) {
       fill(*fetch, fetch_code);
+      fetched = true;
     }
   }
   if (driver.recorded_indices) TakeRecordedIndices(state);
@@ -525,7 +548,7 @@ void DrawStationChart(ChartEngineState& state, StationChartKind kind, int serial
                                .one_side = state.limits.OneSideInd};
   }
   TakeParameter(state, *parameter);
-  DriverRun run{state, *row, *parameter, detail, canvas, chart_code};
+  DriverRun run{state, *row, *parameter, detail, canvas, chart_code, fetched};
   driver.draw(run);
 }
 

@@ -139,6 +139,30 @@ TEST_F(StationChartDriversTest, AfterAHomogenisationTheHeaderKeepsTheLimitsAsDra
   EXPECT_EQ(stored[5].Text(), "Y");
 }
 
+TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  ChartEngineState& state = engine.State();
+  state.results.SigmaRBarByD2 = 0.5;
+  Draw(&clsGeneralWeb::MedianChart, "MEDN");
+  ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
+  EXPECT_EQ(state.OfflineStatsTable[0].PartParaCode, "P");
+  EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].SigmaRBarByD2, 0.5);
+  EXPECT_TRUE(state.OfflineStatsTable[1].PartParaCode.isEmpty());
+  // Listed once: drawn again, the parameter takes its sigma back.
+  state.results.SigmaRBarByD2 = 9;
+  Draw(&clsGeneralWeb::MedianChart, "MEDN");
+  EXPECT_EQ(state.OfflineStatsTable.size(), 2u);
+  EXPECT_DOUBLE_EQ(state.results.SigmaRBarByD2, 0.5);
+  // Drawn from the stored tables, it is listed with the mean of its medians, not another
+  // parameter's centre.
+  state.OfflineStatsTable.clear();
+  state.limits.XDoubleBar = "99";
+  Draw(&clsGeneralWeb::MedianChart, "MEDN");
+  ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
+  EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].XDoubleBar, 10.5);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12});
   ChartEngineState& state = engine.State();
