@@ -43,6 +43,8 @@ int Fail(const QString& text) {
 class PageWindow : public QLabel {
  public:
   explicit PageWindow(spc::OcxControlChart& chart) : chart_(chart), summary_(this) {
+    // Clicks are read in the page's own pixels.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_.setFrameShape(QFrame::Box);
     summary_.setAutoFillBackground(true);
     summary_.setWordWrap(true);
@@ -56,8 +58,9 @@ class PageWindow : public QLabel {
     QString summary;
     const std::optional<QPoint> place =
         chart_.ChartPageTrendSummaryAt(event->position().toPoint(), kSummaryWidth, summary);
-    summary_.setVisible(place && !summary.isEmpty());
-    if (!summary_.isVisible()) return;
+    const bool shown = place && !summary.isEmpty();
+    summary_.setVisible(shown);
+    if (!shown) return;
     summary_.setText(summary);
     summary_.adjustSize();
     summary_.move(*place);
