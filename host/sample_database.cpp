@@ -67,8 +67,11 @@ QString Masters() {
          "insert into Process (ProcessCode, ProcessDescription) values ('GRIND', 'Finish "
          "grinding');\n"
          "insert into UnitOfMeasurement (UomCode, UOMDescription) values ('MM', 'Millimetre');\n"
-         "insert into Instrument (InstrumentNo, Description, LocationCode, CalibrationFrequency) "
-         "values ('MIC-3', 'Digital micrometer', 'CELL-A', 30);\n";
+         "insert into InstrumentInterface (InterfaceCode, SerialPort) values ('RS1', '1');\n"
+         "insert into InstrumentType (InstrumentType, InterfaceCode) values ('DIGIMIC', 'RS1');\n"
+         "insert into Instrument (InstrumentNo, Description, LocationCode, CalibrationFrequency, "
+         "InstrumentType, PortNo) values ('MIC-3', 'Digital micrometer', 'CELL-A', 30, 'DIGIMIC', "
+         "'COM1');\n";
 }
 
 // Two years of monthly calibrations of the micrometer: its zero creeps up and its anvils wear.

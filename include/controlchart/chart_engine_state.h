@@ -157,6 +157,9 @@ struct ChartModes {
   bool VisualHomo = false;
   bool RecalculateHomo = false;
   bool HomogenizationDone = false;  // A sample was homogenised since the last drawing.
+  // The indices written back follow a homogenisation started from the chart: the parameter's
+  // stored limits are read again first, and its job and code alone find the job parameter.
+  bool CallFromChartHomo = false;
 };
 
 // The samples and the highest and lowest limits of the control-limit revisions on show.

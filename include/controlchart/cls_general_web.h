@@ -167,8 +167,9 @@ class clsGeneralWeb {
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
   // date and time below: limits, centre line and indices from the samples that count, kept in the
   // engine's limits and results, and for the chart form the indices and the colour written back in
-  // one transaction (not for a pre-control chart with samples). Shows the error box and computes
-  // nothing when no job parameter matches.
+  // one transaction (not for a pre-control chart with samples, nor for a parameter inspected in
+  // full without readings that count). SampleNoDeletion and CallFromChartHomo are honoured. Shows
+  // the error box and computes nothing when no job parameter matches.
   void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
   void SetSettingJobStartTime(const QString& time);
   void SetSettingForm(const QString& form) { setting_form_ = form; }

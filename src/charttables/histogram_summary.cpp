@@ -217,8 +217,17 @@ void HandToDrawer(const HistogramSummary& summary, ChartEngineState& engine) {
   histogram.ArrCntOfClsInterval = summary.ArrCntOfClsInterval;
   histogram.LessThanLTCountForChart = 0;
   histogram.GreaterThanUTCount = 0;
-  engine.normality.ChiSquareResult = summary.ChiSquareResult;
-  engine.normality.AndersonDarlingResult = summary.AndersonDarlingResult;
+  NormalityResults& normality = engine.normality;
+  normality.NormalityTestOn = inputs.UseNormalityTest;
+  normality.ChiSquareResult = summary.ChiSquareResult;
+  normality.AndersonDarlingResult = summary.AndersonDarlingResult;
+  normality.CpByBoxCox = summary.CpByBoxCox;
+  normality.CpkByBoxCox = summary.CpkByBoxCox;
+  normality.PpByBoxCox = summary.PpByBoxCox;
+  normality.PpkByBoxCox = summary.PpkByBoxCox;
+  normality.PpByNonParametric = summary.PpByNonParametric;
+  normality.PpkByNonParametric = summary.PpkByNonParametric;
+  normality.OptimizedLamda = summary.OptimizedLamda;
   engine.histogram_summary = summary;
 }
 

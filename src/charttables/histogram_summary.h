@@ -15,7 +15,8 @@ namespace spc {
 HistogramSummary HistogramSummaryFor(std::span<const double> readings,
                                      const HistogramInputs& inputs);
 
-// Sets the engine members that the histogram drawer reads and keeps the record for the panels.
+// Sets the engine members that the histogram drawer reads and the engine's normality results, and
+// keeps the record for the panels.
 void HandToDrawer(const HistogramSummary& summary, ChartEngineState& engine);
 
 }  // namespace spc

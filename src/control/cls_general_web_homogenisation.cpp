@@ -20,9 +20,11 @@ void clsGeneralWeb::HomogizationClick() {
     jobs = Reporting(
         "", [&] { return LoadJobData(state.job.JobSerialNo, state.job.PartParaCode, false).Jobs; });
   }
+  state.modes.CallFromChartHomo = true;
   const HomogenisationSteps steps{
       .recalculate = state.modes.VisualHomo || state.modes.RecalculateHomo,
-      .rebuild_trends = state.modes.RecalculateHomo};
+      .rebuild_trends = state.modes.RecalculateHomo,
+      .from_chart = state.modes.CallFromChartHomo};
   const HomogenisationResult result =
       HomogeniseSample(jobs, state.clicked.SampleNoMouseDn, ChartCode::kXBarR, history, steps);
   if (result.outcome != Homogenisation::kDone) return;
@@ -57,13 +59,24 @@ void clsGeneralWeb::UpdateJob() {
         found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
     if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
     ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-    const ParameterInWork work =
+    ParameterInWork work =
         spc::UpdateJob(jobs.front(), record, chart, false, LimitsCaller::kJobUpdate);
-    TakeOverFigures(work, *state_);
-    // Without samples that count the starting limits are written whatever the chart.
+    // Without samples that count the starting limits are written whatever the chart; without
+    // readings that count nothing is.
     const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-    if (!chart_form || (pre_control && work.SampleCount > 0)) return;
-    InTransaction([&] { UpdateJobParameter(work, record, chart, 0, WriteBack::kEngine); });
+    const bool writes = chart_form && !work.NoReadings && !(pre_control && work.SampleCount > 0);
+    const bool from_chart = state_->modes.CallFromChartHomo;
+    if (writes && from_chart) ReloadStoredLimits(work);
+    TakeOverFigures(work, *state_);
+    if (!writes) return;
+    const JobHeader header{.WorkOrderNo = job.WorkOrderNo,
+                           .BatchNo = job.BatchNo,
+                           .PartNo = job.PartNo,
+                           .ProcessCode = job.ProcessCode};
+    InTransaction([&] {
+      UpdateJobParameter(work, record, chart, state_->revisions.SampleNoDeletion,
+                         WriteBack::kEngine, from_chart ? nullptr : &header);
+    });
   });
 }
 

@@ -79,7 +79,8 @@ void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas&
   const ParameterRecord* parameter = CurrentParameter();
   if (page == nullptr || job == nullptr || parameter == nullptr) return;
   HoldJob(engine, *job, selection.HistoryJob);
-  ChartLayout& layout = engine.State().layout;
+  ChartEngineState& state = engine.State();
+  ChartLayout& layout = state.layout;
   layout.CurrentChart = chart_code.toUpper();
   engine.FlushTemporaryTables();
   // Paper is the print menu's.
@@ -87,12 +88,16 @@ void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas&
   layout.CurrentTab = 1;
   layout.PixelRatioX = GeneralText(canvas.TwipsPerPixelX());
   layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelY());
-  engine.State().window.DisplayFilter = "A";
-  engine.State().limits.PercentInsp = parameter->CentPercentInspInd;
+  state.window.DisplayFilter = "A";
+  state.limits.PercentInsp = parameter->CentPercentInspInd;
+  state.histogram_summary = {};
   for (const Driver driver : page->drivers) {
     if (driver != nullptr) (engine.*driver)(kPageSerial, parameter->PartParaCode, canvas);
   }
-  if (page->panel != nullptr) (engine.*page->panel)(canvas);
+  // A panel prints the figures of a chart that found readings.
+  const bool drawn = page->panel == kFigures ? !state.modes.NoReadingLeftToPlot
+                                             : state.histogram_summary.NoOfReadings > 0;
+  if (page->panel != nullptr && drawn) (engine.*page->panel)(canvas);
   engine.ShowHeaderWeb(canvas, trend_summary);
   layout.Chkprint = layout.PrintMenu = false;
 }

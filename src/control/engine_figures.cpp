@@ -13,7 +13,7 @@ void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state) {
   results.UCLxSValue = work.UCLxS;
   results.LCLxSValue = work.LCLxS;
   results.UCLrValue = FormatFixed(work.UCLr, p);
-  results.LCLrValue = FormatFixed(work.LCLr, p);
+  results.LCLrValue = work.PlainZeroLCLr ? "0" : FormatFixed(work.LCLr, p);
   results.SBarValue = work.SBar;
   results.RBarValue = GeneralText(work.RBarOfJob);
   if (const auto sigma = SigmaFromRanges(work.RBarOfJob, work.Constants.d2)) {
@@ -21,8 +21,8 @@ void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state) {
   }
   ChartLimits& limits = state.limits;
   limits.XDoubleBar = GeneralText(work.XDoubleBar);
-  limits.UCLs = FormatFixed(work.UCLs, p);
-  limits.LCLs = FormatFixed(work.LCLs, p);
+  limits.UCLs = work.PlainZeroSLimits ? "0" : FormatFixed(work.UCLs, p);
+  limits.LCLs = work.PlainZeroSLimits ? "0" : FormatFixed(work.LCLs, p);
   limits.StdDev = work.StdDeviation;
   limits.PercentInsp = work.CentPercentInspInd;
   limits.PrecisionChart = p;

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "controlchart/cls_cal_control_limit_cpk.h"
 #include "entry/recalculation.h"
 #include "limits/last_sample_capability.h"
+#include "limits/month_year.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "model/job_load.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/audit.h"
@@ -46,38 +49,61 @@ bool StartOver(ParameterInWork& work) {
   SetStartingLimits(work);
   work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
   work.LCLs = work.UCLs = 0;
+  work.PlainZeroSLimits = true;
   return true;
 }
 
-// A parameter inspected in full: the centre line and mean moving range of its readings.
-void SpreadOfReadings(ParameterInWork& work) {
-  const int p = work.Precision;
-  const std::vector<double> readings = ReadSpanReadings(work.Key, kEverySample);
-  if (readings.empty()) return;
-  double sum = 0;
-  double ranges = 0;
-  for (size_t i = 0; i < readings.size(); ++i) {
-    sum += readings[i];
-    if (i > 0) ranges += RoundTo(std::abs(readings[i - 1] - readings[i]), p);
-  }
-  const double n = static_cast<double>(readings.size());
-  work.XDoubleBar = RoundTo(RoundTo(sum / n, p), p);
-  work.RBarOfJob = RoundTo(RoundTo(ranges / n, p), p);
-  work.StdDeviation = RoundTo(StandardDeviation(readings), p);
-  work.LCLs = work.UCLs = 0;
+// A parameter inspected in full: the centre line and mean moving range of its `readings`, and
+// their standard deviation; rounded unless `exact`. False without readings.
+bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings, bool exact) {
+  if (!AveragesOfReadings(work, readings, exact)) return false;
+  const double deviation = StandardDeviation(readings);
+  work.StdDeviation = exact ? deviation : RoundTo(deviation, work.Precision);
   work.SumXBar = ReadSampleSums(work.Key, kEverySample).means;
+  return true;
 }
 
-void SpreadOfSamples(ParameterInWork& work) {
-  const int p = work.Precision;
+// The sums over the samples that count and their averages; rounded unless `exact`.
+void SpreadOfSamples(ParameterInWork& work, bool exact) {
+  const auto round = [&](double value) { return exact ? value : RoundTo(value, work.Precision); };
   const SampleSums sums = ReadSampleSums(work.Key, kEverySample);
-  work.SumXBar = RoundTo(sums.means, p);
-  work.SumRangeFromDb = RoundTo(sums.ranges, p);
-  work.SBar = RoundTo(sums.deviations, p);
+  work.SumXBar = round(sums.means);
+  work.SumRangeFromDb = round(sums.ranges);
+  work.SBar = round(sums.deviations);
   if (work.SampleCount > 0) {
-    work.RBarOfJob = RoundTo(work.SumRangeFromDb / work.SampleCount, p);
+    work.RBarOfJob = round(work.SumRangeFromDb / work.SampleCount);
     work.XDoubleBar = work.SumXBar / work.SampleCount;
   }
+}
+
+// The job parameter found by `key`, and with a `header` by its part, process, work order and batch
+// as well.
+Sql OfJobParameter(const ParameterKey& key, const JobHeader* header) {
+  if (!header) return key.Condition();
+  return key.Condition() +
+         Sql(" and PartNo = {} and ProcessCode = {} and WorkOrderNo = {} and BatchNo = {}",
+             header->PartNo.trimmed(), header->ProcessCode.trimmed(), header->WorkOrderNo.trimmed(),
+             header->BatchNo.trimmed());
+}
+
+// The indices over the samples of the months from the latest control-limit revision's to this one,
+// into the record. Gives the last sample of those months.
+int UpdateMonthIndices(const ParameterInWork& work, ParameterRecord& record, int deleted_sample) {
+  const ParameterKey& key = work.Key;
+  ClsCalControlLimitCpk revision;
+  revision.SetCalculationMethod(GetCalculationMethod(key));
+  revision.SetOneSideInd(record.OneSidedInd);
+  revision.SetPrecisionInd(work.Precision);
+  revision.SetSampleSize(work.SampleSize);
+  revision.SetSampleForDeletion(deleted_sample);
+  revision.CalculateLastSampleNo(key.job, key.code, MonthYearDate(GetMonthYearFromRev(key)),
+                                 Now().date(), true, work.Specification.upper,
+                                 work.Specification.lower, false, 0, 0);
+  record.LastCp = revision.LastCpValue();
+  record.LastCpk = revision.LastCpkValue();
+  record.LastPp = revision.LastPpValue();
+  record.LastPpk = revision.LastPpkValue();
+  return static_cast<int>(revision.GetMaxSampleNo());
 }
 
 }  // namespace
@@ -135,7 +161,15 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
     }
     DataForControlLimitsCalculation(work);
   }
-  work.CentPercentInspInd == u"Y" ? SpreadOfReadings(work) : SpreadOfSamples(work);
+  // The engine takes the sums of the samples as they are; its job update the averages of the
+  // readings too, and without readings it stops here.
+  const bool job_update = first_samples == LimitsCaller::kJobUpdate;
+  if (work.CentPercentInspInd != u"Y") {
+    SpreadOfSamples(work, first_samples.has_value());
+  } else if (!SpreadOfReadings(work, readings, job_update)) {
+    work.NoReadings = true;
+    if (job_update) return work;
+  }
   if (chart != ChartCode::kPreControl) {
     work.DeletionInProgress = true;
     CalculatePpkValue(work);
@@ -144,8 +178,27 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
   return work;
 }
 
+void ReloadStoredLimits(ParameterInWork& work) {
+  const ParameterKey live = work.Key.Live();
+  const std::optional<Record> row =
+      FirstRow(Sql("select LSLValue, USLValue, OneSidedInd, CentPercentInspInd, LCLXBar, UCLXBar, "
+                   "LCLR, UCLR, LCLs, UCLs from {} where {}",
+                   live.Table(JobTable::kParameter), live.Condition()));
+  if (!row) return;
+  const auto number = [&](int column) { return (*row)[column].Required().Number(); };
+  work.Specification = {number(0), number(1), ParseSides((*row)[2].Required().Text())};
+  work.CentPercentInspInd = (*row)[3].Required().Text();
+  work.LCLXBar = number(4);
+  work.UCLXBar = number(5);
+  work.LCLr = number(6);
+  work.UCLr = number(7);
+  work.LCLs = number(8);
+  work.UCLs = number(9);
+  work.PlainZeroLCLr = work.PlainZeroSLimits = false;
+}
+
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample, WriteBack by) {
+                        int deleted_sample, WriteBack by, const JobHeader* header) {
   UpdateJobArrayDetails(work, record);
   const ParameterKey live = work.Key.Live();
   int last_sample = 0;
@@ -159,9 +212,12 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   } else if (chart != ChartCode::kPct) {
     ParameterInWork live_work = work;
     live_work.Key = live;
-    last_sample = UpdateLastSampleIndices(live_work, record, work.Precision);
+    // The engine's limits by months take the indices over months as well.
+    last_sample = by == WriteBack::kEngine && record.MonthCtrlLimits > 0
+                      ? UpdateMonthIndices(live_work, record, deleted_sample)
+                      : UpdateLastSampleIndices(live_work, record, work.Precision);
   }
-  const QString mode = record.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
+  const QString mode = work.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
   const QString colour = ProcessStatusColor(XBarValue(live), work.LCLXBar, work.UCLXBar,
                                             record.LastCpk, record.LastPpk, mode);
   Columns indices = {{"Cp", work.Cp},           {"Cpk", work.Cpk},
@@ -169,7 +225,7 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
                      {"LastCp", record.LastCp}, {"LastCpk", record.LastCpk},
                      {"LastPp", record.LastPp}, {"LastPpk", record.LastPpk}};
   if (by == WriteBack::kEngine) indices.push_back({"ColorStatus", colour});
-  Execute(Update(live.Table(JobTable::kParameter), indices, live.Condition()));
+  Execute(Update(live.Table(JobTable::kParameter), indices, OfJobParameter(live, header)));
   InsertAuditLog("JobParameter", Change::kUpdate, live);
   if (!CheckSampleControlRevision(live, last_sample, record.MonthCtrlLimits)) return;
   Columns sample = {{"ColorStatus", colour}};

@@ -33,10 +33,18 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
 // its audit row of the sample's update carries the flag "D".
 enum class WriteBack { kControl, kEngine };
 
-// The working values into the record, with the indices over its last samples, then the indices to
-// the live job parameter and, unless its revision is closed, the last sample's colour (and its
-// indices over the last samples when the deletion lay at or before it).
+// The working values into the record, with the indices over its last samples (for the engine
+// where the parameter's limits go by months, over the months since its latest revision), then the
+// indices to the live job parameter and, unless its revision is closed, the last sample's colour
+// (and its indices over the last samples when the deletion lay at or before it). With a `header`
+// the job parameter must also have its part, process, work order and batch.
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample, WriteBack by = WriteBack::kControl);
+                        int deleted_sample, WriteBack by = WriteBack::kControl,
+                        const JobHeader* header = nullptr);
+
+// The limits, specification and inspection of the parameter as its live job parameter stores them,
+// over those of `work`; nothing changes without a row. A homogenisation started from the chart
+// judges the colour against them, and the engine keeps them.
+void ReloadStoredLimits(ParameterInWork& work);
 
 }  // namespace spc

@@ -48,10 +48,12 @@ void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
   InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
 }
 
-void Recalculate(const JobRecord& job, ParameterRecord& record, ChartCode chart,
+void Recalculate(const JobRecord& job, ParameterRecord& record, ChartCode chart, bool from_chart,
                  HomogenisationResult& result) {
   result.work = UpdateJob(job, record, chart, false, LimitsCaller::kHomogenisation);
-  UpdateJobParameter(*result.work, record, chart, 0, WriteBack::kEngine);
+  if (from_chart) ReloadStoredLimits(*result.work);
+  UpdateJobParameter(*result.work, record, chart, 0, WriteBack::kEngine,
+                     from_chart ? nullptr : &job);
 }
 
 HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
@@ -81,7 +83,7 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
     ClearActions(job, key, sample_no, actions);
     Mark(key, sample_no, *cause);
     ParameterRecord record = LoadParameterAgain(job, key.code);
-    if (steps.recalculate) Recalculate(job, record, chart, result);
+    if (steps.recalculate) Recalculate(job, record, chart, steps.from_chart, result);
     InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample_no)});
     if (steps.rebuild_trends) RaiseLimitTrends(key, sample_no);
     return record;

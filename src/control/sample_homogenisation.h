@@ -28,6 +28,9 @@ struct HomogenisationResult {
 struct HomogenisationSteps {
   bool recalculate = true;      // The figures worked out again, and the indices written back.
   bool rebuild_trends = false;  // The control-limit trends raised afresh against the stored limits.
+  // Started from the chart: the write-back judges the colour against the stored limits, which the
+  // figures then hold, and finds the job parameter by job and code alone, not by the job's header.
+  bool from_chart = false;
 };
 
 // Homogenises `sample_no` of the first parameter of the first job, drawn as `chart`. Asks first,

@@ -36,20 +36,30 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
   work.LCLs = limits.sigma.lower;
   work.UCLxS = limits.xbar_s.upper;
   work.LCLxS = limits.xbar_s.lower;
+  work.PlainZeroLCLr = work.PlainZeroSLimits = false;
 }
 
+// What the averages of the summed samples are rounded on.
+enum class Rounds {
+  kSumsAndRBar,  // The sums, and R-bar before the limits are taken from it.
+  kSums,
+  kNothing,
+};
+
 // The averages of the summed samples and the range and S limits that follow from them. Gives all
-// the limits, the X-bar ones included, or none when no sample was summed. R-bar is rounded before
-// the limits are taken from it unless `exact_r_bar`.
+// the limits, the X-bar ones included, or none when no sample was summed.
 std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const SampleSums& sums,
-                                              bool exact_r_bar = false) {
+                                              Rounds rounds = Rounds::kSumsAndRBar) {
   const int p = work.Precision;
-  work.WindowSumXBar = RoundTo(sums.means, p);
-  work.SumRangeFromDb = RoundTo(sums.ranges, p);
-  work.SBar = RoundTo(sums.deviations, p);
+  const auto sum = [&](double value) {
+    return rounds == Rounds::kNothing ? value : RoundTo(value, p);
+  };
+  work.WindowSumXBar = sum(sums.means);
+  work.SumRangeFromDb = sum(sums.ranges);
+  work.SBar = sum(sums.deviations);
   if (sums.count > 0) {
     const double r_bar = work.SumRangeFromDb / sums.count;
-    work.RBarOfJob = exact_r_bar ? r_bar : RoundTo(r_bar, p);
+    work.RBarOfJob = rounds == Rounds::kSumsAndRBar ? RoundTo(r_bar, p) : r_bar;
     work.XDoubleBar = work.WindowSumXBar / sums.count;
     work.SBar = RoundTo(work.SBar / sums.count, p);
   }
@@ -59,6 +69,7 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
   work.LCLr = limits.range.lower;
   work.UCLs = limits.sigma.upper;
   work.LCLs = limits.sigma.lower;
+  work.PlainZeroLCLr = work.PlainZeroSLimits = false;
   if (sums.count == 0) return std::nullopt;
   return limits;
 }
@@ -84,24 +95,6 @@ std::vector<double> ReadingsOfFirstSamples(const ParameterInWork& work, int firs
                [](const Row& row) { return row[0].Number(); });
 }
 
-// The mean and the mean moving range of the readings; false without readings. The moving ranges
-// divide by the readings, not by their differences.
-bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings) {
-  const int p = work.Precision;
-  if (readings.empty()) return false;
-  double sum = readings.front();
-  double ranges = 0;
-  for (size_t i = 1; i < readings.size(); ++i) {
-    sum += readings[i];
-    ranges += RoundTo(std::abs(readings[i - 1] - readings[i]), p);
-  }
-  const double count = static_cast<double>(readings.size());
-  work.XDoubleBar = RoundTo(RoundTo(sum / count, p), p);
-  work.RBarOfJob = RoundTo(RoundTo(ranges / count, p), p);
-  work.LCLs = work.UCLs = 0;
-  return true;
-}
-
 void SetMovingRangeLimits(ParameterInWork& work) {
   const MovingRangeLimits limits =
       MovingRangeLimitsOf(work.XDoubleBar, work.RBarOfJob, work.Constants);
@@ -109,6 +102,7 @@ void SetMovingRangeLimits(ParameterInWork& work) {
   work.LCLXBar = RoundTo(limits.individuals.lower, work.Precision);
   work.UCLr = RoundTo(limits.moving_range.upper, work.Precision);
   work.LCLr = RoundTo(limits.moving_range.lower, work.Precision);
+  work.PlainZeroLCLr = false;
 }
 
 // The samples that fix the limits: the first `first` that count, or the block of them.
@@ -127,7 +121,7 @@ std::vector<double> ReadingsOf(const ParameterInWork& work, const LimitSamples& 
 
 // None when no sample was summed, and then nothing changes.
 std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples& samples,
-                                       bool exact_r_bar) {
+                                       Rounds rounds) {
   SampleSums sums;
   if (samples.block) {
     sums = ReadSampleSums(work.Key.Live(), *samples.block);
@@ -135,7 +129,7 @@ std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples
     sums = SumsOfFirstSamples(work, samples.first);
   }
   if (sums.count == 0) return std::nullopt;
-  return AveragesOfSamples(work, sums, exact_r_bar);
+  return AveragesOfSamples(work, sums, rounds);
 }
 
 bool FullInspection(const ParameterInWork& work) {
@@ -148,6 +142,23 @@ bool FullInspection(const ParameterInWork& work) {
 
 }  // namespace
 
+bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings, bool exact) {
+  const int p = work.Precision;
+  if (readings.empty()) return false;
+  double sum = readings.front();
+  double ranges = 0;
+  for (size_t i = 1; i < readings.size(); ++i) {
+    sum += readings[i];
+    ranges += RoundTo(std::abs(readings[i - 1] - readings[i]), p);
+  }
+  const double count = static_cast<double>(readings.size());
+  work.XDoubleBar = exact ? sum / count : RoundTo(sum / count, p);
+  work.RBarOfJob = exact ? ranges / count : RoundTo(ranges / count, p);
+  work.LCLs = work.UCLs = 0;
+  work.PlainZeroSLimits = true;
+  return true;
+}
+
 void SetStartingLimits(ParameterInWork& work) {
   const int p = work.Precision;
   const Tolerance& specification = work.Specification;
@@ -158,6 +169,7 @@ void SetStartingLimits(ParameterInWork& work) {
     work.LCLXBar = RoundTo(work.LCLInitXbar, p);
     work.LCLr = RoundTo(work.LCLRInitValue, p);
     work.UCLr = RoundTo(work.UCLRInitValue, p);
+    work.PlainZeroLCLr = false;
     return;
   }
   if (work.CLCalculateSpecifyInd != u"C") return;
@@ -167,6 +179,7 @@ void SetStartingLimits(ParameterInWork& work) {
   work.UCLXBar = RoundTo((specification.upper - nominal) * factor + nominal, p);
   work.LCLXBar = RoundTo(nominal - (nominal - specification.lower) * factor, p);
   work.LCLr = 0;
+  work.PlainZeroLCLr = true;
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
 }
 
@@ -186,13 +199,16 @@ void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller) {
   }
   bool averaged = false;
   if (full_inspection) {
-    averaged = AveragesOfReadings(work, ReadingsOf(work, samples));
+    averaged = AveragesOfReadings(work, ReadingsOf(work, samples), job_update);
     if (averaged && job_update) SetMovingRangeLimits(work);
   } else {
     // Once fixed, the X-bar limits stand after a homogenisation; where they follow, R-bar stays
-    // exact.
+    // exact. The job update takes the sums as they are.
     const bool with_xbar = repeated || job_update;
-    const std::optional<XBarRSLimits> limits = AveragesOf(work, samples, with_xbar);
+    const Rounds rounds = job_update ? Rounds::kNothing
+                          : repeated ? Rounds::kSums
+                                     : Rounds::kSumsAndRBar;
+    const std::optional<XBarRSLimits> limits = AveragesOf(work, samples, rounds);
     averaged = limits.has_value();
     if (averaged && with_xbar) SetLimits(work, *limits);
   }
@@ -206,7 +222,7 @@ void DataForControlLimitsCalculation(ParameterInWork& work) {
   const int first = every * work.RecalcBlockCount;
   if (work.RepetativeReCalc == u"Y" && first >= 1) {
     if (full_inspection) {
-      AveragesOfReadings(work, ReadingsOfFirstSamples(work, first, false));
+      AveragesOfReadings(work, ReadingsOfFirstSamples(work, first, false), false);
     } else {
       AveragesOfSamples(work, SumsOfFirstSamples(work, first));
     }

@@ -2,6 +2,8 @@
 // values after a completed sample or a deletion.
 #pragma once
 
+#include <vector>
+
 #include "model/parameter_in_work.h"
 #include "model/parameter_record.h"
 
@@ -35,6 +37,10 @@ enum class LimitsCaller {
 // the last complete block of samples fixes them instead. Throws for an inspection indicator other
 // than "Y" and "N".
 void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller);
+
+// The mean and the mean moving range of the readings, rounded unless `exact`; false without
+// readings. The moving ranges, always rounded, divide by the readings, not by their differences.
+bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings, bool exact);
 
 // The limits to start from while too few samples count: the specified ones for "S", from the
 // tolerance for "C" (all of it with "S", 75 % with "C"); nothing for any other indicator.

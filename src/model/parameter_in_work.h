@@ -69,6 +69,12 @@ struct ParameterInWork {
   double LCLRInitValue = 0;
   double WindowSumXBar = 0;
 
+  // Limits set to 0 rather than worked out, which the chart engine keeps as the text "0".
+  bool PlainZeroLCLr = false;
+  bool PlainZeroSLimits = false;
+  // Inspected in full, but no reading that counts was found: there is nothing to write back.
+  bool NoReadings = false;
+
   // While a deletion reloads the records.
   bool DeletionInProgress = false;
 };

@@ -112,6 +112,10 @@ TEST_F(HistogramSummaryTest, ReadingsThatAreNotNormalGetTheCompanysMethod) {
   const HistogramSummary box_cox = HistogramSummaryFor(kSkewed, inputs);
   EXPECT_NEAR(box_cox.OptimizedLamda, -0.9723, 1e-3);
   EXPECT_GT(box_cox.PpkByBoxCox, 0);
+  ChartEngineState engine;
+  HandToDrawer(box_cox, engine);
+  EXPECT_EQ(engine.normality.OptimizedLamda, box_cox.OptimizedLamda);
+  EXPECT_EQ(engine.normality.PpkByBoxCox, box_cox.PpkByBoxCox);
   SetCompany("N");
   const HistogramSummary non_parametric = HistogramSummaryFor(kSkewed, inputs);
   EXPECT_GT(non_parametric.PpByNonParametric, 0);

@@ -87,11 +87,66 @@ TEST_F(EngineJobUpdateTest, WithoutSamplesThatCountTheLimitsStartOver) {
     EXPECT_EQ(engine.State().results.UCLXBarValue, 10.375);
     EXPECT_EQ(engine.State().results.LCLXBarValue, 9.625);
     EXPECT_EQ(engine.State().results.UCLrValue, "0.750");
+    EXPECT_EQ(engine.State().results.LCLrValue, "0");
+    EXPECT_EQ(engine.State().limits.UCLs, "0");
     EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
                            "from JobParameter")),
                 ElementsAre("0|0|0|0|0|0|0|0"))
         << chart;
   }
+}
+
+// A third sample of mean 10.0333 and range 0.1: the sums 30.2333 and 0.7 are divided as they are,
+// not once rounded to 30.233 (10.0777 against 10.0776).
+TEST_F(EngineJobUpdateTest, TheSumsAreDividedAsTheyAre) {
+  job.Sample({10.0, 10.0, 10.1});
+  engine.UpdateJob();
+  EXPECT_THAT(engine.State().limits.XDoubleBar.toStdString(), testing::StartsWith("10.07777"));
+  EXPECT_THAT(engine.State().results.RBarValue.toStdString(), testing::StartsWith("0.23333"));
+}
+
+// Over the first two samples the limits come out at 9.793 and 10.407, and sample 2's mean of 10.2
+// lies within them; after a homogenisation started from the chart the stored upper limit of 10.15
+// judges it instead, and the engine keeps the stored limits.
+TEST_F(EngineJobUpdateTest, FromTheChartTheStoredLimitsJudgeTheColour) {
+  job.Parameter({{"RecalcLimitAfterSamples", 2}, {"UCLXBar", 10.15}, {"UCLR", 0.8}});
+  engine.UpdateJob();
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.407);
+  EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("G|10.15"));
+  engine.State().modes.CallFromChartHomo = true;
+  engine.UpdateJob();
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
+  EXPECT_EQ(engine.State().results.UCLrValue, "0.800");
+  EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("Y|10.15"));
+}
+
+// With control limits by months the last-sample indices cover this month's samples, sample 2 alone:
+// sigma 0.4 / 1.693 gives Cp 2 / 1.4175 and Cpk 0.8 / 0.7088; its readings' deviation of 0.2 gives
+// Pp 1.667 and Ppk 1.333. Not capable, within its limits: "B".
+TEST_F(EngineJobUpdateTest, ByMonthsTheIndicesCoverThisMonthsSamples) {
+  job.Parameter({{"MonthCtrlLimits", 1}});
+  Execute(Sql("update JobSample set SampleDate = {} where SampleNo = 1", QDate(2026, 2, 20)));
+  engine.UpdateJob();
+  EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.411|1.129|1.667|1.333|B"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
+              ElementsAre("1.411|1.129|1.667|1.333|B"));
+}
+
+// A sample being deleted after the last one leaves the last one's indices as they were.
+TEST_F(EngineJobUpdateTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
+  engine.State().revisions.SampleNoDeletion = 3;
+  engine.UpdateJob();
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
+              ElementsAre("NULL|NULL|NULL|NULL|G"));
+}
+
+TEST_F(EngineJobUpdateTest, InspectedInFullWithoutReadingsThatCountNothingIsWritten) {
+  job.Parameter({{"CentPercentInspInd", "Y"}, {"Cp", 1.5}});
+  Execute(Sql("update JobReading set HomogenizationInd = 'Y'"));
+  const QStringList before = Stored();
+  engine.UpdateJob();
+  EXPECT_EQ(Stored(), before);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 TEST_F(EngineJobUpdateTest, APreControlChartWithSamplesWritesNothing) {

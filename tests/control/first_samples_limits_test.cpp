@@ -78,7 +78,8 @@ TEST_F(FirstSamplesLimitsTest, RBarStaysExactWhereTheXBarLimitsFollowFromIt) {
 }
 
 // Readings 10, 11, 12, 11, 12, 13: mean 11.5; moving ranges 0, 1, 1, 1, 1, 1 over six readings,
-// 0.833. The job update takes the limits of individuals from them: E2 1.772, D4 2.575.
+// 0.833 once rounded. The job update takes the limits of individuals from the unrounded 5 / 6:
+// E2 1.772 gives 11.5 +- 1.4767, D4 2.575 gives 2.1458.
 TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
   job.Parameter({{"RecalcLimitAfterSamples", 2},
                  {"RepetativeReCalc", "Y"},
@@ -92,9 +93,9 @@ TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
   EXPECT_EQ(homogenised.RecalcBlockCount, 1);
   EXPECT_EQ(homogenised.UCLXBar, 2);
   const ParameterInWork updated = Recalculated(LimitsCaller::kJobUpdate);
-  EXPECT_NEAR(updated.UCLXBar, 12.976, 1e-9);
-  EXPECT_NEAR(updated.LCLXBar, 10.024, 1e-9);
-  EXPECT_NEAR(updated.UCLr, 2.145, 1e-9);
+  EXPECT_NEAR(updated.UCLXBar, 12.977, 1e-9);
+  EXPECT_NEAR(updated.LCLXBar, 10.023, 1e-9);
+  EXPECT_NEAR(updated.UCLr, 2.146, 1e-9);
 }
 
 // Samples 4 to 14 hold k, k + 1, k + 2 (mean k + 1, range 2), and 9 is homogenised too. Of the
@@ -111,12 +112,12 @@ TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThat
   EXPECT_NEAR(work.LCLXBar, 8.554, 1e-9);
   EXPECT_NEAR(work.UCLr, 5.15, 1e-9);
 
-  // Their 15 readings: mean 10.6, moving ranges adding up to 13, 0.867.
+  // Their 15 readings: mean 10.6, moving ranges adding up to 13, 13 / 15 unrounded.
   job.Parameter({{"CentPercentInspInd", "Y"}});
   work = Recalculated(LimitsCaller::kJobUpdate);
   EXPECT_NEAR(work.UCLXBar, 12.136, 1e-9);
   EXPECT_NEAR(work.LCLXBar, 9.064, 1e-9);
-  EXPECT_NEAR(work.UCLr, 2.233, 1e-9);
+  EXPECT_NEAR(work.UCLr, 2.232, 1e-9);
 
   // No complete block: the starting limits, the whole tolerance of 6 to 16.
   job.Parameter(

@@ -51,6 +51,15 @@ class SampleHomogenisationTest : public DatabaseTest {
     return HomogeniseSample(jobs, sample_no, ChartCode::kXBarR, history, steps);
   }
 
+  // The engine homogenises the outlier, clicked on its chart, with the cause "Tool".
+  void ClickToHomogenise(clsGeneralWeb& engine) {
+    engine.SetJobSerialNo(1);
+    engine.SetPartParaCode("P");
+    engine.State().clicked.SampleNoMouseDn = kOutlier;
+    dialogs.typed = {QString("Tool")};
+    engine.HomogizationClick();
+  }
+
   QStringList EveryRow() {
     return RowsOf(Sql("select * from JobParameter")) +
            RowsOf(Sql("select * from JobSample order by SampleNo")) +
@@ -175,12 +184,8 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
   Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
               Globals().ComputerName));
   clsGeneralWeb engine;
-  engine.SetJobSerialNo(1);
-  engine.SetPartParaCode("P");
-  engine.State().clicked.SampleNoMouseDn = kOutlier;
   engine.State().modes.RecalculateHomo = true;
-  dialogs.typed = {QString("Tool")};
-  engine.HomogizationClick();
+  ClickToHomogenise(engine);
   EXPECT_TRUE(engine.State().modes.HomogenizationDone);
   EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
@@ -194,6 +199,26 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
   engine.HomogizationClick();
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where HomogenizationInd = 'Y'")),
               ElementsAre("1"));
+}
+
+// While too few samples count, the limits worked out are the tolerance of 9 to 11. Started from the
+// chart, the write-back judges sample 2's mean of 10.2 against the stored upper limit of 10.15
+// instead (out of control, yet capable: "Y"), and the engine keeps the stored limits.
+TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
+  job.Parameter({{"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}, {"UCLXBar", 10.15}});
+  clsGeneralWeb engine;
+  engine.State().modes.VisualHomo = true;
+  ClickToHomogenise(engine);
+  EXPECT_TRUE(engine.State().modes.CallFromChartHomo);
+  EXPECT_THAT(RowsOf(Sql("select ColorStatus, LCLXBar, UCLXBar from JobParameter")),
+              ElementsAre("Y|9.793|10.15"));
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
+  EXPECT_EQ(engine.State().results.LCLXBarValue, 9.793);
+
+  dialogs.typed = {QString("Tool")};
+  const HomogenisationResult result = Homogenise(2);
+  ASSERT_EQ(result.outcome, Homogenisation::kDone);
+  EXPECT_EQ(result.work->UCLXBar, 11);
 }
 
 }  // namespace
