@@ -108,7 +108,7 @@ int AppendNotes(const ReadoutPoint& point, QString& text) {
   return sample ? 2500 : 1000;
 }
 
-Readout Sized(const ReadoutPoint& point, QString text, int height) {
+Readout Sized(const ReadoutPoint& point, const QString& text, int height) {
   if (!IsSampleChart(point.chart)) return {text, 1995, height + 300};
   const int size = point.sample_size;
   if (size < 4 && height > 0) height -= (4 - size % 4) * 240;
@@ -135,7 +135,7 @@ Readout EventReadout(const ReadoutPoint& point) {
 
 }  // namespace
 
-Readout ComposeReadout(ReadoutPoint point) {
+Readout ComposeReadout(const ReadoutPoint& point) {
   if (point.events_only) {
     return point.events.empty() || point.lower ? Readout{} : EventReadout(point);
   }
