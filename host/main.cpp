@@ -24,7 +24,9 @@ struct Options {
   bool customer = false;
   QString snapshot;
   QSize size{1280, 800};
-  QString chart;  // "WEAR": the instrument's wear page in place of the job's chart.
+  // "WEAR": the instrument's wear page in place of the job's chart; a chart code: the chart form's
+  // page of the job.
+  QString chart;
   QString instrument = kSampleInstrument;
   QString pdf;
 };
@@ -34,17 +36,24 @@ int Fail(const QString& text) {
   return 2;
 }
 
-// The wear page as a picture (a snapshot, or a window) and, when asked, printed to a PDF file.
-int ShowWearPage(spc::OcxControlChart& chart, const Options& options, QLabel& window) {
+// The wear page or a chart form's page as a picture (a snapshot, or a window) and, when asked,
+// printed to a PDF file.
+int ShowPage(spc::OcxControlChart& chart, const Options& options, QLabel& window) {
+  const bool wear = options.chart == u"WEAR";
   const QString description =
       options.instrument == kSampleInstrument ? kSampleInstrumentDescription : QString();
   if (!options.pdf.isEmpty()) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(options.pdf);
-    chart.PrintWearTrend(options.instrument, description, printer);
+    if (wear) {
+      chart.PrintWearTrend(options.instrument, description, printer);
+    } else {
+      chart.PrintChartPage(options.chart, printer);
+    }
   }
-  const QImage page = chart.WearTrendImage(options.instrument, description, options.size);
+  const QImage page = wear ? chart.WearTrendImage(options.instrument, description, options.size)
+                           : chart.ChartPageImage(options.chart, options.size);
   if (options.snapshot.isEmpty()) {
     window.setPixmap(QPixmap::fromImage(page));
     window.show();
@@ -101,9 +110,12 @@ int main(int argc, char** argv) {
       {"customer", "The customer's screen: logo, pictures and period capability."},
       {"snapshot", "Draws the job into FILE.png and ends.", "FILE.png"},
       {"size", "The window's size, such as 1024x700.", "WxH"},
-      {"chart", "WEAR: the wear page of an instrument in place of the job's chart.", "CODE"},
+      {"chart",
+       "WEAR: the wear page of an instrument in place of the job's chart; XBARR, XBARS, XCHT, CP, "
+       "CPK, PP, PPK, XMRCT, MEDN or PRECT: the chart form's page of the job.",
+       "CODE"},
       {"instrument", "The instrument NO of the wear page; the sample micrometer by default.", "NO"},
-      {"pdf", "Also prints the wear page to FILE.pdf.", "FILE.pdf"},
+      {"pdf", "Also prints the page of --chart to FILE.pdf.", "FILE.pdf"},
   });
   parser.process(application);
 
@@ -113,7 +125,10 @@ int main(int argc, char** argv) {
   options.customer = parser.isSet("customer");
   options.snapshot = parser.value("snapshot");
   options.chart = parser.value("chart").toUpper();
-  if (!options.chart.isEmpty() && options.chart != u"WEAR") return Fail("--chart takes WEAR");
+  if (!options.chart.isEmpty() && options.chart != u"WEAR" &&
+      !spc::OcxControlChart::HasChartPage(options.chart)) {
+    return Fail("--chart takes WEAR or a chart code, see --help");
+  }
   if (parser.isSet("instrument")) options.instrument = parser.value("instrument");
   options.pdf = parser.value("pdf");
   if (parser.isSet("size")) {
@@ -169,8 +184,10 @@ int main(int argc, char** argv) {
   chart.SetDatabase(options.kind);
   if (!options.chart.isEmpty()) {
     QLabel window;
-    window.setWindowTitle("Wear trend of " + options.instrument);
-    return ShowWearPage(chart, options, window);
+    window.setWindowTitle(options.chart == u"WEAR"
+                              ? "Wear trend of " + options.instrument
+                              : options.chart + " of job " + QString::number(options.job));
+    return ShowPage(chart, options, window);
   }
 
   if (options.snapshot.isEmpty()) return QApplication::exec();

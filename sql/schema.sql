@@ -34,12 +34,12 @@ CREATE TABLE JobParameter (
   PartParaType TEXT, OneSidedInd TEXT, CentPercentInspInd TEXT, CheckSpecLmtInd TEXT,
   CLCalculateSpecifyInd TEXT, RepetativeReCalc TEXT, CpkCalcFlag TEXT, ColorStatus TEXT,
   InstrumentAddress TEXT, AckChannelNo TEXT, Formulae TEXT,
-  USLValue REAL, LSLValue REAL, NominalValue REAL, AbsNominalValue REAL, BestSample REAL,
-  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, UCLs REAL, LCLs REAL,
-  UCLInitXbar REAL, LCLInitXbar REAL, UCLRInitValue REAL, LCLRInitValue REAL,
-  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL, LastCp REAL, LastCpk REAL, LastPp REAL, LastPpk REAL,
-  TCp REAL, TCpk REAL, TPp REAL, TPpk REAL, YCp REAL, YCpk REAL, YPp REAL, YPpk REAL,
-  MCp REAL, MCpk REAL, MPp REAL, MPpk REAL,
+  USLValue FLOAT, LSLValue FLOAT, NominalValue FLOAT, AbsNominalValue FLOAT, BestSample FLOAT,
+  UCLXBar FLOAT, LCLXBar FLOAT, UCLr FLOAT, LCLr FLOAT, UCLs FLOAT, LCLs FLOAT,
+  UCLInitXbar FLOAT, LCLInitXbar FLOAT, UCLRInitValue FLOAT, LCLRInitValue FLOAT,
+  Cp FLOAT, Cpk FLOAT, Pp FLOAT, Ppk FLOAT, LastCp FLOAT, LastCpk FLOAT, LastPp FLOAT, LastPpk FLOAT,
+  TCp FLOAT, TCpk FLOAT, TPp FLOAT, TPpk FLOAT, YCp FLOAT, YCpk FLOAT, YPp FLOAT, YPpk FLOAT,
+  MCp FLOAT, MCpk FLOAT, MPp FLOAT, MPpk FLOAT,
   PRIMARY KEY (JobSerialNo, PartParaCode)
 );
 
@@ -51,7 +51,7 @@ CREATE TABLE WoQapParameter (
   PartParaCode TEXT COLLATE NOCASE NOT NULL, InterfaceCode TEXT COLLATE NOCASE,
   PartParaType TEXT, MeasuringType TEXT, OneSidedInd TEXT, CriticalInd TEXT, Chart TEXT,
   PartParaSeqNo INTEGER, PrecisionInd INTEGER, SampleFrequency INTEGER,
-  SettingValue REAL,
+  SettingValue FLOAT,
   PRIMARY KEY (WorkOrderNo, WorkOrderDate, PartNo, ProcessCode, PartParaCode)
 );
 
@@ -60,14 +60,14 @@ CREATE TABLE JobSample (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL,
-  XBar REAL, SampleRange REAL, StdDeviation REAL,
+  XBar FLOAT, SampleRange FLOAT, StdDeviation FLOAT,
   HomogenizationInd TEXT, SampleTime TEXT, JobStartTime TEXT, HomogenizedTime TEXT,
   SampleDate DATE, JobStartDate DATE, HomogenizedDate DATE,
   MachineNo TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE, SupervisorCode TEXT COLLATE NOCASE,
   DieCode TEXT COLLATE NOCASE,
   PartParaType TEXT, ReadingMode TEXT, SetFault TEXT, DisposalActionTakenInd TEXT,
   AssignableCause TEXT, ColorStatus TEXT,
-  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL,
+  Cp FLOAT, Cpk FLOAT, Pp FLOAT, Ppk FLOAT,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo)
 ) WITHOUT ROWID;
 
@@ -75,13 +75,13 @@ CREATE TABLE JobReading (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
-  Reading REAL,
+  Reading FLOAT,
   ReadingDate DATE,
   ReadingTime TEXT, HomogenizationInd TEXT,
   JobStartDate DATE,
   JobStartTime TEXT, RollNo TEXT, ReadingMode TEXT, ComponentNo TEXT,
   BatchNo TEXT COLLATE NOCASE, ShiftCode TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE,
-  Variation REAL,
+  Variation FLOAT,
   SubGroupSize INTEGER,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
 ) WITHOUT ROWID;
@@ -90,7 +90,7 @@ CREATE TABLE OutOfSpecJobReading (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
-  Reading REAL,
+  Reading FLOAT,
   ReadingDate DATE,
   ReadingTime TEXT,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
@@ -139,12 +139,12 @@ CREATE TABLE HistoryJobParameter (
   PartParaType TEXT, OneSidedInd TEXT, CentPercentInspInd TEXT, CheckSpecLmtInd TEXT,
   CLCalculateSpecifyInd TEXT, RepetativeReCalc TEXT, CpkCalcFlag TEXT, ColorStatus TEXT,
   InstrumentAddress TEXT, AckChannelNo TEXT, Formulae TEXT,
-  USLValue REAL, LSLValue REAL, NominalValue REAL, AbsNominalValue REAL, BestSample REAL,
-  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, UCLs REAL, LCLs REAL,
-  UCLInitXbar REAL, LCLInitXbar REAL, UCLRInitValue REAL, LCLRInitValue REAL,
-  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL, LastCp REAL, LastCpk REAL, LastPp REAL, LastPpk REAL,
-  TCp REAL, TCpk REAL, TPp REAL, TPpk REAL, YCp REAL, YCpk REAL, YPp REAL, YPpk REAL,
-  MCp REAL, MCpk REAL, MPp REAL, MPpk REAL,
+  USLValue FLOAT, LSLValue FLOAT, NominalValue FLOAT, AbsNominalValue FLOAT, BestSample FLOAT,
+  UCLXBar FLOAT, LCLXBar FLOAT, UCLr FLOAT, LCLr FLOAT, UCLs FLOAT, LCLs FLOAT,
+  UCLInitXbar FLOAT, LCLInitXbar FLOAT, UCLRInitValue FLOAT, LCLRInitValue FLOAT,
+  Cp FLOAT, Cpk FLOAT, Pp FLOAT, Ppk FLOAT, LastCp FLOAT, LastCpk FLOAT, LastPp FLOAT, LastPpk FLOAT,
+  TCp FLOAT, TCpk FLOAT, TPp FLOAT, TPpk FLOAT, YCp FLOAT, YCpk FLOAT, YPp FLOAT, YPpk FLOAT,
+  MCp FLOAT, MCpk FLOAT, MPp FLOAT, MPpk FLOAT,
   PRIMARY KEY (JobSerialNo, PartParaCode)
 );
 
@@ -155,7 +155,7 @@ CREATE TABLE HistoryWoQapParameter (
   PartParaCode TEXT COLLATE NOCASE NOT NULL, InterfaceCode TEXT COLLATE NOCASE,
   PartParaType TEXT, MeasuringType TEXT, OneSidedInd TEXT, CriticalInd TEXT, Chart TEXT,
   PartParaSeqNo INTEGER, PrecisionInd INTEGER, SampleFrequency INTEGER,
-  SettingValue REAL,
+  SettingValue FLOAT,
   PRIMARY KEY (WorkOrderNo, WorkOrderDate, PartNo, ProcessCode, PartParaCode)
 );
 
@@ -163,14 +163,14 @@ CREATE TABLE HistoryJobSample (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL,
-  XBar REAL, SampleRange REAL, StdDeviation REAL,
+  XBar FLOAT, SampleRange FLOAT, StdDeviation FLOAT,
   HomogenizationInd TEXT, SampleTime TEXT, JobStartTime TEXT, HomogenizedTime TEXT,
   SampleDate DATE, JobStartDate DATE, HomogenizedDate DATE,
   MachineNo TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE, SupervisorCode TEXT COLLATE NOCASE,
   DieCode TEXT COLLATE NOCASE,
   PartParaType TEXT, ReadingMode TEXT, SetFault TEXT, DisposalActionTakenInd TEXT,
   AssignableCause TEXT, ColorStatus TEXT,
-  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL,
+  Cp FLOAT, Cpk FLOAT, Pp FLOAT, Ppk FLOAT,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo)
 ) WITHOUT ROWID;
 
@@ -178,13 +178,13 @@ CREATE TABLE HistoryJobReading (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
-  Reading REAL,
+  Reading FLOAT,
   ReadingDate DATE,
   ReadingTime TEXT, HomogenizationInd TEXT,
   JobStartDate DATE,
   JobStartTime TEXT, RollNo TEXT, ReadingMode TEXT, ComponentNo TEXT,
   BatchNo TEXT COLLATE NOCASE, ShiftCode TEXT COLLATE NOCASE, Operator TEXT COLLATE NOCASE,
-  Variation REAL,
+  Variation FLOAT,
   SubGroupSize INTEGER,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
 ) WITHOUT ROWID;
@@ -193,7 +193,7 @@ CREATE TABLE HistOutOfSpecJobReading (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL,
-  Reading REAL,
+  Reading FLOAT,
   ReadingDate DATE,
   ReadingTime TEXT,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo)
@@ -222,8 +222,8 @@ CREATE TABLE ControlLimitsRevision (
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   FromSample INTEGER NOT NULL, ToSample INTEGER, Month INTEGER, Year INTEGER, SampleNo INTEGER,
   SampleDate DATE,
-  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, XDBar REAL, RBar REAL,
-  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL,
+  UCLXBar FLOAT, LCLXBar FLOAT, UCLr FLOAT, LCLr FLOAT, XDBar FLOAT, RBar FLOAT,
+  Cp FLOAT, Cpk FLOAT, Pp FLOAT, Ppk FLOAT,
   PRIMARY KEY (JobSerialNo, PartParaCode, FromSample)
 );
 
@@ -232,8 +232,8 @@ CREATE TABLE JobParameterDetails (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL,
-  LCLXBar REAL, UCLXBar REAL, LCLR REAL, UCLR REAL, LCLS REAL, UCLS REAL,
-  Cp REAL, Cpk REAL, Pp REAL, Ppk REAL, LastCp REAL, LastCpk REAL, LastPp REAL, LastPpk REAL,
+  LCLXBar FLOAT, UCLXBar FLOAT, LCLR FLOAT, UCLR FLOAT, LCLS FLOAT, UCLS FLOAT,
+  Cp FLOAT, Cpk FLOAT, Pp FLOAT, Ppk FLOAT, LastCp FLOAT, LastCpk FLOAT, LastPp FLOAT, LastPpk FLOAT,
   ColorStatus TEXT,
   PRIMARY KEY (JobSerialNo, PartParaCode, SampleNo)
 );
@@ -250,7 +250,7 @@ CREATE TABLE EventRemarks (
   JobSerialNo INTEGER NOT NULL,
   PartParaCode TEXT COLLATE NOCASE NOT NULL,
   SampleNo INTEGER NOT NULL, ReadingSerialNo INTEGER NOT NULL, SrNo INTEGER,
-  Reading REAL,
+  Reading FLOAT,
   ReadingDate DATE, RemarksDate DATE,
   ReadingTime TEXT, RemarksTime TEXT, MachineEvent TEXT,
   Remarks TEXT COLLATE NOCASE, UserCode TEXT COLLATE NOCASE
@@ -309,13 +309,13 @@ CREATE TABLE XBarSettings (
   ZoneARange TEXT, ZoneBRange TEXT, ZoneCRange TEXT, PointsOutsideLimitMean TEXT,
   PointsOutsideLimitRange TEXT, RaisePpkTrend TEXT, LevelOneMandatory TEXT, LevelTwoMandatory TEXT,
   TrendsRuns INTEGER, TrendsRunsLevel2 INTEGER, Runs INTEGER, RunsLevel2 INTEGER,
-  CpkLimit REAL, PpkLimit REAL,
+  CpkLimit FLOAT, PpkLimit FLOAT,
   PRIMARY KEY (StationNo)
 );
 
 CREATE TABLE Company (
   CompanyName TEXT, GlobalTrendSetting TEXT, NonNormalityType TEXT,
-  ConfidenceLevel REAL
+  ConfidenceLevel FLOAT
 );
 
 CREATE TABLE Trends (
@@ -431,14 +431,14 @@ CREATE TABLE InstrumentInterface (
 
 CREATE TABLE InstCalibrationMaster (
   InstrumentNo TEXT COLLATE NOCASE NOT NULL, CalStepCode TEXT COLLATE NOCASE NOT NULL,
-  LSL REAL, USL REAL,
+  LSL FLOAT, USL FLOAT,
   PRIMARY KEY (InstrumentNo, CalStepCode)
 );
 
 CREATE TABLE InstrumentCalHistoryDetail (
   InstrumentNo TEXT COLLATE NOCASE NOT NULL, CalStepCode TEXT COLLATE NOCASE NOT NULL,
   CalibrationDate DATE NOT NULL,
-  WearValue REAL,
+  WearValue FLOAT,
   PRIMARY KEY (InstrumentNo, CalStepCode, CalibrationDate)
 );
 
@@ -455,43 +455,43 @@ CREATE TABLE ChartIndex (
 CREATE INDEX ChartIndexByChart ON ChartIndex (StationNo, ChartSerialNumber);
 
 CREATE TABLE XBarRHeader (
-  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
-  UCLXBar REAL, LCLXBar REAL, UCLr REAL, LCLr REAL, XDoubleBar REAL, RBar REAL,
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue FLOAT, LSLvalue FLOAT,
+  UCLXBar FLOAT, LCLXBar FLOAT, UCLr FLOAT, LCLr FLOAT, XDoubleBar FLOAT, RBar FLOAT,
   UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
   MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
-  UOMDescription TEXT, Cp REAL, Cpk REAL, A2 REAL, D3 REAL, D4 REAL, HomogenizeInd TEXT,
-  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL, SD REAL,
+  UOMDescription TEXT, Cp FLOAT, Cpk FLOAT, A2 FLOAT, D3 FLOAT, D4 FLOAT, HomogenizeInd TEXT,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp FLOAT, Ppk FLOAT, SD FLOAT,
   StationNo TEXT COLLATE NOCASE NOT NULL, RecalcLimitAfterSamples INTEGER, RepetativeReCalc TEXT
 );
 CREATE INDEX XBarRHeaderByChart ON XBarRHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE XBarRDetail (
-  ChartSerialNumber INTEGER NOT NULL, SampleNo INTEGER, XBar REAL, SampleRange REAL,
-  SampleDateTime DATETIME, HomogenizationInd TEXT, AssignableCause TEXT,
+  ChartSerialNumber INTEGER NOT NULL, SampleNo INTEGER, XBar FLOAT, SampleRange FLOAT,
+  SampleDateTime TIMESTAMP, HomogenizationInd TEXT, AssignableCause TEXT,
   StationNo TEXT COLLATE NOCASE NOT NULL, HomogenizedDate DATE, HomogenizedTime TEXT
 );
 CREATE INDEX XBarRDetailByChart ON XBarRDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE XBarSHeader (
-  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
-  UCLXBar REAL, LCLXBar REAL, UCLs REAL, LCLs REAL, XDoubleBar REAL, SBar REAL,
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue FLOAT, LSLvalue FLOAT,
+  UCLXBar FLOAT, LCLXBar FLOAT, UCLs FLOAT, LCLs FLOAT, XDoubleBar FLOAT, SBar FLOAT,
   UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
   MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
-  UOMDescription TEXT, Cp REAL, Cpk REAL, ProcessCode TEXT COLLATE NOCASE,
-  PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL, SD REAL,
+  UOMDescription TEXT, Cp FLOAT, Cpk FLOAT, ProcessCode TEXT COLLATE NOCASE,
+  PartParaCode TEXT COLLATE NOCASE, Pp FLOAT, Ppk FLOAT, SD FLOAT,
   StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX XBarSHeaderByChart ON XBarSHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE XBarSDetail (
-  SampleNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XBar REAL, SampleRange REAL,
-  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+  SampleNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XBar FLOAT, SampleRange FLOAT,
+  SampleDateTime TIMESTAMP, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX XBarSDetailByChart ON XBarSDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE XMRHEADER (
-  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
-  UCLXBar REAL, LCLXBar REAL, UCLmr REAL, LCLmr REAL, xbaR REAL, MRBar REAL,
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue FLOAT, LSLvalue FLOAT,
+  UCLXBar FLOAT, LCLXBar FLOAT, UCLmr FLOAT, LCLmr FLOAT, xbaR FLOAT, MRBar FLOAT,
   UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
   MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
   UOMDescription TEXT, ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
@@ -500,56 +500,56 @@ CREATE TABLE XMRHEADER (
 CREATE INDEX XMRHEADERByChart ON XMRHEADER (StationNo, ChartSerialNumber);
 
 CREATE TABLE XMRDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Xvalue REAL, MRValue REAL,
-  ReadingDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Xvalue FLOAT, MRValue FLOAT,
+  ReadingDateTime TIMESTAMP, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX XMRDetailByChart ON XMRDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE MedianHeader (
-  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL,
-  UCLMedian REAL, LCLMedian REAL, UCLr REAL, LCLr REAL, XMedianBar REAL, RBar REAL,
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue FLOAT, LSLvalue FLOAT,
+  UCLMedian FLOAT, LCLMedian FLOAT, UCLr FLOAT, LCLr FLOAT, XMedianBar FLOAT, RBar FLOAT,
   UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
   MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
-  UOMDescription TEXT, Cp REAL, Cpk REAL, A2 REAL, D3 REAL, D4 REAL,
-  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL, SD REAL,
+  UOMDescription TEXT, Cp FLOAT, Cpk FLOAT, A2 FLOAT, D3 FLOAT, D4 FLOAT,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp FLOAT, Ppk FLOAT, SD FLOAT,
   StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX MedianHeaderByChart ON MedianHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE MedianDetail (
-  SampleNo INTEGER, ChartSerialNumber INTEGER NOT NULL, MedianValue REAL, SampleRange REAL,
-  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+  SampleNo INTEGER, ChartSerialNumber INTEGER NOT NULL, MedianValue FLOAT, SampleRange FLOAT,
+  SampleDateTime TIMESTAMP, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX MedianDetailByChart ON MedianDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE XHeader (
-  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL, xbaR REAL,
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue FLOAT, LSLvalue FLOAT, xbaR FLOAT,
   UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
   MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
   UOMDescription TEXT, ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE,
-  StationNo TEXT COLLATE NOCASE NOT NULL, LCLXBar REAL, UCLXBar REAL
+  StationNo TEXT COLLATE NOCASE NOT NULL, LCLXBar FLOAT, UCLXBar FLOAT
 );
 CREATE INDEX XHeaderByChart ON XHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE XDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XValue REAL, SampleDateTime DATETIME,
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, XValue FLOAT, SampleDateTime TIMESTAMP,
   StationNo TEXT COLLATE NOCASE NOT NULL, BatchNo TEXT COLLATE NOCASE, RollNo TEXT COLLATE NOCASE,
-  SampleNo INTEGER, OutSpecLabel TEXT, BelowOutSpecLabel TEXT, CpkValue REAL, PpValue REAL,
-  PpkValue REAL
+  SampleNo INTEGER, OutSpecLabel TEXT, BelowOutSpecLabel TEXT, CpkValue FLOAT, PpValue FLOAT,
+  PpkValue FLOAT
 );
 CREATE INDEX XDetailByChart ON XDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE PCTHeader (
-  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue REAL, LSLvalue REAL, xbaR REAL,
+  ChartSerialNumber INTEGER NOT NULL, SampleSize INTEGER, USLValue FLOAT, LSLvalue FLOAT, xbaR FLOAT,
   UserCode TEXT COLLATE NOCASE, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
   MachineNo TEXT COLLATE NOCASE, processdescription TEXT, PartParaDescription TEXT,
   UOMDescription TEXT, OneSideInd TEXT, ProcessCode TEXT COLLATE NOCASE,
-  PartParaCode TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL, BestSample REAL
+  PartParaCode TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL, BestSample FLOAT
 );
 CREATE INDEX PCTHeaderByChart ON PCTHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE PCTDetail (
-  ChartSerialNumber INTEGER NOT NULL, ReadingNo INTEGER, XValue REAL, ReadingDateTime DATETIME,
+  ChartSerialNumber INTEGER NOT NULL, ReadingNo INTEGER, XValue FLOAT, ReadingDateTime TIMESTAMP,
   StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX PCTDetailByChart ON PCTDetail (StationNo, ChartSerialNumber);
@@ -563,8 +563,8 @@ CREATE TABLE PHeader (
 CREATE INDEX PHeaderByChart ON PHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE PDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, SubGroupSize INTEGER, Reading REAL,
-  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, SubGroupSize INTEGER, Reading FLOAT,
+  SampleDateTime TIMESTAMP, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX PDetailByChart ON PDetail (StationNo, ChartSerialNumber);
 
@@ -577,8 +577,8 @@ CREATE TABLE UHeader (
 CREATE INDEX UHeaderByChart ON UHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE UDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, SubGroupSize INTEGER, Reading REAL,
-  SampleDateTime DATETIME, StationNo TEXT COLLATE NOCASE NOT NULL
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, SubGroupSize INTEGER, Reading FLOAT,
+  SampleDateTime TIMESTAMP, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX UDetailByChart ON UDetail (StationNo, ChartSerialNumber);
 
@@ -591,7 +591,7 @@ CREATE TABLE NPHeader (
 CREATE INDEX NPHeaderByChart ON NPHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE NPDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Reading REAL, SampleDateTime DATETIME,
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Reading FLOAT, SampleDateTime TIMESTAMP,
   StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX NPDetailByChart ON NPDetail (StationNo, ChartSerialNumber);
@@ -605,22 +605,22 @@ CREATE TABLE CHeader (
 CREATE INDEX CHeaderByChart ON CHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE CDetail (
-  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Reading REAL, SampleDateTime DATETIME,
+  ReadingNo INTEGER, ChartSerialNumber INTEGER NOT NULL, Reading FLOAT, SampleDateTime TIMESTAMP,
   StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX CDetailByChart ON CDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE HistHeader (
   ChartSerialNumber INTEGER NOT NULL, PartNo TEXT COLLATE NOCASE, WorkOrderNo TEXT COLLATE NOCASE,
-  processdescription TEXT, PartParaDescription TEXT, Cp REAL, Cpk REAL, UOMDescription TEXT,
-  USLValue REAL, LSLvalue REAL, StdDeviation REAL, NominalValue REAL, FromDate DATE, ToDate DATE,
-  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp REAL, Ppk REAL,
+  processdescription TEXT, PartParaDescription TEXT, Cp FLOAT, Cpk FLOAT, UOMDescription TEXT,
+  USLValue FLOAT, LSLvalue FLOAT, StdDeviation FLOAT, NominalValue FLOAT, FromDate DATE, ToDate DATE,
+  ProcessCode TEXT COLLATE NOCASE, PartParaCode TEXT COLLATE NOCASE, Pp FLOAT, Ppk FLOAT,
   OneSideInd TEXT, MachineNo TEXT COLLATE NOCASE, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX HistHeaderByChart ON HistHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE HistDetail (
-  ChartSerialNumber INTEGER NOT NULL, Reading REAL, StationNo TEXT COLLATE NOCASE NOT NULL
+  ChartSerialNumber INTEGER NOT NULL, Reading FLOAT, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX HistDetailByChart ON HistDetail (StationNo, ChartSerialNumber);
 
@@ -634,21 +634,21 @@ CREATE INDEX ParetoHeaderByChart ON ParetoHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE ParetoDetail (
   ChartSerialNumber INTEGER NOT NULL, StationNo TEXT COLLATE NOCASE NOT NULL,
-  RootCauseCode TEXT COLLATE NOCASE, RootCause TEXT, NoofNonconformities INTEGER, TotalPercent REAL,
-  CumulativePercent REAL
+  RootCauseCode TEXT COLLATE NOCASE, RootCause TEXT, NoofNonconformities INTEGER, TotalPercent FLOAT,
+  CumulativePercent FLOAT
 );
 CREATE INDEX ParetoDetailByChart ON ParetoDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE WearHeader (
-  ChartSerialNumber INTEGER NOT NULL, LSLValue REAL, USLValue REAL, XBar REAL, YBar REAL,
-  CalibrationFrequency INTEGER, ValueOfA REAL, ValueOfB REAL, SumOfXiYi REAL, SumOfXiSqr REAL,
+  ChartSerialNumber INTEGER NOT NULL, LSLValue FLOAT, USLValue FLOAT, XBar FLOAT, YBar FLOAT,
+  CalibrationFrequency INTEGER, ValueOfA FLOAT, ValueOfB FLOAT, SumOfXiYi FLOAT, SumOfXiSqr FLOAT,
   PredFailureMinDate DATE, PredFailureMaxDate DATE, StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX WearHeaderByChart ON WearHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE WearDetail (
-  ChartSerialNumber INTEGER NOT NULL, WearValueY REAL, CalDateX DATE, TotalDays INTEGER,
-  YEstimate REAL, Xi_XBar REAL, Yi_YBar REAL, Sqr_Xi_XBar REAL, MultXi_XBar_Yi_YBar REAL,
+  ChartSerialNumber INTEGER NOT NULL, WearValueY FLOAT, CalDateX DATE, TotalDays INTEGER,
+  YEstimate FLOAT, Xi_XBar FLOAT, Yi_YBar FLOAT, Sqr_Xi_XBar FLOAT, MultXi_XBar_Yi_YBar FLOAT,
   StationNo TEXT COLLATE NOCASE NOT NULL
 );
 CREATE INDEX WearDetailByChart ON WearDetail (StationNo, ChartSerialNumber);
@@ -657,20 +657,20 @@ CREATE INDEX WearDetailByChart ON WearDetail (StationNo, ChartSerialNumber);
 
 CREATE TABLE StatsConstants (
   SampleSize INTEGER NOT NULL,
-  A2 REAL, D2 REAL, D3 REAL, D4 REAL, B3 REAL, B4 REAL, E2 REAL, A3 REAL, A2Median REAL,
+  A2 FLOAT, D2 FLOAT, D3 FLOAT, D4 FLOAT, B3 FLOAT, B4 FLOAT, E2 FLOAT, A3 FLOAT, A2Median FLOAT,
   PRIMARY KEY (SampleSize)
 );
 
 -- Z is z cut after its first decimal and X its hundredths, without a sign. So at Z = 0 each X
 -- has two rows, for -z and for z.
 CREATE TABLE ZValue (
-  Z REAL NOT NULL, X REAL NOT NULL, StdNormalProb REAL
+  Z FLOAT NOT NULL, X FLOAT NOT NULL, StdNormalProb FLOAT
 );
 CREATE INDEX ZValueByKey ON ZValue (Z, X);
 
 CREATE TABLE ChiSquare (
   DegreeOfFreedom INTEGER NOT NULL,
-  ConfidenceLevel REAL NOT NULL, ChiSquareVal REAL,
+  ConfidenceLevel FLOAT NOT NULL, ChiSquareVal FLOAT,
   PRIMARY KEY (DegreeOfFreedom, ConfidenceLevel)
 );
 

@@ -60,7 +60,8 @@ struct ChartLayout {
   int DisplayCtrl = 0;
   bool DisplayCtrlLimit = false;
   bool XChart = false;
-  bool DisplayDPM = false;  // Show the defects per million.
+  QString AggregationPeriod;  // Of an aggregated X chart: "Daily", "Weekly" or "Monthly".
+  bool DisplayDPM = false;    // Show the defects per million.
 };
 
 // The colours of the four zone bands.
@@ -90,10 +91,12 @@ struct ChartLimits {
   double AbsNominalVal = 0;
   QString OneSideInd;  // "B" both sides, "L" lower only, "U" upper only.
   QString OneSideIndForChart;
+  QString PercentInsp;  // "Y" for 100-percent inspection.
   double StdDev = 0;
   double Mean = 0;
   int SampleSize = 0;
   int PrecisionChart = 0;
+  int Precision = 0;  // Decimals of limits and indices.
   int NoOfReadings = 0;
   int ReadingCountControl = 0;
 };
@@ -149,7 +152,9 @@ struct ChartModes {
   bool ReadingMode = false;
   bool DravikFlag = false;
   int PreCntrlChartApprvCnt = 0;
-  // Set before each drawing: after a homogenisation the limit trends are raised afresh.
+  // Set before each drawing. After a homogenisation VisualHomo works the figures out again and
+  // writes the indices back; RecalculateHomo does so too and raises the limit trends afresh.
+  bool VisualHomo = false;
   bool RecalculateHomo = false;
   bool HomogenizationDone = false;  // A sample was homogenised since the last drawing.
 };
@@ -209,6 +214,19 @@ struct CapabilityRow {
   std::optional<double> Cpk;
   std::optional<double> Pp;
   std::optional<double> Ppk;
+};
+
+// The figures of one parameter of the offline chart form.
+struct OfflineStatsRecord {
+  QString PartParaCode;
+  double LCL = 0;  // Of the upper chart's scale.
+  double UCL = 0;
+  double SigmaRBarByD2 = 0;
+  double AbsNominalVal = 0;
+  double StdDevValue = 0;
+  QString PercentInsp;
+  double XDoubleBar = 0;
+  bool operator==(const OfflineStatsRecord&) const = default;
 };
 
 // Values that the control hands over and nothing reads back.

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QDate>
+#include <QPointF>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -139,20 +141,43 @@ class clsGeneralWeb {
                                             const QString& part_para_code);
   void FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_number, const QString& chart_code,
                                                const QString& part_para_code);
+  // The chart form's charts, each a full page drawn from the station's tables for the serial number
+  // and parameter of a row of its chart index; a chart that the tables lack is fetched first. The
+  // individuals chart also draws the capability trends and the X-bar/R chart the combined page, by
+  // CurrentChart.
+  void XCHT(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XMRCT(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void MedianChart(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void PreControl(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XbarR(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  void XbarS(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
+  // The fetch of a chart whose tables are in place: loads the parameter and works out the
+  // statistics of `chart_code`, and writes nothing.
+  void FetchStatisticsForParameter(int chart_serial_number, const QString& chart_code,
+                                   const QString& part_para_code, bool history);
+  // The histogram page, with the statistics that its panels show.
+  void Hist(int chart_serial_number, const QString& part_para_code, ChartCanvas& canvas);
   // Takes the indices recorded for the last fetch's parameter back into its statistics.
   void SetParaDetails();
   // Homogenises the sample last clicked on the X-bar/R chart of the parameter in hand, with the
   // cause that the user gives, then empties the station's chart tables. Asks first and changes
-  // nothing on a No, a missing cause, a sample off the chart or an archived job.
+  // nothing on a No, a missing cause, a sample off the chart or an archived job. VisualHomo and
+  // RecalculateHomo decide what follows the marks; the figures worked out are kept by the engine.
   void HomogizationClick();
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
-  // date and time below: limits, centre line and indices from the samples that count, and for the
-  // chart form the indices and the colour written back in one transaction. Shows the error box and
-  // computes nothing when no job parameter matches.
+  // date and time below: limits, centre line and indices from the samples that count, kept in the
+  // engine's limits and results, and for the chart form the indices and the colour written back in
+  // one transaction (not for a pre-control chart with samples). Shows the error box and computes
+  // nothing when no job parameter matches.
   void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
   void SetSettingJobStartTime(const QString& time);
   void SetSettingForm(const QString& form) { setting_form_ = form; }
   void UpdateJob();
+  // The figures of the parameter in hand over the element before the last of OfflineStatsTable,
+  // when `listed` or when an element but the last names the parameter; the flag "Y" first grows the
+  // table on every pass but the first. Shows the error box for a table that was never sized or has
+  // no element before the last.
+  void OfflineDeleteUpdateArray(const QString& flag, bool listed);
   // Empties the station's index and chart tables. The station is this computer, or its network
   // name, unless the chart in hand is "VARCHART", which keeps the station that the caller set.
   void FlushTemporaryTables();
@@ -167,6 +192,10 @@ class clsGeneralWeb {
   void ShowWearHeader(ChartCanvas& canvas);
   void DrawWearTrend(ChartCanvas& canvas);
   void ShowWearDetail(ChartCanvas& canvas);
+  // The statistics of the last histogram drawn from the station's tables: under it, and beside
+  // the X-bar/R chart of the combined view.
+  void ShowDetailHistWeb(ChartCanvas& canvas);
+  void ShowCombDetail(ChartCanvas& canvas);
   // Prepare the station's charts of the job in hand: empty its tables and index each chart that
   // a parameter's options select and its data can fill. The live one checks the user's rights,
   // reads the normality settings and takes the source from the calling form; the history one
@@ -183,6 +212,30 @@ class clsGeneralWeb {
   // actions of the thread's chart data source and report window. Keeps their number.
   void ShowTrendSummary(QString& target);
   int RaisedTrendCount() const;
+  // A click at `at` twips on the number of trends that ShowHeaderWeb printed on an X-bar/R chart
+  // or the combined view: fills `summary` through ShowTrendSummary and gives the top left corner,
+  // in twips, of the summary's label, `label_width` wide, beside the click on a canvas
+  // `canvas_width` wide. None elsewhere, leaving `summary` as it was.
+  std::optional<QPointF> ShowTrendSummaryAt(QPointF at, const QString& chart_code,
+                                            double label_width, double canvas_width,
+                                            QString& summary);
+
+  // The reading dates and times of the points plotted in chart slot 0..5, as the points' labels
+  // give them, with an empty spare at the end. Empty, after the error box, for a slot outside
+  // 0..5 or never drawn.
+  std::vector<QString> ReadingDateMM(int index) const;
+  std::vector<QString> ReadingTimeMM(int index) const;
+  QString GetCentPercentInspection() const;
+  int PrecisionInd() const;
+
+  // The header band of a page drawn from the station's chart tables, over what the canvas shows.
+  // On screen, the X-bar/R chart and the combined view also print the number of trends raised,
+  // whose summary fills `trend_summary`.
+  void ShowHeaderWeb(ChartCanvas& canvas, QString& trend_summary);
+  // The figures of an X-bar/R, X-bar/S, median or X/moving-range chart in a panel under it: the
+  // limits of both charts, centre values, sigma and the number of readings. Then works out the
+  // centre values anew from the chart data source, for whoever reads them next.
+  void ShowDetailWeb(ChartCanvas& canvas);
 
   // Whether the sample has corrective-action rows of the group "Avg" or "Range"; of the limit
   // trends alone when `limit_trends_only` is set for "Avg".

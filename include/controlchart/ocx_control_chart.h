@@ -97,6 +97,13 @@ class OcxControlChart : public QWidget {
   void PrintWearTrend(const QString& instrument, const QString& description, QPrinter& printer);
   QImage WearTrendImage(const QString& instrument, const QString& description, QSize size);
 
+  // A page of the chart form for the job and parameter on show, drawn from this station's chart
+  // tables, which are emptied first: "XBARR", "XBARS", "XCHT", "CP", "CPK", "PP", "PPK", "XMRCT",
+  // "MEDN", "PRECT" or "HIST". False for any other code.
+  static bool HasChartPage(const QString& chart_code);
+  void PrintChartPage(const QString& chart_code, QPrinter& printer);
+  QImage ChartPageImage(const QString& chart_code, QSize size);
+
   class Private;
 
  private:

@@ -177,6 +177,9 @@ void SetChartObjectProperties(clsGeneralWeb& web, const ChartHandOver& chart, in
   engine.modes.HistoryGlobalJobs = chart.settings.HistoryJob;
   engine.layout.GraphFillStyle = GraphFillStyleSetting();
   SetSlot(engine, chart, canvas_index, zoom);
+  // A sample homogenised from the chart is recalculated on the X-bar/R chart alone.
+  const bool xbar_r = chart.context.CurrentChart == ChartCode::kXBarR;
+  engine.modes.VisualHomo = engine.modes.RecalculateHomo = xbar_r;
   switch (chart.context.CurrentChart) {
     case ChartCode::kIndividuals: return SetIndividuals(web, chart);
     case ChartCode::kPreControl: return SetPreControl(web, chart);

@@ -1,8 +1,11 @@
 #include "controlchart/cls_general_web.h"
 #include "details/machine_event_status.h"
+#include "details/point_times.h"
 #include "details/sample_trends.h"
 #include "details/trend_summary.h"
+#include "details/trend_summary_area.h"
 #include "engine/chart_engine_state.h"
+#include "platform/error.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
 
@@ -20,6 +23,40 @@ void clsGeneralWeb::ShowTrendSummary(QString& target) {
 }
 
 int clsGeneralWeb::RaisedTrendCount() const { return state_->RaisedTrendCount; }
+
+std::optional<QPointF> clsGeneralWeb::ShowTrendSummaryAt(QPointF at, const QString& chart_code,
+                                                         double label_width, double canvas_width,
+                                                         QString& summary) {
+  const std::optional<QPointF> place =
+      TrendSummaryLabelPlace(*state_, chart_code, at, label_width, canvas_width);
+  if (place) ShowTrendSummary(summary);
+  return place;
+}
+
+namespace {
+
+PointTimes PlottedPointTimes(const ChartEngineState& state, int index) {
+  return Reporting("", [&] {
+    const HoverSlot* slot = state.upper_hover.Slot(index);
+    if (slot == nullptr) throw Error(ErrorNumber::kOutOfRange);
+    return PointTimesOf(*slot, state.layout.CurrentChart,
+                        {.fixed_columns = Globals().CustomerLogFolder,
+                         .time_line_ends = Globals().QuenbyCommonFile || Globals().ComponentNoo});
+  });
+}
+
+}  // namespace
+
+std::vector<QString> clsGeneralWeb::ReadingDateMM(int index) const {
+  return PlottedPointTimes(*state_, index).dates;
+}
+
+std::vector<QString> clsGeneralWeb::ReadingTimeMM(int index) const {
+  return PlottedPointTimes(*state_, index).times;
+}
+
+QString clsGeneralWeb::GetCentPercentInspection() const { return state_->limits.PercentInsp; }
+int clsGeneralWeb::PrecisionInd() const { return state_->limits.Precision; }
 
 bool clsGeneralWeb::ChkToDispCorrActMenu(int job_serial_no, const QString& part_para_code,
                                          int sample_no, const QString& group,

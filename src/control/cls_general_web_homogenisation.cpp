@@ -1,7 +1,9 @@
+#include "control/engine_figures.h"
 #include "control/job_recalculation.h"
 #include "control/sample_homogenisation.h"
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "engine/offline_stats_table.h"
 #include "model/job_load.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
@@ -18,10 +20,14 @@ void clsGeneralWeb::HomogizationClick() {
     jobs = Reporting(
         "", [&] { return LoadJobData(state.job.JobSerialNo, state.job.PartParaCode, false).Jobs; });
   }
-  const HomogenisationResult result = HomogeniseSample(
-      jobs, state.clicked.SampleNoMouseDn, ChartCode::kXBarR, history, state.modes.RecalculateHomo);
+  const HomogenisationSteps steps{
+      .recalculate = state.modes.VisualHomo || state.modes.RecalculateHomo,
+      .rebuild_trends = state.modes.RecalculateHomo};
+  const HomogenisationResult result =
+      HomogeniseSample(jobs, state.clicked.SampleNoMouseDn, ChartCode::kXBarR, history, steps);
   if (result.outcome != Homogenisation::kDone) return;
   state.modes.HomogenizationDone = true;
+  if (result.work) TakeOverFigures(*result.work, state);
   FlushTemporaryTables();
 }
 
@@ -51,8 +57,19 @@ void clsGeneralWeb::UpdateJob() {
         found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
     if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
     ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-    const ParameterInWork work = spc::UpdateJob(jobs.front(), record, chart, false, true);
-    if (chart_form) InTransaction([&] { UpdateJobParameter(work, record, chart, 0, true); });
+    const ParameterInWork work =
+        spc::UpdateJob(jobs.front(), record, chart, false, LimitsCaller::kJobUpdate);
+    TakeOverFigures(work, *state_);
+    // Without samples that count the starting limits are written whatever the chart.
+    const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+    if (!chart_form || (pre_control && work.SampleCount > 0)) return;
+    InTransaction([&] { UpdateJobParameter(work, record, chart, 0, WriteBack::kEngine); });
+  });
+}
+
+void clsGeneralWeb::OfflineDeleteUpdateArray(const QString& flag, bool listed) {
+  Reporting("", [&] {
+    spc::OfflineDeleteUpdateArray(state_->OfflineStatsTable, OfflineStatsOf(*state_), flag, listed);
   });
 }
 

@@ -9,8 +9,8 @@ namespace spc {
 namespace {
 
 void Fetch(ChartEngineState& state, std::unique_ptr<ChartFetch>& last_fetch,
-           const FetchRequest& request) {
-  std::optional<ChartFetch> fetch = FetchChartData(request, state.capability_rows);
+           const FetchRequest& request, TableWriter (*writer_of)(QStringView) = TableWriterOf) {
+  std::optional<ChartFetch> fetch = FetchChartData(request, state.capability_rows, writer_of);
   state.chart_tables.ChartDataFound = !fetch || fetch->ChartDataFound;
   // The revision look-ups of the X-bar/R tables leave their samples and limits in the engine.
   if (fetch && fetch->revisions) state.revisions = fetch->revisions->window;
@@ -41,6 +41,15 @@ void clsGeneralWeb::FetchDataForChartForParameterCpCpkPpPpk(int chart_serial_num
   Fetch(*state_, last_fetch_,
         ChartFetchRequest(*state_, FetchKind::kWeekly, chart_serial_number, chart_code,
                           part_para_code));
+}
+
+void clsGeneralWeb::FetchStatisticsForParameter(int chart_serial_number, const QString& chart_code,
+                                                const QString& part_para_code, bool history) {
+  constexpr auto kNoWriter = [](QStringView) -> TableWriter { return [](ChartFetch&) {}; };
+  Fetch(*state_, last_fetch_,
+        ChartFetchRequest(*state_, history ? FetchKind::kHistory : FetchKind::kLive,
+                          chart_serial_number, chart_code, part_para_code),
+        kNoWriter);
 }
 
 void clsGeneralWeb::SetParaDetails() {

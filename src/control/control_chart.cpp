@@ -13,15 +13,15 @@ namespace {
 constexpr int kChartCanvas = 4;
 constexpr int kHistogramCanvas = 5;
 
-// The chart output of the P chart. The combined panel has no printout yet, and the wear page has
-// an output of its own.
+// The chart output of the P chart and the combined view's statistics panel. The wear page has an
+// output of its own.
 class PChartOutput : public ChartOutputTargets {
  public:
   explicit PChartOutput(clsGeneralWeb& engine) : engine_(engine) {}
 
   void HideReadingToolTip() override {}
   bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
-  void ShowCombDetail(ChartCanvas&) override {}
+  void ShowCombDetail(ChartCanvas& surface) override { engine_.ShowCombDetail(surface); }
   void PrintWearTrend() override { engine_.State().layout.Chkprint = false; }
   void RestoreMousePointer() override {
     if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();

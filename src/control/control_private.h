@@ -73,6 +73,8 @@ class OcxControlChart::Private {
   // On the printer when `printing`.
   void WearPage(const QString& instrument, const QString& description, ChartCanvas& canvas,
                 bool printing);
+  // A page of the chart form; on the printer when `printing`.
+  void ChartPage(const QString& chart_code, ChartCanvas& canvas, bool printing);
   void Redraw();
 
   OcxControlChart& control;

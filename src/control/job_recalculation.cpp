@@ -110,7 +110,7 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
 }
 
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
-                          bool history, bool first_samples) {
+                          bool history, std::optional<LimitsCaller> first_samples) {
   ParameterInWork work = WorkOn(job, parameter, history);
   const SampleNumbers numbers = CountSamples(work.Key);
   work.SampleCount = numbers.counted;
@@ -127,7 +127,7 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
   const std::vector<double> readings = ReadSpanReadings(work.Key, kEverySample);
   work.StdDeviation = StandardDeviation(readings);
   if (first_samples) {
-    ControlLimitsFromFirstSamples(work);
+    ControlLimitsFromFirstSamples(work, *first_samples);
   } else {
     const int every = work.RecalcLimitAfterSamples;
     if (work.RepetativeReCalc == u"Y" && every > 0 && work.SampleSize > 0) {
@@ -145,11 +145,18 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
 }
 
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample, bool colour_of_parameter) {
+                        int deleted_sample, WriteBack by) {
   UpdateJobArrayDetails(work, record);
   const ParameterKey live = work.Key.Live();
   int last_sample = 0;
-  if (chart != ChartCode::kPct) {
+  const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+  if (by == WriteBack::kEngine && pre_control) {
+    // No window of last samples: the current indices stand for it, not another parameter's.
+    record.LastCp = work.Cp;
+    record.LastCpk = work.Cpk;
+    record.LastPp = work.Pp;
+    record.LastPpk = work.Ppk;
+  } else if (chart != ChartCode::kPct) {
     ParameterInWork live_work = work;
     live_work.Key = live;
     last_sample = UpdateLastSampleIndices(live_work, record, work.Precision);
@@ -161,7 +168,7 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
                      {"Pp", work.Pp},           {"Ppk", work.Ppk},
                      {"LastCp", record.LastCp}, {"LastCpk", record.LastCpk},
                      {"LastPp", record.LastPp}, {"LastPpk", record.LastPpk}};
-  if (colour_of_parameter) indices.push_back({"ColorStatus", colour});
+  if (by == WriteBack::kEngine) indices.push_back({"ColorStatus", colour});
   Execute(Update(live.Table(JobTable::kParameter), indices, live.Condition()));
   InsertAuditLog("JobParameter", Change::kUpdate, live);
   if (!CheckSampleControlRevision(live, last_sample, record.MonthCtrlLimits)) return;
@@ -174,7 +181,8 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   }
   if (Execute(Update(live.Table(JobTable::kSample), sample,
                      live.Condition() + Sql(" and SampleNo = {}", last_sample))) > 0) {
-    InsertAuditLog("JobSample", Change::kUpdate, live, {QString::number(last_sample)});
+    InsertAuditLog("JobSample", by == WriteBack::kEngine ? Change::kDelete : Change::kUpdate, live,
+                   {QString::number(last_sample)});
   }
 }
 

@@ -2,6 +2,9 @@
 // gone: counts, limits, centre line, spread and indices, and the indices written back.
 #pragma once
 
+#include <optional>
+
+#include "entry/recalculation.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
 #include "shared/chart_code.h"
@@ -22,16 +25,18 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 // From `parameter` as it was loaded again after the change. The limits start over while no sample
 // that counts is complete; the pre-control chart keeps its indices. With `first_samples` the limits
 // are fixed on the first samples that count (see ControlLimitsFromFirstSamples), as after
-// homogenising; otherwise as after a deletion.
+// homogenising or in the engine's job update; otherwise as after a deletion.
 ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
-                          bool history, bool first_samples = false);
+                          bool history, std::optional<LimitsCaller> first_samples = std::nullopt);
+
+// Who writes a recalculation back: the engine keeps the colour on the job parameter as well, and
+// its audit row of the sample's update carries the flag "D".
+enum class WriteBack { kControl, kEngine };
 
 // The working values into the record, with the indices over its last samples, then the indices to
 // the live job parameter and, unless its revision is closed, the last sample's colour (and its
 // indices over the last samples when the deletion lay at or before it).
-// With `colour_of_parameter` the job parameter keeps the colour as well, as the engine's own
-// update stores it.
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample, bool colour_of_parameter = false);
+                        int deleted_sample, WriteBack by = WriteBack::kControl);
 
 }  // namespace spc

@@ -4,7 +4,9 @@
 
 #include "platform/error.h"
 #include "platform/rounding.h"
+#include "statistics/distribution_shape.h"
 #include "statistics/standard_deviation.h"
+#include "statistics/standardised.h"
 
 namespace spc {
 namespace {
@@ -16,12 +18,6 @@ bool Passes(const StoredReading& reading, ReadingFilter filter) {
     case ReadingFilter::kBoth: return reading.Kept && reading.InKeptSample;
   }
   return false;
-}
-
-double SumOfDeviations(std::span<const double> readings, const Standardisation& by, int power) {
-  double sum = 0;
-  for (const double reading : readings) sum += CalDeviation(reading, by, power);
-  return sum;
 }
 
 }  // namespace
@@ -66,12 +62,7 @@ std::optional<int> RecalcBlockCountOf(int reading_count, int sample_size, int re
       std::floor(static_cast<double>(reading_count) / sample_size / recalc_after));
 }
 
-double CalculateMean(std::span<const double> readings) {
-  if (readings.empty()) return 0;
-  double sum = 0;
-  for (const double reading : readings) sum += reading;
-  return sum / static_cast<double>(readings.size());
-}
+double CalculateMean(std::span<const double> readings) { return MeanOf(readings); }
 
 double CalDeviation(double reading, const Standardisation& by, int power) {
   if (by.std_dev == 0) return 0;
@@ -80,23 +71,14 @@ double CalDeviation(double reading, const Standardisation& by, int power) {
 
 double CalculateSkewness(std::span<const double> readings, const Standardisation& by,
                          int decimals) {
-  const double n = static_cast<double>(readings.size());
-  const double denominator = (n - 1) * (n - 2);
-  if (readings.empty() || denominator == 0) return 0;
-  return RoundTo(n * SumOfDeviations(readings, by, 3) / denominator, decimals);
+  return SampleSkewness(readings, by.mean, by.std_dev, decimals);
 }
 
 double CalculateKurtosis(std::span<const double> readings, const Standardisation& by,
                          int decimals) {
   // Without a spread the formula would leave a figure that depends on the count alone.
   if (by.std_dev == 0) return 0;
-  const double n = static_cast<double>(readings.size());
-  const double first_denominator = (n - 1) * (n - 2) * (n - 3);
-  const double second_denominator = (n - 2) * (n - 3);
-  if (readings.empty() || first_denominator == 0) return 0;
-  const double first = (n + 1) * n * SumOfDeviations(readings, by, 4) / first_denominator;
-  const double second = 3 * (n - 1) * (n - 1) / second_denominator;
-  return RoundTo(first - second, decimals);
+  return SampleExcessKurtosis(readings, by.mean, by.std_dev, decimals);
 }
 
 }  // namespace spc

@@ -48,8 +48,14 @@ void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
   InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
 }
 
+void Recalculate(const JobRecord& job, ParameterRecord& record, ChartCode chart,
+                 HomogenisationResult& result) {
+  result.work = UpdateJob(job, record, chart, false, LimitsCaller::kHomogenisation);
+  UpdateJobParameter(*result.work, record, chart, 0, WriteBack::kEngine);
+}
+
 HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
-                                bool history, bool rebuild_trends) {
+                                bool history, HomogenisationSteps steps) {
   if (history) {
     ShowMessage({.text = "A sample of an archived job cannot be homogenized."});
     return {.outcome = Homogenisation::kRefused};
@@ -74,11 +80,10 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
   ParameterRecord fresh = InTransaction([&] {
     ClearActions(job, key, sample_no, actions);
     Mark(key, sample_no, *cause);
-    InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample_no)});
     ParameterRecord record = LoadParameterAgain(job, key.code);
-    result.work = UpdateJob(job, record, chart, false, true);
-    UpdateJobParameter(*result.work, record, chart, 0);
-    if (rebuild_trends) RaiseLimitTrends(key);
+    if (steps.recalculate) Recalculate(job, record, chart, result);
+    InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample_no)});
+    if (steps.rebuild_trends) RaiseLimitTrends(key, sample_no);
     return record;
   });
   fresh.CurrentChart = parameter.CurrentChart;
@@ -90,8 +95,8 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
 }  // namespace
 
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
-                                      bool history, bool rebuild_trends) {
-  return Reporting("", [&] { return Homogenise(jobs, sample_no, chart, history, rebuild_trends); });
+                                      bool history, HomogenisationSteps steps) {
+  return Reporting("", [&] { return Homogenise(jobs, sample_no, chart, history, steps); });
 }
 
 }  // namespace spc

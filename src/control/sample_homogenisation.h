@@ -24,12 +24,16 @@ struct HomogenisationResult {
   std::optional<ParameterInWork> work;
 };
 
+// What follows the marks.
+struct HomogenisationSteps {
+  bool recalculate = true;      // The figures worked out again, and the indices written back.
+  bool rebuild_trends = false;  // The control-limit trends raised afresh against the stored limits.
+};
+
 // Homogenises `sample_no` of the first parameter of the first job, drawn as `chart`. Asks first,
-// then clears the sample's corrective actions and disposals, marks it and its readings, and writes
-// the indices and the colour back, all in one transaction. With `rebuild_trends` the parameter's
-// control-limit trends are raised afresh against its stored limits. On success the loaded record
-// is read again.
+// then clears the sample's corrective actions and disposals, marks it and its readings, and takes
+// the `steps`, all in one transaction. On success the loaded record is read again.
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
-                                      bool history, bool rebuild_trends);
+                                      bool history, HomogenisationSteps steps);
 
 }  // namespace spc

@@ -7,6 +7,7 @@
 #include "controlchart/chart_engine_state.h"
 #include "controlchart/cls_chart.h"
 #include "engine/chart_text.h"
+#include "engine/histogram_summary.h"
 #include "engine/hover_table.h"
 #include "engine/wear_trend.h"
 #include "statistics/chart_constants.h"
@@ -68,6 +69,21 @@ struct StationCharts {
   bool ParetoFlag = false;  // The last chart the index considered was a Pareto chart.
 };
 
+// What a chart of the station tables took from its header row and job parameter, for the page
+// header and the statistics panels.
+struct StationChartHeader {
+  QString UserCode;
+  QString PartName;
+  QString ProcessDescription;
+  QString PartParaDescription;
+  QString UOMDescription;
+  double Cp = 0;
+  double Cpk = 0;
+  double Pp = 0;
+  double Ppk = 0;
+  int Precision = 0;  // Of the chart's numbers: the stored PrecisionInd plus 1.
+};
+
 struct ChartEngineState {
   ChartJob job;
   ChartLayout layout;
@@ -86,7 +102,10 @@ struct ChartEngineState {
   SlidingLimits sliding;
   ChartTableFlags chart_tables;
   StationCharts station_charts;
+  StationChartHeader station_header;
 
+  // A row per parameter of the offline chart form; empty until the form sizes it.
+  std::vector<OfflineStatsRecord> OfflineStatsTable;
   // Two empty rows to begin with; the chart tables add one per parameter.
   std::vector<CapabilityRow> capability_rows = std::vector<CapabilityRow>(2);
 
@@ -106,10 +125,15 @@ struct ChartEngineState {
   double UCLxValue = 0;
   double LCLxValue = 0;
   int RaisedTrendCount = 0;  // Of the last trend summary.
+  // Twips: where a page header printed the number of trends raised. A click there shows the
+  // summary.
+  double TrendSummaryLeft = 0;
+  double TrendSummaryTop = 0;
   SampleTrend sample_trend;
   QString Instrument;  // Whose wear trend is drawn.
   QString InstrumentDesc;
-  WearTrend wear;  // Of the last calibration step fitted.
+  WearTrend wear;                      // Of the last calibration step fitted.
+  HistogramSummary histogram_summary;  // Of the last histogram of the chart tables.
 };
 
 }  // namespace spc

@@ -1,6 +1,8 @@
 #include "entry/recalculation.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
@@ -13,6 +15,7 @@
 #include "shared/query.h"
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
+#include "statistics/sample_window.h"
 
 namespace spc {
 namespace {
@@ -35,46 +38,57 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
   work.LCLxS = limits.xbar_s.lower;
 }
 
-void AveragesOfFirstSamples(ParameterInWork& work, int first, bool with_xbar = false) {
+// The averages of the summed samples and the range and S limits that follow from them. Gives all
+// the limits, the X-bar ones included, or none when no sample was summed. R-bar is rounded before
+// the limits are taken from it unless `exact_r_bar`.
+std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const SampleSums& sums,
+                                              bool exact_r_bar = false) {
   const int p = work.Precision;
-  const SampleSums sums = ReadSums(SumsSqlForFirstSamples(work.Key.Live(), first));
   work.WindowSumXBar = RoundTo(sums.means, p);
   work.SumRangeFromDb = RoundTo(sums.ranges, p);
   work.SBar = RoundTo(sums.deviations, p);
   if (sums.count > 0) {
-    work.RBarOfJob = RoundTo(work.SumRangeFromDb / sums.count, p);
+    const double r_bar = work.SumRangeFromDb / sums.count;
+    work.RBarOfJob = exact_r_bar ? r_bar : RoundTo(r_bar, p);
     work.XDoubleBar = work.WindowSumXBar / sums.count;
     work.SBar = RoundTo(work.SBar / sums.count, p);
   }
   const XBarRSLimits limits =
       Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants), p);
-  if (with_xbar && sums.count > 0) {
-    SetLimits(work, limits);
-    return;
-  }
   work.UCLr = limits.range.upper;
   work.LCLr = limits.range.lower;
   work.UCLs = limits.sigma.upper;
   work.LCLs = limits.sigma.lower;
+  if (sums.count == 0) return std::nullopt;
+  return limits;
 }
 
-// The moving ranges divide by the readings, not by their differences.
-// With `counted_only` homogenised samples and readings are left out.
-void AveragesOfFirstReadings(ParameterInWork& work, int first, bool counted_only = false) {
-  const int p = work.Precision;
-  const Sql counted_sample = counted_only ? Sql(" and js.HomogenizationInd = 'N'") : Sql("");
-  const Sql counted_reading = counted_only ? Sql(" and HomogenizationInd = 'N'") : Sql("");
+SampleSums SumsOfFirstSamples(const ParameterInWork& work, int first) {
+  return ReadSums(SumsSqlForFirstSamples(work.Key.Live(), first));
+}
+
+// The readings of the first samples in order of sample and serial number. With `counted_only`
+// homogenised samples and readings are left out.
+std::vector<double> ReadingsOfFirstSamples(const ParameterInWork& work, int first,
+                                           bool counted_only) {
+  const Sql counted_sample = counted_only ? Sql(" and {}", NotHomogenised("js")) : Sql("");
+  const Sql counted_reading = counted_only ? Sql(" and {}", NotHomogenised()) : Sql("");
   const Sql first_samples = SelectFirst(
       first, Sql("js.SampleNo"),
       Sql("from {} js where {}{} order by js.SampleNo", work.Key.Live().Table(JobTable::kSample),
           work.Key.Condition("js"), counted_sample));
-  const std::vector<double> readings =
-      Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null{} "
-                "order by SampleNo, ReadingSerialNo",
-                work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples,
-                counted_reading),
-            [](const Row& row) { return row[0].Number(); });
-  if (readings.empty()) return;
+  return Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null{} "
+                   "order by SampleNo, ReadingSerialNo",
+                   work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples,
+                   counted_reading),
+               [](const Row& row) { return row[0].Number(); });
+}
+
+// The mean and the mean moving range of the readings; false without readings. The moving ranges
+// divide by the readings, not by their differences.
+bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings) {
+  const int p = work.Precision;
+  if (readings.empty()) return false;
   double sum = readings.front();
   double ranges = 0;
   for (size_t i = 1; i < readings.size(); ++i) {
@@ -85,6 +99,43 @@ void AveragesOfFirstReadings(ParameterInWork& work, int first, bool counted_only
   work.XDoubleBar = RoundTo(RoundTo(sum / count, p), p);
   work.RBarOfJob = RoundTo(RoundTo(ranges / count, p), p);
   work.LCLs = work.UCLs = 0;
+  return true;
+}
+
+void SetMovingRangeLimits(ParameterInWork& work) {
+  const MovingRangeLimits limits =
+      MovingRangeLimitsOf(work.XDoubleBar, work.RBarOfJob, work.Constants);
+  work.UCLXBar = RoundTo(limits.individuals.upper, work.Precision);
+  work.LCLXBar = RoundTo(limits.individuals.lower, work.Precision);
+  work.UCLr = RoundTo(limits.moving_range.upper, work.Precision);
+  work.LCLr = RoundTo(limits.moving_range.lower, work.Precision);
+}
+
+// The samples that fix the limits: the first `first` that count, or the block of them.
+struct LimitSamples {
+  int first = 0;
+  std::optional<SampleWindow> block;
+};
+
+std::vector<double> ReadingsOf(const ParameterInWork& work, const LimitSamples& samples) {
+  if (samples.block) {
+    return ReadSpanReadings(work.Key.Live(), {samples.block->after + 1, samples.block->last});
+  }
+  if (samples.first < 1) return {};
+  return ReadingsOfFirstSamples(work, samples.first, true);
+}
+
+// None when no sample was summed, and then nothing changes.
+std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples& samples,
+                                       bool exact_r_bar) {
+  SampleSums sums;
+  if (samples.block) {
+    sums = ReadSampleSums(work.Key.Live(), *samples.block);
+  } else if (samples.first >= 1) {
+    sums = SumsOfFirstSamples(work, samples.first);
+  }
+  if (sums.count == 0) return std::nullopt;
+  return AveragesOfSamples(work, sums, exact_r_bar);
 }
 
 bool FullInspection(const ParameterInWork& work) {
@@ -119,34 +170,33 @@ void SetStartingLimits(ParameterInWork& work) {
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
 }
 
-void ControlLimitsFromFirstSamples(ParameterInWork& work) {
+void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller) {
   const bool full_inspection = FullInspection(work);
   const int every = work.RecalcLimitAfterSamples;
   if (every < 1) return;
-  const int counted = work.LastCompleteSampleNo - work.HomogenizedCount;
-  if (work.RepetativeReCalc == u"Y") {
-    work.RecalcBlockCount = counted / every;
-    const int first = every * work.RecalcBlockCount;
-    if (first < 1) {
-      SetStartingLimits(work);
-    } else if (full_inspection) {
-      AveragesOfFirstReadings(work, first, true);
-      const MovingRangeLimits limits =
-          MovingRangeLimitsOf(work.XDoubleBar, work.RBarOfJob, work.Constants);
-      work.UCLXBar = RoundTo(limits.individuals.upper, work.Precision);
-      work.LCLXBar = RoundTo(limits.individuals.lower, work.Precision);
-      work.UCLr = RoundTo(limits.moving_range.upper, work.Precision);
-      work.LCLr = RoundTo(limits.moving_range.lower, work.Precision);
-    } else {
-      AveragesOfFirstSamples(work, first, true);
-    }
-    return;
+  const bool repeated = work.RepetativeReCalc == u"Y";
+  const int counted = work.SampleCount;
+  if (!repeated && counted >= every && full_inspection) return;  // Fixed once, they stand.
+  if (repeated) work.RecalcBlockCount = counted / every;
+  const bool job_update = caller == LimitsCaller::kJobUpdate;
+  LimitSamples samples{.first = repeated ? every * work.RecalcBlockCount
+                                         : (counted >= every ? every : 0)};
+  if (repeated && job_update && Globals().CalCtrlLimit) {
+    samples.block = BlockWindow(ReadSampleNos(work.Key.Live()), every);
   }
-  if (counted < every) {
-    SetStartingLimits(work);
-  } else if (!full_inspection) {
-    AveragesOfFirstSamples(work, every, true);
+  bool averaged = false;
+  if (full_inspection) {
+    averaged = AveragesOfReadings(work, ReadingsOf(work, samples));
+    if (averaged && job_update) SetMovingRangeLimits(work);
+  } else {
+    // Once fixed, the X-bar limits stand after a homogenisation; where they follow, R-bar stays
+    // exact.
+    const bool with_xbar = repeated || job_update;
+    const std::optional<XBarRSLimits> limits = AveragesOf(work, samples, with_xbar);
+    averaged = limits.has_value();
+    if (averaged && with_xbar) SetLimits(work, *limits);
   }
+  if (!averaged && counted < every) SetStartingLimits(work);
 }
 
 void DataForControlLimitsCalculation(ParameterInWork& work) {
@@ -155,7 +205,11 @@ void DataForControlLimitsCalculation(ParameterInWork& work) {
   if (every < 1) return;
   const int first = every * work.RecalcBlockCount;
   if (work.RepetativeReCalc == u"Y" && first >= 1) {
-    full_inspection ? AveragesOfFirstReadings(work, first) : AveragesOfFirstSamples(work, first);
+    if (full_inspection) {
+      AveragesOfReadings(work, ReadingsOfFirstSamples(work, first, false));
+    } else {
+      AveragesOfSamples(work, SumsOfFirstSamples(work, first));
+    }
     CalculateControlLimits(work, false);
     return;
   }

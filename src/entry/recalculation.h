@@ -21,13 +21,20 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 // instead. Throws for an inspection indicator other than "Y" and "N".
 void DataForControlLimitsCalculation(ParameterInWork& work);
 
-// The limits fixed on the parameter's first samples, leaving out the homogenised ones: with "Y"
+// Whose recalculation fixes the limits on the first samples.
+enum class LimitsCaller {
+  kHomogenisation,  // Limits fixed once keep their X-bar limits; readings give no limits.
+  kJobUpdate,       // The engine's job update: the limits follow from whatever was averaged.
+};
+
+// The limits fixed on the parameter's first samples that count (SampleCount of them): with "Y"
 // over every complete block of RecalcLimitAfterSamples (RecalcBlockCount is set to their number),
 // otherwise over the first RecalcLimitAfterSamples; the starting limits while too few samples
 // count. A parameter inspected in full works on its readings and moving ranges, and keeps its
-// limits once they are fixed without "Y". Throws for an inspection indicator other than "Y" and
-// "N".
-void ControlLimitsFromFirstSamples(ParameterInWork& work);
+// limits once they are fixed without "Y". For the job update with "Y" and the host's CalCtrlLimit,
+// the last complete block of samples fixes them instead. Throws for an inspection indicator other
+// than "Y" and "N".
+void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller);
 
 // The limits to start from while too few samples count: the specified ones for "S", from the
 // tolerance for "C" (all of it with "S", 75 % with "C"); nothing for any other indicator.

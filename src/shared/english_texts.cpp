@@ -7,12 +7,15 @@ namespace spc {
 QString EnglishText(int number) {
   static const std::map<int, const char*> kTexts = {
       {1075, "Location"},
+      {2082, "Cp"},
       {2084, "Cpk"},
       {2092, "Date"},
+      {2185, "From Date"},
       {2246, "USL"},
       {2251, "LSL"},
       {2372, "Ppk"},
       {2393, "Reading"},
+      {2475, "To Date"},
       {2914, "Instrument :"},
       {3258, "Company"},
       {3846, "Calibration Frequency (days)"},
@@ -23,6 +26,10 @@ QString EnglishText(int number) {
       {3852, "Predicted Failure Date"},
       {3853, "Estimated Wear Value"},
       {3856, "Wear"},
+      {4017, "Cp Trend Chart"},
+      {4018, "Cpk Trend Chart"},
+      {4019, "Pp Trend Chart"},
+      {4020, "Ppk Trend Chart"},
       {4021, "Capability Trend"},  // The form type of the capability trend charts.
       {4419, "This sample belongs to a closed control-limit revision and cannot be deleted."},
   };

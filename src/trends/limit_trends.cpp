@@ -25,7 +25,7 @@ QString MannedOf(const QString& station) {
   return manned.isEmpty() ? QString("N") : manned;
 }
 
-void ClearOldTrends(const ParameterKey& key, const QString& work_order,
+void ClearOldTrends(const ParameterKey& key, int changed_sample, const QString& work_order,
                     const StoredLimits* limits) {
   const QString job = QString::number(key.job);
   Execute(Sql("delete from CorrectiveAction where {} and Trend in (2, 3)", key.Condition()));
@@ -39,7 +39,7 @@ void ClearOldTrends(const ParameterKey& key, const QString& work_order,
   }
   Execute(Sql("update JobSample set SetFault = 'N' where {} and SetFault = 'Y'{}", key.Condition(),
               keep_beyond_specification));
-  InsertAuditLog("JobSample", Change::kUpdate, key);
+  InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(changed_sample)});
   Execute(Sql("delete from JobDisposal where {}", key.Condition()));
 }
 
@@ -79,14 +79,14 @@ void Raise(const ParameterKey& key, const TrendJob& job, const QString& station,
 
 }  // namespace
 
-void RaiseLimitTrends(const ParameterKey& key) {
+void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
   const std::optional<Record> row =
       FirstRow(Sql("select LCLXBar, UCLXBar, LCLR, UCLR, LSLValue, USLValue, StationNo, BatchNo, "
                    "MachineNo, WorkOrderNo, PartNo, ProcessCode, WorkOrderDate, JobStartDate "
                    "from JobParameter where {}",
                    key.Condition()));
   if (!row) {
-    ClearOldTrends(key, {}, nullptr);
+    ClearOldTrends(key, changed_sample, {}, nullptr);
     return;
   }
   const Row& r = *row;
@@ -102,7 +102,7 @@ void RaiseLimitTrends(const ParameterKey& key) {
                      .JobSerialNo = key.job,
                      .PartParaCode = key.code};
   const QString station = r[6].Text();
-  ClearOldTrends(key, job.header.WorkOrderNo.trimmed(), &limits);
+  ClearOldTrends(key, changed_sample, job.header.WorkOrderNo.trimmed(), &limits);
   Raise(key, job, station, kMeanTrend,
         Sql("(XBar > {} and XBar <= {}) or (XBar >= {} and XBar < {})", limits.ucl_xbar, limits.usl,
             limits.lsl, limits.lcl_xbar));

@@ -9,7 +9,8 @@ namespace spc {
 // Every mean and range trend row, fault mark and disposal of the parameter goes; then each sample
 // that counts with its mean beyond a control limit but within the specification limits, or its
 // range beyond a range limit, is marked and gets its trend row. A sample beyond a specification
-// limit keeps its fault mark. Nothing is raised when the job parameter has no row.
-void RaiseLimitTrends(const ParameterKey& key);
+// limit keeps its fault mark. Nothing is raised when the job parameter has no row. The audit row of
+// the cleared fault marks names `changed_sample`, whose change called for this.
+void RaiseLimitTrends(const ParameterKey& key, int changed_sample);
 
 }  // namespace spc

@@ -1,19 +1,17 @@
 // Each chart as a picture, at the sizes of a full and a small chart window, with a short and a
 // long page of points: every caption must stand inside the canvas.
-#include <QFontMetricsF>
 #include <QImage>
-#include <QTransform>
 
 #include "chart_scene.h"
 #include "charts/common/sample_query.h"
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
-#include "platform/canvas/chart_face.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -30,22 +28,6 @@ struct Picture {
 };
 
 class ChartPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
-
-// Where a text's glyphs lie, in pixels of `image`, as the painter canvas places them.
-QRectF TextBox(const TextCall& call, const QImage& image) {
-  const QFontMetricsF metrics(ChartFace(call.font, 15), &image);
-  const double advance = metrics.horizontalAdvance(call.text);
-  double left = 0;
-  if (call.font.horizontal == HorizontalAlign::kRight) left = -advance;
-  if (call.font.horizontal == HorizontalAlign::kCentre) left = -advance / 2;
-  double top = 0;
-  if (call.font.vertical == VerticalAlign::kBaseline) top = -metrics.ascent();
-  if (call.font.vertical == VerticalAlign::kBottom) top = -metrics.height();
-  QTransform place;
-  place.translate(call.at.x() / 15, call.at.y() / 15);
-  place.rotate(-call.font.escapement / 10.0);
-  return place.mapRect(QRectF(left, top, advance, metrics.height()));
-}
 
 void DrawPair(ChartEngineState& engine, ChartCanvas& canvas, ChartRecords& records,
               const char* form) {
@@ -76,21 +58,7 @@ TEST_P(ChartPicturesTest, EveryCaptionLiesInsideTheCanvas) {
   ChartRecords recorded_records = records;
   DrawPair(recorded, recording, recorded_records, picture.form);
   QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  // A pixel of slack, for the rounding of glyph edges.
-  const QRectF inside = QRectF(image.rect()).adjusted(-1, -1, 1, 1);
-  const std::vector<TextCall> texts = recording.Of<TextCall>();
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const QRectF box = TextBox(texts[i], image);
-    EXPECT_TRUE(inside.contains(box)) << texts[i].text.toStdString();
-    for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      // A bar is written over its letter on purpose.
-      if (texts[i].text == u"_" || texts[j].text == u"_") continue;
-      // Glyph cells touch where lines of text follow each other closely.
-      const QRectF overlap = box.intersected(TextBox(texts[j], image));
-      EXPECT_TRUE(overlap.width() < 2 || overlap.height() < 2)
-          << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
-    }
-  }
+  ExpectTextsApart(recording.Of<TextCall>(), image);
 
   {
     PainterCanvas canvas(image);

@@ -1,17 +1,15 @@
 // The individuals chart as a picture on both forms, two-sided and one-sided: with well-separated
 // limits every text lies inside the canvas and none covers another.
-#include <QFontMetricsF>
 #include <QImage>
-#include <QTransform>
 
 #include <cmath>
 
 #include "charts/individuals/draw_individuals_chart.h"
 #include "individuals_scene.h"
-#include "platform/canvas/chart_face.h"
 #include "platform/canvas/painter_canvas.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -25,25 +23,6 @@ struct Picture {
   const char* chart;
   const char* one_side;  // "B", "U" or "L".
 };
-
-// Where a text is painted, in twips, as the painter canvas lays it out.
-QRectF TextRect(const TextCall& text) {
-  const QFont face = ChartFace(text.font, kTwipsPerPixel);
-  const QFontMetricsF metrics(face);
-  const double advance = metrics.horizontalAdvance(text.text);
-  double left = 0;
-  if (text.font.horizontal == HorizontalAlign::kRight) left = -advance;
-  if (text.font.horizontal == HorizontalAlign::kCentre) left = -advance / 2;
-  double top = 0;
-  if (text.font.vertical == VerticalAlign::kBaseline) top = -metrics.ascent();
-  if (text.font.vertical == VerticalAlign::kBottom) top = -metrics.height();
-  const QRectF local(left, top, advance, metrics.height());
-  QTransform placed;
-  placed.translate(text.at.x(), text.at.y());
-  placed.scale(kTwipsPerPixel, kTwipsPerPixel);
-  placed.rotate(-text.font.escapement / 10.0);
-  return placed.mapRect(local);
-}
 
 class IndividualsPicturesTest : public DatabaseTest, public testing::WithParamInterface<Picture> {};
 
@@ -80,22 +59,8 @@ TEST_P(IndividualsPicturesTest, TextsLieInsideTheCanvasAndApart) {
   DrawXChartForOnOffLine(recorded, recording, records, picture.form);
   const std::vector<TextCall> texts = recording.Of<TextCall>();
   ASSERT_FALSE(texts.empty());
-  const QRectF canvas(0, 0, width, height);
-  std::vector<QRectF> placed;
-  for (const TextCall& text : texts) {
-    const QRectF rect = TextRect(text);
-    EXPECT_TRUE(canvas.contains(rect)) << text.text.toStdString();
-    // A pixel's overlap at the edges is no collision.
-    const QRectF inner =
-        rect.adjusted(kTwipsPerPixel, kTwipsPerPixel, -kTwipsPerPixel, -kTwipsPerPixel);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-      EXPECT_FALSE(inner.intersects(placed[i]))
-          << text.text.toStdString() << " covers " << texts[i].text.toStdString();
-    }
-    placed.push_back(rect);
-  }
-
   QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  ExpectTextsApart(texts, image);
   {
     PainterCanvas painter(image);
     painter.Clear();

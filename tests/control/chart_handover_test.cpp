@@ -74,6 +74,10 @@ TEST_F(ChartHandOverTest, EachControlChartTakesItsOwnLimits) {
     EXPECT_EQ(State().limits.UCLXBar, c.upper) << TextOf(c.code).toStdString();
     EXPECT_EQ(State().limits.LCLXBar, c.lower) << TextOf(c.code).toStdString();
     EXPECT_EQ(State().limits.UCLs, QString::number(c.dispersion_upper));
+    // Homogenising from the chart recalculates on the X-bar/R chart alone.
+    const bool xbar_r = c.code == ChartCode::kXBarR;
+    EXPECT_EQ(State().modes.VisualHomo, xbar_r);
+    EXPECT_EQ(State().modes.RecalculateHomo, xbar_r);
   }
   // A code without limits of its own keeps the previous chart's.
   HandOver(ChartCode::kPct);

@@ -2,6 +2,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -50,11 +51,70 @@ class EngineJobUpdateTest : public DatabaseTest {
 };
 
 TEST_F(EngineJobUpdateTest, TheChartFormWritesTheIndicesAndTheColourBack) {
+  Globals().WebdashboardFlag = true;
   engine.UpdateJob();
   EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G"));
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
               ElementsAre("1.881|1.693|1.863|1.677|G"));
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code1, Code2, Code3 from AuditLog")),
+              ElementsAre("JobParameter|U|1|P|NULL", "JobSample|D|1|P|2"));
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+  // The engine keeps what it worked out: means 10.0 and 10.2, ranges 0.2 and 0.4.
+  const ChartEngineState& state = engine.State();
+  EXPECT_EQ(state.limits.XDoubleBar, "10.1");
+  EXPECT_EQ(state.results.RBarValue, "0.3");
+  EXPECT_NEAR(state.limits.StdDev, 0.178885, 1e-6);
+  EXPECT_EQ(state.results.UCLXBarValue, 10.407);
+  EXPECT_EQ(state.results.LCLXBarValue, 9.793);
+}
+
+// With every sample homogenised the limits start from 75 % of the tolerance about the nominal
+// value, and even a pre-control chart has its indices written back.
+TEST_F(EngineJobUpdateTest, WithoutSamplesThatCountTheLimitsStartOver) {
+  job.Homogenise(1).Homogenise(2);
+  job.Parameter({{"CLCalculateSpecifyInd", "C"},
+                 {"CheckSpecLmtInd", "C"},
+                 {"LSLValue", 9.5},
+                 {"NominalValue", 10},
+                 {"USLValue", 10.5},
+                 {"LastCp", 1.5},
+                 {"LastCpk", 1.5},
+                 {"LastPp", 1.5},
+                 {"LastPpk", 1.5}});
+  for (const char* chart : {"PRECT", "PCT"}) {
+    engine.State().layout.CurrentChart = chart;
+    engine.UpdateJob();
+    EXPECT_EQ(engine.State().results.UCLXBarValue, 10.375);
+    EXPECT_EQ(engine.State().results.LCLXBarValue, 9.625);
+    EXPECT_EQ(engine.State().results.UCLrValue, "0.750");
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
+                           "from JobParameter")),
+                ElementsAre("0|0|0|0|0|0|0|0"))
+        << chart;
+  }
+}
+
+TEST_F(EngineJobUpdateTest, APreControlChartWithSamplesWritesNothing) {
+  const QStringList before = Stored();
+  engine.State().layout.CurrentChart = "PRECT";
+  engine.UpdateJob();
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
+}
+
+TEST_F(EngineJobUpdateTest, TheOfflineTableTakesTheFiguresOfTheUpdate) {
+  engine.SetSettingForm("Measurement");
+  engine.UpdateJob();
+  engine.OfflineDeleteUpdateArray("N", false);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  std::vector<OfflineStatsRecord>& table = engine.State().OfflineStatsTable;
+  table = {{.PartParaCode = "P"}, {}};
+  engine.OfflineDeleteUpdateArray("N", false);
+  EXPECT_EQ(table.front().XDoubleBar, 10.1);
+  EXPECT_NEAR(table.front().StdDevValue, 0.178885, 1e-6);
+  EXPECT_NEAR(table.front().SigmaRBarByD2, 0.3 / 1.693, 1e-9);
+  EXPECT_EQ(table.front().PercentInsp, "N");
+  EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
 TEST_F(EngineJobUpdateTest, AnotherBatchOrAnotherFormWritesNothing) {

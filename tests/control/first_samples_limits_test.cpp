@@ -16,9 +16,10 @@ class FirstSamplesLimitsTest : public DatabaseTest {
     job.Homogenise(1);
   }
 
-  ParameterInWork Recalculated() {
+  ParameterInWork Recalculated(LimitsCaller caller = LimitsCaller::kHomogenisation) {
     const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
-    return UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false, true);
+    return UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false,
+                     caller);
   }
 
   JobFixture job;
@@ -43,32 +44,87 @@ TEST_F(FirstSamplesLimitsTest, TooFewSamplesThatCountGiveTheStartingLimits) {
   EXPECT_DOUBLE_EQ(work.LCLr, 0);
 }
 
-// Means 11 and 12, ranges 2 and 2: X-double-bar 11.5, R-bar 2; A2 1.023, D4 2.575, D3 0.
+// Means 11 and 12, ranges 2 and 2: X-double-bar 11.5, R-bar 2; A2 1.023, D4 2.575, D3 0. Limits
+// fixed once keep the stored X-bar limits after a homogenisation; the job update works them out.
 TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCount) {
-  for (const char* repeated : {"N", "Y"}) {
+  struct Case {
+    LimitsCaller caller;
+    const char* repeated;
+    double ucl;
+    double lcl;
+  };
+  for (const Case& c : {Case{LimitsCaller::kHomogenisation, "N", 2, 1},
+                        Case{LimitsCaller::kHomogenisation, "Y", 13.546, 9.454},
+                        Case{LimitsCaller::kJobUpdate, "N", 13.546, 9.454},
+                        Case{LimitsCaller::kJobUpdate, "Y", 13.546, 9.454}}) {
     job.Parameter({{"RecalcLimitAfterSamples", 2},
-                   {"RepetativeReCalc", repeated},
+                   {"RepetativeReCalc", c.repeated},
                    {"PrecisionInd", 2},
                    {"LCLXBar", 1},
                    {"UCLXBar", 2}});
-    const ParameterInWork work = Recalculated();
-    EXPECT_NEAR(work.UCLXBar, 13.546, 1e-9) << repeated;
-    EXPECT_NEAR(work.LCLXBar, 9.454, 1e-9) << repeated;
-    EXPECT_NEAR(work.UCLr, 5.15, 1e-9) << repeated;
-    EXPECT_EQ(work.LCLr, 0) << repeated;
+    const ParameterInWork work = Recalculated(c.caller);
+    EXPECT_NEAR(work.UCLXBar, c.ucl, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.LCLXBar, c.lcl, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.UCLr, 5.15, 1e-9) << c.repeated;
+    EXPECT_EQ(work.LCLr, 0) << c.repeated;
   }
 }
 
-// Readings 10, 11, 12, 11, 12, 13: mean 11.5; moving ranges 0, 1, 1, 1, 1, 1 over six readings.
+// Ranges 2, 2 and 1: R-bar 5 / 3 and D4 2.575 give 4.2917; a rounded R-bar of 1.667 gives 4.2925.
+TEST_F(FirstSamplesLimitsTest, RBarStaysExactWhereTheXBarLimitsFollowFromIt) {
+  job.Sample({10, 10.5, 11});
+  job.Parameter({{"RecalcLimitAfterSamples", 3}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
+  EXPECT_NEAR(Recalculated().UCLr, 4.292, 1e-9);
+}
+
+// Readings 10, 11, 12, 11, 12, 13: mean 11.5; moving ranges 0, 1, 1, 1, 1, 1 over six readings,
+// 0.833. The job update takes the limits of individuals from them: E2 1.772, D4 2.575.
 TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
   job.Parameter({{"RecalcLimitAfterSamples", 2},
                  {"RepetativeReCalc", "Y"},
                  {"CentPercentInspInd", "Y"},
-                 {"PrecisionInd", 2}});
-  const ParameterInWork work = Recalculated();
-  EXPECT_NEAR(work.XDoubleBar, 11.5, 1e-9);
-  EXPECT_NEAR(work.RBarOfJob, 0.833, 1e-9);
-  EXPECT_EQ(work.RecalcBlockCount, 1);
+                 {"PrecisionInd", 2},
+                 {"LCLXBar", 1},
+                 {"UCLXBar", 2}});
+  const ParameterInWork homogenised = Recalculated();
+  EXPECT_NEAR(homogenised.XDoubleBar, 11.5, 1e-9);
+  EXPECT_NEAR(homogenised.RBarOfJob, 0.833, 1e-9);
+  EXPECT_EQ(homogenised.RecalcBlockCount, 1);
+  EXPECT_EQ(homogenised.UCLXBar, 2);
+  const ParameterInWork updated = Recalculated(LimitsCaller::kJobUpdate);
+  EXPECT_NEAR(updated.UCLXBar, 12.976, 1e-9);
+  EXPECT_NEAR(updated.LCLXBar, 10.024, 1e-9);
+  EXPECT_NEAR(updated.UCLr, 2.145, 1e-9);
+}
+
+// Samples 4 to 14 hold k, k + 1, k + 2 (mean k + 1, range 2), and 9 is homogenised too. Of the
+// twelve that count, blocks of 5 end with samples 7, 8, 10, 11 and 12: means 8, 9, 11, 12, 13.
+TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThatCounts) {
+  for (int k = 4; k <= 14; ++k) job.Sample({double(k), k + 1.0, k + 2.0});
+  job.Homogenise(9);
+  Globals().CalCtrlLimit = true;
+  job.Parameter({{"RecalcLimitAfterSamples", 5}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
+  // X-double-bar 10.6, R-bar 2.
+  ParameterInWork work = Recalculated(LimitsCaller::kJobUpdate);
+  EXPECT_EQ(work.RecalcBlockCount, 2);
+  EXPECT_NEAR(work.UCLXBar, 12.646, 1e-9);
+  EXPECT_NEAR(work.LCLXBar, 8.554, 1e-9);
+  EXPECT_NEAR(work.UCLr, 5.15, 1e-9);
+
+  // Their 15 readings: mean 10.6, moving ranges adding up to 13, 0.867.
+  job.Parameter({{"CentPercentInspInd", "Y"}});
+  work = Recalculated(LimitsCaller::kJobUpdate);
+  EXPECT_NEAR(work.UCLXBar, 12.136, 1e-9);
+  EXPECT_NEAR(work.LCLXBar, 9.064, 1e-9);
+  EXPECT_NEAR(work.UCLr, 2.233, 1e-9);
+
+  // No complete block: the starting limits, the whole tolerance of 6 to 16.
+  job.Parameter(
+      {{"RecalcLimitAfterSamples", 13}, {"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}});
+  work = Recalculated(LimitsCaller::kJobUpdate);
+  EXPECT_DOUBLE_EQ(work.UCLXBar, 16);
+  EXPECT_DOUBLE_EQ(work.LCLXBar, 6);
+  EXPECT_DOUBLE_EQ(work.UCLr, 10);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -60,29 +61,8 @@ class ReadingEntryTest : public DatabaseTest {
     return item == nullptr ? QString() : item->text();
   }
 
-  QLineEdit* Editor() { return Grid().findChild<QLineEdit*>("txtReadingEditor"); }
-
-  static void Settle() {
-    // The editor commits after Enter, and the control saves after the commit, each by a posted
-    // event.
-    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  // Types the text into the current cell and presses Enter, as keys; leaves an editor that Enter
-  // did not close with Escape.
-  void Type(const QString& text) {
-    QTest::keyClick(&Grid(), text.front().toLatin1());
-    if (QLineEdit* editor = Editor()) {
-      QTest::keyClicks(editor, text.mid(1));
-      QTest::keyClick(editor, Qt::Key_Return);
-    }
-    Settle();
-    if (QLineEdit* editor = Editor()) {
-      QTest::keyClick(editor, Qt::Key_Escape);
-      Settle();
-    }
-  }
+  QLineEdit* Editor() { return CellEditor(Grid()); }
+  void Type(const QString& text) { TypeIntoGrid(Grid(), text); }
 
   OcxControlChart chart;
 };

@@ -46,8 +46,9 @@ class SampleHomogenisationTest : public DatabaseTest {
     jobs = LoadJobData(1, "P", false).Jobs;
   }
 
-  HomogenisationResult Homogenise(int sample_no, bool history = false) {
-    return HomogeniseSample(jobs, sample_no, ChartCode::kXBarR, history, false);
+  HomogenisationResult Homogenise(int sample_no, bool history = false,
+                                  HomogenisationSteps steps = {}) {
+    return HomogeniseSample(jobs, sample_no, ChartCode::kXBarR, history, steps);
   }
 
   QStringList EveryRow() {
@@ -69,9 +70,10 @@ TEST_F(SampleHomogenisationTest, AnOutlierLeavesTheIndicesAndTheChartButNotTheLi
   EXPECT_THAT(dialogs.Texts(),
               ElementsAre("Do you want to homogenize this point?",
                           "Trends have been raised. Do you want to delete the sample?"));
-  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk, LCLXBar, "
-                         "UCLXBar, LCLR, UCLR from JobParameter")),
-              ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|9.793|10.407|0|0.772"));
+  EXPECT_THAT(
+      RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk, ColorStatus, "
+                 "LCLXBar, UCLXBar, LCLR, UCLR from JobParameter")),
+      ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G|9.793|10.407|0|0.772"));
   EXPECT_THAT(RowsOf(Sql("select SampleNo, Cp, Cpk, Pp, Ppk, ColorStatus from JobSample "
                          "where SampleNo = 2")),
               ElementsAre("2|1.881|1.693|1.863|1.677|G"));
@@ -81,6 +83,31 @@ TEST_F(SampleHomogenisationTest, AnOutlierLeavesTheIndicesAndTheChartButNotTheLi
               ElementsAre("Y"));
   EXPECT_EQ(RowsOf(Sql("select * from CorrectiveAction")).size(), 0);
   EXPECT_EQ(RowsOf(Sql("select * from JobDisposal")).size(), 0);
+  EXPECT_THAT(jobs.front().Parameters.front().SampleNos, Not(Contains(kOutlier)));
+}
+
+TEST_F(SampleHomogenisationTest, EveryWriteHasItsAuditRow) {
+  Globals().WebdashboardFlag = true;
+  dialogs.typed = {QString("Tool")};
+  ASSERT_EQ(Homogenise(kOutlier, false, {.recalculate = true, .rebuild_trends = true}).outcome,
+            Homogenisation::kDone);
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code1, Code2, Code3, Code4, Code5 "
+                         "from AuditLog order by rowid")),
+              ElementsAre("CorrectiveAction|D|WO1|1|P|3|NULL", "JobReading|U|1|P|3|NULL|NULL",
+                          "JobParameter|U|1|P|NULL|NULL|NULL", "JobSample|D|1|P|2|NULL|NULL",
+                          "JobSample|U|1|P|3|NULL|NULL", "CorrectiveAction|D|WO1|1|P|NULL|2",
+                          "CorrectiveAction|D|WO1|1|P|NULL|3", "JobSample|U|1|P|3|NULL|NULL"));
+}
+
+TEST_F(SampleHomogenisationTest, WithoutRecalculationOnlyTheMarksAreWritten) {
+  const QStringList before = RowsOf(Sql("select * from JobParameter"));
+  dialogs.typed = {QString("Tool")};
+  const HomogenisationResult result = Homogenise(kOutlier, false, {.recalculate = false});
+  ASSERT_EQ(result.outcome, Homogenisation::kDone);
+  EXPECT_FALSE(result.work);
+  EXPECT_EQ(RowsOf(Sql("select * from JobParameter")), before);
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+              ElementsAre("Y"));
   EXPECT_THAT(jobs.front().Parameters.front().SampleNos, Not(Contains(kOutlier)));
 }
 
@@ -155,6 +182,7 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
   dialogs.typed = {QString("Tool")};
   engine.HomogizationClick();
   EXPECT_TRUE(engine.State().modes.HomogenizationDone);
+  EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
               ElementsAre("Y"));
   EXPECT_THAT(RowsOf(Sql("select * from XBarRDetail")), testing::IsEmpty());

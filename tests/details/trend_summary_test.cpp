@@ -2,11 +2,13 @@
 #include "corrective_action_rows.h"
 #include "engine/chart_engine_state.h"
 #include "shared/global_settings.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
 namespace spc {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -35,6 +37,32 @@ TEST_F(TrendSummaryTest, CountsEachRaisedRuleOfTheParameterOnALineOfItsOwn) {
   EXPECT_EQ(Summary("ON", job),
             "Mean beyond a control limit  3\r\n8 means in a row above the centre line  1\r\n");
   EXPECT_EQ(engine.RaisedTrendCount(), 4);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(TrendSummaryTest, TheXBarRPageHeaderCountsTheRaisedTrendsAndFillsTheSummary) {
+  JobFixture job;
+  for (const int sample_no : {1, 2}) WriteCorrectiveAction(job, sample_no, 2);
+  Globals().ChartDataSource = "ON";
+  engine.State().job.JobSerialNo = job.key().job;
+  engine.State().job.PartParaCode = job.key().code;
+  engine.State().layout.PixelRatioX = engine.State().layout.PixelRatioY = "15";
+  engine.State().layout.CanvasZoom = 1;
+  engine.State().layout.CurrentChart = "XBARR";
+  RecordingCanvas canvas(12000, 9000);
+  QString summary;
+  engine.ShowHeaderWeb(canvas, summary);
+  EXPECT_EQ(summary, "Mean beyond a control limit  2\r\n");
+  EXPECT_THAT(canvas.Texts(), Contains("Trends : 2"));
+
+  // A click on the number shows the summary anew; one beside it leaves the label as it is.
+  WriteCorrectiveAction(job, 3, 2);
+  QString label = "before";
+  EXPECT_FALSE(engine.ShowTrendSummaryAt({7000, 1000}, "XBARR", 3000, 12000, label));
+  EXPECT_EQ(label, "before");
+  EXPECT_EQ(engine.ShowTrendSummaryAt({8000, 1000}, "XBARR", 3000, 12000, label),
+            QPointF(8100, 1020));
+  EXPECT_EQ(label, "Mean beyond a control limit  3\r\n");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 

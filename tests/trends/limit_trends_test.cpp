@@ -39,7 +39,7 @@ TEST_F(LimitTrendsTest, MeansAndRangesBeyondTheLimitsAreRaisedAfresh) {
       Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
           "values (1, 'P', 1, 2), (1, 'P', 1, 5)"));
   Execute(Sql("insert into JobDisposal (JobSerialNo, PartParaCode, SampleNo) values (1, 'P', 1)"));
-  RaiseLimitTrends(job.key());
+  RaiseLimitTrends(job.key(), 6);
   EXPECT_THAT(RowsOf(Sql("select SampleNo, Trend, Levels, Manned from CorrectiveAction "
                          "order by Trend, SampleNo")),
               ElementsAre("2|2|1|N", "4|3|1|N", "1|5|NULL|NULL"));

@@ -92,6 +92,7 @@ class OdbcConnection final : public Connection {
 
  private:
   int Send(const std::string& statement, const RowVisitor& visit) override {
+    if (!InTransaction()) Reconnect();
     QSqlQuery query(database_);
     query.setForwardOnly(true);
     if (!query.exec(QString::fromStdString(statement))) Fail(query.lastError());
@@ -103,6 +104,7 @@ class OdbcConnection final : public Connection {
   }
 
   void Begin() override {
+    Reconnect();
     if (!database_.transaction()) Fail(database_.lastError());
   }
   void Commit() override {
@@ -110,16 +112,30 @@ class OdbcConnection final : public Connection {
   }
   void Rollback() noexcept override {
     // Left open, the connection would take later statements and never commit them.
-    if (!database_.rollback()) database_.close();
+    if (!database_.rollback()) {
+      database_.close();
+      in_doubt_ = true;
+    }
   }
 
-  [[noreturn]] void Fail(const QSqlError& error) const {
+  // A server that went away mid-statement leaves a handle that the driver may still take for
+  // open, so after any failure the next statement outside a transaction opens the link anew.
+  void Reconnect() {
+    if (!in_doubt_) return;
+    database_.close();
+    if (!database_.open()) Fail(database_.lastError());
+    in_doubt_ = false;
+  }
+
+  [[noreturn]] void Fail(const QSqlError& error) {
+    in_doubt_ = true;
     QString text = error.text().trimmed();
     for (const QString& secret : secrets_) text.replace(secret, "***");
     throw Error(ErrorNumber::kDatabase, text.isEmpty() ? "The database is not connected" : text);
   }
 
   QStringList secrets_;
+  bool in_doubt_ = false;
   Registration registration_;
   QSqlDatabase database_ = QSqlDatabase::database(registration_.name, /*open=*/false);
 };

@@ -8,6 +8,7 @@
 
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "support/postgres_server.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -16,21 +17,33 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-enum class BackEnd { kEmbedded, kOdbc };
+// The embedded database, the same file through ODBC, and a server through ODBC.
+enum class BackEnd { kEmbedded, kOdbc, kServer };
 
 class ConnectionTest : public DatabaseTest, public testing::WithParamInterface<BackEnd> {
  protected:
-  ConnectionTest() {
+  static void TearDownTestSuite() { server.reset(); }
+
+  void SetUp() override {
     if (GetParam() == BackEnd::kOdbc) ReopenThroughOdbc();
+    if (GetParam() != BackEnd::kServer) return;
+    SKIP_WITHOUT_POSTGRES();
+    UseFreshDatabase(server);
   }
 
   static int Count() { return QueryInt(Sql("select count(*) from Machine")); }
+
+  static inline std::unique_ptr<PostgresServer> server;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothBackEnds, ConnectionTest,
-                         testing::Values(BackEnd::kEmbedded, BackEnd::kOdbc), [](const auto& info) {
-                           return info.param == BackEnd::kOdbc ? "Odbc" : "Embedded";
-                         });
+std::string NameOf(const testing::TestParamInfo<BackEnd>& info) {
+  constexpr std::array kNames = {"Embedded", "Odbc", "Server"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBackEnd, ConnectionTest,
+                         testing::Values(BackEnd::kEmbedded, BackEnd::kOdbc, BackEnd::kServer),
+                         NameOf);
 
 TEST_P(ConnectionTest, TextsAndNumbersComeBackExactlyAsWritten) {
   const QString texts[] = {"it's 'quoted'", "a;b; c", "2026-03-05", "5-Mar-2026",
@@ -51,6 +64,21 @@ TEST_P(ConnectionTest, TextsAndNumbersComeBackExactlyAsWritten) {
     EXPECT_FALSE((*row)[0].IsNull());
     EXPECT_EQ((*row)[1].Number(), numbers[i % std::size(numbers)]);
   }
+}
+
+TEST_P(ConnectionTest, AMeasuredValueKeepsEveryDigit) {
+  const double readings[] = {10.1, 123456.789, -0.0001, 1e-9, 9876543.21};
+  for (int i = 0; i < static_cast<int>(std::size(readings)); ++i) {
+    Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
+                                           {"PartParaCode", "P"},
+                                           {"SampleNo", 1},
+                                           {"ReadingSerialNo", i + 1},
+                                           {"Reading", readings[i]}}));
+  }
+  ForEachRow(Sql("select ReadingSerialNo, Reading from JobReading"),
+             [&](const Row& row) { EXPECT_EQ(row[1].Number(), readings[row[0].Int() - 1]); });
+  EXPECT_NEAR(QueryNumber(Sql("select sum(Reading) from JobReading")),
+              10.1 + 123456.789 - 0.0001 + 1e-9 + 9876543.21, 1e-6);
 }
 
 TEST_P(ConnectionTest, AFailedStepRollsTheWholeChangeBack) {

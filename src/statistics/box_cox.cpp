@@ -1,0 +1,137 @@
+#include "statistics/box_cox.h"
+
+#include <boost/math/tools/minima.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/rounding.h"
+#include "statistics/capability.h"
+#include "statistics/standard_deviation.h"
+#include "statistics/standardised.h"
+
+namespace spc {
+namespace {
+
+constexpr double kLowestLambda = -10;
+constexpr double kHighestLambda = 10;
+constexpr double kScanStep = 0.5;
+constexpr int kSearchBits = 40;
+
+bool NearestWholeIsOdd(double lambda) {
+  return std::fmod(std::abs(std::nearbyint(lambda)), 2) == 1;
+}
+
+// The lower limit drops out where the transform would turn it about or cannot take it.
+bool CarriesLowerLimit(double lsl, double lambda) {
+  if (lsl <= 0 && lambda <= 0) return false;
+  return !(lsl < 0 && !NearestWholeIsOdd(lambda));
+}
+
+double MeanMovingRange(std::span<const double> values) {
+  if (values.size() < 2) return 0;
+  double sum = 0;
+  for (std::size_t i = 1; i < values.size(); ++i) sum += std::abs(values[i] - values[i - 1]);
+  return sum / static_cast<double>(values.size() - 1);
+}
+
+// The limits that the transform carries, on its scale; a one-sided parameter keeps its side.
+Tolerance TransformedTolerance(const SpecificationLimits& limits, double shift, double lambda) {
+  const auto carried = [&](std::optional<double> limit, bool lower) -> std::optional<double> {
+    if (!limit || (lower && !CarriesLowerLimit(*limit + shift, lambda))) return std::nullopt;
+    const double transformed = BoxCoxTransform(*limit + shift, lambda);
+    return std::isfinite(transformed) ? std::optional(transformed) : std::nullopt;
+  };
+  const std::optional<double> lower =
+      limits.sides == Sides::kUpperOnly ? std::nullopt : carried(limits.lsl, true);
+  const std::optional<double> upper =
+      limits.sides == Sides::kLowerOnly ? std::nullopt : carried(limits.usl, false);
+  Tolerance tolerance{.lower = lower.value_or(0), .upper = upper.value_or(0)};
+  if (lower && upper) {
+    tolerance.sides = Sides::kBoth;
+  } else if (lower || upper) {
+    tolerance.sides = lower ? Sides::kLowerOnly : Sides::kUpperOnly;
+  }
+  return tolerance;
+}
+
+}  // namespace
+
+double BoxCoxTransform(double x, double lambda) {
+  if (lambda == 0) return x == 0 ? 0 : std::log(x);
+  double power = std::pow(std::abs(x), lambda);
+  if (x < 0 && NearestWholeIsOdd(lambda)) power = -power;
+  return (power - 1) / lambda;
+}
+
+double BoxCoxLogLikelihood(std::span<const double> readings, double lambda) {
+  const double n = static_cast<double>(readings.size());
+  std::vector<double> y;
+  double log_sum = 0;
+  for (const double x : readings) {
+    y.push_back(BoxCoxTransform(x, lambda));
+    if (x != 0) log_sum += std::log(std::abs(x));
+  }
+  const double mean = MeanOf(y);
+  double variance = 0;
+  for (const double value : y) variance += (value - mean) * (value - mean) / n;
+  const double log_variance = variance == 0 ? 0 : std::log(variance);
+  return -(n / 2) * log_variance + (lambda - 1) * log_sum;
+}
+
+std::optional<double> BoxCoxLambda(std::span<const double> readings) {
+  if (readings.empty()) return std::nullopt;
+  const auto likelihood = [&](double lambda) { return BoxCoxLogLikelihood(readings, lambda); };
+  std::optional<double> best;
+  double best_value = -std::numeric_limits<double>::infinity();
+  for (double lambda = kLowestLambda; lambda <= kHighestLambda; lambda += kScanStep) {
+    const double value = likelihood(lambda);
+    if (std::isfinite(value) && value > best_value) {
+      best = lambda;
+      best_value = value;
+    }
+  }
+  if (!best) return std::nullopt;
+  const auto loss = [&](double lambda) {
+    const double value = likelihood(lambda);
+    return std::isfinite(value) ? -value : std::numeric_limits<double>::max();
+  };
+  const auto [lambda, value] = boost::math::tools::brent_find_minima(
+      loss, std::max(*best - kScanStep, kLowestLambda), std::min(*best + kScanStep, kHighestLambda),
+      kSearchBits);
+  return -value > best_value ? lambda : *best;
+}
+
+BoxCoxIndices BoxCoxCapability(std::span<const double> readings, const SpecificationLimits& limits,
+                               double abs_nominal, double setting_value, std::optional<double> d2) {
+  BoxCoxIndices indices;
+  const bool negative = std::ranges::any_of(readings, [](double x) { return x < 0; });
+  const double shift = negative && setting_value == 0 ? abs_nominal : 0;
+  std::vector<double> work;
+  for (const double x : readings) work.push_back(x + shift);
+  if (std::ranges::any_of(work, [](double x) { return x < 0; })) {
+    indices.result = BoxCoxResult::kNegativeData;
+    return indices;
+  }
+  const std::optional<double> lambda = BoxCoxLambda(work);
+  if (!lambda) return indices;
+  indices.result = BoxCoxResult::kDone;
+  indices.lambda = *lambda;
+  std::vector<double> transformed;
+  for (const double x : work) transformed.push_back(BoxCoxTransform(x, *lambda));
+  const double mean = MeanOf(transformed);
+
+  const Tolerance tolerance = TransformedTolerance(limits, shift, *lambda);
+  const double within = d2 && *d2 > 0 ? MeanMovingRange(transformed) / *d2 : 0;
+  const Capability short_term = CapabilityOf(tolerance, mean, within);
+  const Capability overall = CapabilityOf(tolerance, mean, StandardDeviation(transformed));
+  indices.Cp = short_term.potential;
+  indices.Cpk = short_term.centred;
+  indices.Pp = overall.potential;
+  indices.Ppk = overall.centred;
+  return indices;
+}
+
+}  // namespace spc

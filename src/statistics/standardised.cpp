@@ -1,0 +1,24 @@
+#include "statistics/standardised.h"
+
+#include "platform/rounding.h"
+
+namespace spc {
+
+double MeanOf(std::span<const double> readings) {
+  if (readings.empty()) return 0;
+  double sum = 0;
+  for (const double reading : readings) sum += reading;
+  return sum / static_cast<double>(readings.size());
+}
+
+std::vector<double> Standardised(std::span<const double> readings, double mean, double sigma) {
+  constexpr int kDecimals = 13;
+  std::vector<double> z(readings.size(), 0);
+  if (sigma == 0) return z;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    z[i] = RoundTo((readings[i] - mean) / sigma, kDecimals);
+  }
+  return z;
+}
+
+}  // namespace spc

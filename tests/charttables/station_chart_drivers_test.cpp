@@ -1,0 +1,237 @@
+// The chart form's drivers, each run through the engine on the fixture's job: a missing chart is
+// fetched and drawn, a stored one drawn as it stands, and bad tables end in a message.
+#include <gmock/gmock.h>
+
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
+#include "engine/histogram_summary.h"
+#include "support/job_fixture.h"
+#include "support/recording_canvas.h"
+#include "support/sandbox.h"
+#include "transfer_fetch.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Driver = void (clsGeneralWeb::*)(int, const QString&, ChartCanvas&);
+
+class StationChartDriversTest : public DatabaseTest {
+ protected:
+  StationChartDriversTest() {
+    Globals().ChartDataSource = "ON";
+    HoldFixtureJob(engine, "STATION1");
+    engine.State().job.WorkOrderDate = "2026-03-01";
+    engine.State().layout.CanvasZoom = 1;
+    engine.State().layout.PixelRatioX = "15";
+    engine.State().layout.PixelRatioY = "15";
+  }
+
+  void Draw(Driver driver, const QString& chart_code, int serial = 1) {
+    engine.State().layout.CurrentChart = chart_code;
+    (engine.*driver)(serial, "P", canvas);
+  }
+
+  int Count(const Sql& statement) { return QueryInt(statement); }
+
+  // A trend's header of the fixture's job, as the trend fetch writes it.
+  static void StoreTrendHeader() {
+    Execute(
+        Sql("insert into XHeader (ChartSerialNumber, StationNo, PartParaCode, PartNo, "
+            "WorkOrderNo, MachineNo, ProcessCode, UOMDescription) values "
+            "(1, 'STATION1', 'P', 'PART1', 'WO1', 'M1', 'TURN', 'Millimetre')"));
+  }
+
+  JobFixture job;
+  clsGeneralWeb engine;
+  RecordingCanvas canvas{12000, 9000};
+};
+
+struct DriverCase {
+  Driver driver;
+  const char* chart_code;
+  SqlName header;
+};
+
+class EveryDriverTest : public StationChartDriversTest,
+                        public testing::WithParamInterface<DriverCase> {};
+
+TEST_P(EveryDriverTest, FetchesAMissingChartOnceAndDrawsItWithTheHeadersTexts) {
+  job.Parameter({{"PrecisionInd", 2}, {"AbsNominalValue", 11.23456}});
+  job.Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 14}).Sample({8, 10, 11});
+  // An earlier chart's part name must not stand beside the header's part.
+  engine.State().station_header.PartName = "Flange";
+  const DriverCase& chart = GetParam();
+  Draw(chart.driver, chart.chart_code);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_EQ(Count(Sql("select count(*) from {} where StationNo = 'STATION1'", chart.header)), 1);
+  const ChartEngineState& state = engine.State();
+  EXPECT_EQ(state.station_header.PartName, "Shaft");
+  EXPECT_EQ(state.station_header.PartParaDescription, "Diameter P");
+  EXPECT_EQ(state.limits.PrecisionChart, 3);
+  EXPECT_FALSE(canvas.calls().empty());
+  // Drawn again from the stored tables, after the readings changed.
+  Execute(Sql("delete from JobReading"));
+  canvas.Forget();
+  Draw(chart.driver, chart.chart_code);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_FALSE(canvas.calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, EveryDriverTest,
+    testing::Values(DriverCase{&clsGeneralWeb::XCHT, "XCHT", "XHeader"},
+                    DriverCase{&clsGeneralWeb::XMRCT, "XMRCT", "XMRHEADER"},
+                    DriverCase{&clsGeneralWeb::MedianChart, "MEDN", "MedianHeader"},
+                    DriverCase{&clsGeneralWeb::PreControl, "PRECT", "PCTHeader"},
+                    DriverCase{&clsGeneralWeb::XbarR, "XBARR", "XBarRHeader"},
+                    DriverCase{&clsGeneralWeb::XbarS, "XBARS", "XBarSHeader"},
+                    DriverCase{&clsGeneralWeb::Hist, "HIST", "HistHeader"}));
+
+TEST_F(StationChartDriversTest, TheXBarChartTakesTheHeadersValuesRoundedToThePrecision) {
+  job.Parameter({{"PrecisionInd", 1}});
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  Execute(
+      Sql("update XBarRHeader set UCLXBar = 12.3456, LCLXBar = 8.7654, UCLr = 4.444, "
+          "XDoubleBar = 10.5555, RBar = 2.25, Cp = 1.23456, Pp = null"));
+  engine.State().station_header.Pp = 7;
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  const ChartEngineState& state = engine.State();
+  EXPECT_EQ(state.limits.XDoubleBar, "10.56");
+  EXPECT_EQ(state.results.RBarValue, "2.25");
+  EXPECT_DOUBLE_EQ(state.station_header.Cp, 1.23);
+  // The lower drawer scales from the header's own range limits.
+  EXPECT_EQ(state.limits.UCLs, "4.444");
+  EXPECT_EQ(state.limits.NoOfReadings, 6);
+}
+
+TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  ChartEngineState& state = engine.State();
+  state.modes.DisplayMultipleControlLimits = true;
+  state.revisions.ToSampleNo = 2;
+  state.revisions.MultipleCntrLimtsSampleToDisplay = 25;
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_EQ(state.limits.NoOfReadings, 6);
+  EXPECT_TRUE(state.modes.DisplayMultipleControlLimits);
+}
+
+TEST_F(StationChartDriversTest, AChartWithoutPointsIsClearedOnThisStationAlone) {
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  Execute(
+      Sql("insert into XHeader (ChartSerialNumber, StationNo, PartParaCode) values "
+          "(1, 'OTHER', 'P'), (1, 'STATION1', 'P')"));
+  Execute(Sql("insert into XDetail (ChartSerialNumber, StationNo, XValue) values (1, 'OTHER', 5)"));
+  Draw(&clsGeneralWeb::XCHT, "XCHT");
+  EXPECT_EQ(Count(Sql("select count(*) from XDetail where StationNo = 'OTHER'")), 1);
+  EXPECT_EQ(Count(Sql("select count(*) from XHeader where StationNo = 'OTHER'")), 1);
+  // This station's empty header went, and the fetch wrote the chart afresh.
+  EXPECT_EQ(Count(Sql("select count(*) from XDetail where StationNo = 'STATION1'")), 6);
+}
+
+TEST_F(StationChartDriversTest, ACpTrendOfAnUpperLimitAloneIsRefused) {
+  job.Parameter({{"OneSidedInd", "U"}});
+  StoreTrendHeader();
+  Execute(
+      Sql("insert into XDetail (ChartSerialNumber, StationNo, XValue, CpkValue) values "
+          "(1, 'STATION1', 1.5, 1.2), (1, 'STATION1', 1.7, 1.4)"));
+  Draw(&clsGeneralWeb::XCHT, "CP");
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("No Cp/Pp trend available for Parameter as Single sided [Upper] , , P"));
+  EXPECT_TRUE(canvas.calls().empty());
+  dialogs.shown.clear();
+  Draw(&clsGeneralWeb::XCHT, "CPK");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  // The scale runs over the plotted indices; both one-sided indicators are this parameter's.
+  EXPECT_DOUBLE_EQ(engine.State().upper_scale.ucl(), 1.4);
+  EXPECT_DOUBLE_EQ(engine.State().upper_scale.lcl(), 1.2);
+  EXPECT_EQ(engine.State().limits.OneSideIndForChart, "U");
+}
+
+TEST_F(StationChartDriversTest, ATrendWithoutPointsSaysSoAndDrawsNothing) {
+  StoreTrendHeader();
+  Execute(
+      Sql("insert into XDetail (ChartSerialNumber, StationNo, XValue) values "
+          "(1, 'STATION1', null)"));
+  Draw(&clsGeneralWeb::XCHT, "PPK");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("No reading taken for a parameter(s)"));
+  EXPECT_TRUE(canvas.calls().empty());
+}
+
+struct MissingCase {
+  Driver driver;
+  const char* chart_code;
+  const char* message;  // Empty: nothing is said.
+};
+
+class MissingChartTest : public StationChartDriversTest,
+                         public testing::WithParamInterface<MissingCase> {};
+
+// One reading fills no chart, and the other parameter's job tables hold nothing.
+TEST_P(MissingChartTest, AChartTheFetchCannotFillEndsInItsMessage) {
+  job.OpenSample({10});
+  const MissingCase& chart = GetParam();
+  Draw(chart.driver, chart.chart_code);
+  if (*chart.message) {
+    EXPECT_THAT(dialogs.Texts(), ElementsAre(chart.message));
+  } else {
+    EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, MissingChartTest,
+    testing::Values(
+        MissingCase{&clsGeneralWeb::XCHT, "XCHT", "No reading taken for a parameter(s)"},
+        MissingCase{&clsGeneralWeb::XMRCT, "XMRCT", "No readings taken for the parameter(s)"},
+        MissingCase{&clsGeneralWeb::MedianChart, "MEDN",
+                    "No readings left to plot the chart for P"},
+        MissingCase{&clsGeneralWeb::PreControl, "PRECT", ""},
+        MissingCase{&clsGeneralWeb::XbarR, "XBARR", "No readings left to plot the chart for P"},
+        MissingCase{&clsGeneralWeb::XbarS, "XBARS", "No Reading taken for a parameter"}));
+
+TEST_F(StationChartDriversTest, AHeaderWithoutItsJobParameterDrawsNothing) {
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  Draw(&clsGeneralWeb::XbarS, "XBARS");
+  Execute(Sql("update XBarSHeader set PartParaCode = 'GONE'"));
+  canvas.Forget();
+  dialogs.shown.clear();
+  Draw(&clsGeneralWeb::XbarS, "XBARS", 1);
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("No Reading taken for a parameter"));
+}
+
+}  // namespace
+}  // namespace spc
+
+namespace spc {
+namespace {
+
+TEST_F(StationChartDriversTest, TheHistogramWorksOutItsStatisticsFromTheStationsReadings) {
+  job.Parameter({{"SampleSize", 5}, {"PrecisionInd", 1}, {"USLValue", 14}, {"LSLValue", 8}});
+  job.Sample({9, 10, 10, 11, 15});
+  Draw(&clsGeneralWeb::Hist, "HIST");
+  const HistogramSummary& summary = engine.State().histogram_summary;
+  EXPECT_DOUBLE_EQ(summary.StdDeviation, 2.34521);
+  EXPECT_DOUBLE_EQ(summary.LowerTol, 3.96);
+  EXPECT_DOUBLE_EQ(summary.UpperTol, 18.04);
+  EXPECT_DOUBLE_EQ(summary.ClassWidth, 0.86);
+  EXPECT_THAT(summary.ArrCntOfClsInterval, ElementsAre(1, 2, 1, 0, 0, 0, 1, 0));
+  EXPECT_EQ(summary.OutOfToleranceCount, 1);
+  EXPECT_EQ(summary.CapabilityMethod, "S");
+  EXPECT_EQ(engine.State().limits.PrecisionChart, 2);
+  // Drawn again from the stored readings, with the parameter's own statistics.
+  engine.FetchDataForChartForParameter(2, "XBarR", "P");
+  Execute(Sql("update HistDetail set Reading = 16 where Reading = 15"));
+  Draw(&clsGeneralWeb::Hist, "HIST");
+  EXPECT_EQ(engine.State().histogram_summary.OutOfToleranceCount, 1);
+  EXPECT_DOUBLE_EQ(engine.State().histogram_summary.XMax.value_or(0), 16);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace spc

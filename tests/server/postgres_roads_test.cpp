@@ -1,0 +1,171 @@
+// The job load, reading entry and deletion on a standard database server, reached through ODBC
+// with the statements the control sends to any server: no forms of its own.
+#include <gmock/gmock.h>
+
+#include <QPushButton>
+
+#include "control/point_deletion.h"
+#include "controlchart/ocx_control_chart.h"
+#include "model/job_load.h"
+#include "platform/environment.h"
+#include "support/grid_typing.h"
+#include "support/job_fixture.h"
+#include "support/postgres_server.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+QStringList Readings() {
+  return RowsOf(
+      Sql("select SampleNo, ReadingSerialNo, Reading, ReadingDate, ReadingTime from JobReading "
+          "order by SampleNo, ReadingSerialNo"));
+}
+
+QStringList Samples() {
+  return RowsOf(
+      Sql("select SampleNo, XBar, SampleRange, StdDeviation, SampleDate from JobSample "
+          "order by SampleNo"));
+}
+
+// A parameter of size 5, precision 2 and specification 0 to 30, in a database of its own on the
+// suite's server.
+class PostgresRoadsTest : public SandboxTest {
+ protected:
+  static void TearDownTestSuite() { server.reset(); }
+
+  void SetUp() override {
+    SKIP_WITHOUT_POSTGRES();
+    CreateJob();
+  }
+
+  void CreateJob() {
+    connection_string = UseFreshDatabase(server);
+    JobFixture().Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
+  }
+
+  void Show() {
+    chart->resize(1024, 700);
+    chart->SetConnString(connection_string);
+    chart->SetJobSerialNo(1);
+    chart->SetParameterCodes("P");
+    chart->SetFilterCount(20);
+    chart->SetCallingForm("frmMonitor");
+    chart->SetVisibleButton(true);
+    chart->SetDatabase("POSTGRESQL");
+  }
+
+  // The job again in a database of its own, shown by a new control.
+  void NewJob() {
+    chart.reset();
+    dialogs.shown.clear();
+    CreateJob();
+    chart = std::make_unique<OcxControlChart>();
+    Show();
+  }
+
+  QTableWidget& Grid() { return *chart->findChild<QTableWidget*>("grdReading"); }
+  // Types the readings into the first column from its first cell on.
+  void TypeSample(const std::vector<QString>& readings, int first_row = 1) {
+    for (size_t i = 0; i < readings.size(); ++i) {
+      Grid().setCurrentCell(first_row + static_cast<int>(i), 1);
+      TypeIntoGrid(Grid(), readings[i]);
+    }
+  }
+
+  static inline std::unique_ptr<PostgresServer> server;
+  QString connection_string;
+  std::unique_ptr<OcxControlChart> chart = std::make_unique<OcxControlChart>();
+};
+
+TEST_F(PostgresRoadsTest, LoadsStoresAndDeletesReadings) {
+  Show();
+  TypeSample({"10", "12", "11", "13", "14"});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(),
+              ElementsAre("1|1|10|2026-03-05|02:05:09 PM", "1|2|12|2026-03-05|02:05:09 PM",
+                          "1|3|11|2026-03-05|02:05:09 PM", "1|4|13|2026-03-05|02:05:09 PM",
+                          "1|5|14|2026-03-05|02:05:09 PM"));
+  // Mean 12, range 4, and sample deviation sqrt(10 / 4).
+  EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+
+  Grid().setCurrentCell(1, 2);
+  TypeIntoGrid(Grid(), "12.25");
+  EXPECT_EQ(Readings().back(), "2|1|12.25|2026-03-05|02:05:09 PM");
+
+  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ASSERT_THAT(jobs, SizeIs(1));
+  EXPECT_THAT(jobs[0].Parameters.at(0).Readings, ElementsAre(10, 12, 11, 13, 14, 12.25));
+  // The open sample's reading, then the whole first sample.
+  EXPECT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kIndividuals, .point = 5}).deleted);
+  EXPECT_THAT(Readings(), SizeIs(5));
+  EXPECT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+          .deleted);
+  EXPECT_THAT(Readings(), IsEmpty());
+  EXPECT_THAT(Samples(), IsEmpty());
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+TEST_F(PostgresRoadsTest, AReadingBeyondTheSpecificationOpensACorrectiveActionAndIsAudited) {
+  chart->SetWebdashboardFlag(true);
+  chart->SetLoggedInUser("ANNA");
+  Show();
+  TypeSample({"31"});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(), ElementsAre("1|1|31|2026-03-05|02:05:09 PM"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Levels, StationNo, SampleDate from "
+                         "CorrectiveAction")),
+              ElementsAre("1|2|STATION1|2026-03-05"));
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, UserId, Code1, Code2, Code3 from "
+                         "AuditLog order by Tablename")),
+              Contains("JobReading|I|ANNA|1|P|1"));
+}
+
+TEST_F(PostgresRoadsTest, AServerThatStopsAtAnyStepOfASaveLosesNothingAndRefreshRecovers) {
+  // The statements of the save that completes a sample, on a server that stays.
+  Show();
+  TypeSample({"10", "12", "11", "13"});
+  statements.clear();
+  TypeSample({"14"}, 5);
+  const std::vector<std::string> steps = statements;
+  ASSERT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+
+  for (size_t step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE(steps[step]);
+    NewJob();
+    TypeSample({"10", "12", "11", "13"});
+    size_t sent = 0;
+    CurrentEnvironment().before_statement = [&](std::string_view) {
+      if (sent++ == step) server->Stop();
+    };
+    TypeSample({"14"}, 5);
+    CurrentEnvironment().before_statement = nullptr;
+    ASSERT_GT(sent, step);
+    EXPECT_THAT(dialogs.Errors(), Not(IsEmpty()));
+
+    server->Start();
+    dialogs.shown.clear();
+    chart->findChild<QPushButton*>("cmdRefresh")->click();
+    Settle();
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+    // The reading went with its sample, or neither did, and then it can be typed again.
+    if (Readings().size() == 4) {
+      EXPECT_THAT(Samples(), IsEmpty());
+      TypeSample({"14"}, 5);
+    }
+    EXPECT_THAT(Readings(), SizeIs(5));
+    EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace spc
