@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <memory>
 
 #include "controlchart/messages.h"
 #include "controlchart/ocx_control_chart.h"
@@ -22,6 +23,7 @@ struct Options {
   bool history = false;
   bool carousel = false;
   bool customer = false;
+  bool automatic = false;
   QString snapshot;
   QSize size{1280, 800};
   // "WEAR": the instrument's wear page in place of the job's chart; a chart code: the chart form's
@@ -87,6 +89,25 @@ QString CarouselJobs(int job, const QString& parameter) {
   return entries.join(',');
 }
 
+// What the host sets before the database kind.
+void Configure(spc::OcxControlChart& chart, const Options& options) {
+  chart.SetConnString(options.connection);
+  chart.SetJobSerialNo(options.job);
+  chart.SetParameterCodes(options.parameter);
+  chart.SetCallingForm("frmMonitor");
+  chart.SetHistoryJob(options.history);
+  chart.SetLoggedInUser("OPERATOR");
+  chart.SetRoleID("OPER");
+  chart.SetFilterCount(20);
+  chart.SetVisibleButton(true);
+  if (options.carousel) {
+    chart.SetForAutoScroll(true);
+    chart.SetForAutoScrollJobs(CarouselJobs(options.job, options.parameter));
+  }
+  chart.SetControlLoad(true);
+  chart.SetFennickFlag(options.customer);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +129,7 @@ int main(int argc, char** argv) {
       {"history", "The job is archived."},
       {"carousel", "Pages through the sample jobs that are not archived, by button or timer."},
       {"customer", "The customer's screen: logo, pictures and period capability."},
+      {"automatic", "Listens to the instruments of the job's parameter and saves what they send."},
       {"snapshot", "Draws the job into FILE.png and ends.", "FILE.png"},
       {"size", "The window's size, such as 1024x700.", "WxH"},
       {"chart",
@@ -123,6 +145,7 @@ int main(int argc, char** argv) {
   options.history = parser.isSet("history");
   options.carousel = parser.isSet("carousel");
   options.customer = parser.isSet("customer");
+  options.automatic = parser.isSet("automatic");
   options.snapshot = parser.value("snapshot");
   options.chart = parser.value("chart").toUpper();
   if (!options.chart.isEmpty() && options.chart != u"WEAR" &&
@@ -162,26 +185,21 @@ int main(int argc, char** argv) {
   // Nobody answers a message box in a snapshot run.
   if (!options.snapshot.isEmpty()) spc::SendMessagesToStandardError();
 
+  // In automatic mode the control loads as it is created, from what the thread's first control
+  // was given, and then listens to the instruments; the first control keeps those settings.
+  std::unique_ptr<spc::OcxControlChart> setup;
+  if (options.automatic) {
+    setup = std::make_unique<spc::OcxControlChart>();
+    Configure(*setup, options);
+    setup->SetAutomaticMode(true);
+    setup->SetDatabase(options.kind);
+  }
   spc::OcxControlChart chart;
   chart.setWindowTitle(QString("Job %1 %2").arg(options.job).arg(options.parameter));
   chart.resize(options.size);
-  chart.SetConnString(options.connection);
-  chart.SetJobSerialNo(options.job);
-  chart.SetParameterCodes(options.parameter);
-  chart.SetCallingForm("frmMonitor");
-  chart.SetHistoryJob(options.history);
-  chart.SetLoggedInUser("OPERATOR");
-  chart.SetRoleID("OPER");
-  chart.SetFilterCount(20);
-  chart.SetVisibleButton(true);
-  if (options.carousel) {
-    chart.SetForAutoScroll(true);
-    chart.SetForAutoScrollJobs(CarouselJobs(options.job, options.parameter));
-  }
-  chart.SetControlLoad(true);
-  chart.SetFennickFlag(options.customer);
+  if (!options.automatic) Configure(chart, options);
   if (options.chart.isEmpty()) chart.show();
-  chart.SetDatabase(options.kind);
+  if (!options.automatic) chart.SetDatabase(options.kind);
   if (!options.chart.isEmpty()) {
     QLabel window;
     window.setWindowTitle(options.chart == u"WEAR"

@@ -19,14 +19,15 @@
 #include "control/job_carousel.h"
 #include "control/mail_panel.h"
 #include "control/markup.h"
-#include "control/parameter_table.h"
 #include "control/readings_sheet.h"
-#include "control/window_handle.h"
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "entry/parameter_table.h"
 #include "entry/save_road.h"
+#include "instruments/instrument_road.h"
 #include "model/job_load.h"
 #include "platform/database/connection.h"
+#include "platform/window_handle.h"
 #include "trends/trend_hand_off.h"
 
 namespace spc {
@@ -158,6 +159,7 @@ class OcxControlChart::Private {
   GridRules grid_rules;
   EntryView entry_view;
   ReadingSaver saver;
+  InstrumentRoad road;         // Of automatic mode.
   bool enter_pressed = false;  // Enter on a usable number arms the commit.
   bool typed = false;          // A key other than Enter was typed since.
 

@@ -8,6 +8,7 @@
 #include "model/job_list.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
+#include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/language.h"
 #include "shared/machines.h"
@@ -54,6 +55,8 @@ void OcxControlChart::Private::StartUp() {
   Reporting("UserControl_Initialize()", [&] {
     if (!Load()) return;
     DrawChart();
+    SubClass();
+    road.ListnerObject(selection.AutomaticMode, window);
     UpdateHistNGridNLabel();
     ShowJobCaptions();
   });
@@ -111,6 +114,7 @@ void OcxControlChart::Private::ShutDown() {
   globals.ConnString.clear();
   globals.ParameterCodes.clear();
   globals.JobSerialNo = 0;
+  road.ReleaseListeners();
   UnSubClass();
 }
 
@@ -135,9 +139,11 @@ bool OcxControlChart::Private::Load() {
   }
   if (!globals.Connection) return false;
   Globals().ComputerName = GetLocalComputerName();
-  LoadedJob loaded =
-      LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob, components,
-                  [this] { CreateTrendAnalysers(trend_analysers); });
+  LoadedJob loaded = LoadJobData(
+      selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob, components,
+      [this] { CreateTrendAnalysers(trend_analysers); }, selection.AutomaticMode);
+  road.SetTables(loaded.Instruments, loaded.Station);
+  road.SetRejectionPercentage(GetSetting("RejectionPercentage", "Options").toDouble());
   components = loaded.Components;
   work = loaded.Work;
   std::vector<JobRecord>& jobs = preparation.Jobs;
@@ -163,7 +169,7 @@ bool OcxControlChart::Private::Load() {
   chart = parameter.CurrentChart;
   sample_size = parameter.SampleSize;
   saver.SetShown(0, 0, chart);
-  saver.SetManned(StationIsManned());
+  saver.SetManned(loaded.Station.manned);
   return true;
 }
 
@@ -221,7 +227,7 @@ void OcxControlChart::Private::ShowCustomerScreen() {
 
 void OcxControlChart::Private::SubClass() {
   if (window != 0) return;
-  window = AttachControl(control, [](const QString&) {});
+  window = AttachControl(control, [this](const DataRecord& record) { road.CaptureData(record); });
 }
 
 void OcxControlChart::Private::UnSubClass() {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "control/parameter_table.h"
+#include "entry/parameter_table.h"
 #include "model/job_record.h"
 #include "shared/job_tables.h"
 

@@ -30,7 +30,12 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       grid_rebuild(*this),
       grid_rules(*this),
       entry_view(*this),
-      saver(preparation.Jobs, work, entry_view) {
+      saver(preparation.Jobs, work, entry_view),
+      road(preparation.Jobs, parameter_table, saver, {.fill_grid_before_dumping = [this] {
+             Reporting("FillGridBeforeDumping()", [&] {
+               if (CurrentParameter() != nullptr) FillPendingColumn();
+             });
+           }}) {
   screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, screen.grdReading));
   // The operator neither resizes, moves nor sorts the columns of the sheet.
   QHeaderView& headings = *screen.grdReading->horizontalHeader();
@@ -159,14 +164,9 @@ void OcxControlChart::SetSelkirn(bool on) { Globals().Selkirn = on; }
 void OcxControlChart::SetVisibleButton(bool visible) { Globals().VisibleButton = visible; }
 void OcxControlChart::SetVarnholt(bool on) { Globals().Varnholt = on; }
 
-QString OcxControlChart::DispalyConfig() {
-  return d_->screen.lblCpforStatistics->text() + " " + d_->screen.lblCpValue->text() + " " +
-         d_->screen.lblCpkforStatistics->text() + " " + d_->screen.lblCpkValue->text();
-}
-
-// Instrument records arrive through the control's window handle; none is waiting here.
-void OcxControlChart::ProcessData() {}
-void OcxControlChart::ProcessDataGrid() {}
+QString OcxControlChart::DispalyConfig() { return InstrumentRoad::DispalyConfig(); }
+void OcxControlChart::ProcessData() { d_->road.ProcessData(); }
+void OcxControlChart::ProcessDataGrid() { d_->road.ProcessDataGrid(); }
 
 void OcxControlChart::SetLoggedInUser(const QString& user) { Globals().LoggedInUser = user; }
 bool OcxControlChart::CloseUserControl() const { return d_->host.CloseUserControl; }

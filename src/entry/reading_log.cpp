@@ -14,22 +14,33 @@ namespace spc {
 
 QStringList ReadingLogBlock(const JobRecord& job, const ParameterRecord& parameter,
                             const ReadingLogEntry& entry) {
+  return ReadingLogBlock(
+      job, {.parameter = &parameter,
+            .sample_no = entry.sample_no,
+            .reading_no = entry.reading_no,
+            .value = entry.value,
+            .at = entry.at,
+            .own_lines = entry.message.isEmpty() ? QStringList() : QStringList{entry.message}});
+}
+
+QStringList ReadingLogBlock(const JobRecord& job, const LogBlock& block) {
   QStringList lines = {
       "Job is " + job.WorkOrderNo,
       "Part code is " + job.PartNo,
       "Process code is " + job.ProcessCode,
       "Machine is " + job.MachineNo,
-      "Parameter Code is " + parameter.PartParaCode,
-      "LSL Value  is " + GeneralText(parameter.LSLValue),
-      "USL Value  is " + GeneralText(parameter.USLValue),
-      "SampleNo is " + QString::number(entry.sample_no),
-      "Reading No is " + QString::number(entry.reading_no),
-      "Reading  is " + GeneralText(entry.value),
-      "Reading Date is " + FormatDate(entry.at.date(), kDatePattern),
-      "Reading Time is " + FormatTime(entry.at.time(), kTimePattern),
   };
-  if (!entry.message.isEmpty()) lines << entry.message;
-  lines << QString(28, u'*');
+  if (const ParameterRecord* parameter = block.parameter) {
+    lines << "Parameter Code is " + parameter->PartParaCode
+          << "LSL Value  is " + GeneralText(parameter->LSLValue)
+          << "USL Value  is " + GeneralText(parameter->USLValue)
+          << "SampleNo is " + QString::number(block.sample_no)
+          << "Reading No is " + QString::number(block.reading_no);
+  }
+  if (block.value) lines << "Reading  is " + GeneralText(*block.value);
+  lines << "Reading Date is " + FormatDate(block.at.date(), kDatePattern)
+        << "Reading Time is " + FormatTime(block.at.time(), kTimePattern) << block.own_lines
+        << QString(28, u'*');
   return lines;
 }
 
@@ -39,7 +50,10 @@ QString DailyLogFile(QDate day) {
 }
 
 void AppendToDailyLog(QDate day, const QStringList& lines) {
-  const QString path = DailyLogFile(day);
+  AppendLines(DailyLogFile(day), lines);
+}
+
+void AppendLines(const QString& path, const QStringList& lines) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {

@@ -19,14 +19,23 @@ bool HasVariableData(const std::vector<JobRecord>& jobs) {
 
 LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
                       const ComponentCount& components,
-                      const std::function<void()>& start_trend_analysis) {
+                      const std::function<void()>& start_trend_analysis, bool automatic) {
   LoadedJob load{.Components = components};
   if (start_trend_analysis) start_trend_analysis();
   Reporting("", [&] {
     load.Selection = GetJobNParameterDetail(job_serial_no, code, history);
     load.Jobs = AddJobs(load.Selection.Jobdetails, load.Selection.Parameters, history);
     if (load.Jobs.empty() || load.Jobs.front().Parameters.empty()) return;
+    Reporting("SetStationType()", [&] { SetStationType(load.Station); });
+    Reporting("SetAckPPortDLLName()", [&] { SetAckPPortDLLName(load.Station); });
     UpdateParameterDetails(load.Jobs, "", false, history);
+    if (automatic) {
+      InstrumentTables& tables = load.Instruments;
+      Reporting("UpdateInsrumentDetails()", [&] {
+        tables.ports = UpdateInsrumentDetails(load.Jobs, history, tables.ruvo_present);
+      });
+      Reporting("InstDetails()", [&] { tables.displays = InstDetails(load.Jobs); });
+    }
     if (!HasVariableData(load.Jobs)) return;
     GetSampleNo(load.Jobs, history, load.Components);
     load.Work = UpdateSampleDetails(load.Jobs, history);

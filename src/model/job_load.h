@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/instrument_details.h"
 #include "model/job_list.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
@@ -19,14 +20,18 @@ struct LoadedJob {
   std::vector<JobRecord> Jobs;
   ComponentCount Components;
   ParameterInWork Work;  // The last parameter's.
+  StationSettings Station;
+  InstrumentTables Instruments;  // Only in automatic mode.
 };
 
 // A job whose first parameter has the chart option "1122" or "2211" has no variable data: only
 // its records and settings are loaded. Writes nothing. `components` carries over from the previous
 // load. `start_trend_analysis` gives the control new trend analysers before anything is read, so
-// that no run of the previous job carries over.
+// that no run of the previous job carries over. In `automatic` mode it also reads the tables of the
+// instruments that feed the parameters.
 LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
                       const ComponentCount& components = {},
-                      const std::function<void()>& start_trend_analysis = {});
+                      const std::function<void()>& start_trend_analysis = {},
+                      bool automatic = false);
 
 }  // namespace spc

@@ -16,6 +16,7 @@ struct JobRecord : JobHeader {
   QString SingleInstrument;    // "Y" when one instrument measures all parameters in a cycle.
   QString SingleSwitch;        // "N" when the job has none.
   int SwitchReadingCount = 0;  // Readings through the single switch in the current cycle.
+  int SwitchPosition = 0;      // Of the single switch's cycle over the parameters.
 };
 
 }  // namespace spc

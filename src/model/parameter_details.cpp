@@ -19,6 +19,7 @@ void CopySettings(const Row& row, ParameterRecord& parameter) {
   CopyColumn(row["USLValue"], parameter.USLValue);
   CopyColumn(row["SampleSize"], parameter.SampleSize);
   CopyColumn(row["InstrumentNo"], parameter.InstrumentNo);
+  CopyColumn(row["InstrumentAddress"], parameter.InstrumentAddress);
   CopyColumn(row["RepetativeReCalc"], parameter.RepetativeReCalc);
   CopyColumn(row["RecalcLimitAfterSamples"], parameter.RecalcLimitAfterSamples);
   CopyColumn(row["SampleFrequency"], parameter.SampleFrequency);
@@ -42,7 +43,8 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
           "JP.RecalcLimitAfterSamples, JP.CentPercentInspInd, JP.LCLXBar, JP.UCLXBar, JP.LCLr, "
           "JP.UCLr, JP.Cpk, JP.Ppk, WP.SampleFrequency, WP.SettingValue, WP.OneSidedInd, "
           "WP.CriticalInd, WP.PrecisionInd, WP.Chart, JP.Formulae, UM.UomCode, JP.NominalValue, "
-          "JP.CpkPpkLastSamples from {} JP, {} WP, UnitOfMeasurement UM where {} and "
+          "JP.CpkPpkLastSamples, JP.InstrumentAddress from {} JP, {} WP, UnitOfMeasurement UM "
+          "where {} and "
           "JP.PartParaCode = WP.PartParaCode and JP.WorkOrderNo = WP.WorkOrderNo and "
           "JP.WorkOrderDate = WP.WorkOrderDate and JP.PartNo = WP.PartNo and JP.ProcessCode = "
           "WP.ProcessCode and JP.UomCode = UM.UomCode",

@@ -23,7 +23,19 @@ struct ParameterRecord {
   QString CriticalInd;
   QString RepetativeReCalc;  // "Y": limits over each block of RecalcLimitAfterSamples; "N": once.
   QString InstrumentNo;
-  QString InterfaceCode;
+  QString InstrumentAddress;  // On an instrument that measures at several addresses.
+  // Its instrument, as the instrument tables of automatic mode set them.
+  QString InterfaceCode;  // "Nabo", "Ruvo", "PROTO", "QUENBYCSV" have handling of their own.
+  QString InterfaceDLL;
+  QString PortNo;
+  QString ChannelNo;
+  QString AckChannelNo;  // The signal's channel on the operator's device; empty for none.
+  QString BaudRate;
+  QString Parity;
+  QString Databits;
+  QString Stopbits;
+  QString SerialPort;
+  QString Calibrationdate;
   QString ChartOptionCode;  // The plan's Chart: a 4th character "2" asks for the pre-control chart.
   QString UomCode;
   QString OneSidedInd;  // "B", "L" or "U".

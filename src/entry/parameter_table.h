@@ -21,6 +21,11 @@ constexpr int kReadingNoColumn = 6;  // "3/5": readings of the open sample over 
 constexpr int kJobIndexColumn = 7;
 constexpr int kParameterIndexColumn = 8;
 constexpr int kJobSerialColumn = 9;
+// A single switch's value waiting for its cycle to complete, with where and when it came.
+constexpr int kSwitchValueColumn = 10;
+constexpr int kSwitchPortColumn = 11;
+constexpr int kSwitchChannelColumn = 12;
+constexpr int kSwitchTimeColumn = 13;
 constexpr int kSampleReadingColumn = 19;
 constexpr int kVariationColumn = 20;  // Only with component numbering.
 

@@ -1,4 +1,4 @@
-#include "control/parameter_table.h"
+#include "entry/parameter_table.h"
 
 #include "platform/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "control/window_handle.h"
+#include "platform/window_handle.h"
 
 #include <QPointer>
 
@@ -39,7 +39,7 @@ bool IsAttached(WindowHandle handle) {
   return found != by_handle.end() && !found->second.owner.isNull();
 }
 
-bool DeliverRecord(WindowHandle handle, const QString& record) {
+bool DeliverRecord(WindowHandle handle, const DataRecord& record) {
   if (!IsAttached(handle)) return false;
   // A copy, so that a receiver that closes its control ends safely.
   const RecordReceiver receive = ThreadReceivers().by_handle[handle].receive;

@@ -1,4 +1,4 @@
-#include "control/window_handle.h"
+#include "platform/window_handle.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,19 @@ TEST(WindowHandleTest, RecordsReachOnlyALiveAttachedControl) {
   QStringList received;
   auto control = std::make_unique<QObject>();
   const WindowHandle handle =
-      AttachControl(*control, [&](const QString& record) { received << record; });
-  EXPECT_TRUE(DeliverRecord(handle, "first"));
+      AttachControl(*control, [&](const DataRecord& record) { received << record.PortNo; });
+  EXPECT_TRUE(DeliverRecord(handle, {.PortNo = "first"}));
 
   control.reset();
-  EXPECT_FALSE(DeliverRecord(handle, "after destruction"));
+  EXPECT_FALSE(DeliverRecord(handle, {.PortNo = "after destruction"}));
 
   QObject other;
-  const WindowHandle detached = AttachControl(other, [&](const QString& r) { received << r; });
+  const WindowHandle detached =
+      AttachControl(other, [&](const DataRecord& r) { received << r.PortNo; });
   EXPECT_NE(detached, handle);
   DetachControl(detached);
   DetachControl(detached);  // A second detach finds nothing.
-  EXPECT_FALSE(DeliverRecord(detached, "after closing"));
+  EXPECT_FALSE(DeliverRecord(detached, {.PortNo = "after closing"}));
   EXPECT_EQ(received, QStringList{"first"});
 }
 

@@ -4,14 +4,24 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 
 namespace spc {
 
+// One string received from an instrument, as its listener hands it on.
+struct DataRecord {
+  QString PortNo;
+  QString StationNo;
+  QString DateTime;        // ISO 8601, as the gatherer stamped it.
+  QString ChannelNo;       // May be empty.
+  QStringList ReadingArr;  // The pieces between the "#"s; the last piece is no value.
+};
+
 using WindowHandle = std::uint64_t;
-using RecordReceiver = std::function<void(const QString& record)>;
+using RecordReceiver = std::function<void(const DataRecord& record)>;
 
 // A new handle that leads records to `receive` while `owner` lives. Never 0.
 WindowHandle AttachControl(QObject& owner, RecordReceiver receive);
@@ -19,6 +29,6 @@ WindowHandle AttachControl(QObject& owner, RecordReceiver receive);
 void DetachControl(WindowHandle handle);
 bool IsAttached(WindowHandle handle);
 // Hands the record to the handle's control; a record for a handle without one is dropped.
-bool DeliverRecord(WindowHandle handle, const QString& record);
+bool DeliverRecord(WindowHandle handle, const DataRecord& record);
 
 }  // namespace spc

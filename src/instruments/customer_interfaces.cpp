@@ -1,0 +1,86 @@
+// Interfaces with handling of their own: a multi-address instrument, whose value names the
+// address it was measured at, and an instrument that keeps its value until the cycle moves on.
+#include "entry/reading_log.h"
+#include "instruments/instrument_road.h"
+#include "instruments/road_parts.h"
+#include "platform/environment.h"
+#include "platform/number_text.h"
+#include "shared/reporting.h"
+
+namespace spc {
+
+bool InstrumentRoad::RuvoInstrument(const QString& value, int job_index) {
+  return Reporting("RuvoInstrument()", [&] {
+    const int address = AddressOf(value);
+    const std::vector<ParameterRecord>& parameters = jobs_.at(job_index).Parameters;
+    for (int p = 0; p < std::ssize(parameters); ++p) {
+      if (AddressOf(parameters[p]) != address) continue;
+      state_.CurParam = p;
+      return true;
+    }
+    return false;
+  });
+}
+
+void InstrumentRoad::WriteLogFileForRuvo(int job_index, int address) {
+  Reporting("WriteLogFileForRuvo()", [&] {
+    AppendToDailyLog(
+        Now().date(),
+        ReadingLogBlock(jobs_.at(job_index),
+                        {.at = Now(),
+                         .own_lines = {"Instrument address " + QString::number(address) +
+                                       " is not available in a job"}}));
+  });
+}
+
+void InstrumentRoad::NaboInstrument(const QString& value, int job_index, int value_count) {
+  Reporting("NaboInstrument()", [&] {
+    const std::vector<ParameterRecord>& parameters = jobs_.at(job_index).Parameters;
+    const ParameterRecord& current = parameters.at(state_.CurParam);
+    if (!value.isEmpty() && !ParseNumber(value) && value_count > 0) {
+      grid_.at(current.GridRow)[kLastReadingColumn] = value;
+    }
+    const auto later = parameters.begin() + state_.CurParam + 1;
+    const bool hands_on = parameters.size() == 1 || later == parameters.end() ||
+                          std::any_of(later, parameters.end(), [&](const ParameterRecord& p) {
+                            return p.InstrumentNo == current.InstrumentNo;
+                          });
+    if (hands_on) ContNext(value_count, value, job_index);
+  });
+}
+
+bool InstrumentRoad::CheckTwoParameter(int value_count, const QStringList& values, int job_index) {
+  return Reporting("CheckTwoParameter()", [&] {
+    const JobRecord& job = jobs_.at(job_index);
+    state_.CurParam = ChooseStartingParameter(job.Parameters, state_.CurParam);
+    struct Tested {
+      int parameter = 0;
+      double x = 0;
+    };
+    std::vector<Tested> tested;
+    int inside = 0;
+    for (int n = 0; n < value_count; ++n) {
+      const int k = state_.CurParam + n;
+      const ParameterRecord& parameter = job.Parameters.at(k);
+      grid_.at(parameter.GridRow)[kLastReadingColumn] = values.at(n);
+      const double x = ReadNumber(values.at(n)) + parameter.SettingValue;
+      if (WithinBand(parameter.LSLValue, parameter.USLValue, x)) ++inside;
+      tested.push_back({k, x});
+    }
+    if (inside == value_count) return true;
+    for (const Tested& value : tested) {
+      state_.WithinPercentage = false;
+      const ParameterRecord& parameter = job.Parameters.at(value.parameter);
+      const bool lines = job.SingleInstrument == u"Y";
+      AppendToDailyLog(Now().date(),
+                       ReadingLogBlock(job, {.parameter = lines ? &parameter : nullptr,
+                                             .sample_no = parameter.NextSampleNo,
+                                             .reading_no = parameter.LastReadingSerialNo,
+                                             .value = value.x,
+                                             .at = Now()}));
+    }
+    return false;
+  });
+}
+
+}  // namespace spc

@@ -1,0 +1,62 @@
+#include "instruments/road_parts.h"
+
+#include "platform/date_text.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+
+namespace spc {
+namespace {
+
+template <typename Test>
+std::optional<ParameterAt> FirstParameter(const std::vector<JobRecord>& jobs, Test test) {
+  for (int j = 0; j < std::ssize(jobs); ++j) {
+    const std::vector<ParameterRecord>& parameters = jobs[j].Parameters;
+    for (int p = 0; p < std::ssize(parameters); ++p) {
+      if (test(parameters[p])) return ParameterAt{j, p};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int AddressOf(const QString& value) {
+  bool number = false;
+  const int address = value.mid(1, 2).toInt(&number);
+  if (!number) throw Error(ErrorNumber::kTypeMismatch, "No instrument address in " + value);
+  return address;
+}
+
+int AddressOf(const ParameterRecord& parameter) { return parameter.InstrumentAddress.toInt(); }
+
+std::optional<ParameterAt> FirstRuvoOnPort(const std::vector<JobRecord>& jobs,
+                                           const QString& port) {
+  return FirstParameter(jobs,
+                        [&](const ParameterRecord& p) { return IsRuvo(p) && p.PortNo == port; });
+}
+
+std::optional<ParameterAt> RuvoWithAddress(const std::vector<JobRecord>& jobs, const QString& port,
+                                           int address) {
+  return FirstParameter(jobs, [&](const ParameterRecord& p) {
+    return IsRuvo(p) && p.PortNo == port && AddressOf(p) == address;
+  });
+}
+
+double ReadNumber(const QString& text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) throw Error(ErrorNumber::kTypeMismatch, "\"" + text + "\" is no number");
+  return *number;
+}
+
+void TakeLimits(RoadState& state, const ParameterRecord& parameter) {
+  state.CurLSLValue = parameter.LSLValue;
+  state.CurUSLValue = parameter.USLValue;
+  state.CurSettingValue = parameter.SettingValue;
+}
+
+QString StampText(const DataRecord& record) {
+  const QDateTime at = QDateTime::fromString(record.DateTime, Qt::ISODate);
+  return FormatDateTime(at, u"dd/mmm/yyyy hh:mm:ss AM/PM");
+}
+
+}  // namespace spc

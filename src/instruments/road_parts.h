@@ -1,0 +1,67 @@
+// Small pieces that the steps of the instrument road share.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "instruments/instrument_road.h"
+#include "model/job_record.h"
+
+namespace spc {
+
+// The working state of one drain.
+struct InstrumentRoad::Drain {
+  bool last_was_repeat = false;
+  std::optional<int> last_matched_job;
+  bool error_string_logged = false;
+  QString signal_text;  // Of the record in work.
+  QString row_instrument;
+  QString row_interface;
+};
+
+// The listener of each instrument port, and that of the acknowledgement device.
+struct InstrumentRoad::Listeners {
+  std::unique_ptr<clsListner> ack;
+  struct OnPort {
+    QString port;
+    std::unique_ptr<clsListner> listener;
+  };
+  std::vector<OnPort> ports;  // One per port, in the order of the instrument table.
+
+  clsListner* OfPort(const QString& port) const {
+    for (const OnPort& on_port : ports) {
+      if (on_port.port == port) return on_port.listener.get();
+    }
+    return nullptr;
+  }
+};
+
+inline bool IsNabo(const ParameterRecord& parameter) { return parameter.InterfaceCode == u"Nabo"; }
+inline bool IsRuvo(const ParameterRecord& parameter) { return parameter.InterfaceCode == u"Ruvo"; }
+
+struct ParameterAt {
+  int job = 0;
+  int parameter = 0;
+};
+
+// The second and third characters of a multi-address instrument's value; throws when they are no
+// number.
+int AddressOf(const QString& value);
+// An empty address is 0.
+int AddressOf(const ParameterRecord& parameter);
+
+std::optional<ParameterAt> FirstRuvoOnPort(const std::vector<JobRecord>& jobs, const QString& port);
+std::optional<ParameterAt> RuvoWithAddress(const std::vector<JobRecord>& jobs, const QString& port,
+                                           int address);
+
+// The text as a number in the locale's form; throws a type mismatch when it is none.
+double ReadNumber(const QString& text);
+
+void TakeLimits(RoadState& state, const ParameterRecord& parameter);
+
+// "05/Mar/2026 02:05:09 PM" of the record's time stamp.
+QString StampText(const DataRecord& record);
+
+}  // namespace spc

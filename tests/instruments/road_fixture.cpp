@@ -1,0 +1,70 @@
+#include "road_fixture.h"
+
+#include "model/job_load.h"
+#include "platform/environment.h"
+
+namespace spc {
+
+void RoadScreen::ShowReadingText(int job_index, int parameter_index, const QString& text) {
+  grid_.at(jobs_.at(job_index).Parameters.at(parameter_index).GridRow)[kLastReadingColumn] = text;
+}
+
+RoadTest::RoadTest() { parameters.reserve(8); }
+
+JobFixture& RoadTest::AddParameter(const QString& code, const QString& instrument) {
+  JobFixture& added = parameters.emplace_back(ParameterKey{1, code});
+  added.Parameter({{"InstrumentNo", instrument}, {"SequenceNo", std::ssize(parameters)}});
+  return added;
+}
+
+void RoadTest::AddInstrument(const QString& instrument, const QString& port,
+                             const Columns& columns) {
+  Execute(Sql("delete from Instrument where InstrumentNo = {}", instrument));
+  Columns all = {{"InstrumentNo", instrument}, {"PortNo", port}, {"InstrumentType", instrument}};
+  all.insert(all.end(), columns.begin(), columns.end());
+  Execute(InsertInto(Sql("Instrument"), all));
+}
+
+void RoadTest::AddInterface(const QString& code, const Columns& columns) {
+  Columns all = {{"InterfaceCode", code}};
+  all.insert(all.end(), columns.begin(), columns.end());
+  Execute(InsertInto(Sql("InstrumentInterface"), all));
+}
+
+void RoadTest::Load() {
+  jobs.clear();
+  for (const JobFixture& parameter : parameters) {
+    LoadedJob loaded = LoadJobData(1, parameter.key().code, false);
+    if (jobs.empty()) {
+      jobs = std::move(loaded.Jobs);
+      station = loaded.Station;
+    } else {
+      jobs.front().Parameters.push_back(loaded.Jobs.front().Parameters.front());
+    }
+  }
+  tables.ports = UpdateInsrumentDetails(jobs, false, tables.ruvo_present);
+  tables.displays = InstDetails(jobs);
+  grid = PopulateReadings(jobs);
+  saver.emplace(jobs, work, screen);
+  saver->SetManned(station.manned);
+  road.emplace(jobs, grid, *saver,
+               RoadHost{.pump_events = [] {}, .pause = [](std::chrono::milliseconds) {}});
+  road->SetTables(tables, station);
+}
+
+void RoadTest::Receive(const QString& port, const QString& reading, const QString& channel) {
+  road->CaptureData({.PortNo = port,
+                     .StationNo = "STATION1",
+                     .DateTime = Now().toString(Qt::ISODate),
+                     .ChannelNo = channel,
+                     .ReadingArr = reading.split(u'#')});
+}
+
+QStringList RoadTest::Readings(const QString& code) const {
+  return RowsOf(
+      Sql("select Reading from JobReading where PartParaCode = {} "
+          "order by SampleNo, ReadingSerialNo",
+          code));
+}
+
+}  // namespace spc

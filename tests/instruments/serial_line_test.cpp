@@ -1,0 +1,210 @@
+// Instruments on serial lines, end to end: what a gauge writes becomes readings, and the status
+// signal comes back on its line.
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "platform/user_settings.h"
+#include "road_fixture.h"
+#include "shared/global_settings.h"
+#include "support/pseudo_terminal.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SerialLineTest : public RoadTest {
+ protected:
+  SerialLineTest() {
+    AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
+    Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
+  }
+  ~SerialLineTest() override {
+    road.reset();
+    DetachControl(window);
+  }
+
+  // The road, with real event passes, listening on the instruments' ports.
+  void Listen() {
+    Load();
+    road.emplace(jobs, grid, *saver, RoadHost{.pause = [](std::chrono::milliseconds) {}});
+    road->SetTables(tables, station);
+    DetachControl(window);
+    window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
+    road->ListnerObject(true, window);
+  }
+
+  void SetUp() override { Globals().ComputerName = "STATION1"; }
+
+  QObject control;
+  WindowHandle window = 0;
+  PseudoTerminal line;
+};
+
+TEST_F(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
+  Globals().SignalThroughComPort = true;
+  SaveSetting("COM1", line.Path(), "Ports");
+  AddInstrument("GAUGE1", "COM1", {{"BaudRate", "9600"}, {"Parity", "N"}, {"Databits", "8"}});
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}});
+  Execute(Sql("insert into ConfigurableParameter values ('CPK')"));
+  Listen();
+  line.Send("10.5\r\n12.");
+  line.Send("25\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5", "12.25"));
+  QByteArray signal;
+  WaitFor([&] { return (signal += line.Received()).count('\r') == 2; });
+  EXPECT_EQ(signal, "\n0.000A3\r\n0.000A3\r");
+}
+
+TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale) {
+  Globals().SignalThroughComPort = true;
+  PseudoTerminal display;
+  SaveSetting("COM1", line.Path(), "Ports");
+  SaveSetting("COM2", display.Path(), "Ports");
+  AddInstrument("GAUGE1", "COM1",
+                {{"DisplayPortNo", "COM2"},
+                 {"BaudRate", "9600"},
+                 {"Parity", "N"},
+                 {"Databits", "8"},
+                 {"Stopbits", "1"}});
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}});
+  Execute(Sql("insert into ConfigurableParameter values ('CPK')"));
+  Listen();
+  jobs[0].Parameters[0].LastCpk = 1.5;
+  const QLocale english;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  road->SendTrendSignalToOperator("3", "ACK", 0, false, false);
+  QLocale::setDefault(english);
+  QByteArray signal;
+  EXPECT_TRUE(WaitFor([&] { return (signal += display.Received()).contains('\r'); }));
+  EXPECT_EQ(signal, "\n1.500A3\r");
+  EXPECT_TRUE(line.Received().isEmpty());
+
+  Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
+  Listen();
+  road->SendTrendSignalToOperator("3", "ACK", 0, false, false);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(display.Received().isEmpty());
+}
+
+TEST_F(SerialLineTest, TheFrequencyGateCountsTheMinutesBetweenFullDates) {
+  Globals().SignalThroughComPort = true;
+  Globals().SampleFrequencyCheck = true;
+  SaveSetting("COM1", line.Path(), "Ports");
+  AddInstrument("GAUGE1", "COM1");
+  // The last reading three days ago at 10:00; now it is 09:00.
+  now = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+  AddParameter("A")
+      .Plan({{"SampleFrequency", 1440}})
+      .Parameter({{"AckChannelNo", "3"}})
+      .At(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
+      .Sample({10, 11, 12});
+  Listen();
+  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+  QByteArray signal;
+  EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
+  EXPECT_FALSE(road->State().FrequencyNotElapsed);
+
+  jobs[0].Parameters[0].ReadingDates.back() = QDate(2026, 3, 4);
+  jobs[0].Parameters[0].ReadingTimes.back() = QTime(9, 10);
+  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(line.Received().isEmpty());
+  EXPECT_TRUE(road->State().FrequencyNotElapsed);
+}
+
+TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
+  AddInterface("CHN", {{"SerialPort", "2"}});
+  Execute(Sql("insert into InstrumentType values ('G1', 'CHN'), ('G2', 'CHN')"));
+  AddInstrument("G1", line.Path(), {{"InstIdCommand", "1"}});
+  AddInstrument("G2", line.Path(), {{"InstIdCommand", "2"}});
+  AddParameter("A", "G1");
+  AddParameter("B", "G2");
+  Listen();
+  line.Send("2:20.5\n1:10.5\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() + Readings("B").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
+  EXPECT_THAT(Readings("B"), ElementsAre("20.5"));
+}
+
+TEST_F(SerialLineTest, WithoutTheComPortOptionTheStatusGoesToTheAcknowledgementDevice) {
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}});
+  Listen();
+  line.Send("10.5\n");
+  QByteArray status;
+  EXPECT_TRUE(WaitFor([&] { return (status += device.Received()).contains('\n'); }));
+  EXPECT_EQ(status, "3:ACK\r\n");
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
+}
+
+TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
+  PseudoTerminal second;
+  AddInstrument("GAUGE1", line.Path());
+  AddInstrument("GAUGE2", second.Path());
+  AddParameter("A").Parameter({{"SampleSize", 5}});
+  AddParameter("B", "GAUGE2").Parameter({{"SampleSize", 5}});
+  Listen();
+  QStringList expected;
+  for (int i = 0; i < 500; ++i) expected << QString::number(10 + i / 1000.0);
+  // The second gauge's lines come while the first gauge's are being saved.
+  for (int chunk = 0; chunk < 500; chunk += 50) {
+    QByteArray lines;
+    for (int i = chunk; i < chunk + 50; ++i) lines += expected[i].toLatin1() + "\n";
+    line.Send(lines);
+    second.Send(lines);
+  }
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() + Readings("B").size() == 1000; }));
+  EXPECT_EQ(Readings("A"), expected);
+  EXPECT_EQ(Readings("B"), expected);
+  EXPECT_EQ(RowsOf(Sql("select max(SampleNo) from JobReading where PartParaCode = 'B'")),
+            QStringList{"100"});
+}
+
+TEST_F(SerialLineTest, GarbageAndEndlessLinesAreLoggedAndTheNextReadingIsSaved) {
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A");
+  Listen();
+  line.Send(
+      QByteArray("\x01\xff"
+                 "12\n",
+                 5));
+  line.Send(QByteArray(200000, 'x') + "\n");
+  line.Send("11.5\n");
+  ASSERT_TRUE(WaitFor([&] { return !Readings("A").isEmpty(); }));
+  EXPECT_THAT(Readings("A"), ElementsAre("11.5"));
+  const QStringList log = QString::fromLatin1(ReadFile(Path("LogFiles/532026.txt"))).split('\n');
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_THAT(log[0].toStdString(), HasSubstr("Reading = ??12 : NOOFParam = 0"));
+  EXPECT_LT(log[1].size(), 1200);
+}
+
+TEST_F(SerialLineTest, AMissingPortIsReportedOnce) {
+  AddInstrument("GAUGE1", Path("no-such-port"));
+  AddParameter("A");
+  Listen();
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST_F(SerialLineTest, AnUnpluggedPortIsReportedOnce) {
+  auto gauge = std::make_unique<PseudoTerminal>();
+  AddInstrument("GAUGE1", gauge->Path());
+  AddParameter("A");
+  Listen();
+  gauge.reset();
+  EXPECT_TRUE(WaitFor([&] { return !dialogs.Errors().isEmpty(); }));
+  QTest::qWait(50);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+}  // namespace
+}  // namespace spc
