@@ -12,9 +12,12 @@
 #include <functional>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/user_settings.h"
+#include "shared/global_settings.h"
 #include "support/heap.h"
 #include "support/host_settings.h"
 #include "support/job_fixture.h"
+#include "support/pseudo_terminal.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -42,6 +45,8 @@ class WindowWatch : public QObject {
 // What runs on a control while it lives, besides loading and refreshing it.
 struct Activity {
   const char* name;
+  // Set on the thread before each control is created.
+  std::function<void(const QString& connection)> prepare;
   // Set before the host's last setting.
   std::function<void(OcxControlChart&)> configure;
   // Set once the control has loaded.
@@ -49,6 +54,7 @@ struct Activity {
 };
 
 void Nothing(OcxControlChart& /*chart*/) {}
+void NoStationSettings(const QString& /*connection*/) {}
 
 void PageThroughJobs(OcxControlChart& chart) {
   chart.SetForAutoScroll(true);
@@ -62,10 +68,20 @@ void StartCarouselTimer(OcxControlChart& chart) {
   }
 }
 
-// Instrument listeners join this table once the control starts them.
+// A control created in automatic mode, while the station holds its connection and job, loads at
+// once and listens on its gauge's serial line.
+void ListenToTheGauge(const QString& connection) {
+  GlobalSettings& station = Globals();
+  station.AutomaticMode = true;
+  station.ConnString = connection;
+  station.JobSerialNo = 1;
+  station.ParameterCodes = "P";
+}
+
 const Activity kActivities[] = {
-    {"Plain", Nothing, Nothing},
-    {"CarouselTimerRunning", PageThroughJobs, StartCarouselTimer},
+    {"Plain", NoStationSettings, Nothing, Nothing},
+    {"CarouselTimerRunning", NoStationSettings, PageThroughJobs, StartCarouselTimer},
+    {"ListenersRunning", ListenToTheGauge, Nothing, Nothing},
 };
 
 class ControlLifetimeTest : public DatabaseTest, public testing::WithParamInterface<Activity> {
@@ -76,10 +92,16 @@ class ControlLifetimeTest : public DatabaseTest, public testing::WithParamInterf
       job.Sample({10, 10.1, 9.9});
       second.Sample({20, 20.2, 19.8});
     }
+    // The job's gauge is on a serial line.
+    SaveSetting("COM1", line.Path(), "Ports");
+    Execute(Sql("insert into InstrumentInterface (InterfaceCode, SerialPort) values ('SER', '1')"));
+    Execute(Sql("insert into InstrumentType values ('CALIPER', 'SER')"));
+    Execute(Sql("update Instrument set PortNo = 'COM1', InstrumentType = 'CALIPER'"));
   }
 
   void OpenRefreshAndClose() {
     {
+      GetParam().prepare(ConnectionString());
       OcxControlChart chart;
       SetUsualHostSettings(chart, ConnectionString(), 1, "P");
       GetParam().configure(chart);
@@ -92,6 +114,7 @@ class ControlLifetimeTest : public DatabaseTest, public testing::WithParamInterf
     std::vector<std::string>().swap(statements);
   }
 
+  PseudoTerminal line;
   JobFixture job;
 };
 
