@@ -10,4 +10,4 @@ files=("$@")
 ((${#files[@]})) || files=("^$PWD/(src|host)/.*\.cpp$")
 # Only the findings: not each command, nor the count of warnings in system headers.
 run-clang-tidy -p build/tidy -quiet -j "${JOBS:-$(nproc)}" "${files[@]}" 2>&1 |
-  { grep -Ev '^[0-9]+ warnings? generated\.$|^clang-tidy-[0-9]+ ' || true; }
+  { grep -Ev $'^(\e\\[[0-9;]*m)*([0-9]+ warnings? generated\\.|clang-tidy-[0-9]+ )' || true; }
