@@ -318,7 +318,7 @@ void CreateSampleDatabase(const QString& file) {
   sqlite3* database = nullptr;
   if (sqlite3_open(partial.toUtf8().constData(), &database) != SQLITE_OK) {
     sqlite3_close(database);
-    throw QString("Cannot create " + file);
+    throw QString("Cannot create %1").arg(file);
   }
   try {
     Run(database, Resource("schema.sql") + Resource("statistical_tables.sql"));
@@ -331,5 +331,5 @@ void CreateSampleDatabase(const QString& file) {
   sqlite3_close(database);
   if (QFile::rename(partial, file)) return;
   QFile::remove(partial);
-  if (!QFileInfo::exists(file)) throw QString("Cannot create " + file);
+  if (!QFileInfo::exists(file)) throw QString("Cannot create %1").arg(file);
 }

@@ -35,6 +35,7 @@ std::vector<RootCauseCount> CountRootCauses(const ParameterKey& actions) {
 
 void WriteBars(const ChartTarget& chart, const std::vector<RootCauseCount>& causes) {
   std::vector<int> counts;
+  counts.reserve(causes.size());
   for (const RootCauseCount& cause : causes) counts.push_back(cause.count);
   const std::vector<ParetoShare> shares = ParetoShares(counts);
   for (size_t bar = 0; bar < causes.size(); ++bar) {

@@ -101,7 +101,7 @@ void TransferXBarRData(ChartFetch& fetch) {
 }
 
 QString GetXBarRUomCode() {
-  const QString code =
+  QString code =
       QueryText(Sql("select UM.UomCode from UnitOfMeasurement UM, XBarRHeader XH"
                     " where UM.UOMDescription = XH.UOMDescription"));
   if (code == u"ANG") {

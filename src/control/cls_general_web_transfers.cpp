@@ -30,7 +30,7 @@ bool MayMakeCharts(const QString& rights) {
 // Names the station once: the rows are flushed, written and checked under this name.
 QString NameStation(ChartEngineState& state) {
   GlobalSettings& settings = Globals();
-  const QString station = StationName(settings, state.station_charts.PerUserStation, GetUserName());
+  QString station = StationName(settings, state.station_charts.PerUserStation, GetUserName());
   if (settings.DovitNetwork) settings.NetworkStationName = station;
   state.job.StationNo = station;
   return station;

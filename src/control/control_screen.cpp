@@ -70,7 +70,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   font.setPointSizeF(kTextPoints);
   control.setFont(font);
 
-  FraButton = Named(new QWidget, "FraButton");
+  FraButton = Named(new QWidget(&control), "FraButton");
   lblMachineNoDesc = Label("lblMachineNoDesc");
   lblCell = Label("lblCell");
   QFont heading = font;
@@ -176,13 +176,16 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   BuildPeriodCapability(heading);
 
   fraMain = Named(new QWidget(&control), "fraMain");
-  fraBottom = Named(new QWidget, "fraBottom");
+  fraBottom = Named(new QWidget(&control), "fraBottom");
   (new QHBoxLayout(fraBottom))->addWidget(autoscroll.frame);
   fraBottom->layout()->setContentsMargins(0, 0, 0, 0);
   autoscroll.frame->hide();
   CmdDupRefresh = Button("CmdDupRefresh", "Refresh");
   cmdDupPrev = PageButton("cmdDupPrev", "<", "Earlier samples");
   cmdDupNext = PageButton("cmdDupNext", ">", "Later samples");
+  // The grid's page buttons are shown before their layout reaches a widget: with no parent they
+  // would open windows of their own.
+  for (QPushButton* page : {cmdPrev, cmdNext}) page->setParent(fraMain);
   // Outside the customer arrangement these have no place, but never a window of their own.
   for (QWidget* customer_only :
        std::initializer_list<QWidget*>{cmdDupPrev, cmdDupNext, lblComparisonReport,

@@ -30,7 +30,7 @@ QString DpmCaption(double dpm) {
 }  // namespace
 
 QString MeanCaption(double mean) {
-  const QString caption = FormatPattern(mean, u"##0.####");
+  QString caption = FormatPattern(mean, u"##0.####");
   // The point is looked for as such: under a decimal comma the caption stays as it is.
   const qsizetype point = caption.indexOf(u'.');
   const qsizetype decimals = point < 0 ? caption.size() : caption.size() - point - 1;

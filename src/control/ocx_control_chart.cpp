@@ -56,14 +56,15 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   const std::pair<QPushButton*, const char*> previous[] = {
       {screen.cmdPrev, "cmdPrev_Click()"}, {screen.cmdDupPrev, "cmdDupPrev_Click()"}};
   for (const auto& [button, procedure] : previous) {
-    QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this, procedure] { TurnPage(PageRequest::kPrevious, procedure); });
+    QObject::connect(button, &QPushButton::clicked, &owner, [this, procedure = procedure] {
+      TurnPage(PageRequest::kPrevious, procedure);
+    });
   }
   const std::pair<QPushButton*, const char*> next[] = {{screen.cmdNext, "cmdNext_Click()"},
                                                        {screen.cmdDupNext, "cmdDupNext_Click()"}};
   for (const auto& [button, procedure] : next) {
     QObject::connect(button, &QPushButton::clicked, &owner,
-                     [this, procedure] { TurnPage(PageRequest::kNext, procedure); });
+                     [this, procedure = procedure] { TurnPage(PageRequest::kNext, procedure); });
   }
   BuildChartMenu();
   ConnectCarousel();

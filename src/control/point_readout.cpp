@@ -113,7 +113,7 @@ int AppendNotes(const ReadoutPoint& point, QString& text) {
   return WithComponents(point) ? 1500 : 1000;
 }
 
-Readout Sized(const ReadoutPoint& point, QString text, int height) {
+Readout Sized(const ReadoutPoint& point, const QString& text, int height) {
   if (!IsSampleChart(point.chart)) {
     const bool wide = WithComponents(point) && !HasNotes(point);
     return {text, wide ? 3500 : 1995, height + 300};
@@ -143,7 +143,7 @@ Readout EventReadout(const ReadoutPoint& point) {
 
 }  // namespace
 
-Readout ComposeReadout(ReadoutPoint point) {
+Readout ComposeReadout(const ReadoutPoint& point) {
   if (point.events_only) {
     return point.events.empty() || point.lower ? Readout{} : EventReadout(point);
   }

@@ -41,6 +41,6 @@ struct Readout {
 };
 
 // Nothing for a chart whose points have no readout.
-Readout ComposeReadout(ReadoutPoint point);
+Readout ComposeReadout(const ReadoutPoint& point);
 
 }  // namespace spc

@@ -38,7 +38,7 @@ QImage CaptureScreen(QWidget& control) {
 
 CaptureFiles SaveCapture(const QImage& picture, const QString& folder, const QDateTime& taken) {
   const QString stem = folder + taken.toString("ddMMyyyyHHmmss");
-  const CaptureFiles files{.bitmap = stem + ".bmp", .jpeg = stem + ".jpg"};
+  CaptureFiles files{.bitmap = stem + ".bmp", .jpeg = stem + ".jpg"};
   WriteNew(files.bitmap, picture, "bmp");
   // Qt's writer samples the colour planes at half the resolution in both directions.
   WriteNew(files.jpeg, picture.convertToFormat(QImage::Format_RGB32), "jpeg");

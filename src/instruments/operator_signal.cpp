@@ -161,8 +161,8 @@ void InstrumentRoad::CreateListnerClassObject(WindowHandle window) {
             data_bits.push_back(member->data_bits.toInt());
           }
           const bool single = first.channel.toDouble() <= 0 && group.members.size() == 1;
-          auto& listener =
-              listeners_->ports.emplace_back(group.port, std::make_unique<clsListner>());
+          listeners_->ports.push_back({group.port, std::make_unique<clsListner>()});
+          auto& listener = listeners_->ports.back();
           listener.listener->SetWindowHandle(window);
           if (data_bits.front() < 1 || single) {
             const double serial = group.serial_port.toDouble();

@@ -49,6 +49,8 @@ void InstrumentRoad::SingleInstrument(const QString& value, int job_index, int v
       const CyclePosition at = PositionOf(current);
       const CyclePosition other = PositionOf(parameters[i]);
       left = true;
+      // The cases are tested in this order, and several of them end alike.
+      // NOLINTBEGIN(bugprone-branch-clone)
       if (current.InstrumentNo != parameters[i].InstrumentNo) {
         ContNext1(job_index, record);
       } else if (at.last_sample_no > other.last_sample_no ||
@@ -76,6 +78,7 @@ void InstrumentRoad::SingleInstrument(const QString& value, int job_index, int v
       } else {
         left = false;
       }
+      // NOLINTEND(bugprone-branch-clone)
     }
     if (!left && equal_readings) ContNext1(job_index, record);
     if (s.NextCycleFlag && equal_readings) ContNext(value_count, value, job_index);

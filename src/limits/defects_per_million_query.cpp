@@ -25,6 +25,7 @@ bool SameKey(const TableRow& row, const ZTableKey& key) {
 
 std::vector<TableRow> ReadRows(const std::vector<ZTableKey>& keys) {
   std::vector<Sql> conditions;
+  conditions.reserve(keys.size());
   for (const ZTableKey& key : keys) conditions.push_back(Sql("Z = {} and X = {}", key.Z, key.X));
   return Query(
       Sql("select Z, X, StdNormalProb from ZValue where ({}) and StdNormalProb is not null",

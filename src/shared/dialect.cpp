@@ -27,7 +27,9 @@ QString Delimited(const QString& date) {
 std::string EmbeddedDateTimeLiteral(QDate date, QTime time) {
   char text[] = "'0000-00-00 00:00:00'";
   const auto put = [&text](int at, int value) {
-    for (char* digit = text + at; value > 0; --digit, value /= 10) *digit = char('0' + value % 10);
+    for (char* digit = text + at; value > 0; --digit, value /= 10) {
+      *digit = static_cast<char>('0' + value % 10);
+    }
   };
   put(4, date.year());
   put(7, date.month());

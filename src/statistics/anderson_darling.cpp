@@ -30,6 +30,7 @@ AndersonDarlingOutcome AndersonDarling(std::span<const double> readings, double 
   outcome.mean = MeanOf(sorted);
   const std::vector<double> z = Standardised(sorted, outcome.mean, sigma);
   std::vector<double> phi;
+  phi.reserve(z.size());
   for (const double value : z) phi.push_back(PhiOf(value, table));
   const std::size_t n = sorted.size();
   const double count = static_cast<double>(n);

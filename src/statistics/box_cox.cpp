@@ -120,6 +120,7 @@ BoxCoxIndices BoxCoxCapability(std::span<const double> readings, const Specifica
   indices.result = BoxCoxResult::kDone;
   indices.lambda = *lambda;
   std::vector<double> transformed;
+  transformed.reserve(work.size());
   for (const double x : work) transformed.push_back(BoxCoxTransform(x, *lambda));
   const double mean = MeanOf(transformed);
 

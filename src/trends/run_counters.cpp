@@ -50,7 +50,7 @@ std::optional<RunCounters> ReadRunCounters(const Columns& key) {
 }
 
 void SaveRunCounters(const Columns& key, int rule, const RunCounters& counters) {
-  const auto first = static_cast<size_t>(2 * rule);
+  const size_t first = 2 * static_cast<size_t>(rule);
   const Columns pair = {{kCounterColumns[first], counters[first]},
                         {kCounterColumns[first + 1], counters[first + 1]}};
   InTransaction([&] {

@@ -40,7 +40,7 @@ class Walker {
     std::optional<Placed> previous;
     std::optional<Placed> unmarked;  // The first point of a run waits for the next one.
     for (int slot = 0; slot < window.count; ++slot) {
-      const std::size_t index = static_cast<std::size_t>(window.skip + slot);
+      const std::size_t index = static_cast<std::size_t>(window.skip) + slot;
       const std::optional<Placed> current = Place(index, slot);
       if (!current) {
         if (unmarked && window.count > 1) Mark(*unmarked);

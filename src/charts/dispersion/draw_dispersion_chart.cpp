@@ -234,7 +234,7 @@ class LowerChart {
     writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, plan.upright ? 0 : kDownwards, 400,
                  kLeftTop);
     for (const int slot : plan.slots) {
-      const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
+      const ChartRecord& record = records_[static_cast<std::size_t>(window.skip) + slot];
       if (!record.lower) continue;
       writer_.Write({frame_.X(slot) + zoom, y},
                     DecToString(RoundTo(*record.lower, Decimals()), Decimals()));

@@ -56,7 +56,7 @@ class PointPainter {
     std::optional<Placed> previous;
     std::optional<Placed> first;
     for (int slot = 0; slot < window_.count; ++slot) {
-      const std::size_t index = static_cast<std::size_t>(window_.skip + slot);
+      const std::size_t index = static_cast<std::size_t>(window_.skip) + slot;
       const std::optional<Placed> current = Place(index, slot);
       if (previous && current) canvas_.Line(previous->at, current->at, colours::kBlack);
       if (slot == 1) FirstPoint(first);
@@ -104,7 +104,7 @@ class PointPainter {
   }
 
   const IndividualRecord& RecordAt(int slot) const {
-    return records_[static_cast<std::size_t>(window_.skip + slot)];
+    return records_[static_cast<std::size_t>(window_.skip) + slot];
   }
 
   double LabelX(int slot) const {

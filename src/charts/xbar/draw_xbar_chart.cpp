@@ -264,7 +264,7 @@ class UpperChart {
     const double escapement = plan.upright ? 0 : kDownwards;
     constexpr int kBaseline = 24;
     for (const int slot : plan.slots) {
-      const ChartRecord& record = records_[static_cast<std::size_t>(window.skip + slot)];
+      const ChartRecord& record = records_[static_cast<std::size_t>(window.skip) + slot];
       const double x = frame_.X(slot) + Zoom();
       writer_.Font(height, width, escapement, 400, plan.upright ? kBaseline : kRightTop);
       writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));

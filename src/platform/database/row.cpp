@@ -18,7 +18,7 @@ Target Convert(const Source& source) {
   return std::visit(
       []<typename T>(const T& value) -> Target {
         if constexpr (std::is_constructible_v<Text, const T&>) {
-          return Text(value);
+          return Text{value};
         } else {
           return value;
         }

@@ -45,7 +45,7 @@ bool HasLineBreak(const QString& text) { return text.contains('\r') || text.cont
 
 // Outside ASCII, a header text takes the encoded form that mail readers decode.
 QByteArray HeaderText(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
+  QByteArray utf8 = text.toUtf8();
   for (const char c : utf8) {
     if (static_cast<unsigned char>(c) >= 0x80) return "=?UTF-8?B?" + utf8.toBase64() + "?=";
   }
