@@ -115,6 +115,19 @@ struct LimitResults {
   int CapabilityState = 0;
 };
 
+// The capability indices of the parameter in hand: the current ones, which the caller sets before
+// UpdateJobParaForChart, and those over its last samples, which that works out.
+struct CapabilityValues {
+  double CpValue = 0;
+  double CpkValue = 0;
+  double PpValue = 0;
+  double PpkValue = 0;
+  double LastCpValue = 0;
+  double LastCpkValue = 0;
+  double LastPpValue = 0;
+  double LastPpkValue = 0;
+};
+
 struct HistogramValues {
   double UpperTol = 0;
   double LowerTol = 0;

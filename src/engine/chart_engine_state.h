@@ -90,6 +90,7 @@ struct ChartEngineState {
   BandColours bands;
   ChartLimits limits;
   LimitResults results;
+  CapabilityValues capability;
   HistogramValues histogram;
   ChartWindow window;
   ChartModes modes;
