@@ -220,6 +220,17 @@ class clsGeneralWeb {
   void SetSettingJobStartTime(const QString& time);
   void SetSettingForm(const QString& form) { setting_form_ = form; }
   void UpdateJob();
+  // Writes the indices of the parameter in hand back to its job parameter: the current ones of
+  // State().capability and those over its last samples, which it works out into the same place
+  // (over the months since the latest revision where the thread's MonthCtrlLimits is above 0; a
+  // pre-control chart keeps the current ones), with the status colour of the last sample judged on
+  // its Cpk, or Ppk under 100-percent inspection. Unless the revision of that sample is closed, the
+  // sample gets the colour and, when SampleNoDeletion is not beyond it, the indices too. With
+  // CallFromChartHomo the parameter's stored limits, specification, decimals and inspection are
+  // read into the engine first, and the job and code alone find the job parameter; otherwise the
+  // job's part, process, work order and batch must match as well. A failure shows the error box;
+  // what was written before it stays.
+  void UpdateJobParaForChart();
   // The figures of the parameter in hand over the element before the last of OfflineStatsTable,
   // when `listed` or when an element but the last names the parameter; the flag "Y" first grows the
   // table on every pass but the first. Shows the error box for a table that was never sized or has

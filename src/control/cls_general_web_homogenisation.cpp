@@ -20,16 +20,18 @@ void clsGeneralWeb::HomogizationClick() {
     jobs = Reporting(
         "", [&] { return LoadJobData(state.job.JobSerialNo, state.job.PartParaCode, false).Jobs; });
   }
+  // The stored limits judge the colour and stay in the engine; job and code find the job parameter.
   state.modes.CallFromChartHomo = true;
   const HomogenisationSteps steps{
       .recalculate = state.modes.VisualHomo || state.modes.RecalculateHomo,
       .rebuild_trends = state.modes.RecalculateHomo,
-      .from_chart = state.modes.CallFromChartHomo};
+      .write_back = [this](const ParameterInWork& work, const ParameterRecord& record) {
+        WriteBackByEngine(work, record, *this);
+      }};
   const HomogenisationResult result =
       HomogeniseSample(jobs, state.clicked.SampleNoMouseDn, ChartCode::kXBarR, history, steps);
   if (result.outcome != Homogenisation::kDone) return;
   state.modes.HomogenizationDone = true;
-  if (result.work) TakeOverFigures(*result.work, state);
   FlushTemporaryTables();
 }
 
@@ -65,18 +67,11 @@ void clsGeneralWeb::UpdateJob() {
     // readings that count nothing is.
     const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
     const bool writes = chart_form && !work.NoReadings && !(pre_control && work.SampleCount > 0);
-    const bool from_chart = state_->modes.CallFromChartHomo;
-    if (writes && from_chart) ReloadStoredLimits(work);
-    TakeOverFigures(work, *state_);
-    if (!writes) return;
-    const JobHeader header{.WorkOrderNo = job.WorkOrderNo,
-                           .BatchNo = job.BatchNo,
-                           .PartNo = job.PartNo,
-                           .ProcessCode = job.ProcessCode};
-    InTransaction([&] {
-      UpdateJobParameter(work, record, chart, state_->revisions.SampleNoDeletion,
-                         WriteBack::kEngine, from_chart ? nullptr : &header);
-    });
+    if (writes) {
+      WriteBackByEngine(work, record, *this);
+    } else {
+      TakeOverFigures(work, *state_);
+    }
   });
 }
 

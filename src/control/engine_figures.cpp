@@ -1,6 +1,7 @@
 #include "control/engine_figures.h"
 
 #include "platform/number_text.h"
+#include "shared/global_settings.h"
 #include "statistics/capability.h"
 
 namespace spc {
@@ -25,9 +26,24 @@ void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state) {
   limits.LCLs = work.PlainZeroSLimits ? "0" : FormatFixed(work.LCLs, p);
   limits.StdDev = work.StdDeviation;
   limits.PercentInsp = work.CentPercentInspInd;
-  limits.PrecisionChart = p;
+  limits.PrecisionChart = limits.Precision = p;
+  limits.LSLvalue = GeneralText(work.Specification.lower);
+  limits.USLValue = GeneralText(work.Specification.upper);
+  limits.OneSideInd = limits.OneSideIndForChart = IndicatorOf(work.Specification.sides);
   limits.SampleSize = work.SampleSize;
   state.constants = work.Constants;
+  EngineCapability& capability = state.capability;
+  capability.CpValue = work.Cp;
+  capability.CpkValue = work.Cpk;
+  capability.PpValue = work.Pp;
+  capability.PpkValue = work.Ppk;
+}
+
+void WriteBackByEngine(const ParameterInWork& work, const ParameterRecord& record,
+                       clsGeneralWeb& engine) {
+  TakeOverFigures(work, engine.State());
+  Globals().MonthCtrlLimits = record.MonthCtrlLimits;
+  engine.UpdateJobParaForChart();
 }
 
 }  // namespace spc

@@ -86,24 +86,48 @@ Sql OfJobParameter(const ParameterKey& key, const JobHeader* header) {
              header->BatchNo.trimmed());
 }
 
-// The indices over the samples of the months from the latest control-limit revision's to this one,
-// into the record. Gives the last sample of those months.
-int UpdateMonthIndices(const ParameterInWork& work, ParameterRecord& record, int deleted_sample) {
-  const ParameterKey& key = work.Key;
+// The indices over the samples of the months from the latest control-limit revision's to this one.
+// Gives the last sample of those months.
+int MonthIndices(const IndexWriteBack& write, CapabilityIndices& last) {
+  const ParameterKey& key = write.key;
   ClsCalControlLimitCpk revision;
   revision.SetCalculationMethod(GetCalculationMethod(key));
-  revision.SetOneSideInd(record.OneSidedInd);
-  revision.SetPrecisionInd(work.Precision);
-  revision.SetSampleSize(work.SampleSize);
-  revision.SetSampleForDeletion(deleted_sample);
+  revision.SetOneSideInd(IndicatorOf(write.month_sides));
+  revision.SetPrecisionInd(write.month_precision);
+  revision.SetSampleSize(write.sample_size);
+  revision.SetSampleForDeletion(write.deleted_sample);
   revision.CalculateLastSampleNo(key.job, key.code, MonthYearDate(GetMonthYearFromRev(key)),
-                                 Now().date(), true, work.Specification.upper,
-                                 work.Specification.lower, false, 0, 0);
-  record.LastCp = revision.LastCpValue();
-  record.LastCpk = revision.LastCpkValue();
-  record.LastPp = revision.LastPpValue();
-  record.LastPpk = revision.LastPpkValue();
+                                 Now().date(), true, write.tolerance.upper, write.tolerance.lower,
+                                 false, 0, 0);
+  last = {revision.LastCpValue(), revision.LastCpkValue(), revision.LastPpValue(),
+          revision.LastPpkValue()};
   return static_cast<int>(revision.GetMaxSampleNo());
+}
+
+// The indices over the last samples into `last`. Gives the last sample of their window, 0 when
+// the chart has none.
+int LastSampleIndices(const IndexWriteBack& write, ChartConstants& constants,
+                      CapabilityIndices& last) {
+  const bool pre_control = write.chart == ChartCode::kPreControl || write.chart == ChartCode::kPct;
+  if (write.by == WriteBack::kEngine && pre_control) {
+    // No window of last samples: the current indices stand for it, not another parameter's.
+    last = write.current;
+    return 0;
+  }
+  if (write.chart == ChartCode::kPct) return 0;
+  if (write.by == WriteBack::kEngine && write.month_ctrl_limits > 0) {
+    return MonthIndices(write, last);
+  }
+  const LastSampleResult result = CalculateLastSampleNo(write.key,
+                                                        {.sample_count = write.sample_count,
+                                                         .last_samples = write.last_samples,
+                                                         .current = write.current,
+                                                         .tolerance = write.tolerance,
+                                                         .precision = write.precision,
+                                                         .sample_size = write.sample_size},
+                                                        constants);
+  last = result.indices;
+  return result.max_sample_no;
 }
 
 }  // namespace
@@ -178,68 +202,57 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
   return work;
 }
 
-void ReloadStoredLimits(ParameterInWork& work) {
-  const ParameterKey live = work.Key.Live();
-  const std::optional<Record> row =
-      FirstRow(Sql("select LSLValue, USLValue, OneSidedInd, CentPercentInspInd, LCLXBar, UCLXBar, "
-                   "LCLR, UCLR, LCLs, UCLs from {} where {}",
-                   live.Table(JobTable::kParameter), live.Condition()));
-  if (!row) return;
-  const auto number = [&](int column) { return (*row)[column].Required().Number(); };
-  work.Specification = {number(0), number(1), ParseSides((*row)[2].Required().Text())};
-  work.CentPercentInspInd = (*row)[3].Required().Text();
-  work.LCLXBar = number(4);
-  work.UCLXBar = number(5);
-  work.LCLr = number(6);
-  work.UCLr = number(7);
-  work.LCLs = number(8);
-  work.UCLs = number(9);
-  work.PlainZeroLCLr = work.PlainZeroSLimits = false;
+void WriteIndicesBack(const IndexWriteBack& write, ChartConstants& constants,
+                      CapabilityIndices& last) {
+  const ParameterKey& key = write.key;
+  const int last_sample = LastSampleIndices(write, constants, last);
+  const QString mode = write.full_inspection ? "Ppk" : "Cpk";
+  const QString colour =
+      ProcessStatusColor(XBarValue(key), write.lcl_xbar, write.ucl_xbar, last.cpk, last.ppk, mode);
+  const CapabilityIndices& current = write.current;
+  Columns indices = {{"Cp", current.cp},   {"Cpk", current.cpk}, {"Pp", current.pp},
+                     {"Ppk", current.ppk}, {"LastCp", last.cp},  {"LastCpk", last.cpk},
+                     {"LastPp", last.pp},  {"LastPpk", last.ppk}};
+  const bool engine = write.by == WriteBack::kEngine;
+  if (engine) indices.push_back({"ColorStatus", colour});
+  Execute(Update(key.Table(JobTable::kParameter), indices, OfJobParameter(key, write.header)));
+  InsertAuditLog("JobParameter", Change::kUpdate, key);
+  if (!CheckSampleControlRevision(key, last_sample, write.month_ctrl_limits)) return;
+  Columns sample = {{"ColorStatus", colour}};
+  if (write.deleted_sample <= last_sample) {
+    sample.insert(sample.begin(),
+                  {{"Cp", last.cp}, {"Cpk", last.cpk}, {"Pp", last.pp}, {"Ppk", last.ppk}});
+  }
+  if (Execute(Update(key.Table(JobTable::kSample), sample,
+                     key.Condition() + Sql(" and SampleNo = {}", last_sample))) > 0) {
+    InsertAuditLog("JobSample", engine ? Change::kDelete : Change::kUpdate, key,
+                   {QString::number(last_sample)});
+  }
 }
 
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample, WriteBack by, const JobHeader* header) {
+                        int deleted_sample) {
   UpdateJobArrayDetails(work, record);
-  const ParameterKey live = work.Key.Live();
-  int last_sample = 0;
-  const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-  if (by == WriteBack::kEngine && pre_control) {
-    // No window of last samples: the current indices stand for it, not another parameter's.
-    record.LastCp = work.Cp;
-    record.LastCpk = work.Cpk;
-    record.LastPp = work.Pp;
-    record.LastPpk = work.Ppk;
-  } else if (chart != ChartCode::kPct) {
-    ParameterInWork live_work = work;
-    live_work.Key = live;
-    // The engine's limits by months take the indices over months as well.
-    last_sample = by == WriteBack::kEngine && record.MonthCtrlLimits > 0
-                      ? UpdateMonthIndices(live_work, record, deleted_sample)
-                      : UpdateLastSampleIndices(live_work, record, work.Precision);
-  }
-  const QString mode = work.CentPercentInspInd == u"Y" ? "Ppk" : "Cpk";
-  const QString colour = ProcessStatusColor(XBarValue(live), work.LCLXBar, work.UCLXBar,
-                                            record.LastCpk, record.LastPpk, mode);
-  Columns indices = {{"Cp", work.Cp},           {"Cpk", work.Cpk},
-                     {"Pp", work.Pp},           {"Ppk", work.Ppk},
-                     {"LastCp", record.LastCp}, {"LastCpk", record.LastCpk},
-                     {"LastPp", record.LastPp}, {"LastPpk", record.LastPpk}};
-  if (by == WriteBack::kEngine) indices.push_back({"ColorStatus", colour});
-  Execute(Update(live.Table(JobTable::kParameter), indices, OfJobParameter(live, header)));
-  InsertAuditLog("JobParameter", Change::kUpdate, live);
-  if (!CheckSampleControlRevision(live, last_sample, record.MonthCtrlLimits)) return;
-  Columns sample = {{"ColorStatus", colour}};
-  if (deleted_sample <= last_sample) {
-    sample.insert(sample.begin(), {{"Cp", record.LastCp},
-                                   {"Cpk", record.LastCpk},
-                                   {"Pp", record.LastPp},
-                                   {"Ppk", record.LastPpk}});
-  }
-  if (Execute(Update(live.Table(JobTable::kSample), sample,
-                     live.Condition() + Sql(" and SampleNo = {}", last_sample))) > 0) {
-    InsertAuditLog("JobSample", by == WriteBack::kEngine ? Change::kDelete : Change::kUpdate, live,
-                   {QString::number(last_sample)});
-  }
+  ChartConstants constants = work.Constants;
+  CapabilityIndices last{record.LastCp, record.LastCpk, record.LastPp, record.LastPpk};
+  WriteIndicesBack({.key = work.Key.Live(),
+                    .chart = chart,
+                    .current = {work.Cp, work.Cpk, work.Pp, work.Ppk},
+                    .sample_count = work.SampleCount,
+                    .last_samples = record.CpkPpkLastSamples,
+                    .tolerance = work.Specification,
+                    .precision = work.Precision,
+                    .sample_size = record.SampleSize,
+                    .month_ctrl_limits = record.MonthCtrlLimits,
+                    .lcl_xbar = work.LCLXBar,
+                    .ucl_xbar = work.UCLXBar,
+                    .full_inspection = work.CentPercentInspInd == u"Y",
+                    .deleted_sample = deleted_sample},
+                   constants, last);
+  record.LastCp = last.cp;
+  record.LastCpk = last.cpk;
+  record.LastPp = last.pp;
+  record.LastPpk = last.ppk;
 }
 
 }  // namespace spc

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "entry/recalculation.h"
+#include "limits/last_sample_capability.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
 #include "shared/chart_code.h"
@@ -33,18 +34,41 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
 // its audit row of the sample's update carries the flag "D".
 enum class WriteBack { kControl, kEngine };
 
-// The working values into the record, with the indices over its last samples (for the engine
-// where the parameter's limits go by months, over the months since its latest revision), then the
-// indices to the live job parameter and, unless its revision is closed, the last sample's colour
-// (and its indices over the last samples when the deletion lay at or before it). With a `header`
-// the job parameter must also have its part, process, work order and batch.
-void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
-                        int deleted_sample, WriteBack by = WriteBack::kControl,
-                        const JobHeader* header = nullptr);
+// What the write-back of a job parameter's indices works from.
+struct IndexWriteBack {
+  ParameterKey key;  // Of the live tables.
+  ChartCode chart = ChartCode::kXBarR;
+  WriteBack by = WriteBack::kControl;
+  CapabilityIndices current;
+  // The window of the last samples.
+  int sample_count = 0;
+  int last_samples = 0;
+  Tolerance tolerance;
+  int precision = 0;
+  int sample_size = 0;
+  // The engine's window of the months since the latest revision, where its limits go by months.
+  int month_ctrl_limits = 0;
+  Sides month_sides = Sides::kUnknown;
+  int month_precision = 0;
+  // What judges the colour.
+  double lcl_xbar = 0;
+  double ucl_xbar = 0;
+  bool full_inspection = false;
+  // The sample being deleted, 0 for none: its last sample keeps its indices when it lies beyond.
+  int deleted_sample = 0;
+  // When set, the job parameter must also have this part, process, work order and batch.
+  const JobHeader* header = nullptr;
+};
 
-// The limits, specification and inspection of the parameter as its live job parameter stores them,
-// over those of `work`; nothing changes without a row. A homogenisation started from the chart
-// judges the colour against them, and the engine keeps them.
-void ReloadStoredLimits(ParameterInWork& work);
+// Works out the indices over the last samples into `last`, which keeps them as they stand for the
+// charts that have no window of them, then writes the current ones and those to the live job
+// parameter and, unless its revision is closed, those and the colour to its last sample.
+// `constants` are replaced by those of the sample size.
+void WriteIndicesBack(const IndexWriteBack& write, ChartConstants& constants,
+                      CapabilityIndices& last);
+
+// The working values into the record, and its indices written back as after a deletion.
+void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
+                        int deleted_sample);
 
 }  // namespace spc

@@ -48,12 +48,10 @@ void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
   InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
 }
 
-void Recalculate(const JobRecord& job, ParameterRecord& record, ChartCode chart, bool from_chart,
-                 HomogenisationResult& result) {
+void Recalculate(const JobRecord& job, const ParameterRecord& record, ChartCode chart,
+                 const HomogenisationSteps& steps, HomogenisationResult& result) {
   result.work = UpdateJob(job, record, chart, false, LimitsCaller::kHomogenisation);
-  if (from_chart) ReloadStoredLimits(*result.work);
-  UpdateJobParameter(*result.work, record, chart, 0, WriteBack::kEngine,
-                     from_chart ? nullptr : &job);
+  steps.write_back(*result.work, record);
 }
 
 HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
@@ -83,7 +81,7 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
     ClearActions(job, key, sample_no, actions);
     Mark(key, sample_no, *cause);
     ParameterRecord record = LoadParameterAgain(job, key.code);
-    if (steps.recalculate) Recalculate(job, record, chart, steps.from_chart, result);
+    if (steps.recalculate) Recalculate(job, record, chart, steps, result);
     InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample_no)});
     if (steps.rebuild_trends) RaiseLimitTrends(key, sample_no);
     return record;

@@ -2,6 +2,7 @@
 // counts it. The parameter's figures are worked out again without it; its stored limits stand.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,9 +29,8 @@ struct HomogenisationResult {
 struct HomogenisationSteps {
   bool recalculate = true;      // The figures worked out again, and the indices written back.
   bool rebuild_trends = false;  // The control-limit trends raised afresh against the stored limits.
-  // Started from the chart: the write-back judges the colour against the stored limits, which the
-  // figures then hold, and finds the job parameter by job and code alone, not by the job's header.
-  bool from_chart = false;
+  // Writes the indices of the figures back for the parameter of the record; needed to recalculate.
+  std::function<void(const ParameterInWork&, const ParameterRecord&)> write_back;
 };
 
 // Homogenises `sample_no` of the first parameter of the first job, drawn as `chart`. Asks first,

@@ -116,7 +116,7 @@ TEST_F(EngineJobUpdateTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   engine.State().modes.CallFromChartHomo = true;
   engine.UpdateJob();
   EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
-  EXPECT_EQ(engine.State().results.UCLrValue, "0.800");
+  EXPECT_EQ(engine.State().results.UCLrValue, "0.8");
   EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("Y|10.15"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "control/engine_figures.h"
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "model/job_load.h"
@@ -45,8 +46,15 @@ class SampleHomogenisationTest : public DatabaseTest {
     jobs = LoadJobData(1, "P", false).Jobs;
   }
 
+  // The indices are written back as by the engine after a homogenisation from the chart.
   HomogenisationResult Homogenise(int sample_no, bool history = false,
                                   HomogenisationSteps steps = {}) {
+    writer.SetJobSerialNo(1);
+    writer.SetPartParaCode("P");
+    writer.State().modes.CallFromChartHomo = true;
+    steps.write_back = [&](const ParameterInWork& work, const ParameterRecord& record) {
+      WriteBackByEngine(work, record, writer);
+    };
     return HomogeniseSample(jobs, sample_no, ChartCode::kXBarR, history, steps);
   }
 
@@ -68,6 +76,7 @@ class SampleHomogenisationTest : public DatabaseTest {
 
   JobFixture job;
   std::vector<JobRecord> jobs;
+  clsGeneralWeb writer;
 };
 
 TEST_F(SampleHomogenisationTest, AnOutlierLeavesTheIndicesAndTheChartButNotTheLimits) {

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "shared/global_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+
+// Samples 1 (9.9, 10.0, 10.1) and 2 (10.0, 10.2, 10.4), worked by hand: R-bar 0.3 and d2 1.693
+// give sigma 0.17720 for Cp 1.881 and Cpk 1.693 about the mean of 10.1; the six readings' standard
+// deviation of 0.17889 gives Pp 1.863 and Ppk 1.677.
+class JobParameterCapabilityTest : public DatabaseTest {
+ protected:
+  JobParameterCapabilityTest() {
+    job.Parameter({{"LSLValue", 9},
+                   {"USLValue", 11},
+                   {"CpkCalcFlag", "RBARBYD2"},
+                   {"CpkPpkLastSamples", 25},
+                   {"LCLXBar", 9.793},
+                   {"UCLXBar", 10.407},
+                   {"LCLR", 0},
+                   {"UCLR", 0.772},
+                   {"LCLs", 0},
+                   {"UCLs", 0.5}})
+        .Sample({9.9, 10.0, 10.1})
+        .Sample({10.0, 10.2, 10.4});
+    engine.SetJobSerialNo(1);
+    engine.SetPartParaCode("P");
+    engine.SetPartNoFromChart("PART1");
+    engine.SetProcessCodeFromChart("TURN");
+    engine.SetWorkOrderNoFromChart("WO1");
+    engine.SetBatchNoFromChart("B1");
+    engine.SetLSLvalue(9);
+    engine.SetUSLValue(11);
+    ChartEngineState& state = engine.State();
+    state.layout.CurrentChart = "XBARR";
+    state.limits.SampleSize = 3;
+    state.limits.Precision = 3;
+    state.limits.OneSideInd = "B";
+    state.limits.PercentInsp = "N";
+    state.results.LCLXBarValue = 9.793;
+    state.results.UCLXBarValue = 10.407;
+    // The current indices, as the caller worked them out.
+    state.capability = {.CpValue = 1, .CpkValue = 1, .PpValue = 1, .PpkValue = 1};
+  }
+
+  static QStringList Stored() {
+    return RowsOf(
+        Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk, ColorStatus "
+            "from JobParameter"));
+  }
+  static QStringList LastSample() {
+    return RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2"));
+  }
+
+  JobFixture job;
+  clsGeneralWeb engine;
+};
+
+TEST_F(JobParameterCapabilityTest, TheIndicesOverTheLastSamplesAndTheColourAreWrittenBack) {
+  Globals().WebdashboardFlag = true;
+  engine.UpdateJobParaForChart();
+  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
+  EXPECT_THAT(LastSample(), ElementsAre("1.881|1.693|1.863|1.677|G"));
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code1, Code2, Code3 from AuditLog "
+                         "order by rowid")),
+              ElementsAre("JobParameter|U|1|P|NULL", "JobSample|D|1|P|2"));
+  const EngineCapability& capability = engine.State().capability;
+  EXPECT_EQ(capability.LastCpValue, 1.881);
+  EXPECT_EQ(capability.LastCpkValue, 1.693);
+  EXPECT_EQ(capability.LastPpValue, 1.863);
+  EXPECT_EQ(capability.LastPpkValue, 1.677);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
+// Another batch in the engine finds no job parameter by the job's header; after a homogenisation
+// from the chart the job and code alone find it.
+TEST_F(JobParameterCapabilityTest, FromTheChartOnlyTheJobAndCodeMustMatch) {
+  engine.SetBatchNoFromChart("B2");
+  const QStringList before = Stored();
+  engine.UpdateJobParaForChart();
+  EXPECT_EQ(Stored(), before);
+  EXPECT_THAT(LastSample(), ElementsAre("1.881|1.693|1.863|1.677|G"));
+  engine.State().modes.CallFromChartHomo = true;
+  engine.UpdateJobParaForChart();
+  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
+}
+
+// The stored row replaces the engine's limits, specification, decimals (as stored, 2) and
+// inspection; its tighter upper limit of 10.15 puts sample 2's mean of 10.2 out of control.
+TEST_F(JobParameterCapabilityTest, FromTheChartTheStoredLimitsComeIntoTheEngine) {
+  job.Parameter({{"UCLXBar", 10.15}, {"LSLValue", 8.5}});
+  ChartEngineState& state = engine.State();
+  state.modes.CallFromChartHomo = true;
+  state.limits.OneSideInd = "L";
+  engine.UpdateJobParaForChart();
+  EXPECT_EQ(state.results.UCLXBarValue, 10.15);
+  EXPECT_EQ(state.results.LCLXBarValue, 9.793);
+  EXPECT_EQ(state.results.UCLrValue, "0.772");
+  EXPECT_EQ(state.results.LCLrValue, "0");
+  EXPECT_EQ(state.limits.UCLs, "0.5");
+  EXPECT_EQ(state.limits.LSLvalue, "8.5");
+  EXPECT_EQ(state.limits.USLValue, "11");
+  EXPECT_EQ(state.limits.OneSideInd, "B");
+  EXPECT_EQ(state.limits.PrecisionChart, 2);
+  EXPECT_EQ(state.limits.PercentInsp, "N");
+  EXPECT_THAT(RowsOf(Sql("select ColorStatus from JobSample where SampleNo = 2")),
+              ElementsAre("Y"));
+}
+
+// Against limits of 1.68 the last Cpk of 1.693 is capable and the last Ppk of 1.677 is not.
+TEST_F(JobParameterCapabilityTest, FullInspectionJudgesTheColourOnPpk) {
+  Execute(
+      Sql("insert into XBarSettings (StationNo, CpkLimit, PpkLimit) values ('S1', 1.68, 1.68)"));
+  for (const auto& [inspection, colour] :
+       {std::pair{"N", "G"}, std::pair{"Y", "B"}, std::pair{"y", "G"}}) {
+    engine.State().limits.PercentInsp = inspection;
+    engine.UpdateJobParaForChart();
+    EXPECT_THAT(RowsOf(Sql("select ColorStatus from JobParameter")), ElementsAre(colour))
+        << inspection;
+  }
+}
+
+TEST_F(JobParameterCapabilityTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
+  engine.State().revisions.SampleNoDeletion = 3;
+  engine.UpdateJobParaForChart();
+  EXPECT_THAT(LastSample(), ElementsAre("NULL|NULL|NULL|NULL|G"));
+  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
+}
+
+// A pre-control chart has no window of last samples: the current indices stand for it.
+TEST_F(JobParameterCapabilityTest, APreControlChartTakesTheCurrentIndices) {
+  engine.State().layout.CurrentChart = "PRECT";
+  engine.UpdateJobParaForChart();
+  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1|1|1|1|B"));
+  EXPECT_EQ(engine.State().capability.LastCpkValue, 1);
+}
+
+TEST_F(JobParameterCapabilityTest, AFailedSampleUpdateLeavesTheJobParameterUpdate) {
+  CurrentEnvironment().before_statement = [](std::string_view statement) {
+    if (QString::fromUtf8(statement).startsWith("update JobSample", Qt::CaseInsensitive)) {
+      throw Error(ErrorNumber::kDatabase, "The disk is full");
+    }
+  };
+  engine.UpdateJobParaForChart();
+  CurrentEnvironment().before_statement = nullptr;
+  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
+  EXPECT_THAT(LastSample(), ElementsAre("NULL|NULL|NULL|NULL|NULL"));
+  ASSERT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_TRUE(dialogs.Errors().front().endsWith("The disk is full"));
+  EXPECT_EQ(engine.State().capability.LastCpkValue, 1.693);
+}
+
+}  // namespace
+}  // namespace spc
