@@ -1,8 +1,8 @@
 #include "control/attribute_chart_command.h"
 
-#include "control/chart_fetch_request.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "control/chart_fetch_request.h"
 
 namespace spc {
 

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-#include "charttables/attribute_limits.h"
 #include "controlchart/cls_general_web.h"
 #include "model/job_record.h"
+#include "charttables/attribute_limits.h"
 
 namespace spc {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 
-#include "charttables/chart_source.h"
-#include "control/control_private.h"
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
+#include "charttables/chart_source.h"
+#include "control/control_private.h"
 
 namespace spc {
 namespace {

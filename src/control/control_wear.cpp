@@ -1,10 +1,10 @@
 // The wear page of an instrument, on the printer or as a picture.
 #include <QPrinter>
 
+#include "platform/canvas/painter_canvas.h"
+#include "engine/chart_engine_state.h"
 #include "charttables/chart_output.h"
 #include "control/control_private.h"
-#include "engine/chart_engine_state.h"
-#include "platform/canvas/painter_canvas.h"
 
 namespace spc {
 namespace {

@@ -1,8 +1,8 @@
 // The figures of a recalculation, kept by the chart engine for its drawings and tables.
 #pragma once
 
-#include "engine/chart_engine_state.h"
 #include "model/parameter_in_work.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "model/job_load.h"
 #include "shared/global_settings.h"
+#include "model/job_load.h"
+#include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"

@@ -1,6 +1,6 @@
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
 #include "shared/query.h"
+#include "engine/chart_engine_state.h"
 #include "support/sandbox.h"
 
 namespace spc {
