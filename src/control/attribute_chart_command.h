@@ -9,6 +9,9 @@
 
 namespace spc {
 
+// Gives the engine the job's work order and its date, part, process and machine.
+void HoldJobKeys(clsGeneralWeb& engine, const JobRecord& job);
+
 // Gives the engine the job's work order, part, process and machine and the computer's name as its
 // station, so that the chart's tables are built and read under the same job and station, then
 // works out the chart's limits. The live job is read whole; `history_form` reads the archived one.
