@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QImage>
 
+#include "platform/canvas/painter_canvas.h"
+#include "platform/number_text.h"
 #include "charts/common/sample_query.h"
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
-#include "platform/canvas/painter_canvas.h"
-#include "platform/number_text.h"
 #include "support/job_fixture.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"

@@ -5,8 +5,8 @@
 // many it sends, which must not grow with the readings.
 #include <benchmark/benchmark.h>
 
-#include "control/chart_preparation.h"
 #include "model/job_load.h"
+#include "control/chart_preparation.h"
 #include "support/fixture_readings.h"
 #include "support/recording_canvas.h"
 #include "support/run_benchmarks.h"

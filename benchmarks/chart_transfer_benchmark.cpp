@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 
+#include "shared/query.h"
 #include "charttables/median_transfer.h"
 #include "charttables/moving_range_transfer.h"
 #include "charttables/x_chart_transfer.h"
-#include "shared/query.h"
 #include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"

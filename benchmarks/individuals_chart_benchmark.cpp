@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "charts/individuals/draw_individuals_chart.h"
 #include "platform/canvas/painter_canvas.h"
+#include "charts/individuals/draw_individuals_chart.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"
 

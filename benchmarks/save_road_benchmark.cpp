@@ -6,8 +6,8 @@
 // completing save sends.
 #include <benchmark/benchmark.h>
 
-#include "entry/save_road.h"
 #include "model/job_load.h"
+#include "entry/save_road.h"
 #include "support/fixture_readings.h"
 #include "support/run_benchmarks.h"
 #include "support/sandbox.h"

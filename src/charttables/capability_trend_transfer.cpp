@@ -1,11 +1,11 @@
 #include "charttables/capability_trend_transfer.h"
 
-#include "charttables/fetch_limits.h"
-#include "charttables/window_statistics.h"
-#include "charttables/x_chart_transfer.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charttables/fetch_limits.h"
+#include "charttables/window_statistics.h"
+#include "charttables/x_chart_transfer.h"
 
 namespace spc {
 namespace {

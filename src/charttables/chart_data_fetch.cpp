@@ -1,17 +1,17 @@
 #include "charttables/chart_data_fetch.h"
 
-#include "charttables/fetch_limits.h"
-#include "charttables/parameter_rows.h"
-#include "charttables/window_statistics.h"
-#include "engine/chart_engine_state.h"
-#include "engine/sliding_limits.h"
-#include "limits/populate_constants.h"
-#include "limits/revision_lookups.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/populate_constants.h"
+#include "limits/revision_lookups.h"
+#include "engine/chart_engine_state.h"
+#include "engine/sliding_limits.h"
+#include "charttables/fetch_limits.h"
+#include "charttables/parameter_rows.h"
+#include "charttables/window_statistics.h"
 
 namespace spc {
 namespace {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "controlchart/chart_engine_state.h"
 #include "charttables/chart_fetch.h"
 #include "charttables/fetch_steps.h"
 #include "charttables/table_writers.h"
-#include "controlchart/chart_engine_state.h"
 
 namespace spc {
 

@@ -1,8 +1,8 @@
 #include "charttables/chart_data_transfer.h"
 
-#include "charttables/station_tables.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
+#include "charttables/station_tables.h"
 
 namespace spc {
 namespace {

@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "charttables/chart_source.h"
-#include "engine/revision_window.h"
 #include "statistics/chart_constants.h"
 #include "statistics/tolerance.h"
+#include "engine/revision_window.h"
+#include "charttables/chart_source.h"
 
 namespace spc {
 

@@ -2,9 +2,9 @@
 // the chart's job and parameter; the header writer puts them in, and each chart adds its own.
 #pragma once
 
+#include "shared/sql.h"
 #include "charttables/chart_fetch.h"
 #include "charttables/chart_target.h"
-#include "shared/sql.h"
 
 namespace spc {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "charttables/window_statistics.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
+#include "charttables/window_statistics.h"
 
 namespace spc {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "charttables/chart_fetch.h"
 #include "controlchart/chart_engine_state.h"
+#include "charttables/chart_fetch.h"
 
 namespace spc {
 

@@ -3,9 +3,9 @@
 // normality test chose, the shape, the readings out of tolerance and the verdict.
 #pragma once
 
+#include "platform/canvas/chart_canvas.h"
 #include "engine/chart_engine_state.h"
 #include "engine/histogram_summary.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

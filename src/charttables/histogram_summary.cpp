@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "limits/defects_per_million_query.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
-#include "shared/normality_tables.h"
 #include "statistics/anderson_darling.h"
 #include "statistics/box_cox.h"
 #include "statistics/chi_square_test.h"
@@ -15,6 +13,8 @@
 #include "statistics/non_parametric.h"
 #include "statistics/standard_deviation.h"
 #include "statistics/standardised.h"
+#include "shared/normality_tables.h"
+#include "limits/defects_per_million_query.h"
 
 namespace spc {
 namespace {

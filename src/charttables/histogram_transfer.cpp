@@ -1,8 +1,8 @@
 #include "charttables/histogram_transfer.h"
 
-#include "charttables/chart_header.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charttables/chart_header.h"
 
 namespace spc {
 namespace {

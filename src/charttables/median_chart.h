@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "charttables/counted_readings.h"
 #include "statistics/chart_constants.h"
 #include "statistics/control_limits.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 

@@ -1,11 +1,11 @@
 #include "charttables/median_transfer.h"
 
-#include "charttables/chart_header.h"
-#include "charttables/fetch_limits.h"
-#include "charttables/median_chart.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charttables/chart_header.h"
+#include "charttables/fetch_limits.h"
+#include "charttables/median_chart.h"
 
 namespace spc {
 namespace {

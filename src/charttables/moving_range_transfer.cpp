@@ -1,11 +1,11 @@
 #include "charttables/moving_range_transfer.h"
 
-#include "charttables/chart_header.h"
-#include "charttables/counted_readings.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
+#include "charttables/chart_header.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 namespace {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <ranges>
 
-#include "charts/common/chart_writer.h"
-#include "engine/pixel_ratio.h"
 #include "platform/date_text.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/language.h"
+#include "engine/pixel_ratio.h"
+#include "charts/common/chart_writer.h"
 
 namespace spc {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "charttables/chart_header.h"
+#include "statistics/pareto_shares.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "statistics/pareto_shares.h"
+#include "charttables/chart_header.h"
 
 namespace spc {
 namespace {

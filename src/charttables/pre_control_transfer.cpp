@@ -1,10 +1,10 @@
 #include "charttables/pre_control_transfer.h"
 
-#include "charttables/chart_header.h"
 #include "platform/error.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charttables/chart_header.h"
 
 namespace spc {
 namespace {

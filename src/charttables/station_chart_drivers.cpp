@@ -6,17 +6,17 @@
 #include <array>
 #include <optional>
 
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "shared/query.h"
+#include "engine/chart_numbers.h"
+#include "engine/offline_stats_table.h"
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/individuals/draw_individuals_chart.h"
 #include "charts/precontrol/draw_pre_control_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
 #include "charttables/station_chart_header.h"
-#include "engine/chart_numbers.h"
-#include "engine/offline_stats_table.h"
-#include "platform/dialogs.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
-#include "shared/query.h"
 
 namespace spc {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "charttables/fetch_steps.h"
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
+#include "charttables/fetch_steps.h"
 
 namespace spc {
 

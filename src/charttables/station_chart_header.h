@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "engine/chart_engine_state.h"
 #include "platform/database/row.h"
 #include "shared/sql.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -1,11 +1,11 @@
 #include "charttables/station_histogram.h"
 
-#include "charts/histogram/draw_histogram.h"
-#include "charttables/histogram_summary.h"
-#include "charttables/station_chart_header.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "shared/query.h"
+#include "charts/histogram/draw_histogram.h"
+#include "charttables/histogram_summary.h"
+#include "charttables/station_chart_header.h"
 
 namespace spc {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <functional>
 
+#include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
 #include "charttables/chart_fetch.h"
 #include "charttables/fetch_steps.h"
-#include "engine/chart_engine_state.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "statistics/wear_regression.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "shared/sql.h"
-#include "statistics/wear_regression.h"
 
 namespace spc {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/rounding.h"
-#include "shared/query.h"
 #include "statistics/standard_deviation.h"
+#include "shared/query.h"
 
 namespace spc {
 namespace {

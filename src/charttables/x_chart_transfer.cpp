@@ -1,9 +1,9 @@
 #include "charttables/x_chart_transfer.h"
 
-#include "charttables/chart_header.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charttables/chart_header.h"
 
 namespace spc {
 namespace {

@@ -1,10 +1,10 @@
 #include "charttables/xbar_r_transfer.h"
 
-#include "charttables/chart_header.h"
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charttables/chart_header.h"
 
 namespace spc {
 namespace {

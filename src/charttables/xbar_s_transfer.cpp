@@ -1,10 +1,10 @@
 #include "charttables/xbar_s_transfer.h"
 
-#include "charttables/chart_header.h"
-#include "limits/window_limits.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/window_limits.h"
+#include "charttables/chart_header.h"
 
 namespace spc {
 namespace {

@@ -1,20 +1,24 @@
 #include "control/attribute_chart_command.h"
 
-#include "control/chart_fetch_request.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "control/chart_fetch_request.h"
 
 namespace spc {
 
-AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const JobRecord& job,
-                                                 AttributeChart chart, int chart_serial_number,
-                                                 const QString& part_para_code, bool history_form) {
+void HoldJobKeys(clsGeneralWeb& engine, const JobRecord& job) {
   engine.SetWorkOrderNoFromChart(job.WorkOrderNo);
   engine.SetPartNoFromChart(job.PartNo);
   engine.SetProcessCodeFromChart(job.ProcessCode);
   engine.SetMachineNoFromChart(job.MachineNo);
+  engine.State().job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
+}
+
+AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const JobRecord& job,
+                                                 AttributeChart chart, int chart_serial_number,
+                                                 const QString& part_para_code, bool history_form) {
+  HoldJobKeys(engine, job);
   ChartEngineState& state = engine.State();
-  state.job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
   state.job.StationNo = Globals().ComputerName;
   state.modes.HistoryForm = history_form;
   if (!history_form) state.modes.HistoryGlobalJobs = false;

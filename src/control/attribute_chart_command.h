@@ -3,11 +3,14 @@
 
 #include <QString>
 
-#include "charttables/attribute_limits.h"
 #include "controlchart/cls_general_web.h"
 #include "model/job_record.h"
+#include "charttables/attribute_limits.h"
 
 namespace spc {
+
+// Gives the engine the job's work order and its date, part, process and machine.
+void HoldJobKeys(clsGeneralWeb& engine, const JobRecord& job);
 
 // Gives the engine the job's work order, part, process and machine and the computer's name as its
 // station, so that the chart's tables are built and read under the same job and station, then

@@ -4,8 +4,8 @@
 #include <QDate>
 #include <QString>
 
-#include "model/job_record.h"
 #include "shared/chart_code.h"
+#include "model/job_record.h"
 
 namespace spc {
 

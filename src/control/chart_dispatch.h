@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "control/chart_recordset.h"
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
 #include "shared/chart_code.h"
+#include "engine/chart_engine_state.h"
+#include "control/chart_recordset.h"
 
 namespace spc {
 

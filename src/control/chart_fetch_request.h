@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "charttables/chart_data_fetch.h"
 #include "engine/chart_engine_state.h"
+#include "charttables/chart_data_fetch.h"
 
 namespace spc {
 

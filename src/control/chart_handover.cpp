@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/chart_engine_state.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 namespace {

@@ -1,10 +1,10 @@
 // Hands the state of the chart about to be drawn from the control to its chart engine.
 #pragma once
 
-#include "control/chart_context.h"
-#include "control/histogram_build.h"
 #include "controlchart/cls_general_web.h"
 #include "model/parameter_record.h"
+#include "control/chart_context.h"
+#include "control/histogram_build.h"
 
 namespace spc {
 

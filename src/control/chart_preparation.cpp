@@ -1,5 +1,8 @@
 #include "control/chart_preparation.h"
 
+#include "platform/error.h"
+#include "shared/reporting.h"
+#include "shared/stats_constants.h"
 #include "control/chart_handover.h"
 #include "control/chart_recordset.h"
 #include "control/counters.h"
@@ -7,9 +10,6 @@
 #include "control/moving_range_update.h"
 #include "control/reading_counts.h"
 #include "control/statistics_texts.h"
-#include "platform/error.h"
-#include "shared/reporting.h"
-#include "shared/stats_constants.h"
 
 namespace spc {
 namespace {

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "controlchart/cls_general_web.h"
+#include "model/job_record.h"
 #include "control/chart_context.h"
 #include "control/chart_dispatch.h"
 #include "control/defects_and_mean.h"
 #include "control/histogram_build.h"
 #include "control/stored_readings.h"
-#include "controlchart/cls_general_web.h"
-#include "model/job_record.h"
 
 namespace spc {
 

@@ -6,10 +6,10 @@
 
 #include <variant>
 
+#include "model/parameter_record.h"
 #include "charts/common/chart_records.h"
 #include "charts/individuals/individual_records.h"
 #include "control/stored_readings.h"
-#include "model/parameter_record.h"
 
 namespace spc {
 

@@ -1,11 +1,11 @@
 #include "controlchart/cls_general_web.h"
 
-#include "charttables/chart_fetch.h"
-#include "engine/chart_engine_state.h"
-#include "engine/clicked_point.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "engine/chart_engine_state.h"
+#include "engine/clicked_point.h"
+#include "charttables/chart_fetch.h"
 
 namespace spc {
 namespace {

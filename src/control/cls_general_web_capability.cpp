@@ -1,12 +1,12 @@
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "engine/revision_window.h"
-#include "limits/last_sample_capability.h"
-#include "limits/revision_lookups.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "limits/last_sample_capability.h"
+#include "limits/revision_lookups.h"
+#include "engine/chart_engine_state.h"
+#include "engine/revision_window.h"
 
 namespace spc {
 namespace {

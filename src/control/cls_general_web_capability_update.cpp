@@ -1,11 +1,11 @@
-#include "control/job_recalculation.h"
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "limits/populate_constants.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/populate_constants.h"
+#include "engine/chart_engine_state.h"
+#include "control/job_recalculation.h"
 
 namespace spc {
 namespace {

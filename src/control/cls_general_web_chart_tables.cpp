@@ -1,7 +1,7 @@
-#include "charttables/pareto_transfer.h"
-#include "charttables/xbar_r_transfer.h"
 #include "controlchart/cls_general_web.h"
 #include "shared/reporting.h"
+#include "charttables/pareto_transfer.h"
+#include "charttables/xbar_r_transfer.h"
 
 namespace spc {
 

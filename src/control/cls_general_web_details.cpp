@@ -1,13 +1,13 @@
 #include "controlchart/cls_general_web.h"
+#include "platform/error.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+#include "engine/chart_engine_state.h"
 #include "details/machine_event_status.h"
 #include "details/point_times.h"
 #include "details/sample_trends.h"
 #include "details/trend_summary.h"
 #include "details/trend_summary_area.h"
-#include "engine/chart_engine_state.h"
-#include "platform/error.h"
-#include "shared/global_settings.h"
-#include "shared/reporting.h"
 
 namespace spc {
 

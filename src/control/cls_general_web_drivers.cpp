@@ -1,7 +1,7 @@
-#include "charttables/station_chart_drivers.h"
-#include "charttables/station_histogram.h"
 #include "controlchart/cls_general_web.h"
 #include "shared/reporting.h"
+#include "charttables/station_chart_drivers.h"
+#include "charttables/station_histogram.h"
 
 namespace spc {
 namespace {

@@ -1,14 +1,14 @@
-#include "control/engine_figures.h"
-#include "control/job_recalculation.h"
-#include "control/sample_homogenisation.h"
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "engine/offline_stats_table.h"
-#include "model/job_load.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "model/job_load.h"
+#include "engine/chart_engine_state.h"
+#include "engine/offline_stats_table.h"
+#include "control/engine_figures.h"
+#include "control/job_recalculation.h"
+#include "control/sample_homogenisation.h"
 
 namespace spc {
 

@@ -1,8 +1,8 @@
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "engine/engine_lookups.h"
 #include "platform/environment.h"
 #include "shared/reporting.h"
+#include "engine/chart_engine_state.h"
+#include "engine/engine_lookups.h"
 
 namespace spc {
 

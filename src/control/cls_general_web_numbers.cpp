@@ -1,14 +1,14 @@
 #include "controlchart/cls_general_web.h"
+#include "statistics/histogram_classes.h"
+#include "statistics/normal_density.h"
+#include "shared/reporting.h"
+#include "limits/defects_per_million_query.h"
 #include "engine/chart_engine_state.h"
 #include "engine/chart_numbers.h"
 #include "engine/histogram_curve.h"
 #include "engine/numeric_checks.h"
 #include "engine/sliding_limits.h"
 #include "engine/zone_colours.h"
-#include "limits/defects_per_million_query.h"
-#include "shared/reporting.h"
-#include "statistics/histogram_classes.h"
-#include "statistics/normal_density.h"
 
 namespace spc {
 

@@ -1,11 +1,11 @@
 // The texts that the chart form prints around a chart drawn from the station's chart tables.
-#include "charttables/page_header.h"
 #include "controlchart/cls_general_web.h"
-#include "details/point_detail_panel.h"
-#include "engine/engine_lookups.h"
 #include "platform/environment.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "engine/engine_lookups.h"
+#include "charttables/page_header.h"
+#include "details/point_detail_panel.h"
 
 namespace spc {
 

@@ -1,7 +1,7 @@
-#include "charts/histogram/combined_statistics_panel.h"
-#include "charttables/histogram_statistics_panel.h"
 #include "controlchart/cls_general_web.h"
 #include "shared/reporting.h"
+#include "charts/histogram/combined_statistics_panel.h"
+#include "charttables/histogram_statistics_panel.h"
 
 namespace spc {
 

@@ -1,9 +1,9 @@
+#include "controlchart/cls_general_web.h"
+#include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
 #include "charttables/chart_data_fetch.h"
 #include "charttables/fetch_limits.h"
 #include "control/chart_fetch_request.h"
-#include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "shared/global_settings.h"
 
 namespace spc {
 namespace {

@@ -1,7 +1,7 @@
 #include "controlchart/cls_general_web.h"
+#include "shared/reporting.h"
 #include "engine/chart_engine_state.h"
 #include "engine/chart_text.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

@@ -1,13 +1,6 @@
 #include <QDate>
 
-#include "charts/wear/draw_wear_trend.h"
-#include "charts/wear/wear_panels.h"
-#include "charttables/chart_data_transfer.h"
-#include "charttables/station_tables.h"
-#include "charttables/wear_tables.h"
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "engine/engine_lookups.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/user_settings.h"
@@ -15,6 +8,13 @@
 #include "shared/language.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "engine/chart_engine_state.h"
+#include "engine/engine_lookups.h"
+#include "charts/wear/draw_wear_trend.h"
+#include "charts/wear/wear_panels.h"
+#include "charttables/chart_data_transfer.h"
+#include "charttables/station_tables.h"
+#include "charttables/wear_tables.h"
 
 namespace spc {
 namespace {

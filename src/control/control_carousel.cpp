@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "control/control_private.h"
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "control/control_private.h"
 
 namespace spc {
 namespace {

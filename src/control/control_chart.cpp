@@ -1,11 +1,11 @@
 // The chart of the parameter on show, the small histogram, and the menu that changes the chart.
 #include <QApplication>
 
+#include "shared/reporting.h"
 #include "charttables/chart_output.h"
 #include "control/attribute_chart_command.h"
 #include "control/chart_menu.h"
 #include "control/control_private.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

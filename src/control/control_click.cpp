@@ -5,16 +5,6 @@
 
 #include <algorithm>
 
-#include "charts/common/point_remarks.h"
-#include "control/chart_menu.h"
-#include "control/control_private.h"
-#include "control/counters.h"
-#include "control/point_deletion.h"
-#include "control/point_readout.h"
-#include "control/point_remarks.h"
-#include "engine/chart_engine_state.h"
-#include "engine/engine_lookups.h"
-#include "model/medians.h"
 #include "platform/date_text.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
@@ -22,6 +12,16 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "model/medians.h"
+#include "engine/chart_engine_state.h"
+#include "engine/engine_lookups.h"
+#include "charts/common/point_remarks.h"
+#include "control/chart_menu.h"
+#include "control/control_private.h"
+#include "control/counters.h"
+#include "control/point_deletion.h"
+#include "control/point_readout.h"
+#include "control/point_remarks.h"
 
 namespace spc {
 namespace {

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QPixmap>
 
-#include "control/control_private.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
+#include "control/control_private.h"
 
 namespace spc {
 

@@ -3,14 +3,14 @@
 #include <QMetaObject>
 #include <QTableWidget>
 
-#include "control/control_private.h"
-#include "control/counters.h"
-#include "entry/formula_parameters.h"
-#include "entry/key_validation.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "entry/formula_parameters.h"
+#include "entry/key_validation.h"
+#include "control/control_private.h"
+#include "control/counters.h"
 
 namespace spc {
 namespace {

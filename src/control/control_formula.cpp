@@ -1,10 +1,10 @@
 // The formula panel and the switch between the two ways of computing the capability values.
-#include "control/control_private.h"
-#include "control/formula_text.h"
-#include "control/job_header.h"
-#include "control/statistics_texts.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "control/control_private.h"
+#include "control/formula_text.h"
+#include "control/job_captions.h"
+#include "control/statistics_texts.h"
 
 namespace spc {
 

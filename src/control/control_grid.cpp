@@ -1,8 +1,8 @@
 // The readings grid of the parameter on show and its page buttons.
 #include <QTableWidget>
 
-#include "control/control_private.h"
 #include "shared/reporting.h"
+#include "control/control_private.h"
 
 namespace spc {
 namespace {

@@ -11,7 +11,16 @@
 
 #include <memory>
 
+#include "controlchart/cls_general_web.h"
+#include "controlchart/ocx_control_chart.h"
+#include "platform/database/connection.h"
+#include "platform/window_handle.h"
+#include "model/job_load.h"
+#include "trends/trend_hand_off.h"
 #include "charttables/attribute_limits.h"
+#include "entry/parameter_table.h"
+#include "entry/save_road.h"
+#include "instruments/instrument_road.h"
 #include "control/chart_preparation.h"
 #include "control/control_screen.h"
 #include "control/grid_entry.h"
@@ -20,15 +29,6 @@
 #include "control/mail_panel.h"
 #include "control/markup.h"
 #include "control/readings_sheet.h"
-#include "controlchart/cls_general_web.h"
-#include "controlchart/ocx_control_chart.h"
-#include "entry/parameter_table.h"
-#include "entry/save_road.h"
-#include "instruments/instrument_road.h"
-#include "model/job_load.h"
-#include "platform/database/connection.h"
-#include "platform/window_handle.h"
-#include "trends/trend_hand_off.h"
 
 namespace spc {
 

@@ -1,11 +1,6 @@
 // Start-up, the central refresh that loads the thread's job and shows it, and shut-down.
 #include <QPixmap>
 
-#include "control/control_private.h"
-#include "control/counters.h"
-#include "control/job_header.h"
-#include "entry/reading_checks.h"
-#include "model/job_list.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
 #include "platform/user_settings.h"
@@ -13,6 +8,11 @@
 #include "shared/language.h"
 #include "shared/machines.h"
 #include "shared/reporting.h"
+#include "model/job_list.h"
+#include "entry/reading_checks.h"
+#include "control/control_private.h"
+#include "control/counters.h"
+#include "control/job_captions.h"
 
 namespace spc {
 namespace {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "control/carousel_bar.h"
 #include "platform/canvas/painter_canvas.h"
+#include "control/carousel_bar.h"
 
 namespace spc {
 

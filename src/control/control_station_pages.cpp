@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <array>
 
-#include "charttables/chart_source.h"
-#include "control/control_private.h"
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
+#include "charttables/chart_source.h"
+#include "control/attribute_chart_command.h"
+#include "control/control_private.h"
+#include "control/page_image.h"
 
 namespace spc {
 namespace {
 
-// The screen form is laid out for a page of 800 pixels across; a wider one is drawn larger.
-constexpr double kPageWidth = 800;
 constexpr int kPageSerial = 1;
 
 using Driver = void (clsGeneralWeb::*)(int, const QString&, ChartCanvas&);
@@ -55,12 +55,8 @@ const ChartPage* PageOf(const QString& chart_code) {
 // The engine takes the job's keys, and its period runs over the whole job.
 void HoldJob(clsGeneralWeb& engine, const JobRecord& job, bool history) {
   engine.SetJobSerialNo(job.JobSerialNo);
-  engine.SetWorkOrderNoFromChart(job.WorkOrderNo);
-  engine.SetPartNoFromChart(job.PartNo);
-  engine.SetProcessCodeFromChart(job.ProcessCode);
-  engine.SetMachineNoFromChart(job.MachineNo);
+  HoldJobKeys(engine, job);
   ChartEngineState& state = engine.State();
-  state.job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
   state.modes.HistoryChart = history;
   Globals().ChartDataSource = (history ? kHistorySource : kLiveSource).toString();
   ReportWindow& period = CurrentReportWindow();
@@ -117,20 +113,13 @@ void OcxControlChart::PrintChartPage(const QString& chart_code, QPrinter& printe
 }
 
 QImage OcxControlChart::ChartPageImage(const QString& chart_code, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  PainterCanvas canvas(image);
-  double& zoom = d_->engine.State().layout.CanvasZoom;
-  const double kept = zoom;
-  zoom = size.width() / kPageWidth;
-  d_->ChartPage(chart_code, canvas, false);
-  d_->shown_page = {.chart_code = chart_code,
-                    .zoom = zoom,
-                    .twips_per_pixel = {canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY()},
-                    .width = canvas.Width()};
-  zoom = kept;
-  canvas.Finish();
-  return image;
+  return PageImage(d_->engine.State(), size, [&](ChartCanvas& canvas) {
+    d_->ChartPage(chart_code, canvas, false);
+    d_->shown_page = {.chart_code = chart_code,
+                      .zoom = d_->engine.State().layout.CanvasZoom,
+                      .twips_per_pixel = {canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY()},
+                      .width = canvas.Width()};
+  });
 }
 
 std::optional<QPoint> OcxControlChart::ChartPageTrendSummaryAt(QPoint at, int label_width,

@@ -1,9 +1,9 @@
 // The statistics panel, the parameter's caption and the angle check box.
-#include "control/control_private.h"
-#include "control/job_header.h"
-#include "control/statistics_texts.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "control/control_private.h"
+#include "control/job_captions.h"
+#include "control/statistics_texts.h"
 
 namespace spc {
 

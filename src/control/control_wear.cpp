@@ -1,15 +1,14 @@
 // The wear page of an instrument, on the printer or as a picture.
 #include <QPrinter>
 
+#include "platform/canvas/painter_canvas.h"
+#include "engine/chart_engine_state.h"
 #include "charttables/chart_output.h"
 #include "control/control_private.h"
-#include "engine/chart_engine_state.h"
-#include "platform/canvas/painter_canvas.h"
+#include "control/page_image.h"
 
 namespace spc {
 namespace {
-
-constexpr double kPageWidth = 800;
 
 class WearOutput : public ChartOutputTargets {
  public:
@@ -64,17 +63,9 @@ void OcxControlChart::PrintWearTrend(const QString& instrument, const QString& d
 
 QImage OcxControlChart::WearTrendImage(const QString& instrument, const QString& description,
                                        QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  PainterCanvas canvas(image);
-  // The screen form is laid out for a page of 800 pixels across; a wider one is drawn larger.
-  double& zoom = d_->engine.State().layout.CanvasZoom;
-  const double kept = zoom;
-  zoom = size.width() / kPageWidth;
-  d_->WearPage(instrument, description, canvas, false);
-  zoom = kept;
-  canvas.Finish();
-  return image;
+  return PageImage(d_->engine.State(), size, [&](ChartCanvas& canvas) {
+    d_->WearPage(instrument, description, canvas, false);
+  });
 }
 
 }  // namespace spc

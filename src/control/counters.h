@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "entry/parameter_table.h"
-#include "model/job_record.h"
 #include "shared/job_tables.h"
+#include "model/job_record.h"
+#include "entry/parameter_table.h"
 
 namespace spc {
 

@@ -1,8 +1,8 @@
 #include "control/engine_figures.h"
 
 #include "platform/number_text.h"
-#include "shared/global_settings.h"
 #include "statistics/capability.h"
+#include "shared/global_settings.h"
 
 namespace spc {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
 #include "model/parameter_in_work.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 

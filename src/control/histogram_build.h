@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "control/reading_counts.h"
 #include "model/parameter_record.h"
+#include "control/reading_counts.h"
 
 namespace spc {
 

@@ -1,8 +1,8 @@
 // Brings the last loaded reading of a parameter up to date with the database.
 #pragma once
 
-#include "model/parameter_record.h"
 #include "shared/job_tables.h"
+#include "model/parameter_record.h"
 
 namespace spc {
 

@@ -4,18 +4,18 @@
 #include <limits>
 
 #include "controlchart/cls_cal_control_limit_cpk.h"
-#include "entry/recalculation.h"
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "platform/rounding.h"
+#include "statistics/standard_deviation.h"
+#include "shared/audit.h"
+#include "shared/query.h"
 #include "limits/last_sample_capability.h"
 #include "limits/month_year.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "model/job_load.h"
-#include "platform/environment.h"
-#include "platform/error.h"
-#include "platform/rounding.h"
-#include "shared/audit.h"
-#include "shared/query.h"
-#include "statistics/standard_deviation.h"
+#include "entry/recalculation.h"
 
 namespace spc {
 namespace {

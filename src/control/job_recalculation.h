@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "entry/recalculation.h"
+#include "shared/chart_code.h"
 #include "limits/last_sample_capability.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
-#include "shared/chart_code.h"
+#include "entry/recalculation.h"
 
 namespace spc {
 

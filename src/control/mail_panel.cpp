@@ -5,13 +5,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "control/named_widget.h"
-#include "control/screen_capture.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/number_text.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "control/named_widget.h"
+#include "control/screen_capture.h"
 
 namespace spc {
 namespace {

@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "control/mail_fields.h"
 #include "platform/mail/smtp_mail.h"
+#include "control/mail_fields.h"
 
 namespace spc {
 

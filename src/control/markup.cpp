@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "control/control_screen.h"
 #include "platform/error.h"
 #include "shared/reporting.h"
+#include "control/control_screen.h"
 
 namespace spc {
 namespace {

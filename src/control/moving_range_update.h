@@ -2,8 +2,8 @@
 // its readings changed.
 #pragma once
 
-#include "model/parameter_record.h"
 #include "statistics/chart_constants.h"
+#include "model/parameter_record.h"
 
 namespace spc {
 

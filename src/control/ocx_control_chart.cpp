@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <span>
 
-#include "control/control_private.h"
-#include "control/reading_statistics.h"
-#include "limits/sample_queries.h"
-#include "model/job_list.h"
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/sample_queries.h"
+#include "model/job_list.h"
+#include "control/control_private.h"
+#include "control/reading_statistics.h"
 
 namespace spc {
 

@@ -2,13 +2,13 @@
 
 #include <QStringList>
 
-#include "control/job_recalculation.h"
-#include "control/sample_actions.h"
-#include "limits/revision_lookups.h"
 #include "platform/dialogs.h"
 #include "shared/audit.h"
 #include "shared/language.h"
 #include "shared/query.h"
+#include "limits/revision_lookups.h"
+#include "control/job_recalculation.h"
+#include "control/sample_actions.h"
 
 namespace spc {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "shared/chart_code.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
-#include "shared/chart_code.h"
 
 namespace spc {
 

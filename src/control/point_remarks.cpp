@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "control/counters.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "shared/audit.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
+#include "control/counters.h"
 
 namespace spc {
 namespace {

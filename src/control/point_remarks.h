@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "controlchart/chart_engine_state.h"
-#include "model/job_record.h"
 #include "shared/chart_code.h"
+#include "model/job_record.h"
 
 namespace spc {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "control/job_recalculation.h"
-#include "control/sample_actions.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "trends/limit_trends.h"
+#include "control/job_recalculation.h"
+#include "control/sample_actions.h"
 
 namespace spc {
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "control/stored_readings.h"
 #include "shared/job_tables.h"
+#include "control/stored_readings.h"
 
 namespace spc {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "shared/job_tables.h"
 #include "statistics/sample_window.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 

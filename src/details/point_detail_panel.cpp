@@ -3,18 +3,18 @@
 #include <array>
 #include <optional>
 
-#include "charts/common/chart_writer.h"
-#include "charts/xbar/upper_layout.h"
-#include "charttables/chart_fetch.h"
-#include "charttables/chart_source.h"
-#include "charttables/window_statistics.h"
-#include "engine/pixel_ratio.h"
-#include "limits/populate_constants.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
+#include "limits/populate_constants.h"
+#include "engine/pixel_ratio.h"
+#include "charts/common/chart_writer.h"
+#include "charts/xbar/upper_layout.h"
+#include "charttables/chart_fetch.h"
+#include "charttables/chart_source.h"
+#include "charttables/window_statistics.h"
 
 namespace spc {
 namespace {

@@ -3,8 +3,8 @@
 // five columns and three rows, for the X-bar/R, X-bar/S, median and X/moving-range charts.
 #pragma once
 
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 

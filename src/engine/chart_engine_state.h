@@ -6,12 +6,12 @@
 
 #include "controlchart/chart_engine_state.h"
 #include "controlchart/cls_chart.h"
+#include "statistics/chart_constants.h"
+#include "statistics/pre_control.h"
 #include "engine/chart_text.h"
 #include "engine/histogram_summary.h"
 #include "engine/hover_table.h"
 #include "engine/wear_trend.h"
-#include "statistics/chart_constants.h"
-#include "statistics/pre_control.h"
 
 namespace spc {
 

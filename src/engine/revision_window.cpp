@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "engine/chart_engine_state.h"
 #include "platform/error.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/sliding_limits.h"
 
-#include "limits/window_limits.h"
 #include "platform/number_text.h"
 #include "statistics/control_limits.h"
+#include "limits/window_limits.h"
 
 namespace spc {
 namespace {

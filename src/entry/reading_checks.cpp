@@ -4,7 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/rounding.h"
 #include "shared/audit.h"
-#include "shared/global_settings.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -111,11 +110,6 @@ double Variation(double value, const Tolerance& specification, int decimals) {
   if (value < specification.lower) return RoundTo(value - specification.lower, decimals);
   if (value > specification.upper) return RoundTo(value - specification.upper, decimals);
   return 0;
-}
-
-bool StationIsManned() {
-  return QueryText(Sql("select Manned from LocalMachine where StationNo = {}",
-                       Globals().ComputerName)) == u"Y";
 }
 
 double GetBestSample(const ParameterKey& key) {

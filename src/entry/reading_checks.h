@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "shared/job_tables.h"
 #include "statistics/control_limits.h"
 #include "statistics/tolerance.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 
@@ -62,9 +62,6 @@ bool ValidateIndividualReading(double value, const Tolerance& specification,
 
 // How far the value lies beyond its specification limits, both sides, rounded to `decimals`.
 double Variation(double value, const Tolerance& specification, int decimals);
-
-// Whether this station's LocalMachine row calls it manned.
-bool StationIsManned();
 
 // JobParameter.BestSample of a pre-control parameter; 0 when it is empty.
 double GetBestSample(const ParameterKey& key);

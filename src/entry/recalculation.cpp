@@ -4,18 +4,18 @@
 #include <optional>
 #include <vector>
 
+#include "platform/error.h"
+#include "platform/rounding.h"
+#include "statistics/capability.h"
+#include "statistics/control_limits.h"
+#include "statistics/sample_window.h"
+#include "shared/dialect.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
 #include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "limits/window_limits.h"
-#include "platform/error.h"
-#include "platform/rounding.h"
-#include "shared/dialect.h"
-#include "shared/global_settings.h"
-#include "shared/query.h"
-#include "statistics/capability.h"
-#include "statistics/control_limits.h"
-#include "statistics/sample_window.h"
 
 namespace spc {
 namespace {

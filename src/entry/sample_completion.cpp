@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "entry/recalculation.h"
-#include "limits/last_sample_capability.h"
-#include "limits/sample_queries.h"
-#include "model/capability_refresh.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
+#include "statistics/standard_deviation.h"
 #include "shared/audit.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
-#include "statistics/standard_deviation.h"
+#include "limits/last_sample_capability.h"
+#include "limits/sample_queries.h"
+#include "model/capability_refresh.h"
+#include "entry/recalculation.h"
 
 namespace spc {
 namespace {

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-#include "entry/formula_parameters.h"
-#include "entry/machine_events.h"
-#include "entry/reading_checks.h"
-#include "entry/reading_log.h"
-#include "entry/sample_completion.h"
-#include "model/job_load.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/error.h"
@@ -16,6 +10,12 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "model/job_load.h"
+#include "entry/formula_parameters.h"
+#include "entry/machine_events.h"
+#include "entry/reading_checks.h"
+#include "entry/reading_log.h"
+#include "entry/sample_completion.h"
 
 namespace spc {
 namespace {

@@ -1,11 +1,11 @@
 // Interfaces with handling of their own: a multi-address instrument, whose value names the
 // address it was measured at, and an instrument that keeps its value until the cycle moves on.
-#include "entry/reading_log.h"
-#include "instruments/instrument_road.h"
-#include "instruments/road_parts.h"
 #include "platform/environment.h"
 #include "platform/number_text.h"
 #include "shared/reporting.h"
+#include "entry/reading_log.h"
+#include "instruments/instrument_road.h"
+#include "instruments/road_parts.h"
 
 namespace spc {
 

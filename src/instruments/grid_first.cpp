@@ -1,12 +1,12 @@
 // The end of a single switch's cycle: the values it showed are saved when every parameter has
 // one, and otherwise written to the day's "Reading Details" file and thrown away.
+#include "platform/environment.h"
+#include "platform/number_text.h"
+#include "shared/reporting.h"
 #include "entry/reading_log.h"
 #include "instruments/instrument_log.h"
 #include "instruments/instrument_road.h"
 #include "instruments/road_parts.h"
-#include "platform/environment.h"
-#include "platform/number_text.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "entry/reading_log.h"
 #include "platform/environment.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "entry/reading_log.h"
 
 namespace spc {
 

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "instruments/road_parts.h"
 #include "platform/environment.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "instruments/road_parts.h"
 
 namespace spc {
 

@@ -16,10 +16,10 @@
 #include <optional>
 #include <vector>
 
+#include "model/instrument_details.h"
 #include "entry/parameter_table.h"
 #include "entry/save_road.h"
 #include "instruments/listener.h"
-#include "model/instrument_details.h"
 
 namespace spc {
 

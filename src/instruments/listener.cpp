@@ -1,9 +1,9 @@
 #include "instruments/listener.h"
 
-#include "instruments/instrument_log.h"
 #include "platform/dialogs.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "instruments/instrument_log.h"
 
 namespace spc {
 

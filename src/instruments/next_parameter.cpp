@@ -1,12 +1,12 @@
 // The end of a value's handling: it is saved, or it feeds a formula, and the cycle moves on to
 // the next parameter, or ends.
+#include "platform/environment.h"
+#include "platform/number_text.h"
+#include "shared/reporting.h"
 #include "entry/formula_parameters.h"
 #include "instruments/instrument_log.h"
 #include "instruments/instrument_road.h"
 #include "instruments/road_parts.h"
-#include "platform/environment.h"
-#include "platform/number_text.h"
-#include "shared/reporting.h"
 
 namespace spc {
 

@@ -3,12 +3,12 @@
 // device; and the listeners that carry them.
 #include <QLocale>
 
-#include "instruments/instrument_road.h"
-#include "instruments/road_parts.h"
 #include "platform/environment.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "instruments/instrument_road.h"
+#include "instruments/road_parts.h"
 
 namespace spc {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "instruments/instrument_road.h"
 #include "model/job_record.h"
+#include "instruments/instrument_road.h"
 
 namespace spc {
 

@@ -1,13 +1,13 @@
 // Jobs whose one instrument measures their parameters in turn, and jobs driven by one switch,
 // whose values are only shown until a cycle over all their parameters is complete.
-#include "entry/reading_log.h"
-#include "instruments/instrument_log.h"
-#include "instruments/instrument_road.h"
-#include "instruments/road_parts.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
 #include "platform/number_text.h"
 #include "shared/reporting.h"
+#include "entry/reading_log.h"
+#include "instruments/instrument_log.h"
+#include "instruments/instrument_road.h"
+#include "instruments/road_parts.h"
 
 namespace spc {
 namespace {

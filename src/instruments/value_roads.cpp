@@ -1,14 +1,14 @@
 // The two roads of a matched record's values: one value after the other through the checks and
 // the cycle of the job's parameters, or several values at once to the instrument's parameters.
+#include "platform/date_text.h"
+#include "platform/environment.h"
+#include "platform/number_text.h"
+#include "shared/global_settings.h"
 #include "entry/reading_checks.h"
 #include "entry/reading_log.h"
 #include "instruments/instrument_log.h"
 #include "instruments/instrument_road.h"
 #include "instruments/road_parts.h"
-#include "platform/date_text.h"
-#include "platform/environment.h"
-#include "platform/number_text.h"
-#include "shared/global_settings.h"
 
 namespace spc {
 

@@ -1,17 +1,17 @@
 #include <controlchart/cls_cal_control_limit_cpk.h>
 
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "statistics/standard_deviation.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
+#include "shared/stats_constants.h"
 #include "limits/month_year.h"
 #include "limits/revision_rows.h"
 #include "limits/sample_queries.h"
 #include "limits/window_indices.h"
 #include "limits/window_limits.h"
-#include "platform/environment.h"
-#include "platform/error.h"
-#include "shared/global_settings.h"
-#include "shared/query.h"
-#include "shared/reporting.h"
-#include "shared/stats_constants.h"
-#include "statistics/standard_deviation.h"
 
 namespace spc {
 

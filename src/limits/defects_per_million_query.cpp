@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "statistics/defects_per_million.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "statistics/defects_per_million.h"
 
 namespace spc {
 namespace {

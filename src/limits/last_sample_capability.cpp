@@ -1,12 +1,12 @@
 #include "limits/last_sample_capability.h"
 
+#include "statistics/standard_deviation.h"
+#include "shared/query.h"
+#include "shared/reporting.h"
 #include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "limits/window_indices.h"
-#include "shared/query.h"
-#include "shared/reporting.h"
-#include "statistics/standard_deviation.h"
 
 namespace spc {
 namespace {

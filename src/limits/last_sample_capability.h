@@ -4,10 +4,10 @@
 
 #include <QString>
 
-#include "shared/job_tables.h"
 #include "statistics/capability.h"
 #include "statistics/chart_constants.h"
 #include "statistics/sample_window.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 

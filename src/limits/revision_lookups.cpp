@@ -1,9 +1,9 @@
 #include "limits/revision_lookups.h"
 
-#include "limits/month_year.h"
 #include "platform/error.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/month_year.h"
 
 namespace spc {
 namespace {

@@ -1,9 +1,9 @@
 #include "limits/revision_rows.h"
 
-#include "limits/month_year.h"
-#include "limits/sample_queries.h"
 #include "platform/error.h"
 #include "shared/query.h"
+#include "limits/month_year.h"
+#include "limits/sample_queries.h"
 
 namespace spc {
 namespace {

@@ -5,9 +5,9 @@
 #include <QDate>
 #include <QString>
 
-#include "limits/last_sample_capability.h"
-#include "shared/job_tables.h"
 #include "statistics/sample_window.h"
+#include "shared/job_tables.h"
+#include "limits/last_sample_capability.h"
 
 namespace spc {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "shared/job_tables.h"
 #include "statistics/control_limits.h"
 #include "statistics/sample_window.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 

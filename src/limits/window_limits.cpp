@@ -1,9 +1,9 @@
 #include "limits/window_limits.h"
 
-#include "limits/sample_queries.h"
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/sample_queries.h"
 
 namespace spc {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "shared/job_tables.h"
 #include "statistics/chart_constants.h"
 #include "statistics/control_limits.h"
 #include "statistics/sample_window.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 

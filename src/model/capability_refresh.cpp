@@ -1,9 +1,9 @@
 #include "model/capability_refresh.h"
 
-#include "limits/short_term_capability.h"
 #include "platform/number_text.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
+#include "limits/short_term_capability.h"
 
 namespace spc {
 namespace {

@@ -1,6 +1,5 @@
 #include "model/job_list.h"
 
-#include "limits/revision_lookups.h"
 #include "platform/database/connection.h"
 #include "platform/date_text.h"
 #include "platform/dialogs.h"
@@ -10,6 +9,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "limits/revision_lookups.h"
 
 namespace spc {
 namespace {

@@ -1,11 +1,12 @@
 #include "model/job_load.h"
 
+#include "shared/reporting.h"
 #include "model/capability_refresh.h"
+#include "model/job_header.h"
 #include "model/medians.h"
 #include "model/parameter_details.h"
 #include "model/readings_loader.h"
 #include "model/sample_details.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {
@@ -36,7 +37,12 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
       });
       Reporting("InstDetails()", [&] { tables.displays = InstDetails(load.Jobs); });
     }
-    if (!HasVariableData(load.Jobs)) return;
+    if (!HasVariableData(load.Jobs)) {
+      // The attribute charts take their keys from the job's own rows.
+      Reporting("LoadJobHeader()",
+                [&] { LoadJobHeader(job_serial_no, history, load.Jobs.front()); });
+      return;
+    }
     GetSampleNo(load.Jobs, history, load.Components);
     load.Work = UpdateSampleDetails(load.Jobs, history);
     GetLastReadings(load.Jobs, history);

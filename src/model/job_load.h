@@ -25,10 +25,10 @@ struct LoadedJob {
 };
 
 // A job whose first parameter has the chart option "1122" or "2211" has no variable data: only
-// its records and settings are loaded. Writes nothing. `components` carries over from the previous
-// load. `start_trend_analysis` gives the control new trend analysers before anything is read, so
-// that no run of the previous job carries over. In `automatic` mode it also reads the tables of the
-// instruments that feed the parameters.
+// its records, settings and the keys of its job row are loaded. Writes nothing. `components`
+// carries over from the previous load. `start_trend_analysis` gives the control new trend analysers
+// before anything is read, so that no run of the previous job carries over. In `automatic` mode it
+// also reads the tables of the instruments that feed the parameters.
 LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
                       const ComponentCount& components = {},
                       const std::function<void()>& start_trend_analysis = {},

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "model/parameter_record.h"
 #include "shared/job_tables.h"
+#include "model/parameter_record.h"
 
 namespace spc {
 

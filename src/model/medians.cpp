@@ -3,14 +3,14 @@
 #include <numeric>
 #include <span>
 
-#include "model/sample_sums.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
-#include "shared/reporting.h"
-#include "shared/stats_constants.h"
 #include "statistics/control_limits.h"
 #include "statistics/median.h"
 #include "statistics/sample_window.h"
+#include "shared/reporting.h"
+#include "shared/stats_constants.h"
+#include "model/sample_sums.h"
 
 namespace spc {
 namespace {

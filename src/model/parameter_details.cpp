@@ -1,11 +1,11 @@
 #include "model/parameter_details.h"
 
-#include "model/column_copy.h"
 #include "platform/environment.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "model/column_copy.h"
 
 namespace spc {
 namespace {

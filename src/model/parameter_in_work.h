@@ -2,10 +2,10 @@
 // set them from its record before they compute.
 #pragma once
 
-#include "model/job_record.h"
-#include "shared/job_tables.h"
 #include "statistics/chart_constants.h"
 #include "statistics/tolerance.h"
+#include "shared/job_tables.h"
+#include "model/job_record.h"
 
 namespace spc {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "model/sample_detail_record.h"
 #include "shared/chart_code.h"
+#include "model/sample_detail_record.h"
 
 namespace spc {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <span>
 
-#include "model/repeated_texts.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
+#include "statistics/control_limits.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
-#include "statistics/control_limits.h"
+#include "model/repeated_texts.h"
 
 namespace spc {
 namespace {

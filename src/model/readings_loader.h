@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/job_record.h"
 #include "statistics/chart_constants.h"
+#include "model/job_record.h"
 
 namespace spc {
 

@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "model/sample_sums.h"
 #include "platform/rounding.h"
+#include "statistics/sample_window.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "statistics/sample_window.h"
+#include "model/sample_sums.h"
 
 namespace spc {
 namespace {

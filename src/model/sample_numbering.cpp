@@ -1,12 +1,12 @@
 #include "model/sample_numbering.h"
 
-#include "model/column_copy.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "model/column_copy.h"
 
 namespace spc {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "model/sample_detail_record.h"
 #include "statistics/control_limits.h"
+#include "model/sample_detail_record.h"
 
 namespace spc {
 

@@ -1,7 +1,7 @@
 #include "trends/capability_status.h"
 
-#include "limits/last_sample_capability.h"
 #include "shared/language.h"
+#include "limits/last_sample_capability.h"
 
 namespace spc {
 

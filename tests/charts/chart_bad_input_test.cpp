@@ -1,8 +1,8 @@
 // What the chart pair draws from input that leaves little to draw.
-#include "chart_scene.h"
+#include "platform/number_text.h"
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
-#include "platform/number_text.h"
+#include "chart_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

@@ -2,13 +2,13 @@
 // long page of points: every caption must stand inside the canvas.
 #include <QImage>
 
-#include "chart_scene.h"
-#include "charts/common/sample_query.h"
-#include "charts/dispersion/draw_dispersion_chart.h"
-#include "charts/xbar/draw_xbar_chart.h"
 #include "platform/canvas/painter_canvas.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
+#include "charts/common/sample_query.h"
+#include "charts/dispersion/draw_dispersion_chart.h"
+#include "charts/xbar/draw_xbar_chart.h"
+#include "chart_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/text_layout.h"

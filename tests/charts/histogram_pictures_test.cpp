@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QTransform>
 
-#include "charts/histogram/draw_histogram.h"
-#include "histogram_scene.h"
 #include "platform/canvas/chart_face.h"
 #include "platform/canvas/painter_canvas.h"
+#include "charts/histogram/draw_histogram.h"
+#include "histogram_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/number_text.h"
 #include "charts/histogram/draw_histogram.h"
 #include "charts/histogram/histogram_layout.h"
 #include "histogram_scene.h"
-#include "platform/number_text.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

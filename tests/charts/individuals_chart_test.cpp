@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "shared/global_settings.h"
 #include "charts/individuals/draw_individuals_chart.h"
 #include "individuals_scene.h"
-#include "shared/global_settings.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"

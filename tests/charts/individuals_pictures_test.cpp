@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "platform/canvas/painter_canvas.h"
 #include "charts/individuals/draw_individuals_chart.h"
 #include "individuals_scene.h"
-#include "platform/canvas/painter_canvas.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/text_layout.h"

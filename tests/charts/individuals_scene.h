@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "charts/individuals/individual_records.h"
 #include "engine/chart_engine_state.h"
+#include "charts/individuals/individual_records.h"
 
 namespace spc {
 

@@ -3,9 +3,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include "charts/precontrol/draw_pre_control_chart.h"
 #include "platform/canvas/chart_face.h"
 #include "platform/canvas/painter_canvas.h"
+#include "charts/precontrol/draw_pre_control_chart.h"
 #include "pre_control_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_records.h"
 #include "charts/precontrol/judgement_panel.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

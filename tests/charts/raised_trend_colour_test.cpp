@@ -1,9 +1,9 @@
-#include "chart_scene.h"
-#include "charts/xbar/draw_xbar_chart.h"
 #include "shared/query.h"
+#include "charts/xbar/draw_xbar_chart.h"
+#include "trends/trend_hand_off.h"
+#include "chart_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
-#include "trends/trend_hand_off.h"
 
 namespace spc {
 namespace {

@@ -1,6 +1,6 @@
-#include "chart_scene.h"
 #include "charts/dispersion/draw_dispersion_chart.h"
 #include "charts/xbar/draw_xbar_chart.h"
+#include "chart_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

@@ -1,7 +1,7 @@
 #include "charts/common/sample_lists.h"
 
-#include "chart_scene.h"
 #include "platform/error.h"
+#include "chart_scene.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "charts/wear/draw_wear_trend.h"
 #include "platform/user_settings.h"
+#include "charts/wear/draw_wear_trend.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

@@ -1,11 +1,11 @@
 #include <ranges>
 
-#include "chart_scene.h"
-#include "charts/common/sample_query.h"
-#include "charts/xbar/draw_xbar_chart.h"
-#include "engine/chart_numbers.h"
 #include "platform/date_text.h"
 #include "shared/global_settings.h"
+#include "engine/chart_numbers.h"
+#include "charts/common/sample_query.h"
+#include "charts/xbar/draw_xbar_chart.h"
+#include "chart_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

@@ -1,8 +1,8 @@
 #include "charttables/histogram_statistics_panel.h"
 
-#include "../statistics/normality_data.h"
-#include "charttables/histogram_summary.h"
 #include "platform/error.h"
+#include "charttables/histogram_summary.h"
+#include "../statistics/normality_data.h"
 #include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"

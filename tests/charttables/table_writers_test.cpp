@@ -1,9 +1,9 @@
 #include "charttables/table_writers.h"
 
-#include "charttables/chart_data_fetch.h"
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
+#include "charttables/chart_data_fetch.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "transfer_fetch.h"

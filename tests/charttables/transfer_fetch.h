@@ -1,8 +1,8 @@
 // What a fetch of JobFixture's parameter hands to a table writer, written out by hand.
 #pragma once
 
-#include "charttables/chart_fetch.h"
 #include "controlchart/cls_general_web.h"
+#include "charttables/chart_fetch.h"
 
 namespace spc {
 

@@ -1,9 +1,9 @@
 #include "charttables/window_statistics.h"
 
-#include "charttables/fetch_limits.h"
 #include "platform/error.h"
-#include "shared/global_settings.h"
 #include "statistics/control_limits.h"
+#include "shared/global_settings.h"
+#include "charttables/fetch_limits.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "charttables/chart_data_fetch.h"
 #include "shared/global_settings.h"
+#include "charttables/chart_data_fetch.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "transfer_faults.h"

@@ -1,7 +1,7 @@
 #include "control/attribute_chart_command.h"
 
-#include "engine/chart_engine_state.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/chart_engine_state.h"
 #include "platform/error.h"
 #include "platform/user_settings.h"
+#include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/chart_engine_state.h"
 #include "model/job_load.h"
+#include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "control/formula_text.h"
 #include "controlchart/ocx_control_chart.h"
+#include "control/formula_text.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

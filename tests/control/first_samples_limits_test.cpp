@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "control/job_recalculation.h"
 #include "model/job_load.h"
+#include "control/job_recalculation.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

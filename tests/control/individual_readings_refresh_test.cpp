@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "model/job_load.h"
 #include "platform/error.h"
+#include "model/job_load.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-#include "control/control_screen.h"
 #include "controlchart/ocx_control_chart.h"
+#include "control/control_screen.h"
 #include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"

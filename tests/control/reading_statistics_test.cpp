@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "control/reading_counts.h"
 #include "platform/error.h"
+#include "control/reading_counts.h"
 
 namespace spc {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "control/engine_figures.h"
 #include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
-#include "model/job_load.h"
 #include "shared/global_settings.h"
+#include "model/job_load.h"
+#include "engine/chart_engine_state.h"
+#include "control/engine_figures.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"

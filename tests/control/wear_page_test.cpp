@@ -3,8 +3,8 @@
 
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
-#include "engine/chart_engine_state.h"
 #include "shared/query.h"
+#include "engine/chart_engine_state.h"
 #include "support/sandbox.h"
 
 namespace spc {

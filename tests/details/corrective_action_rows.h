@@ -3,8 +3,8 @@
 
 #include <QDateTime>
 
-#include "support/job_fixture.h"
 #include "trends/corrective_action_writer.h"
+#include "support/job_fixture.h"
 
 namespace spc {
 

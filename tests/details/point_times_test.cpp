@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "controlchart/cls_general_web.h"
+#include "engine/chart_engine_state.h"
 #include "charts/common/hover_label.h"
 #include "charts/individuals/point_labels.h"
 #include "charts/precontrol/pre_control_points.h"
-#include "controlchart/cls_general_web.h"
-#include "engine/chart_engine_state.h"
 #include "support/sandbox.h"
 
 namespace spc {

@@ -1,6 +1,6 @@
 #include "controlchart/cls_general_web.h"
-#include "corrective_action_rows.h"
 #include "shared/query.h"
+#include "corrective_action_rows.h"
 #include "support/sandbox.h"
 
 namespace spc {

@@ -1,7 +1,7 @@
 #include "controlchart/cls_general_web.h"
-#include "corrective_action_rows.h"
-#include "engine/chart_engine_state.h"
 #include "shared/global_settings.h"
+#include "engine/chart_engine_state.h"
+#include "corrective_action_rows.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "entry/save_road.h"
 #include "model/job_load.h"
+#include "entry/save_road.h"
 #include "support/sandbox.h"
 
 namespace spc {

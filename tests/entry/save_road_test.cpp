@@ -1,9 +1,9 @@
 #include "entry/save_road.h"
 
-#include "entry/reading_log.h"
-#include "entry_fixture.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "entry/reading_log.h"
+#include "entry_fixture.h"
 #include "support/job_fixture.h"
 #include "support/statement_faults.h"
 

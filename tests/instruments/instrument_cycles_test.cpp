@@ -2,8 +2,8 @@
 // parameters, and the band of accepted values.
 #include <gmock/gmock.h>
 
-#include "road_fixture.h"
 #include "shared/global_settings.h"
+#include "road_fixture.h"
 
 namespace spc {
 namespace {

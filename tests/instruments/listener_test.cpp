@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "instruments/instrument_log.h"
 #include "shared/global_settings.h"
+#include "instruments/instrument_log.h"
 #include "support/sandbox.h"
 
 namespace spc {

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/environment.h"
-#include "road_fixture.h"
 #include "shared/global_settings.h"
+#include "road_fixture.h"
 
 namespace spc {
 namespace {

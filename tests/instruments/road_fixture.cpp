@@ -1,7 +1,7 @@
 #include "road_fixture.h"
 
-#include "model/job_load.h"
 #include "platform/environment.h"
+#include "model/job_load.h"
 
 namespace spc {
 

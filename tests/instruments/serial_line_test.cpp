@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "platform/user_settings.h"
-#include "road_fixture.h"
 #include "shared/global_settings.h"
+#include "road_fixture.h"
 #include "support/pseudo_terminal.h"
 
 namespace spc {

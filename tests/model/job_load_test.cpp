@@ -134,6 +134,15 @@ TEST_F(JobLoadTest, AJobWithoutVariableDataLoadsOnlyItsSettings) {
   EXPECT_THAT(parameter.Readings, IsEmpty());
 }
 
+TEST_F(JobLoadTest, AnAttributeJobTakesItsStartFromTheJobRow) {
+  JobFixture({1, "P"}).Plan({{"Chart", "2211"}}).Job({{"JobStartTime", "09:30:00"}});
+  JobFixture({2, "P"}).Job({{"JobStartTime", "09:30:00"}});
+  Execute(Sql("update JobParameter set JobStartTime = '07:00:00'"));
+  EXPECT_EQ(LoadJobData(1, "P", false).Jobs.at(0).JobStartTime, "09:30:00");
+  EXPECT_EQ(LoadJobData(2, "P", false).Jobs.at(0).JobStartTime, "07:00:00");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 TEST_F(JobLoadTest, NullColumnsReadAsEmpty) {
   JobFixture().Job({{"SingleInstrument", std::nullopt}, {"SingleSwitch", std::nullopt}});
   Execute(Sql("update PartParameter set PartParaDescription = null"));

@@ -1,7 +1,7 @@
 #include "model/parameter_details.h"
 
-#include "job_rows.h"
 #include "platform/user_settings.h"
+#include "job_rows.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "job_rows.h"
 #include "model/parameter_details.h"
+#include "job_rows.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -4,10 +4,10 @@
 
 #include <QPushButton>
 
-#include "control/point_deletion.h"
 #include "controlchart/ocx_control_chart.h"
-#include "model/job_load.h"
 #include "platform/environment.h"
+#include "model/job_load.h"
+#include "control/point_deletion.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"

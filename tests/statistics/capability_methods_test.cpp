@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numeric>
 
-#include "normality_data.h"
 #include "statistics/box_cox.h"
 #include "statistics/non_parametric.h"
+#include "normality_data.h"
 
 namespace spc {
 namespace {

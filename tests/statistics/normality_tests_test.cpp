@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "normality_data.h"
 #include "statistics/anderson_darling.h"
 #include "statistics/chi_square_test.h"
+#include "normality_data.h"
 
 namespace spc {
 namespace {

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "entry/save_road.h"
 #include "model/job_load.h"
+#include "entry/save_road.h"
 #include "support/sandbox.h"
 
 namespace spc {

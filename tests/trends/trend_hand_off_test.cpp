@@ -1,6 +1,6 @@
-#include "model/job_load.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
+#include "model/job_load.h"
 #include "support/sandbox.h"
 #include "trend_station.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/job_fixture.h"
 #include "trends/trend_hand_off.h"
+#include "support/job_fixture.h"
 
 namespace spc {
 

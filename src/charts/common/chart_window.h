@@ -1,9 +1,9 @@
 // The window and the hover slot of one drawing, from the engine's state.
 #pragma once
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_frame.h"
 #include "charts/common/point_window.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -4,9 +4,9 @@
 #include <QPointF>
 #include <QString>
 
+#include "platform/canvas/chart_canvas.h"
 #include "engine/chart_engine_state.h"
 #include "engine/chart_text.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

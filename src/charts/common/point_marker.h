@@ -3,8 +3,8 @@
 
 #include <QPointF>
 
-#include "charts/common/marker_kind.h"
 #include "platform/canvas/chart_canvas.h"
+#include "charts/common/marker_kind.h"
 
 namespace spc {
 

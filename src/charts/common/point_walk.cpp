@@ -1,12 +1,12 @@
 #include "charts/common/point_walk.h"
 
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "engine/chart_numbers.h"
+#include "engine/chart_text.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/segments.h"
-#include "engine/chart_numbers.h"
-#include "engine/chart_text.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
 
 namespace spc {
 namespace {

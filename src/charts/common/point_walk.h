@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "controlchart/cls_chart.h"
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_frame.h"
 #include "charts/common/chart_records.h"
 #include "charts/common/chart_writer.h"
@@ -15,8 +17,6 @@
 #include "charts/common/point_remarks.h"
 #include "charts/common/point_window.h"
 #include "charts/common/revision_staircase.h"
-#include "controlchart/cls_chart.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

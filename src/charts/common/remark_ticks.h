@@ -3,12 +3,12 @@
 
 #include <optional>
 
+#include "shared/chart_code.h"
 #include "charts/common/chart_frame.h"
 #include "charts/common/chart_records.h"
 #include "charts/common/point_remarks.h"
 #include "charts/common/point_walk.h"
 #include "charts/common/point_window.h"
-#include "shared/chart_code.h"
 
 namespace spc {
 

@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include "controlchart/cls_chart.h"
 #include "charts/common/chart_frame.h"
 #include "charts/common/chart_writer.h"
-#include "controlchart/cls_chart.h"
 
 namespace spc {
 

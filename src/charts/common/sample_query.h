@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "charts/common/chart_records.h"
-#include "charts/common/point_remarks.h"
 #include "shared/chart_code.h"
 #include "shared/job_tables.h"
+#include "charts/common/chart_records.h"
+#include "charts/common/point_remarks.h"
 
 namespace spc {
 

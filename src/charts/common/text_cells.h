@@ -7,8 +7,8 @@
 
 #include <span>
 
-#include "engine/chart_text.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_text.h"
 
 namespace spc {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/zone_colours.h"
 #include "platform/canvas/chart_face.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
+#include "engine/zone_colours.h"
 
 namespace spc {
 namespace {

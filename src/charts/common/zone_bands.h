@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_frame.h"
 #include "charts/common/chart_writer.h"
-#include "engine/chart_engine_state.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

@@ -2,6 +2,12 @@
 
 #include <array>
 
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "shared/chart_code.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+#include "engine/chart_numbers.h"
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
 #include "charts/common/chart_window.h"
@@ -11,12 +17,6 @@
 #include "charts/common/sample_lists.h"
 #include "charts/common/zone_bands.h"
 #include "charts/dispersion/lower_layout.h"
-#include "engine/chart_numbers.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
-#include "shared/chart_code.h"
-#include "shared/global_settings.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

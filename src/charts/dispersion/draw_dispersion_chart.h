@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "charts/common/chart_records.h"
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
+#include "charts/common/chart_records.h"
 
 namespace spc {
 

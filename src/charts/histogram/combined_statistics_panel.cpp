@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "charts/common/text_cells.h"
-#include "charts/histogram/statistics_cells.h"
-#include "engine/chart_numbers.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
+#include "engine/chart_numbers.h"
+#include "charts/common/text_cells.h"
+#include "charts/histogram/statistics_cells.h"
 
 namespace spc {
 namespace {

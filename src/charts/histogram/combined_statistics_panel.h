@@ -3,9 +3,9 @@
 // quarter of the canvas.
 #pragma once
 
+#include "platform/canvas/chart_canvas.h"
 #include "engine/chart_engine_state.h"
 #include "engine/histogram_summary.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

@@ -1,11 +1,11 @@
 #include "charts/histogram/draw_histogram.h"
 
+#include "shared/reporting.h"
 #include "charts/common/chart_writer.h"
 #include "charts/histogram/histogram_bars.h"
 #include "charts/histogram/histogram_layout.h"
 #include "charts/histogram/normal_curve_line.h"
 #include "charts/histogram/reference_lines.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
 
 namespace spc {
 

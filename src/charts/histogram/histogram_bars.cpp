@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/number_text.h"
 #include "engine/chart_numbers.h"
 #include "engine/zone_colours.h"
-#include "platform/number_text.h"
 
 namespace spc {
 namespace {

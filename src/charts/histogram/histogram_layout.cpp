@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/histogram_curve.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/chart_code.h"
+#include "engine/histogram_curve.h"
 
 namespace spc {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "charts/common/chart_frame.h"
 #include "engine/chart_engine_state.h"
+#include "charts/common/chart_frame.h"
 
 namespace spc {
 

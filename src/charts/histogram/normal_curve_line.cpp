@@ -1,7 +1,7 @@
 #include "charts/histogram/normal_curve_line.h"
 
-#include "engine/histogram_curve.h"
 #include "platform/number_text.h"
+#include "engine/histogram_curve.h"
 
 namespace spc {
 namespace {

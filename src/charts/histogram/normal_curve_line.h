@@ -2,8 +2,8 @@
 // peak as high as the tallest bar. A one-sided parameter shows the half on the side of its limit.
 #pragma once
 
-#include "charts/histogram/histogram_layout.h"
 #include "platform/canvas/chart_canvas.h"
+#include "charts/histogram/histogram_layout.h"
 
 namespace spc {
 

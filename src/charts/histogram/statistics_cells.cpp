@@ -1,9 +1,9 @@
 #include "charts/histogram/statistics_cells.h"
 
-#include "charts/common/text_cells.h"
-#include "engine/chart_numbers.h"
 #include "platform/number_text.h"
 #include "shared/language.h"
+#include "engine/chart_numbers.h"
+#include "charts/common/text_cells.h"
 
 namespace spc {
 namespace {

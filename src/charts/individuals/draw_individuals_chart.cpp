@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
 #include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/zone_bands.h"
@@ -11,8 +13,6 @@
 #include "charts/individuals/individual_limits.h"
 #include "charts/individuals/individual_points.h"
 #include "charts/individuals/individuals_layout.h"
-#include "shared/global_settings.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "charts/individuals/individual_records.h"
-#include "engine/chart_engine_state.h"
 #include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
+#include "charts/individuals/individual_records.h"
 
 namespace spc {
 

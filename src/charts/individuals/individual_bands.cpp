@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "charts/common/zone_bands.h"
 #include "platform/number_text.h"
+#include "charts/common/zone_bands.h"
 
 namespace spc {
 namespace {

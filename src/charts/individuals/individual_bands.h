@@ -3,9 +3,9 @@
 // outer zones with their 90 % and 70 % brackets, or bands of fixed shares with their labels.
 #pragma once
 
+#include "controlchart/chart_engine_state.h"
 #include "charts/common/chart_writer.h"
 #include "charts/individuals/individuals_layout.h"
-#include "controlchart/chart_engine_state.h"
 
 namespace spc {
 

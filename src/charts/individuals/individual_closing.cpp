@@ -4,12 +4,12 @@
 #include <cmath>
 #include <span>
 
-#include "charts/individuals/limit_notes.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charts/individuals/limit_notes.h"
 
 namespace spc {
 namespace {

@@ -3,11 +3,11 @@
 // two of statistics under the chart.
 #pragma once
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_window.h"
 #include "charts/individuals/individual_records.h"
 #include "charts/individuals/individuals_layout.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

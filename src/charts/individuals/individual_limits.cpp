@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "charts/common/zone_bands.h"
 #include "platform/number_text.h"
+#include "charts/common/zone_bands.h"
 
 namespace spc {
 namespace {

@@ -2,10 +2,10 @@
 // where the upper scale places the specification limits.
 #pragma once
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_writer.h"
 #include "charts/individuals/individual_bands.h"
 #include "charts/individuals/individuals_layout.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

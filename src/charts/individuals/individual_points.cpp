@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/date_text.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+#include "engine/chart_numbers.h"
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/point_remarks.h"
 #include "charts/individuals/limit_notes.h"
 #include "charts/individuals/point_labels.h"
-#include "engine/chart_numbers.h"
-#include "platform/date_text.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
-#include "shared/global_settings.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

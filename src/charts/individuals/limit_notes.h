@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "charts/individuals/individual_records.h"
-#include "charts/individuals/individuals_layout.h"
 #include "platform/canvas/chart_canvas.h"
 #include "shared/job_tables.h"
+#include "charts/individuals/individual_records.h"
+#include "charts/individuals/individuals_layout.h"
 
 namespace spc {
 

@@ -4,6 +4,9 @@
 #include <limits>
 #include <optional>
 
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "shared/reporting.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_remarks.h"
 #include "charts/precontrol/pre_control_frame.h"
@@ -12,9 +15,6 @@
 #include "charts/precontrol/pre_control_window.h"
 #include "charts/precontrol/pre_control_zones.h"
 #include "charts/precontrol/zone_judgements.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

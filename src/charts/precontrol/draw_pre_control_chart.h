@@ -5,10 +5,10 @@
 
 #include <QString>
 
+#include "platform/canvas/chart_canvas.h"
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_records.h"
 #include "charts/precontrol/judgement_panel.h"
-#include "engine/chart_engine_state.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

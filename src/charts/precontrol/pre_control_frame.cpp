@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "charts/common/zone_bands.h"
-#include "charts/precontrol/pre_control_zones.h"
 #include "platform/rounding.h"
 #include "statistics/tolerance.h"
+#include "charts/common/zone_bands.h"
+#include "charts/precontrol/pre_control_zones.h"
 
 namespace spc {
 namespace {

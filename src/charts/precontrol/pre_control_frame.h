@@ -2,9 +2,9 @@
 // vertical axis lines, the line that ends the machine setting, and the chart form's limit caption.
 #pragma once
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_writer.h"
 #include "charts/precontrol/pre_control_layout.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas/chart_face.h"
+#include "platform/date_text.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "engine/chart_numbers.h"
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/zone_bands.h"
 #include "charts/precontrol/zone_judgements.h"
-#include "engine/chart_numbers.h"
-#include "platform/canvas/chart_face.h"
-#include "platform/date_text.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
 
 namespace spc {
 namespace {

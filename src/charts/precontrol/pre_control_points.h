@@ -5,12 +5,12 @@
 
 #include <optional>
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_records.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_remarks.h"
 #include "charts/precontrol/pre_control_layout.h"
 #include "charts/precontrol/pre_control_window.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -2,8 +2,8 @@
 // run window, after a gap when the chart holds more readings than it shows.
 #pragma once
 
-#include "charts/common/chart_frame.h"
 #include "engine/chart_engine_state.h"
+#include "charts/common/chart_frame.h"
 
 namespace spc {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "charts/common/zone_bands.h"
 #include "platform/rounding.h"
 #include "statistics/tolerance.h"
+#include "charts/common/zone_bands.h"
 
 namespace spc {
 namespace {

@@ -3,9 +3,9 @@
 // and form.
 #pragma once
 
+#include "engine/chart_engine_state.h"
 #include "charts/common/chart_writer.h"
 #include "charts/precontrol/pre_control_layout.h"
-#include "engine/chart_engine_state.h"
 
 namespace spc {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "charts/precontrol/judgement_panel.h"
 #include "engine/chart_engine_state.h"
+#include "charts/precontrol/judgement_panel.h"
 
 namespace spc {
 

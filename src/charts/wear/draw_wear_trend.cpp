@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/wear/wear_texts.h"
-#include "engine/chart_numbers.h"
-#include "engine/chart_text.h"
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/language.h"
+#include "engine/chart_numbers.h"
+#include "engine/chart_text.h"
+#include "charts/wear/wear_texts.h"
 
 namespace spc {
 namespace {

@@ -3,9 +3,9 @@
 // date and wear value of every calibration under the plot.
 #pragma once
 
+#include "platform/canvas/chart_canvas.h"
 #include "engine/chart_engine_state.h"
 #include "engine/wear_trend.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

@@ -3,9 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "charts/common/chart_writer.h"
-#include "charts/wear/wear_texts.h"
-#include "engine/chart_text.h"
 #include "platform/date_text.h"
 #include "platform/environment.h"
 #include "platform/number_text.h"
@@ -13,6 +10,9 @@
 #include "shared/language.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "engine/chart_text.h"
+#include "charts/common/chart_writer.h"
+#include "charts/wear/wear_texts.h"
 
 namespace spc {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include "platform/canvas/chart_canvas.h"
 #include "engine/chart_engine_state.h"
 #include "engine/wear_trend.h"
-#include "platform/canvas/chart_canvas.h"
 
 namespace spc {
 

@@ -1,5 +1,11 @@
 #include "charts/xbar/draw_xbar_chart.h"
 
+#include "platform/date_text.h"
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+#include "shared/global_settings.h"
+#include "shared/reporting.h"
+#include "engine/chart_numbers.h"
 #include "charts/common/axis_labels.h"
 #include "charts/common/band_clamp.h"
 #include "charts/common/chart_window.h"
@@ -12,12 +18,6 @@
 #include "charts/common/sample_query.h"
 #include "charts/common/zone_bands.h"
 #include "charts/xbar/upper_layout.h"
-#include "engine/chart_numbers.h"
-#include "platform/date_text.h"
-#include "platform/number_text.h"
-#include "platform/rounding.h"
-#include "shared/global_settings.h"
-#include "shared/reporting.h"
 
 namespace spc {
 namespace {

@@ -8,10 +8,6 @@
 
 namespace spc {
 
-// The keys of a job as its parameter rows and its job row hold them. Fields stay as they are when
-// the rows are missing. A history job is read from the history tables.
-void LoadJobHeader(int job_serial_no, bool history, JobHeader& header);
-
 QString GetPartName(const QString& part_no);
 QString GetProcessDescription(const QString& process_code);
 // The stored picture file; empty when there is none.

@@ -1,4 +1,4 @@
-#include "control/job_header.h"
+#include "control/job_captions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace spc {
 namespace {
 
-class JobHeaderTest : public DatabaseTest {
+class JobCaptionsTest : public DatabaseTest {
  protected:
   void Revision(int from, std::optional<int> to) {
     Execute(InsertInto(
@@ -19,7 +19,7 @@ class JobHeaderTest : public DatabaseTest {
   JobFixture job;
 };
 
-TEST_F(JobHeaderTest, TheOpenRevisionsWindowCountsItsSamplesAndDays) {
+TEST_F(JobCaptionsTest, TheOpenRevisionsWindowCountsItsSamplesAndDays) {
   for (int i = 0; i < 6; ++i) job.At(QDateTime(QDate(2026, 3, 1 + i), QTime(8, 0))).Sample({10});
   EXPECT_EQ(GetRevisionSampleWindow(job.key()).days, "0");  // No revision: sample 0 alone.
 
@@ -32,7 +32,7 @@ TEST_F(JobHeaderTest, TheOpenRevisionsWindowCountsItsSamplesAndDays) {
   EXPECT_EQ(GetRevisionSampleWindow(job.key()).samples, 4);
 }
 
-TEST_F(JobHeaderTest, PeriodIndicesFollowTheInspectionAndNullIsNought) {
+TEST_F(JobCaptionsTest, PeriodIndicesFollowTheInspectionAndNullIsNought) {
   job.Parameter({{"TCp", 1.5}, {"YCpk", 1.25}, {"TPp", std::nullopt}});
   PeriodCapability sampled = ShowPeriodCapability(job.key());
   EXPECT_EQ(sampled.first_name, "Cp");
@@ -49,18 +49,7 @@ TEST_F(JobHeaderTest, PeriodIndicesFollowTheInspectionAndNullIsNought) {
   EXPECT_EQ(missing.Y1, "0");
 }
 
-TEST_F(JobHeaderTest, AHistoryJobsHeaderComesFromTheHistoryTables) {
-  JobFixture archived({5, "P", true});
-  JobHeader header;
-  LoadJobHeader(5, true, header);
-  EXPECT_EQ(header.WorkOrderNo, "WO5");
-  EXPECT_EQ(header.JobStartDate, QDate(2026, 3, 2));
-  JobHeader live;
-  LoadJobHeader(5, false, live);
-  EXPECT_EQ(live.WorkOrderNo, "");
-}
-
-TEST_F(JobHeaderTest, MissingNamesAndPicturesAreEmpty) {
+TEST_F(JobCaptionsTest, MissingNamesAndPicturesAreEmpty) {
   EXPECT_EQ(GetPartName("PART1"), "Shaft");
   EXPECT_EQ(GetPartName("NONE"), "");
   EXPECT_EQ(GetProcessDescription("TURN"), "Turning");

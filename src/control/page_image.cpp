@@ -1,0 +1,26 @@
+#include "control/page_image.h"
+
+#include "platform/canvas/painter_canvas.h"
+
+namespace spc {
+namespace {
+
+constexpr double kPageWidth = 800;
+
+}  // namespace
+
+QImage PageImage(ChartEngineState& state, QSize size,
+                 const std::function<void(ChartCanvas&)>& draw) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  PainterCanvas canvas(image);
+  double& zoom = state.layout.CanvasZoom;
+  const double kept = zoom;
+  zoom = size.width() / kPageWidth;
+  draw(canvas);
+  zoom = kept;
+  canvas.Finish();
+  return image;
+}
+
+}  // namespace spc
