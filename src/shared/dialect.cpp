@@ -24,16 +24,16 @@ QString Delimited(const QString& date) {
 }
 
 // '2026-03-05 14:30:00', written digit by digit: a transfer writes one for every reading.
-std::string EmbeddedDateTimeLiteral(QDate date, QTime time) {
+std::string EmbeddedDateTimeLiteral(int year, int month, int day, QTime time) {
   char text[] = "'0000-00-00 00:00:00'";
   const auto put = [&text](int at, int value) {
     for (char* digit = text + at; value > 0; --digit, value /= 10) {
       *digit = static_cast<char>('0' + value % 10);
     }
   };
-  put(4, date.year());
-  put(7, date.month());
-  put(10, date.day());
+  put(4, year);
+  put(7, month);
+  put(10, day);
   put(13, time.hour());
   put(16, time.minute());
   put(19, time.second());
@@ -96,9 +96,13 @@ QString FormatDateForDB(QDate date) {
 
 std::string DateTimeLiteral(const QDateTime& date_time) {
   const Dialect dialect = CurrentDialect();
-  const QDate date = date_time.date();
-  if (dialect == Dialect::kEmbedded && date.year() > 0 && date.year() <= 9999) {
-    return EmbeddedDateTimeLiteral(date, date_time.time());
+  if (dialect == Dialect::kEmbedded) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date_time.date().getDate(&year, &month, &day);  // One calendar conversion, not four.
+    if (year > 0 && year <= 9999)
+      return EmbeddedDateTimeLiteral(year, month, day, date_time.time());
   }
   const QString time = FormatTime(date_time.time(), u" hh:mm:ss");
   switch (dialect) {
