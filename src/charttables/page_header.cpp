@@ -204,7 +204,8 @@ void PageHeader::PrintTrends(int x) {
 void PageHeader::DrawRule(const QString& code) {
   if (code == u"COMB") return;
   const double y = kLinePitch * zoom_ * (code == u"HIST" ? 6 : 7);
-  canvas_.Line({double(margin_ - half_margin_), y}, {margin_ * 19.5, y}, colours::kBlack);
+  canvas_.Line({static_cast<double>(margin_ - half_margin_), y}, {margin_ * 19.5, y},
+               colours::kBlack);
 }
 
 void PageHeader::DrawAttribute(const QString& code) {
