@@ -77,9 +77,8 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
 void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
                      double lcl, int decimals, int current_tab) {
   writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kRightTop);
-  // Values a zone apart would overprint, or touch the bold limit values, where a zone is narrower
-  // than a line and a half of text.
-  const bool crowded = frame.step < 1.5 * kLineTwips;
+  // Values a zone apart would overprint where a zone is narrower than a line of text.
+  const bool crowded = frame.step < kLineTwips;
   for (int k = 1; k <= 5; ++k) {
     if (crowded && k != 3) continue;
     writer.Write({right, frame.Level(k + 1) - frame.step * 0.4},
