@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChartPicturesTest,
                                          Picture{1280, 600, 14, "frmChart", "XBARR", 1},
                                          Picture{1280, 600, 50, "frmChart", "XBARR"},
                                          Picture{700, 400, 14, "frmChart", "XBARR"},
-                                         Picture{700, 400, 50, "frmChart", "XBARS", 1}));
+                                         Picture{700, 400, 50, "frmChart", "XBARS", 1},
+                                         Picture{1200, 800, 14, "frmChart", "COMB", 1}));
 
 }  // namespace
 }  // namespace spc

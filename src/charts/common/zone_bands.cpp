@@ -7,6 +7,7 @@
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "engine/zone_colours.h"
+#include "charts/common/axis_labels.h"
 
 namespace spc {
 namespace {
@@ -76,8 +77,8 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
 void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
                      double lcl, int decimals, int current_tab) {
   writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kRightTop);
-  const double twips_per_point = 20;
-  const bool crowded = frame.step < kSmallestLegiblePoints * twips_per_point;
+  // Values a zone apart would overprint where a zone is narrower than a line of text.
+  const bool crowded = frame.step < kLineTwips;
   for (int k = 1; k <= 5; ++k) {
     if (crowded && k != 3) continue;
     writer.Write({right, frame.Level(k + 1) - frame.step * 0.4},

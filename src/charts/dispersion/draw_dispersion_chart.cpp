@@ -1,5 +1,6 @@
 #include "charts/dispersion/draw_dispersion_chart.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/number_text.h"
@@ -175,12 +176,14 @@ class LowerChart {
     centre_ = RoundTo((scale.ucl() + scale.lcl()) / 2, Decimals());
     if (engine_.modes.DisplayMultipleControlLimits) return;
     const QString caption = chart_form() && !combined_ ? "CL - " + GeneralText(centre_) : "CL";
-    writer_.Write({x, frame_.Level(4) - (combined_ && chart_form() ? h() / 15 : rise)}, caption,
-                  online() ? -1 : 0);
+    const double caption_top = frame_.Level(4) - (combined_ && chart_form() ? h() / 15 : rise);
+    writer_.Write({x, caption_top}, caption, online() ? -1 : 0);
     if (combined_ && chart_form()) {
       writer_.Font(6.2, 2.8, 0, Weight(400), kRightTop);
-      writer_.Write({(layout_.R + 0.175) * layout_.M, frame_.Level(4) - h() / 800},
-                    GeneralText(centre_));
+      // A line under the caption at least, so that the two never overprint.
+      const double top = std::max(frame_.Level(4) - h() / 800,
+                                  caption_top + kLineTwips * engine_.layout.CanvasZoom);
+      writer_.Write({(layout_.R + 0.175) * layout_.M, top}, GeneralText(centre_));
     }
   }
 

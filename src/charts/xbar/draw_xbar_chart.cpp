@@ -1,5 +1,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 
+#include <algorithm>
+
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -144,7 +146,9 @@ class UpperChart {
     const ChartLayout& page = engine_.layout;
     const double m = page.Chkprint ? 1.035 : page.CanvasZoom <= 1 ? 1.04 : 1.025;
     writer_.Font(6.2, 2.8, 0, Weight(400), kRightTop);
-    writer_.Write({x * m, frame_.Level(4.75) - rise}, GeneralText(centre));
+    // A line under the caption at least, so that the two never overprint.
+    const double below = std::max(0.75 * frame_.step, kLineTwips * page.CanvasZoom);
+    writer_.Write({x * m, frame_.Level(4) - rise + below}, GeneralText(centre));
   }
 
   // The measurement form's X-bar charts read their own samples. False when there is none.
