@@ -3,11 +3,13 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "controlchart/messages.h"
 #include "controlchart/ocx_control_chart.h"
@@ -37,6 +39,41 @@ int Fail(const QString& text) {
   std::fprintf(stderr, "chart-host: %s\n", qUtf8Printable(text));
   return 2;
 }
+
+// A chart form's page on screen: a left click on the number of trends in its header shows their
+// summary beside the click, and a click elsewhere hides it.
+class PageWindow : public QLabel {
+ public:
+  explicit PageWindow(spc::OcxControlChart& chart) : chart_(chart), summary_(this) {
+    // Clicks are read in the page's own pixels.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summary_.setFrameShape(QFrame::Box);
+    summary_.setAutoFillBackground(true);
+    summary_.setWordWrap(true);
+    summary_.setFixedWidth(kSummaryWidth);
+    summary_.hide();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    QString summary;
+    const std::optional<QPoint> place =
+        chart_.ChartPageTrendSummaryAt(event->position().toPoint(), kSummaryWidth, summary);
+    const bool shown = place && !summary.isEmpty();
+    summary_.setVisible(shown);
+    if (!shown) return;
+    summary_.setText(summary);
+    summary_.adjustSize();
+    summary_.move(*place);
+    summary_.raise();
+  }
+
+ private:
+  static constexpr int kSummaryWidth = 320;
+  spc::OcxControlChart& chart_;
+  QLabel summary_;
+};
 
 // The wear page or a chart form's page as a picture (a snapshot, or a window) and, when asked,
 // printed to a PDF file.
@@ -134,7 +171,7 @@ int main(int argc, char** argv) {
       {"size", "The window's size, such as 1024x700.", "WxH"},
       {"chart",
        "WEAR: the wear page of an instrument in place of the job's chart; XBARR, XBARS, XCHT, CP, "
-       "CPK, PP, PPK, XMRCT, MEDN or PRECT: the chart form's page of the job.",
+       "CPK, PP, PPK, XMRCT, MEDN, PRECT, HIST or COMB: the chart form's page of the job.",
        "CODE"},
       {"instrument", "The instrument NO of the wear page; the sample micrometer by default.", "NO"},
       {"pdf", "Also prints the page of --chart to FILE.pdf.", "FILE.pdf"},
@@ -201,7 +238,7 @@ int main(int argc, char** argv) {
   if (options.chart.isEmpty()) chart.show();
   if (!options.automatic) chart.SetDatabase(options.kind);
   if (!options.chart.isEmpty()) {
-    QLabel window;
+    PageWindow window(chart);
     window.setWindowTitle(options.chart == u"WEAR"
                               ? "Wear trend of " + options.instrument
                               : options.chart + " of job " + QString::number(options.job));

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controlchart/text_table.h"
@@ -98,11 +99,18 @@ class OcxControlChart : public QWidget {
   QImage WearTrendImage(const QString& instrument, const QString& description, QSize size);
 
   // A page of the chart form for the job and parameter on show, drawn from this station's chart
-  // tables, which are emptied first: "XBARR", "XBARS", "XCHT", "CP", "CPK", "PP", "PPK", "XMRCT",
-  // "MEDN", "PRECT" or "HIST". False for any other code.
+  // tables, which are emptied first, under its header band: "XBARR", "XBARS", "XCHT", "CP",
+  // "CPK", "PP", "PPK", "XMRCT", "MEDN", "PRECT", "HIST" or "COMB" (X-bar/R chart and histogram
+  // with their statistics). The X-bar/R, X-bar/S, X/moving-range and median pages also print
+  // their figures, the histogram its statistics. False for any other code.
   static bool HasChartPage(const QString& chart_code);
   void PrintChartPage(const QString& chart_code, QPrinter& printer);
   QImage ChartPageImage(const QString& chart_code, QSize size);
+  // A click at `at` pixels on the number of trends that the last page of ChartPageImage shows
+  // (X-bar/R and combined pages): the summary of the trends raised goes into `summary`, and the
+  // result is the top left corner, in pixels, of a label `label_width` pixels wide beside the
+  // click. None elsewhere, leaving `summary` as it was.
+  std::optional<QPoint> ChartPageTrendSummaryAt(QPoint at, int label_width, QString& summary);
 
   class Private;
 

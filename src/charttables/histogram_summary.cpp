@@ -203,7 +203,7 @@ void HandToDrawer(const HistogramSummary& summary, ChartEngineState& engine) {
   limits.XDoubleBar = inputs.XDoubleBar;
   limits.UCLXBar = inputs.XBarUCL;
   limits.LCLXBar = inputs.XBarLCL;
-  limits.PrecisionChart = inputs.PrecisionInd;
+  limits.Precision = limits.PrecisionChart = inputs.PrecisionInd;
   limits.NoOfReadings = summary.NoOfReadings;
   limits.Mean = summary.Mean;
   limits.StdDev = summary.StdDeviation;

@@ -12,6 +12,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 #include "charttables/station_chart_header.h"
 #include "engine/chart_numbers.h"
+#include "engine/offline_stats_table.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -50,6 +51,7 @@ struct DriverRun {
   const StationChart& detail;
   ChartCanvas& canvas;
   QString chart_code;  // The engine's, upper-cased.
+  bool fetched;        // The tables were filled for this drawing.
 };
 
 // Rows of a chart of samples or readings: number, upper value, lower value, date and time.
@@ -90,7 +92,7 @@ void TakeRecordedIndices(ChartEngineState& state) {
 void TakeParameter(ChartEngineState& state, const ChartParameter& parameter) {
   state.station_header.Precision = parameter.precision;
   ChartLimits& limits = state.limits;
-  limits.PrecisionChart = parameter.precision;
+  limits.Precision = limits.PrecisionChart = parameter.precision;
   limits.OneSideInd = limits.OneSideIndForChart = parameter.one_side;
   if (parameter.abs_nominal) {
     limits.AbsNominalVal = ChartRounded(*parameter.abs_nominal, parameter.precision);
@@ -260,6 +262,22 @@ void DrawMovingRange(DriverRun& run) {
 
 // --- Median ---
 
+// The offline form's table of parameter figures: a parameter listed there takes its sigma back;
+// another is listed with the figures in hand, before a new empty last element.
+void ListOfflineFigures(ChartEngineState& state, const QString& part_para_code) {
+  std::vector<OfflineStatsRecord>& table = state.OfflineStatsTable;
+  const auto listed = std::ranges::find(table, part_para_code, &OfflineStatsRecord::PartParaCode);
+  if (listed != table.end()) {
+    state.results.SigmaRBarByD2 = listed->SigmaRBarByD2;
+    return;
+  }
+  OfflineStatsRecord figures = OfflineStatsOf(state);
+  figures.PartParaCode = part_para_code;
+  if (table.empty()) table.emplace_back();
+  table.back() = figures;
+  table.emplace_back();
+}
+
 void DrawMedian(DriverRun& run) {
   ChartEngineState& state = run.state;
   const Sql on_station =
@@ -273,7 +291,10 @@ void DrawMedian(DriverRun& run) {
   const std::optional<Record> sums = FirstRow(
       Sql("select sum(MedianValue), count(SampleNo) from MedianDetail where {}", on_station));
   if (sums && (*sums)[1].Int() > 0) limits.Mean = (*sums)[0].Number() / (*sums)[1].Int();
+  // Without a fetch the engine's centre is another parameter's.
+  if (!run.fetched) limits.XDoubleBar = GeneralText(limits.Mean);
   const Row& header = run.header;
+  ListOfflineFigures(state, header["PartParaCode"].Text());
   const int decimals = run.parameter.precision;
   TakeSampleSize(limits, header);
   TakeSpecification(limits, header);
@@ -368,6 +389,20 @@ void CombinedFrame(ChartCanvas& canvas, double zoom) {
   canvas.Line({w / 10 * 7.4, h / 12 * 1.91}, {w / 10 * 7.4, bottom}, colours::kBlack);
 }
 
+// After a homogenisation the chart's header keeps the limits and centre lines as drawn, marked as
+// homogenised.
+void KeepHomogenisedLimits(const DriverRun& run, double centre, double range_centre) {
+  const ChartEngineState& state = run.state;
+  const int decimals = run.parameter.precision;
+  Execute(
+      Sql("update XBarRHeader set UCLXBar = {}, LCLXBar = {}, UCLr = {}, LCLr = {}, "
+          "XDoubleBar = {}, RBar = {}, HomogenizeInd = 'Y' where ChartSerialNumber = {} and "
+          "StationNo = {} and PartParaCode = {}",
+          state.upper_scale.ucl(), state.upper_scale.lcl(), state.lower_scale.ucl(),
+          state.lower_scale.lcl(), centre, ChartRounded(range_centre, decimals), run.detail.serial,
+          run.detail.station, run.header["PartParaCode"].Text()));
+}
+
 void DrawXBarR(DriverRun& run) {
   ChartEngineState& state = run.state;
   const int decimals = run.parameter.precision;
@@ -395,13 +430,18 @@ void DrawXBarR(DriverRun& run) {
            ChartRounded(limits.LCLXBar, decimals));
   SetScale(state.lower_scale, ChartRounded(NumberOf(header, "UCLr"), decimals),
            ChartRounded(NumberOf(header, "LCLr"), decimals));
-  const double centre = NumberOf(header, "XDoubleBar");
+  const double stored_centre = NumberOf(header, "XDoubleBar");
+  const double centre = combined ? stored_centre : ChartRounded(stored_centre, decimals);
   limits.XDoubleBar = combined ? GeneralText(centre) : DecToString(centre, decimals);
   state.results.RBarValue = FormatNumber(NumberOf(header, "RBar"), decimals);
   TakeHeaderIndices(state.station_header, header, decimals);
   limits.StdDev = NumberOf(header, "SD");
   limits.NoOfReadings = limits.SampleSize * static_cast<int>(records->size());
-  state.modes.HomogenizationDone = false;
+  if (state.modes.VisualHomo) {
+    if (state.modes.HomogenizationDone)
+      KeepHomogenisedLimits(run, centre, NumberOf(header, "RBar"));
+    state.modes.HomogenizationDone = false;
+  }
   limits.UCLs = TextOf(header, "UCLr");
   limits.LCLs = TextOf(header, "LCLr");
   DrawPair(run, *records);
@@ -481,6 +521,7 @@ void DrawStationChart(ChartEngineState& state, StationChartKind kind, int serial
   const StationChart header{driver.header, serial, state.job.StationNo};
   const StationChart detail{driver.detail, serial, state.job.StationNo};
   if (kind == StationChartKind::kIndividuals) ClearChartWithoutPoints(header, detail);
+  bool fetched = false;
   if (!HasStationHeader(header, part_para_code)) {
     const bool trend = IsCapabilityTrend(chart_code);
     const QString fetch_code = *driver.fetch_code ? QString(driver.fetch_code)
@@ -488,6 +529,7 @@ void DrawStationChart(ChartEngineState& state, StationChartKind kind, int serial
                                                   : QString("XCHT");
     if (const std::optional<FetchKind> fetch = FetchKindOf(state, driver, trend)) {
       fill(*fetch, fetch_code);
+      fetched = true;
     }
   }
   if (driver.recorded_indices) TakeRecordedIndices(state);
@@ -507,7 +549,7 @@ void DrawStationChart(ChartEngineState& state, StationChartKind kind, int serial
                                .one_side = state.limits.OneSideInd};
   }
   TakeParameter(state, *parameter);
-  DriverRun run{state, *row, *parameter, detail, canvas, chart_code};
+  DriverRun run{state, *row, *parameter, detail, canvas, chart_code, fetched};
   driver.draw(run);
 }
 

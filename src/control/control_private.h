@@ -76,6 +76,15 @@ class OcxControlChart::Private {
                 bool printing);
   // A page of the chart form; on the printer when `printing`.
   void ChartPage(const QString& chart_code, ChartCanvas& canvas, bool printing);
+  // The page that ChartPageImage drew last, where a click on its number of trends is looked for.
+  struct ShownPage {
+    QString chart_code;
+    double zoom = 1;
+    QPointF twips_per_pixel{1, 1};
+    double width = 0;  // Twips.
+  };
+  ShownPage shown_page;
+  QString trend_summary;  // As the last page header listed the trends raised.
   void Redraw();
 
   OcxControlChart& control;

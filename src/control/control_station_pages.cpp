@@ -21,24 +21,29 @@ constexpr int kPageSerial = 1;
 using Driver = void (clsGeneralWeb::*)(int, const QString&, ChartCanvas&);
 using Panel = void (clsGeneralWeb::*)(ChartCanvas&);
 
+// A page draws its charts in turn, then the panel of their figures; the header band tops it.
 struct ChartPage {
   QStringView chart_code;
-  Driver driver;
-  Panel statistics = nullptr;  // Printed under the chart when the chart found readings.
+  std::array<Driver, 2> drivers;
+  Panel panel;
 };
 
+constexpr Panel kFigures = &clsGeneralWeb::ShowDetailWeb;
+
 constexpr std::array kChartPages = {
-    ChartPage{u"XBARR", &clsGeneralWeb::XbarR},
-    ChartPage{u"XBARS", &clsGeneralWeb::XbarS},
-    ChartPage{u"XCHT", &clsGeneralWeb::XCHT},
-    ChartPage{u"CP", &clsGeneralWeb::XCHT},
-    ChartPage{u"CPK", &clsGeneralWeb::XCHT},
-    ChartPage{u"PP", &clsGeneralWeb::XCHT},
-    ChartPage{u"PPK", &clsGeneralWeb::XCHT},
-    ChartPage{u"XMRCT", &clsGeneralWeb::XMRCT},
-    ChartPage{u"MEDN", &clsGeneralWeb::MedianChart},
-    ChartPage{u"PRECT", &clsGeneralWeb::PreControl},
-    ChartPage{u"HIST", &clsGeneralWeb::Hist, &clsGeneralWeb::ShowDetailHistWeb},
+    ChartPage{u"XBARR", {&clsGeneralWeb::XbarR}, kFigures},
+    ChartPage{u"XBARS", {&clsGeneralWeb::XbarS}, kFigures},
+    ChartPage{u"XCHT", {&clsGeneralWeb::XCHT}, nullptr},
+    ChartPage{u"CP", {&clsGeneralWeb::XCHT}, nullptr},
+    ChartPage{u"CPK", {&clsGeneralWeb::XCHT}, nullptr},
+    ChartPage{u"PP", {&clsGeneralWeb::XCHT}, nullptr},
+    ChartPage{u"PPK", {&clsGeneralWeb::XCHT}, nullptr},
+    ChartPage{u"XMRCT", {&clsGeneralWeb::XMRCT}, kFigures},
+    ChartPage{u"MEDN", {&clsGeneralWeb::MedianChart}, kFigures},
+    ChartPage{u"PRECT", {&clsGeneralWeb::PreControl}, nullptr},
+    ChartPage{u"HIST", {&clsGeneralWeb::Hist}, &clsGeneralWeb::ShowDetailHistWeb},
+    ChartPage{
+        u"COMB", {&clsGeneralWeb::XbarR, &clsGeneralWeb::Hist}, &clsGeneralWeb::ShowCombDetail},
 };
 
 const ChartPage* PageOf(const QString& chart_code) {
@@ -74,20 +79,27 @@ void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas&
   const ParameterRecord* parameter = CurrentParameter();
   if (page == nullptr || job == nullptr || parameter == nullptr) return;
   HoldJob(engine, *job, selection.HistoryJob);
-  ChartLayout& layout = engine.State().layout;
+  ChartEngineState& state = engine.State();
+  ChartLayout& layout = state.layout;
   layout.CurrentChart = chart_code.toUpper();
   engine.FlushTemporaryTables();
-  layout.Chkprint = printing;
+  // Paper is the print menu's.
+  layout.Chkprint = layout.PrintMenu = printing;
   layout.CurrentTab = 1;
   layout.PixelRatioX = GeneralText(canvas.TwipsPerPixelX());
   layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelY());
-  engine.State().window.DisplayFilter = "A";
-  engine.State().histogram_summary = {};
-  (engine.*page->driver)(kPageSerial, parameter->PartParaCode, canvas);
-  if (page->statistics != nullptr && engine.State().histogram_summary.NoOfReadings > 0) {
-    (engine.*page->statistics)(canvas);
+  state.window.DisplayFilter = "A";
+  state.limits.PercentInsp = parameter->CentPercentInspInd;
+  state.histogram_summary = {};
+  for (const Driver driver : page->drivers) {
+    if (driver != nullptr) (engine.*driver)(kPageSerial, parameter->PartParaCode, canvas);
   }
-  layout.Chkprint = false;
+  // A panel prints the figures of a chart that found readings.
+  const bool drawn = page->panel == kFigures ? !state.modes.NoReadingLeftToPlot
+                                             : state.histogram_summary.NoOfReadings > 0;
+  if (page->panel != nullptr && drawn) (engine.*page->panel)(canvas);
+  engine.ShowHeaderWeb(canvas, trend_summary);
+  layout.Chkprint = layout.PrintMenu = false;
 }
 
 bool OcxControlChart::HasChartPage(const QString& chart_code) {
@@ -112,9 +124,28 @@ QImage OcxControlChart::ChartPageImage(const QString& chart_code, QSize size) {
   const double kept = zoom;
   zoom = size.width() / kPageWidth;
   d_->ChartPage(chart_code, canvas, false);
+  d_->shown_page = {.chart_code = chart_code,
+                    .zoom = zoom,
+                    .twips_per_pixel = {canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY()},
+                    .width = canvas.Width()};
   zoom = kept;
   canvas.Finish();
   return image;
+}
+
+std::optional<QPoint> OcxControlChart::ChartPageTrendSummaryAt(QPoint at, int label_width,
+                                                               QString& summary) {
+  const Private::ShownPage& page = d_->shown_page;
+  const QPointF ratio = page.twips_per_pixel;
+  double& zoom = d_->engine.State().layout.CanvasZoom;
+  const double kept = zoom;
+  zoom = page.zoom;
+  const std::optional<QPointF> place =
+      d_->engine.ShowTrendSummaryAt({at.x() * ratio.x(), at.y() * ratio.y()}, page.chart_code,
+                                    label_width * ratio.x(), page.width, summary);
+  zoom = kept;
+  if (!place) return std::nullopt;
+  return QPoint(qRound(place->x() / ratio.x()), qRound(place->y() / ratio.y()));
 }
 
 }  // namespace spc

@@ -197,6 +197,13 @@ TEST_F(HistogramTest, CaptionsStandAboveTheTallestBar) {
   EXPECT_DOUBLE_EQ(cl->at.y(), 23 * 15);
   EXPECT_EQ(cl->colour, colours::kRed);
 
+  // On paper of 1.2 twips a pixel it keeps its place: round(round(750 / 1.296) / 2) = 290
+  // pixels.
+  RecordingCanvas paper(9000, 6000, 1.2);
+  engine.layout.PixelRatioX = engine.layout.PixelRatioY = "1.2";
+  DrawHistogramForOnOffLine(engine, paper, "frmMeasurement");
+  EXPECT_NEAR(TextOf(paper, "CL")->at.y(), 290 * 1.2, 1e-9);
+
   engine.modes.DisplayMultipleControlLimits = true;
   engine.layout.CurrentTab = 2;
   canvas = Draw(engine);

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "chart_scene.h"
 #include "charts/common/sample_query.h"
 #include "charts/xbar/draw_xbar_chart.h"
@@ -82,6 +84,29 @@ TEST_F(XBarChartTest, TheChartFormLabelsItsZonesAndEveryThirdOfFiftyOneSamples) 
   std::vector<int> expected = {1};
   for (int position = 3; position <= 51; position += 3) expected.push_back(position);
   EXPECT_EQ(labelled, expected);
+}
+
+TEST_F(XBarChartTest, TheCombinedPageSetsTheCentresValueUnderItsCaption) {
+  AddSamples(job, 5);
+  ChartEngineState engine = ChartFormEngine(job, "COMB");
+  engine.limits.UCLXBar = 12.5;
+  engine.limits.LCLXBar = 8;
+  records = ReadChartSamples(job.key(), ChartCode::kXBarR, std::nullopt);
+  Draw(engine, "frmChart");
+  const std::vector<TextCall> texts = canvas.Of<TextCall>();
+  const auto caption = std::ranges::find(texts, QString("CL"), &TextCall::text);
+  // The last of the texts "10.25": the first labels the scale.
+  const auto value =
+      std::ranges::find(texts | std::views::reverse, QString("10.25"), &TextCall::text);
+  ASSERT_NE(caption, texts.end());
+  ASSERT_NE(value, texts.rend());
+  // Right-aligned a little right of the caption's start, and below it, short of the panels.
+  EXPECT_EQ(value->font.horizontal, HorizontalAlign::kRight);
+  EXPECT_NEAR(value->at.x(), caption->at.x() * 1.04, 1e-6);
+  EXPECT_GT(value->at.y(), caption->at.y());
+  EXPECT_EQ(std::ranges::count_if(
+                texts, [](const TextCall& text) { return text.text.startsWith(u"CL - "); }),
+            0);
 }
 
 TEST_F(XBarChartTest, PointsAreRedInATrendBlueOnceCorrectedAndTickedForARemark) {

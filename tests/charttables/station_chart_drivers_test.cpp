@@ -71,6 +71,7 @@ TEST_P(EveryDriverTest, FetchesAMissingChartOnceAndDrawsItWithTheHeadersTexts) {
   EXPECT_EQ(state.station_header.PartName, "Shaft");
   EXPECT_EQ(state.station_header.PartParaDescription, "Diameter P");
   EXPECT_EQ(state.limits.PrecisionChart, 3);
+  EXPECT_EQ(state.limits.Precision, 3);
   EXPECT_FALSE(canvas.calls().empty());
   // Drawn again from the stored tables, after the readings changed.
   Execute(Sql("delete from JobReading"));
@@ -106,6 +107,60 @@ TEST_F(StationChartDriversTest, TheXBarChartTakesTheHeadersValuesRoundedToThePre
   // The lower drawer scales from the header's own range limits.
   EXPECT_EQ(state.limits.UCLs, "4.444");
   EXPECT_EQ(state.limits.NoOfReadings, 6);
+}
+
+TEST_F(StationChartDriversTest, AfterAHomogenisationTheHeaderKeepsTheLimitsAsDrawn) {
+  job.Parameter({{"PrecisionInd", 1}});
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  Execute(
+      Sql("update XBarRHeader set UCLXBar = 12.3456, LCLXBar = 8.7654, UCLr = 4.444, LCLr = 0, "
+          "XDoubleBar = 10.5555, RBar = 2.256"));
+  ChartModes& modes = engine.State().modes;
+  const auto header = [&] {
+    return FirstRow(
+        Sql("select UCLXBar, LCLXBar, UCLr, XDoubleBar, RBar, HomogenizeInd from "
+            "XBarRHeader"));
+  };
+  // Drawing alone leaves the stored header as it is, even in the homogenisation view.
+  modes.VisualHomo = true;
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  EXPECT_DOUBLE_EQ((*header())[0].Number(), 12.3456);
+  EXPECT_NE((*header())[5].Text(), "Y");
+  modes.HomogenizationDone = true;
+  Draw(&clsGeneralWeb::XbarR, "XBARR");
+  EXPECT_FALSE(modes.HomogenizationDone);
+  const Record stored = *header();
+  EXPECT_DOUBLE_EQ(stored[0].Number(), 12.35);
+  EXPECT_DOUBLE_EQ(stored[1].Number(), 8.77);
+  EXPECT_DOUBLE_EQ(stored[2].Number(), 4.44);
+  EXPECT_DOUBLE_EQ(stored[3].Number(), 10.56);
+  EXPECT_DOUBLE_EQ(stored[4].Number(), 2.26);
+  EXPECT_EQ(stored[5].Text(), "Y");
+}
+
+TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
+  job.Sample({9, 10, 11}).Sample({10, 11, 12});
+  ChartEngineState& state = engine.State();
+  state.results.SigmaRBarByD2 = 0.5;
+  Draw(&clsGeneralWeb::MedianChart, "MEDN");
+  ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
+  EXPECT_EQ(state.OfflineStatsTable[0].PartParaCode, "P");
+  EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].SigmaRBarByD2, 0.5);
+  EXPECT_TRUE(state.OfflineStatsTable[1].PartParaCode.isEmpty());
+  // Listed once: drawn again, the parameter takes its sigma back.
+  state.results.SigmaRBarByD2 = 9;
+  Draw(&clsGeneralWeb::MedianChart, "MEDN");
+  EXPECT_EQ(state.OfflineStatsTable.size(), 2u);
+  EXPECT_DOUBLE_EQ(state.results.SigmaRBarByD2, 0.5);
+  // Drawn from the stored tables, it is listed with the mean of its medians, not another
+  // parameter's centre.
+  state.OfflineStatsTable.clear();
+  state.limits.XDoubleBar = "99";
+  Draw(&clsGeneralWeb::MedianChart, "MEDN");
+  ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
+  EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].XDoubleBar, 10.5);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
 TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {

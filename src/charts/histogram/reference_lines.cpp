@@ -75,6 +75,13 @@ bool OutputFlag(const ChartLayout& layout) {
   return layout.PrintMenu || layout.DirectPDFSend || layout.SendGeneratedPDF || layout.GeneratePDF;
 }
 
+// A pixel ratio widened by `offset`, which is set for a screen of 15 twips a pixel: on paper and
+// at other ratios the offset keeps its share of the ratio, so that the caption keeps its place.
+double OnScreenScale(double ratio, double offset) {
+  constexpr double kScreenRatio = 15;
+  return ratio * (1 + offset / kScreenRatio);
+}
+
 class ReferenceLines {
  public:
   ReferenceLines(ChartWriter& writer, const HistogramLayout& layout, const ChartEngineState& engine)
@@ -142,12 +149,14 @@ class ReferenceLines {
     const double nominal_pixel = std::nearbyint(x / l.rx);
     const double y = l.CaptionY(3.55);
     if (output_flag_) {
-      const double divisor = mean_pixel > nominal_pixel ? l.rx + 0.1 : l.rx - 0.025;
-      return {x / divisor * l.rx, y / (l.ry + 0.25) / k_.nominal_caption_divisor * l.ry};
+      const double divisor =
+          mean_pixel > nominal_pixel ? OnScreenScale(l.rx, 0.1) : OnScreenScale(l.rx, -0.025);
+      return {x / divisor * l.rx,
+              y / OnScreenScale(l.ry, 0.25) / k_.nominal_caption_divisor * l.ry};
     }
     const double pixel_x = mean_pixel > nominal_pixel ? nominal_pixel : x / l.rx + 5;
-    const double pixel_y =
-        std::nearbyint(std::nearbyint(y / (l.ry + 1.2) / k_.nominal_caption_divisor) / l.f);
+    const double pixel_y = std::nearbyint(
+        std::nearbyint(y / OnScreenScale(l.ry, 1.2) / k_.nominal_caption_divisor) / l.f);
     return {pixel_x * l.rx, pixel_y * l.ry};
   }
 

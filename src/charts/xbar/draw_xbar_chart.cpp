@@ -134,10 +134,17 @@ class UpperChart {
     const double rise = layout_.H / 32;
     writer_.Write({x, frame_.Level(1) - rise}, "UCLx", size_mode);
     writer_.Write({x, frame_.Level(7) - rise}, "LCLx", size_mode);
-    // The chart form gives the centre's value with all its digits.
+    // The chart form gives the centre's value with all its digits; the combined page sets it
+    // under the caption, short of the panels beside the chart.
     const double centre = (engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2;
+    const bool beside = chart_form() && !combined_;
     writer_.Write({x, frame_.Level(4) - rise},
-                  chart_form() ? "CL - " + GeneralText(centre) : QString("CL"), size_mode);
+                  beside ? "CL - " + GeneralText(centre) : QString("CL"), size_mode);
+    if (!chart_form() || !combined_) return;
+    const ChartLayout& page = engine_.layout;
+    const double m = page.Chkprint ? 1.035 : page.CanvasZoom <= 1 ? 1.04 : 1.025;
+    writer_.Font(6.2, 2.8, 0, Weight(400), kRightTop);
+    writer_.Write({x * m, frame_.Level(4.75) - rise}, GeneralText(centre));
   }
 
   // The measurement form's X-bar charts read their own samples. False when there is none.
