@@ -57,7 +57,7 @@ TEST(PointReadoutTest, ARangePointOfTheDeviationChartHasNoValueLine) {
   point.chart = ChartCode::kXBarS;
   point.lower = true;
   EXPECT_THAT(ComposeReadout(point).text.toStdString(),
-              StartsWith("Sample No :  7           \r\n    Operator : ANNA"));
+              StartsWith("Sample No :  7               Operator : ANNA\r\n"));
 }
 
 TEST(PointReadoutTest, AReadingShowsItsPlaceValueRemarkAndOperator) {
