@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -41,10 +43,11 @@ int Fail(const QString& text) {
 }
 
 // A chart form's page on screen: a left click on the number of trends in its header shows their
-// summary beside the click, and a click elsewhere hides it.
+// summary beside the click, a left click on a point shows its readout, and a click elsewhere
+// hides both.
 class PageWindow : public QLabel {
  public:
-  explicit PageWindow(spc::OcxControlChart& chart) : chart_(chart), summary_(this) {
+  explicit PageWindow(spc::OcxControlChart& chart) : chart_(chart), summary_(this), readout_(this) {
     // Clicks are read in the page's own pixels.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_.setFrameShape(QFrame::Box);
@@ -52,14 +55,31 @@ class PageWindow : public QLabel {
     summary_.setWordWrap(true);
     summary_.setFixedWidth(kSummaryWidth);
     summary_.hide();
+    readout_.setObjectName("lblReadingToolTip");
+    readout_.setAutoFillBackground(true);
+    readout_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = readout_.palette();
+    palette.setColor(QPalette::Window, QColor(255, 235, 255));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    readout_.setPalette(palette);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(8.25);
+    readout_.setFont(font);
+    readout_.hide();
   }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    ShowSummary(at);
+    ShowReadout(at, event->modifiers());
+  }
+
+ private:
+  void ShowSummary(QPoint at) {
     QString summary;
-    const std::optional<QPoint> place =
-        chart_.ChartPageTrendSummaryAt(event->position().toPoint(), kSummaryWidth, summary);
+    const std::optional<QPoint> place = chart_.ChartPageTrendSummaryAt(at, kSummaryWidth, summary);
     const bool shown = place && !summary.isEmpty();
     summary_.setVisible(shown);
     if (!shown) return;
@@ -69,10 +89,24 @@ class PageWindow : public QLabel {
     summary_.raise();
   }
 
- private:
+  // Beside the point, and within the page.
+  void ShowReadout(QPoint at, Qt::KeyboardModifiers keys) {
+    QString readout;
+    const std::optional<QRect> box = chart_.ChartPageReadoutAt(at, keys, readout);
+    readout_.setVisible(box.has_value());
+    if (!box) return;
+    readout_.setText(readout);
+    const QSize size = box->size().expandedTo(readout_.sizeHint()).boundedTo(this->size());
+    readout_.setGeometry(std::clamp(box->left(), 0, width() - size.width()),
+                         std::clamp(box->top(), 0, height() - size.height()), size.width(),
+                         size.height());
+    readout_.raise();
+  }
+
   static constexpr int kSummaryWidth = 320;
   spc::OcxControlChart& chart_;
   QLabel summary_;
+  QLabel readout_;
 };
 
 // The wear page or a chart form's page as a picture (a snapshot, or a window) and, when asked,

@@ -211,6 +211,11 @@ struct ClickedPoint {
   int SampleNoAddMenu = 0;
   QString ReadingDate;
   QString ReadingTime;
+  // The sample and reading of the point that the last readout found.
+  int HoverSampleNo = 0;
+  int HoverReadingNo = 0;
+  bool ChartFormCapability = false;  // The chart form shows a capability trend.
+  int PointReadingCount = 0;         // The readings behind that trend's point.
 };
 
 struct NormalityResults {

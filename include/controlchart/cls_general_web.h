@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@ class ChartCanvas;
 struct ChartEngineState;
 struct EngineCapability;
 struct ChartFetch;
+struct Readout;
 
 class clsGeneralWeb {
  public:
@@ -56,6 +58,22 @@ class clsGeneralWeb {
   // ReadingMouseDn, 0 for a miss, and TypeP and IndexP for a hit. A histogram changes nothing.
   void CanvasMouseDown(int slot, double x, double y, const QString& chart_code,
                        const QString& form_name);
+
+  // What a click at (x, y) twips on chart slot `index` (0..5) shows of the point under it, on
+  // the form `form_name` ("frmMeasurement" online, "frmChart" the chart form), and the size that
+  // the label asks for. On the charts of readings `reading_dates` and `reading_times` give each
+  // plotted point's reading. `shift` 1 (the Shift key) shows the point's machine events only, 4
+  // (the Alt key) shows `previous` again. Keeps the point's sample, reading, date and time in
+  // the click state. Empty for a miss, a histogram, or a point without a sample.
+  Readout CanvasMouseMoveWeb(int index, double x, double y, const QString& part_para_code,
+                             const QString& chart_code, const QString& form_name,
+                             std::span<const QDate> reading_dates,
+                             std::span<const QTime> reading_times, int shift,
+                             const Readout& previous, int chart_serial_no = 0,
+                             const QString& station_no = {});
+  // The upper bound of the points of chart slot `index`: the records of the chart drawn there.
+  // Empty, after the error box, for a slot outside 0..5 or never drawn.
+  std::optional<int> UBoundYPosG(int index) const;
 
   // The font of the texts that follow: sizes per unit of zoom, angles in tenths of a degree, the
   // weight, the alignment flags (0 left and top, 2 right, 6 centre, 24 baseline) and two switches.
@@ -300,7 +318,8 @@ class clsGeneralWeb {
   static bool ChkToDispCorrActMenu(int job_serial_no, const QString& part_para_code, int sample_no,
                                    const QString& group, bool limit_trends_only);
   // Finds the sample's row under the job's full key and, for the forms "Chart" and "Measurement",
-  // keeps its trend, levels and whether its action was entered. False when those forms find none.
+  // keeps its trend, levels and whether its action was entered; those forms report a sample
+  // without a row. True unless the look-up fails.
   bool DisplayTrendForm(const QString& work_order_no, QDate job_start_date, QDate work_order_date,
                         const QString& part_no, const QString& process_code,
                         const QString& batch_no, const QString& machine_no,

@@ -111,6 +111,11 @@ class OcxControlChart : public QWidget {
   // result is the top left corner, in pixels, of a label `label_width` pixels wide beside the
   // click. None elsewhere, leaving `summary` as it was.
   std::optional<QPoint> ChartPageTrendSummaryAt(QPoint at, int label_width, QString& summary);
+  // A click at `at` pixels on a point of the last page of ChartPageImage: the point's readout goes
+  // into `readout`, and the result is its label's place and size in pixels, beside the click and
+  // within the page. With Shift only the point's machine events, with Alt the last readout again.
+  // None for a miss, leaving `readout` as it was.
+  std::optional<QRect> ChartPageReadoutAt(QPoint at, Qt::KeyboardModifiers keys, QString& readout);
 
   class Private;
 

@@ -21,6 +21,7 @@
 #include "control/counters.h"
 #include "control/point_deletion.h"
 #include "control/point_readout.h"
+#include "control/point_readout_details.h"
 #include "control/point_remarks.h"
 
 namespace spc {
@@ -51,33 +52,10 @@ int OptionPosition(ChartCode chart) {
   }
 }
 
-// A NULL reading stands as an empty line.
-// With `angles` each reading is followed by its degrees, minutes and seconds.
-QStringList ReadingsOfSample(const ParameterKey& key, int sample_no, bool angles) {
-  const std::vector<QString> readings =
-      Query(Sql("select Reading from {} where {} and SampleNo = {} order by ReadingSerialNo",
-                key.Table(JobTable::kReading), key.Condition(), sample_no),
-            [angles](const Row& row) {
-              const std::optional<double> value = row[0].OptionalNumber();
-              if (!value) return QString();
-              return angles ? GeneralText(*value) + "  -> " + ConvertToDegMinSec(*value)
-                            : GeneralText(*value);
-            });
-  return QStringList(readings.begin(), readings.end());
-}
-
-// The machine events recorded on the sample, or on one of its readings.
-std::vector<MachineEvent> MachineEventRemarks(const ParameterKey& key, int sample_no,
-                                              int reading_no) {
-  Sql statement(
-      "select ER.RemarksDate, ER.RemarksTime, PR.ParaDesc from EventRemarks ER, "
-      "Parameter PR where {} and ER.SampleNo = {} and ER.MachineEvent = 'Y' and "
-      "PR.ParaCode = ER.Remarks and PR.ParaTypeCode = 'MEVENT'",
-      key.Live().Condition("ER"), sample_no);
-  if (reading_no != 0) statement += Sql(" and ER.ReadingSerialNo = {}", reading_no);
-  return Query(statement, [](const Row& row) {
-    return MachineEvent{FormatDate(row[0].Date()), FormatTime(row[1].Time()), row[2].Text()};
-  });
+// Shift shows the machine events, Alt the readout shown last.
+ReadoutMode ModeOf(Qt::KeyboardModifiers keys) {
+  if (keys & Qt::ShiftModifier) return ReadoutMode::kEventsOnly;
+  return keys & Qt::AltModifier ? ReadoutMode::kReshow : ReadoutMode::kFull;
 }
 
 void Show(QAction& action, bool visible, bool enabled) {
@@ -153,7 +131,7 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
                                        : lower                                 ? lower
                                                                                : clicked_point;
       if (shown && !markup.Active()) {
-        ShowReadout(at, *shown, lower.has_value(), event.modifiers() & Qt::ShiftModifier);
+        ShowReadout(at, *shown, lower.has_value(), ModeOf(event.modifiers()));
       }
     } else {
       engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
@@ -185,7 +163,7 @@ void OcxControlChart::Private::StoreDefaultChart() {
   });
 }
 
-void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, bool events_only) {
+void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, ReadoutMode mode) {
   const ParameterRecord& parameter = *CurrentParameter();
   const ParameterKey key = CurrentKey();
   ChartEngineState& state = engine.State();
@@ -202,27 +180,22 @@ void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, bo
     state.clicked.SampleNoAddMenu = sample_no;
     state.clicked.ReadingNumber = stored ? parameter.ReadingSerialNos[index] : 0;
   }
-  const PointRemarks notes = PointRemarks::Load(key, {sample_no, sample_no}, false);
   ReadoutPoint point{.chart = chart,
                      .lower = lower,
                      .number = hit.sample_no,
                      .value = hit.label,
-                     .remarks = notes.EventRemarks(sample_no, reading_no, RemarkKind::kRemark),
-                     .operator_name = GetSampleOperator(key.history, key.job, key.code, sample_no),
                      .sample_size = parameter.SampleSize,
                      .full_inspection = parameter.CentPercentInspInd == u"Y",
                      .component_numbers = Globals().ComponentNoo || Globals().QuenbyCommonFile,
-                     .events_only = events_only,
-                     .events = MachineEventRemarks(key, sample_no, reading_no)};
-  if (!OfReadings(chart)) {
-    if (chart == ChartCode::kXBarR) point.corrective_action = notes.CorrectiveAction(sample_no);
-    // The chart tables switch angles on when they meet a unit in degrees.
-    const bool angles = parameter.UomCode.trimmed() == u"ANG" &&
-                        (Globals().AngleUnitFlag || Globals().AngleUnitMode == 1);
-    point.readings = ReadingsOfSample(key, sample_no, angles);
-  }
+                     .mode = mode,
+                     .previous = mode == ReadoutMode::kReshow ? last_readout : Readout{}};
+  // The chart tables switch angles on when they meet a unit in degrees.
+  const bool angles = parameter.UomCode.trimmed() == u"ANG" &&
+                      (Globals().AngleUnitFlag || Globals().AngleUnitMode == 1);
+  ReadPointDetails(key, sample_no, reading_no, angles, point);
   const Readout readout = ComposeReadout(point);
   if (readout.text.isEmpty()) return;
+  last_readout = readout;
   PlaceReadout(at, readout);
   SelectInGrid(hit.sample_no);
 }
@@ -250,15 +223,10 @@ void OcxControlChart::Private::PlaceReadout(QPointF at, const Readout& readout) 
   QSize size(std::max(pixels(readout.width), needed.width()),
              std::max(pixels(readout.height), needed.height()));
   size = size.boundedTo(control.size());
-  const QPoint point(pixels(at.x()), pixels(at.y()));
-  const int beside = point.x() + pixels(100);
-  int left = size.width() < screen.chart->width() - beside
-                 ? beside
-                 : point.x() - size.width() / 2 - pixels(200);
-  int top = point.y() + pixels(20);
-  if (top + size.height() >= screen.chart->height()) {
-    top = screen.chart->height() - size.height() - pixels(100);
-  }
+  const QRectF box =
+      ReadoutBox(at, QSizeF(size) * per_pixel, QSizeF(screen.chart->size()) * per_pixel);
+  const int left = pixels(box.left());
+  const int top = pixels(box.top());
   QPoint place = screen.chart->mapTo(&control, QPoint(left, top));
   place.setX(std::clamp(place.x(), 0, control.width() - size.width()));
   place.setY(std::clamp(place.y(), 0, control.height() - size.height()));

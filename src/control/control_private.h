@@ -28,6 +28,7 @@
 #include "control/job_carousel.h"
 #include "control/mail_panel.h"
 #include "control/markup.h"
+#include "control/point_readout.h"
 #include "control/readings_sheet.h"
 
 namespace spc {
@@ -82,6 +83,9 @@ class OcxControlChart::Private {
     double zoom = 1;
     QPointF twips_per_pixel{1, 1};
     double width = 0;  // Twips.
+    double height = 0;
+    int slot = 0;     // Of the hover tables.
+    Readout readout;  // Shown last on the page.
   };
   ShownPage shown_page;
   QString trend_summary;  // As the last page header listed the trends raised.
@@ -130,6 +134,7 @@ class OcxControlChart::Private {
   };
   ClickFilter chart_clicks;
   QLabel* readout_label;  // lblReadingToolTip.
+  Readout last_readout;   // What the label showed last, for the Alt key.
   QMenu* chart_menu;      // mnuSampleRemark.
   QAction* add_remark;
   QAction* view_remark;
@@ -201,7 +206,7 @@ class OcxControlChart::Private {
   void ControlChartUpdation();
   void BuildChartMenu();
   void CanvasMouseDown(const QMouseEvent& event);
-  void ShowReadout(QPointF at, int index, bool lower, bool events_only);
+  void ShowReadout(QPointF at, int index, bool lower, ReadoutMode mode);
   void PlaceReadout(QPointF at, const struct Readout& readout);
   void SelectInGrid(int sample_no);
   void OpenChartMenu(QPoint global);

@@ -118,7 +118,9 @@ QImage OcxControlChart::ChartPageImage(const QString& chart_code, QSize size) {
     d_->shown_page = {.chart_code = chart_code,
                       .zoom = d_->engine.State().layout.CanvasZoom,
                       .twips_per_pixel = {canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY()},
-                      .width = canvas.Width()};
+                      .width = canvas.Width(),
+                      .height = canvas.Height(),
+                      .slot = d_->engine.State().layout.ChartIndex};
   });
 }
 
@@ -135,6 +137,26 @@ std::optional<QPoint> OcxControlChart::ChartPageTrendSummaryAt(QPoint at, int la
   zoom = kept;
   if (!place) return std::nullopt;
   return QPoint(qRound(place->x() / ratio.x()), qRound(place->y() / ratio.y()));
+}
+
+std::optional<QRect> OcxControlChart::ChartPageReadoutAt(QPoint at, Qt::KeyboardModifiers keys,
+                                                         QString& readout) {
+  Private::ShownPage& page = d_->shown_page;
+  const ParameterRecord* parameter = d_->CurrentParameter();
+  if (parameter == nullptr || page.chart_code.isEmpty()) return std::nullopt;
+  const QPointF ratio = page.twips_per_pixel;
+  const QPointF twips(at.x() * ratio.x(), at.y() * ratio.y());
+  const int shift = keys & Qt::ShiftModifier ? 1 : keys & Qt::AltModifier ? 4 : 0;
+  const Readout shown = d_->engine.CanvasMouseMoveWeb(
+      page.slot, twips.x(), twips.y(), parameter->PartParaCode, page.chart_code, "frmChart",
+      parameter->ReadingDates, parameter->ReadingTimes, shift, page.readout);
+  if (shown.text.isEmpty()) return std::nullopt;
+  page.readout = shown;
+  readout = QString(shown.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QRectF box =
+      ReadoutBox(twips, QSizeF(shown.width, shown.height), QSizeF(page.width, page.height));
+  return QRect(qRound(box.left() / ratio.x()), qRound(box.top() / ratio.y()),
+               qRound(box.width() / ratio.x()), qRound(box.height() / ratio.y()));
 }
 
 }  // namespace spc

@@ -1,28 +1,52 @@
 #include "control/point_readout.h"
 
+#include "shared/language.h"
+
 namespace spc {
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
+// Language texts of the captions on forms other than the control's own.
+constexpr int kReadingsCountCaption = 2960;
+constexpr int kReadingNoCaption = 3022;
+constexpr int kSampleNoCaption = 3047;
+
 QString Blanks(qsizetype count) { return QString(count, u' '); }
 
 bool IsSampleChart(ChartCode chart) {
-  return chart == ChartCode::kXBarR || chart == ChartCode::kXBarS || chart == ChartCode::kMedian;
+  return chart == ChartCode::kXBarR || chart == ChartCode::kXBarS || chart == ChartCode::kMedian ||
+         chart == ChartCode::kCombined;
+}
+
+bool IsCapabilityTrend(ChartCode chart) {
+  return chart == ChartCode::kCp || chart == ChartCode::kCpk || chart == ChartCode::kPp ||
+         chart == ChartCode::kPpk;
+}
+
+bool IsMovingRange(ChartCode chart) {
+  return chart == ChartCode::kXmr || chart == ChartCode::kXmrPage;
 }
 
 bool IsPointChart(ChartCode chart) {
   return chart == ChartCode::kIndividuals || chart == ChartCode::kPreControl ||
-         chart == ChartCode::kPct || chart == ChartCode::kXmr;
+         chart == ChartCode::kPct || IsMovingRange(chart) || IsCapabilityTrend(chart);
 }
 
 bool HasNotes(const ReadoutPoint& point) {
   return !point.remarks.trimmed().isEmpty() || !point.corrective_action.trimmed().isEmpty();
 }
 
-QString OperatorLine(const ReadoutPoint& point) {
-  return (point.remarks.isEmpty() ? Blanks(4) : QString()) + "Operator : " + point.operator_name +
-         kBreak;
+QString Caption(const ReadoutPoint& point, QStringView own, int text) {
+  return point.control_form ? own.toString() : GetResString(text);
+}
+
+// The operator of a sample, under its value.
+QString SampleOperatorLine(const ReadoutPoint& point) {
+  QString lead = Blanks(4);
+  if (!point.remarks.isEmpty()) lead = point.online ? QString() : kBreak + Blanks(17);
+  const bool breaks = point.online || point.reading_count.has_value();
+  return lead + "Operator : " + point.operator_name + (breaks ? kBreak : QString());
 }
 
 QString ReadingLines(const ReadoutPoint& point) {
@@ -40,17 +64,36 @@ QString Reflowed(const QString& caption) {
   return Blanks(3) + flat.left(cut) + kBreak + flat.mid(cut) + kBreak;
 }
 
-QString SampleText(const ReadoutPoint& point) {
+QString SampleLine(const ReadoutPoint& point) {
   const QString number = QString::number(point.number);
-  const int padding = number.size() == 1 ? 9 : number.size() == 2 ? 7 : 5;
-  QString caption = "Sample No :  " + number + Blanks(padding) + Blanks(2);
-  const bool notes = HasNotes(point);
-  if (!point.lower) {
-    caption = Blanks(3) + caption + Blanks(notes ? 2 : 4) + "XBar : " + point.value;
-  } else if (point.chart == ChartCode::kXBarR) {
-    caption = Blanks(3) + caption + Blanks(notes ? 6 : 4) + "RBar : " + point.value;
+  const int longer = number.size() == 1 ? 0 : number.size() == 2 ? 2 : 4;
+  const QString padding = Blanks((point.online ? 9 : 8) - longer);
+  if (point.control_form) {
+    return "Sample No :  " + number + padding + (point.online ? Blanks(2) : kBreak);
   }
-  caption += kBreak + OperatorLine(point);
+  return Blanks(4) + GetResString(kSampleNoCaption) + " :  " + number + padding +
+         (point.online ? QString() : kBreak);
+}
+
+// The mean above, the range below; the deviation chart's point has no value line.
+QString ValueLine(const ReadoutPoint& point, const QString& caption) {
+  const bool notes = HasNotes(point);
+  int gap = 4;
+  QString name = "XBar";
+  if (point.lower) {
+    if (point.chart == ChartCode::kXBarS) return caption;
+    name = "RBar";
+    if (notes) gap = point.online ? 6 : 4;
+  } else if (notes) {
+    gap = point.online ? 2 : 3;
+  }
+  QString line = caption;
+  while (line.startsWith(u' ')) line.remove(0, 1);
+  return Blanks(3) + line + Blanks(gap) + name + " : " + point.value + kBreak;
+}
+
+QString SampleText(const ReadoutPoint& point) {
+  const QString caption = ValueLine(point, SampleLine(point)) + SampleOperatorLine(point);
   if (!point.remarks.isEmpty() || !point.corrective_action.isEmpty()) {
     return Reflowed(caption) + ReadingLines(point);
   }
@@ -59,22 +102,41 @@ QString SampleText(const ReadoutPoint& point) {
 
 QString MedianText(const ReadoutPoint& point) {
   return Blanks(3) + "Sample No :  " + QString::number(point.number) + kBreak + Blanks(4) +
-         "Median : " + point.value + OperatorLine(point) + ReadingLines(point);
+         "Median : " + point.value + SampleOperatorLine(point) + ReadingLines(point);
 }
 
+// The individuals and moving-range readouts add to what the label showed.
 QString PointText(const ReadoutPoint& point) {
   const QString number = QString::number(point.number);
-  if (point.chart == ChartCode::kXmr) {
-    if (!point.full_inspection) return Blanks(3) + "Reading : " + point.value;
-    return Blanks(3) + "Reading No : " + number + kBreak + Blanks(4) + "Reading:" + point.value;
+  if (IsMovingRange(point.chart)) {
+    if (!point.full_inspection) return point.previous.text + Blanks(3) + "Reading : " + point.value;
+    return point.previous.text + Blanks(3) + "Reading No : " + number + kBreak + Blanks(4) +
+           "Reading:" + point.value;
+  }
+  if (!point.online) {
+    if (!point.reading_count) return point.previous.text;
+    return Caption(point, u"No Of Readings", kReadingsCountCaption) + " : " +
+           QString::number(*point.reading_count) + kBreak + point.value;
   }
   const bool pre_control = point.chart == ChartCode::kPct || point.chart == ChartCode::kPreControl;
-  return Blanks(3) + "Reading No. : " + number + kBreak + Blanks(4) + "Reading : " + point.value +
+  const QString heading = point.control_form ? "   Reading No. : "
+                                             : Blanks(3) + GetResString(kReadingNoCaption) + " : ";
+  return heading + number + kBreak + Blanks(4) + "Reading : " + point.value +
          (pre_control ? QString() : kBreak);
 }
 
 bool WithComponents(const ReadoutPoint& point) {
   return point.chart == ChartCode::kIndividuals && point.component_numbers;
+}
+
+// The operator of a reading, last.
+QString WithReadingOperator(const ReadoutPoint& point, QString text) {
+  const QString remark_break = point.remarks.isEmpty() ? QString() : kBreak;
+  if (point.online)
+    return text.trimmed() + remark_break + Blanks(4) + "Operator : " + point.operator_name;
+  const bool close = point.chart == ChartCode::kIndividuals && !point.component_numbers;
+  return text + (close ? QString() : remark_break) + Blanks(3) +
+         "Operator : " + point.operator_name;
 }
 
 // Whole lines of `width` characters, or one per line break.
@@ -102,7 +164,7 @@ int AppendNotes(const ReadoutPoint& point, QString& text) {
     return (remark_lines + action_lines) * 240 + 2100;
   }
   if (!remarks.isEmpty()) {
-    text += Blanks(4) + "Remarks - " + remarks;
+    text += Blanks(point.reading_count ? 3 : 4) + "Remarks - " + remarks;
     return sample ? remark_lines * 240 + 2100 : remark_lines * 250 + 1000;
   }
   if (!action.isEmpty()) {
@@ -135,18 +197,24 @@ Readout EventReadout(const ReadoutPoint& point) {
     text += Blanks(4) + "Event Date : " + event.date + Blanks(4) + event.time + kBreak + Blanks(4) +
             "Machine Event : " + event.description + kBreak + kBreak;
   }
-  if (IsPointChart(point.chart)) {
-    text = text.trimmed() + Blanks(4) + "Operator : " + point.operator_name;
-  }
+  if (IsPointChart(point.chart)) text = WithReadingOperator(point, text);
   return {text, 3750, static_cast<int>(point.events.size()) * 3 * 400 + 300};
+}
+
+Readout Reshown(const ReadoutPoint& point) {
+  const Readout& before = point.previous;
+  const QString text =
+      IsPointChart(point.chart) ? WithReadingOperator(point, before.text) : before.text;
+  return {text, before.width, before.height + 300};
 }
 
 }  // namespace
 
 Readout ComposeReadout(const ReadoutPoint& point) {
-  if (point.events_only) {
+  if (point.mode == ReadoutMode::kEventsOnly) {
     return point.events.empty() || point.lower ? Readout{} : EventReadout(point);
   }
+  if (point.mode == ReadoutMode::kReshow) return Reshown(point);
   QString text;
   if (point.chart == ChartCode::kMedian) {
     text = MedianText(point);
@@ -158,11 +226,17 @@ Readout ComposeReadout(const ReadoutPoint& point) {
     return {};
   }
   const int height = AppendNotes(point, text);
-  if (IsPointChart(point.chart)) {
-    text = text.trimmed() + (point.remarks.isEmpty() ? QString() : kBreak) + Blanks(4) +
-           "Operator : " + point.operator_name;
-  }
+  if (IsPointChart(point.chart)) text = WithReadingOperator(point, text);
   return Sized(point, text, height);
+}
+
+QRectF ReadoutBox(QPointF at, QSizeF size, QSizeF canvas) {
+  const double beside = at.x() + 100;
+  const double left =
+      size.width() < canvas.width() - beside ? beside : at.x() - size.width() / 2 - 200;
+  double top = at.y() + 20;
+  if (top + size.height() >= canvas.height()) top = canvas.height() - size.height() - 100;
+  return {QPointF(left, top), size};
 }
 
 }  // namespace spc

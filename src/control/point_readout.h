@@ -1,9 +1,11 @@
 // The readout of a clicked point: its text, line by line, and the size it asks for.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "shared/chart_code.h"
@@ -14,6 +16,21 @@ struct MachineEvent {
   QString date;
   QString time;
   QString description;
+};
+
+struct Readout {
+  QString text;   // Lines joined by CR LF.
+  int width = 0;  // Twips.
+  int height = 0;
+};
+
+enum class ReadoutMode {
+  kFull,
+  // The Shift key: only the machine events are shown, and nothing without any.
+  kEventsOnly,
+  // The Alt key: the readout shown before comes back, on the charts of readings with the
+  // operator under it.
+  kReshow,
 };
 
 struct ReadoutPoint {
@@ -29,18 +46,25 @@ struct ReadoutPoint {
   bool full_inspection = false;
   // The individuals chart's points also carry their component numbers.
   bool component_numbers = false;
-  // With the Shift key held only the machine events are shown, and nothing without any.
-  bool events_only = false;
+  ReadoutMode mode = ReadoutMode::kFull;
   std::vector<MachineEvent> events;
-};
-
-struct Readout {
-  QString text;   // Lines joined by CR LF.
-  int width = 0;  // Twips.
-  int height = 0;
+  // The control's own readout; the chart form's is set more tightly.
+  bool online = true;
+  // The words of the control's own forms; other forms take their captions from the language texts.
+  bool control_form = true;
+  // On the chart form's capability trends: the number of readings behind the point.
+  std::optional<int> reading_count;
+  // What the label showed before: the individuals and moving-range readouts add to it, and the
+  // Alt key shows it again.
+  Readout previous;
 };
 
 // Nothing for a chart whose points have no readout.
 Readout ComposeReadout(const ReadoutPoint& point);
+
+// The label of `size` beside a click at `at` on a canvas of `canvas`, all in twips: right of the
+// click where it fits, else centred left of it; below it, or raised to end above the canvas's
+// bottom.
+QRectF ReadoutBox(QPointF at, QSizeF size, QSizeF canvas);
 
 }  // namespace spc

@@ -66,5 +66,45 @@ TEST_F(ChartPagesTest, AClickOnTheNumberOfTrendsShowsTheirSummaryBesideIt) {
   EXPECT_EQ(chart.ChartPageTrendSummaryAt(on_trends, 200, summary), std::nullopt);
 }
 
+// The first point of the page that a click finds, scanning it in steps of four pixels.
+std::optional<QPoint> FirstReadout(OcxControlChart& chart, QString& readout) {
+  for (int y = 0; y < 600; y += 4) {
+    for (int x = 0; x < 800; x += 4) {
+      if (chart.ChartPageReadoutAt({x, y}, {}, readout)) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_F(ChartPagesTest, AClickOnAPointShowsItsReadoutWithinThePage) {
+  chart.ChartPageImage("XBARR", {800, 600});
+  QString readout = "before";
+  EXPECT_EQ(chart.ChartPageReadoutAt({2, 2}, {}, readout), std::nullopt);
+  EXPECT_EQ(readout, "before");
+  const std::optional<QPoint> point = FirstReadout(chart, readout);
+  ASSERT_TRUE(point);
+  const std::optional<QRect> box = chart.ChartPageReadoutAt(*point, {}, readout);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(QRect(0, 0, 800, 600).contains(*box));
+  EXPECT_GT(box->left(), point->x());
+  // The second sample (10.2, 10.4, 10.1) is the first point found; the chart form breaks the
+  // sample line and runs the heading on from the operator.
+  EXPECT_EQ(readout,
+            "   Sample No :  2        \n    XBar : 10.233333333\n    Date : 02-Mar-2026\n"
+            "    Time : 12:00:00 AM\n    Operator :     Readings\n" +
+                QString(58, u'-') + "\n    10.2\n    10.4\n    10.1\n");
+  // Alt shows it again, a little taller.
+  QString again;
+  const std::optional<QRect> reshown = chart.ChartPageReadoutAt(*point, Qt::AltModifier, again);
+  ASSERT_TRUE(reshown);
+  EXPECT_EQ(again, readout);
+  EXPECT_GT(reshown->height(), box->height());
+
+  chart.ChartPageImage("CPK", {800, 600});
+  ASSERT_TRUE(FirstReadout(chart, readout));
+  EXPECT_TRUE(readout.startsWith("No Of Readings : ")) << readout.toStdString();
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
 }  // namespace
 }  // namespace spc

@@ -57,7 +57,7 @@ TEST(PointReadoutTest, ARangePointOfTheDeviationChartHasNoValueLine) {
   point.chart = ChartCode::kXBarS;
   point.lower = true;
   EXPECT_THAT(ComposeReadout(point).text.toStdString(),
-              StartsWith("Sample No :  7           \r\n    Operator : ANNA"));
+              StartsWith("Sample No :  7               Operator : ANNA\r\n"));
 }
 
 TEST(PointReadoutTest, AReadingShowsItsPlaceValueRemarkAndOperator) {
@@ -101,6 +101,54 @@ TEST(PointReadoutTest, ComponentNumbersWidenOnlyTheIndividualsReadoutWithoutNote
     EXPECT_EQ(readout.width, c.width) << TextOf(c.chart).toStdString() << c.components;
     EXPECT_EQ(readout.height, c.height) << TextOf(c.chart).toStdString() << c.components;
   }
+}
+
+TEST(PointReadoutTest, TheChartFormAndTheKeysSetTheTextOfAReading) {
+  const ReadoutPoint reading{.chart = ChartCode::kIndividuals,
+                             .number = 4,
+                             .value = "10.2",
+                             .remarks = "Tool",
+                             .operator_name = "ANNA",
+                             .events = {{"02-Mar-2026", "08:06:00 AM", "Tool change"}}};
+  const QString event =
+      "    Event Date : 02-Mar-2026    08:06:00 AM\r\n    Machine Event : Tool change";
+  const QString remark = "    Remarks - Tool" + QString(21, u' ');
+  struct Case {
+    const char* what;
+    ReadoutPoint point;
+    QString text;
+  };
+  const auto with = [&](auto change) {
+    ReadoutPoint point = reading;
+    change(point);
+    return point;
+  };
+  for (const Case& c : {
+           Case{"events online, the remark breaks before the operator",
+                with([](ReadoutPoint& p) { p.mode = ReadoutMode::kEventsOnly; }),
+                event.trimmed() + "\r\n    Operator : ANNA"},
+           Case{"an individuals point on the chart form tells only its notes and operator",
+                with([](ReadoutPoint& p) { p.online = false; }), remark + "   Operator : ANNA"},
+           Case{"a capability trend gives its count of readings", with([](ReadoutPoint& p) {
+                  p.chart = ChartCode::kCpk;
+                  p.online = false;
+                  p.reading_count = 12;
+                  p.value = "CPK : 1.33";
+                }),
+                "No Of Readings : 12\r\nCPK : 1.33   Remarks - Tool" + QString(21, u' ') +
+                    "\r\n   Operator : ANNA"},
+           Case{"Alt shows the last readout with the operator under it", with([](ReadoutPoint& p) {
+                  p.mode = ReadoutMode::kReshow;
+                  p.previous = {"   Reading No. : 4", 1995, 1300};
+                }),
+                "Reading No. : 4\r\n    Operator : ANNA"},
+       }) {
+    EXPECT_EQ(ComposeReadout(c.point).text, c.text) << c.what;
+  }
+  ReadoutPoint reshown = with([](ReadoutPoint& p) { p.mode = ReadoutMode::kReshow; });
+  reshown.previous = {"before", 2000, 1300};
+  EXPECT_EQ(ComposeReadout(reshown).width, 2000);
+  EXPECT_EQ(ComposeReadout(reshown).height, 1600);
 }
 
 TEST(PointReadoutTest, AHistogramHasNoReadout) {

@@ -71,12 +71,14 @@ TEST_F(TrendFormTest, KeepsTheTrendOfTheSamplesOnlyRowAndWhetherItsActionWasEnte
   EXPECT_EQ(engine.SetTrends(), 4);
   EXPECT_TRUE(engine.SetCorrectiveActionTaken());
 
-  // Another form reads nothing, and a sample without a row is no success.
+  // Another form reads nothing; on the chart forms a sample without a row is reported, and the
+  // values kept stay.
   EXPECT_TRUE(Display("Monitor", 6));
-  EXPECT_FALSE(Display("Chart", 6));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_TRUE(Display("Chart", 6));
   EXPECT_EQ(engine.SetTrends(), 4);
   EXPECT_TRUE(engine.SetCorrectiveActionTaken());
-  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
 }  // namespace
