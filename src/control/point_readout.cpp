@@ -130,7 +130,7 @@ bool WithComponents(const ReadoutPoint& point) {
 }
 
 // The operator of a reading, last.
-QString WithReadingOperator(const ReadoutPoint& point, QString text) {
+QString WithReadingOperator(const ReadoutPoint& point, const QString& text) {
   const QString remark_break = point.remarks.isEmpty() ? QString() : kBreak;
   if (point.online)
     return text.trimmed() + remark_break + Blanks(4) + "Operator : " + point.operator_name;
