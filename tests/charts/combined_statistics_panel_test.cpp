@@ -1,6 +1,7 @@
 #include "charts/histogram/combined_statistics_panel.h"
 
 #include "platform/error.h"
+#include "support/panel_inputs.h"
 #include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -14,22 +15,10 @@ using testing::Not;
 // Five readings of limits 8 and 14 after a chi-square test found them normal, two decimals.
 HistogramSummary WorkedSummary() {
   HistogramSummary summary;
-  summary.inputs = {.USLValue = "14",
-                    .LSLvalue = "8",
-                    .OneSideInd = "B",
-                    .NominalText = "11",
-                    .AbsNominalVal = 11,
-                    .PrecisionInd = 2,
-                    .XDoubleBar = "11",
-                    .RBarText = "2.5",
-                    .StdDevRBarByD2 = 2.1234,
-                    .PercentInsp = "N",
-                    .CpValue = 0.4,
-                    .CpkValue = 0.35,
-                    .PpValue = 0.43,
-                    .PpkValue = 0.38,
-                    .UseNormalityTest = true,
-                    .UseChiSquare = true};
+  summary.inputs = WorkedPanelInputs();
+  summary.inputs.RBarText = "2.5";
+  summary.inputs.UseNormalityTest = true;
+  summary.inputs.UseChiSquare = true;
   summary.NoOfReadings = 5;
   summary.Mean = 11;
   summary.StdDeviation = 2.34521;

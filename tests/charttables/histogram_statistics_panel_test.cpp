@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "charttables/histogram_summary.h"
 #include "../statistics/normality_data.h"
+#include "support/panel_inputs.h"
 #include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -15,21 +16,10 @@ using testing::Not;
 
 // One sample (9, 10, 10, 11, 15), limits 8 and 14, two decimals, no normality test.
 HistogramInputs FiveInputs() {
-  return {.USLValue = "14",
-          .LSLvalue = "8",
-          .OneSideInd = "B",
-          .NominalText = "11",
-          .AbsNominalVal = 11,
-          .PrecisionInd = 2,
-          .XDoubleBar = "11",
-          .StdDevRBarByD2 = 2.1234,
-          .XBarUCL = 13.5,
-          .XBarLCL = 8.5,
-          .PercentInsp = "N",
-          .CpValue = 0.4,
-          .CpkValue = 0.35,
-          .PpValue = 0.43,
-          .PpkValue = 0.38};
+  HistogramInputs inputs = WorkedPanelInputs();
+  inputs.XBarUCL = 13.5;
+  inputs.XBarLCL = 8.5;
+  return inputs;
 }
 
 class HistogramStatisticsPanelTest : public DatabaseTest {

@@ -21,18 +21,7 @@ using testing::ElementsAre;
 class JobParameterCapabilityTest : public DatabaseTest {
  protected:
   JobParameterCapabilityTest() {
-    job.Parameter({{"LSLValue", 9},
-                   {"USLValue", 11},
-                   {"CpkCalcFlag", "RBARBYD2"},
-                   {"CpkPpkLastSamples", 25},
-                   {"LCLXBar", 9.793},
-                   {"UCLXBar", 10.407},
-                   {"LCLR", 0},
-                   {"UCLR", 0.772},
-                   {"LCLs", 0},
-                   {"UCLs", 0.5}})
-        .Sample({9.9, 10.0, 10.1})
-        .Sample({10.0, 10.2, 10.4});
+    job.TwoSampleCapabilityCase().Parameter({{"LCLs", 0}, {"UCLs", 0.5}});
     engine.SetJobSerialNo(1);
     engine.SetPartParaCode("P");
     engine.SetPartNoFromChart("PART1");

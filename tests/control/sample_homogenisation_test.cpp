@@ -27,17 +27,7 @@ class SampleHomogenisationTest : public DatabaseTest {
   // Worked by hand over samples 1 and 2: R-bar 0.3, sigma 0.3 / 1.693 for Cp and Cpk, and the
   // standard deviation of the six readings, 0.17889, for Pp and Ppk.
   SampleHomogenisationTest() {
-    job.Parameter({{"LSLValue", 9},
-                   {"USLValue", 11},
-                   {"CpkCalcFlag", "RBARBYD2"},
-                   {"CpkPpkLastSamples", 25},
-                   {"LCLXBar", 9.793},
-                   {"UCLXBar", 10.407},
-                   {"LCLR", 0},
-                   {"UCLR", 0.772}})
-        .Sample({9.9, 10.0, 10.1})
-        .Sample({10.0, 10.2, 10.4})
-        .Sample({12.0, 12.5, 13.0});
+    job.TwoSampleCapabilityCase().Sample({12.0, 12.5, 13.0});
     Execute(
         Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
             "values (1, 'P', 3, 2)"));

@@ -123,6 +123,19 @@ JobFixture& JobFixture::Job(const Columns& columns) {
   return *this;
 }
 
+JobFixture& JobFixture::TwoSampleCapabilityCase() {
+  return Parameter({{"LSLValue", 9},
+                    {"USLValue", 11},
+                    {"CpkCalcFlag", "RBARBYD2"},
+                    {"CpkPpkLastSamples", 25},
+                    {"LCLXBar", 9.793},
+                    {"UCLXBar", 10.407},
+                    {"LCLR", 0},
+                    {"UCLR", 0.772}})
+      .Sample({9.9, 10.0, 10.1})
+      .Sample({10.0, 10.2, 10.4});
+}
+
 JobFixture& JobFixture::Parameter(const Columns& columns) {
   Execute(Update(key_.Table(JobTable::kParameter), columns, key_.Condition()));
   for (const Column& column : columns) {

@@ -34,6 +34,10 @@ class JobFixture {
   // As many samples of the parameter's size as the readings fill; the rest are an open sample.
   JobFixture& Readings(const std::vector<double>& readings);
   JobFixture& Homogenise(int sample_no);
+  // The capability case worked by hand: specification 9 to 11, X-bar limits 9.793 and 10.407,
+  // range limits 0 and 0.772, indices by R-bar / d2 over the last 25 samples, and samples 1 (9.9,
+  // 10.0, 10.1) and 2 (10.0, 10.2, 10.4).
+  JobFixture& TwoSampleCapabilityCase();
 
   const ParameterKey& key() const { return key_; }
   const JobHeader& header() const { return header_; }
