@@ -6,8 +6,11 @@ source "$(dirname "$0")/scripts/common.sh"
 build debug build chart-host
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   snapshot="$PWD/build/chart-host.png"
-  QT_QPA_PLATFORM=offscreen build/bin/chart-host --snapshot "$snapshot" "$@"
-  echo "No display: the control was drawn into $snapshot"
+  rm -f "$snapshot"
+  # The offscreen platform's notes about window hints and the runtime folder are no use here.
+  QT_QPA_PLATFORM=offscreen build/bin/chart-host --snapshot "$snapshot" "$@" \
+    2> >(grep -v "propagateSizeHints\|XDG_RUNTIME_DIR" >&2)
+  [[ ! -f $snapshot ]] || echo "No display: the control was drawn into $snapshot"
 else
   exec build/bin/chart-host "$@"
 fi
