@@ -6,7 +6,9 @@
 #include "shared/audit.h"
 #include "shared/language.h"
 #include "shared/query.h"
+#include "shared/stats_constants.h"
 #include "limits/revision_lookups.h"
+#include "model/medians.h"
 #include "control/job_recalculation.h"
 #include "control/sample_actions.h"
 
@@ -171,10 +173,16 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       ParameterRecord* record = Loaded(jobs, code);
       if (record == nullptr) continue;
       ParameterRecord fresh = LoadParameterAgain(job, code);
+      // The median chart's limits are kept in memory only; they move where a deletion moves them.
+      fresh.UCLMedian = record->UCLMedian;
+      fresh.LCLMedian = record->LCLMedian;
       if (target->whole_sample) {
         const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
         const ParameterInWork work = UpdateJob(job, fresh, chart, false);
         UpdateJobParameter(work, fresh, chart, target->sample_no);
+        if (std::ssize(fresh.Readings) >= fresh.SampleSize) {
+          UpdateValuesForMedian(fresh, FetchStatsConstants(fresh.SampleSize));
+        }
         if (record == &parameter) result.work = work;
       }
       fresh.CurrentChart = record->CurrentChart;
