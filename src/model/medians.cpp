@@ -31,7 +31,9 @@ void FillMedians(ParameterRecord& parameter) {
   }
 }
 
+// 0 for none.
 double MeanOf(std::span<const double> values, int precision) {
+  if (values.empty()) return 0;
   return RoundTo(std::accumulate(values.begin(), values.end(), 0.0) / values.size(), precision);
 }
 
