@@ -72,7 +72,7 @@ IndexOutcome IndexCharts(const IndexRequest& request,
       index.Add(parameter.chart, [&] { return HasRootCauses(key); });
     }
     WriteChartIndex(index.rows());
-    return IndexOutcome{index.rows(), index.pareto_flag()};
+    return IndexOutcome{index.pareto_flag()};
   });
 }
 

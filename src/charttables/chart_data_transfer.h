@@ -37,7 +37,6 @@ struct IndexRequest {
 };
 
 struct IndexOutcome {
-  std::vector<ChartIndexRow> rows;
   bool pareto_flag = false;  // The last chart considered was a Pareto chart.
 };
 

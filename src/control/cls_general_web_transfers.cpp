@@ -13,6 +13,7 @@
 #include "charts/wear/draw_wear_trend.h"
 #include "charts/wear/wear_panels.h"
 #include "charttables/chart_data_transfer.h"
+#include "charttables/chart_index.h"
 #include "charttables/station_tables.h"
 #include "charttables/wear_tables.h"
 
@@ -178,7 +179,7 @@ void clsGeneralWeb::TransferDataForChart() {
          .source = source},
         parameters);
     charts.ParetoFlag = outcome.pareto_flag;
-    if (!outcome.rows.empty()) {
+    if (!ReadChartIndex(station).empty()) {
       state.modes.NoReadingTaken = false;
     } else if (charts.ParetoFlag && !parameters.empty() &&
                !HasRootCauses(source.Key(parameters.back().JobSerialNo,
@@ -209,13 +210,12 @@ void clsGeneralWeb::TransferHistoryDataForChart() {
     if (parameters.empty()) return spc::FlushTemporaryTables(station);
     TakeFirstParameter(state, parameters.front());
     settings.JobSerialNo = parameters.front().JobSerialNo;
-    const IndexOutcome outcome = IndexCharts(
-        {.station = station,
-         .customer_variant = settings.CustomerChartVariant || settings.CustomerLogFolder,
-         .source = {.history = true},
-         .history_job = true},
-        parameters);
-    if (outcome.rows.empty()) Tell("No readings taken for the parameter(s)");
+    IndexCharts({.station = station,
+                 .customer_variant = settings.CustomerChartVariant || settings.CustomerLogFolder,
+                 .source = {.history = true},
+                 .history_job = true},
+                parameters);
+    if (ReadChartIndex(station).empty()) Tell("No readings taken for the parameter(s)");
   });
 }
 

@@ -12,7 +12,6 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "model/medians.h"
 #include "engine/chart_engine_state.h"
 #include "engine/engine_lookups.h"
 #include "charts/common/point_remarks.h"
@@ -298,10 +297,7 @@ void OcxControlChart::Private::ShowDeletion(const DeletionResult& result) {
   if (!result.deleted) return;
   host.DeleteOperation = true;
   ParameterRecord& parameter = preparation.Jobs.front().Parameters.front();
-  if (result.work) {
-    work = *result.work;
-    UpdateMedians(parameter, work.Constants);
-  }
+  if (result.work) work = *result.work;
   preparation.Context() = ChartContextOf(*CurrentJob(), parameter);
   entry_view.ParameterReloaded(0, 0);
 }

@@ -16,6 +16,7 @@
 #include "limits/sample_queries.h"
 #include "model/job_load.h"
 #include "entry/recalculation.h"
+#include "control/reading_statistics.h"
 
 namespace spc {
 namespace {
@@ -179,9 +180,10 @@ ParameterInWork UpdateJob(const JobRecord& job, const ParameterRecord& parameter
   if (first_samples) {
     ControlLimitsFromFirstSamples(work, *first_samples);
   } else {
-    const int every = work.RecalcLimitAfterSamples;
-    if (work.RepetativeReCalc == u"Y" && every > 0 && work.SampleSize > 0) {
-      work.RecalcBlockCount = static_cast<int>(readings.size()) / work.SampleSize / every;
+    if (const std::optional<int> blocks =
+            RecalcBlockCountOf(static_cast<int>(readings.size()), work.SampleSize,
+                               work.RecalcLimitAfterSamples, work.RepetativeReCalc)) {
+      work.RecalcBlockCount = *blocks;
     }
     DataForControlLimitsCalculation(work);
   }

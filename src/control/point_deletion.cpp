@@ -6,7 +6,10 @@
 #include "shared/audit.h"
 #include "shared/language.h"
 #include "shared/query.h"
+#include "shared/reporting.h"
+#include "shared/stats_constants.h"
 #include "limits/revision_lookups.h"
+#include "model/medians.h"
 #include "control/job_recalculation.h"
 #include "control/sample_actions.h"
 
@@ -116,6 +119,13 @@ std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no) {
   return codes;
 }
 
+// What the samples that are left make of the median chart's limits; a failure leaves them.
+void UpdateMedianLimits(ParameterRecord& parameter) {
+  if (std::ssize(parameter.Readings) < parameter.SampleSize) return;
+  Reporting("UpdateValuesForMedian()",
+            [&] { UpdateValuesForMedian(parameter, FetchStatsConstants(parameter.SampleSize)); });
+}
+
 }  // namespace
 
 std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecord& parameter,
@@ -179,10 +189,16 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       }
       fresh.CurrentChart = record->CurrentChart;
       fresh.GridRow = record->GridRow;
+      // The median chart's limits are kept in memory only.
+      fresh.UCLMedian = record->UCLMedian;
+      fresh.LCLMedian = record->LCLMedian;
       reloaded.emplace_back(record, std::move(fresh));
     }
   });
   for (auto& [record, fresh] : reloaded) *record = std::move(fresh);
+  if (target->whole_sample) {
+    for (const auto& entry : reloaded) UpdateMedianLimits(*entry.first);
+  }
   return result;
 }
 

@@ -38,7 +38,8 @@ struct DeletionResult {
 // Deletes from the live tables what the click points at, for the first parameter of the first job,
 // or for every parameter of a single-instrument job. Asks first; refuses a history job, a reading
 // before the open sample's last one and a sample of a closed revision. On success the loaded
-// records of the parameters it touched are read again, with the figures worked out anew.
+// records of the parameters it touched are read again, with the figures worked out anew; the median
+// chart's limits stay unless a sample that went moves them (see UpdateValuesForMedian).
 DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
                                         const DeletionRequest& request);
 

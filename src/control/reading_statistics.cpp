@@ -65,8 +65,7 @@ std::optional<int> RecalcBlockCountOf(int reading_count, int sample_size, int re
 double CalculateMean(std::span<const double> readings) { return MeanOf(readings); }
 
 double CalDeviation(double reading, const Standardisation& by, int power) {
-  if (by.std_dev == 0) return 0;
-  return std::pow((reading - by.mean) / by.std_dev, power);
+  return StandardisedPower(reading, by.mean, by.std_dev, power);
 }
 
 double CalculateSkewness(std::span<const double> readings, const Standardisation& by,

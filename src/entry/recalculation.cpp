@@ -195,7 +195,7 @@ void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller) {
   LimitSamples samples{.first = repeated ? every * work.RecalcBlockCount
                                          : (counted >= every ? every : 0)};
   if (repeated && job_update && Globals().CalCtrlLimit) {
-    samples.block = BlockWindow(ReadSampleNos(work.Key.Live()), every);
+    samples.block = LastSamplesStartEndLong(work.Key.Live(), every);
   }
   bool averaged = false;
   if (full_inspection) {

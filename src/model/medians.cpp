@@ -1,5 +1,6 @@
 #include "model/medians.h"
 
+#include <algorithm>
 #include <numeric>
 #include <span>
 
@@ -30,7 +31,9 @@ void FillMedians(ParameterRecord& parameter) {
   }
 }
 
+// 0 for none.
 double MeanOf(std::span<const double> values, int precision) {
+  if (values.empty()) return 0;
   return RoundTo(std::accumulate(values.begin(), values.end(), 0.0) / values.size(), precision);
 }
 
@@ -46,6 +49,36 @@ void SetMedianLimits(ParameterRecord& parameter, double factor, double centre, d
   parameter.LCLMedian = limits.lower;
 }
 
+// The median limits over the last complete block of samples; returns the block's R-bar.
+double SetLatestBlockLimits(ParameterRecord& parameter, const ChartConstants& constants) {
+  const int precision = parameter.PrecisionInd + 1;
+  const int block = parameter.RecalcLimitAfterSamples;
+  const std::span<const double> medians = parameter.Medians;
+  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
+  const PositionRange window = LastCompleteBlock(static_cast<int>(medians.size()), block);
+  const PositionRange written = LastCompleteBlock(static_cast<int>(samples.size()), block);
+  const double r_bar = RBarOf(samples.subspan(written.begin, written.size()), precision);
+  SetMedianLimits(parameter, constants.a2_median,
+                  MeanOf(medians.subspan(window.begin, window.size()), precision), r_bar);
+  return r_bar;
+}
+
+// The median limits over the first `count` samples.
+void SetFirstBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, int count) {
+  const int precision = parameter.PrecisionInd + 1;
+  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
+  const double r_bar = RBarOf(samples.first(std::min<size_t>(count, samples.size())), precision);
+  SetMedianLimits(parameter, constants.a2_median,
+                  MeanOf(std::span<const double>(parameter.Medians).first(count), precision),
+                  r_bar);
+}
+
+// Too few samples: the median chart shows the X-bar chart's limits.
+void ShowXBarLimits(ParameterRecord& parameter) {
+  parameter.UCLMedian = parameter.UCLXBar;
+  parameter.LCLMedian = parameter.LCLXBar;
+}
+
 }  // namespace
 
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) {
@@ -58,30 +91,45 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
 
   const int precision = parameter.PrecisionInd + 1;
   const std::span<const double> medians = parameter.Medians;
-  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
   const int complete = static_cast<int>(medians.size());
   const int block = parameter.RecalcLimitAfterSamples;
   const bool repeated = parameter.RepetativeReCalc == "Y";
   const bool fixed = parameter.RepetativeReCalc == "N";
 
   if (repeated && block >= 1 && complete >= block) {
-    const PositionRange window = LastCompleteBlock(complete, block);
-    const PositionRange written = LastCompleteBlock(static_cast<int>(samples.size()), block);
-    const double r_bar = RBarOf(samples.subspan(written.begin, written.size()), precision);
-    SetMedianLimits(parameter, constants.a2_median,
-                    MeanOf(medians.subspan(window.begin, window.size()), precision), r_bar);
+    const double r_bar = SetLatestBlockLimits(parameter, constants);
     parameter.UCLr = RoundTo(constants.d4 * r_bar, precision);
     parameter.LCLr = RoundTo(constants.d3 * r_bar, precision);
   } else if (fixed && block >= 1 && complete >= block) {
-    const double r_bar = RBarOf(samples.first(std::min<size_t>(block, samples.size())), precision);
-    SetMedianLimits(parameter, constants.a2_median, MeanOf(medians.first(block), precision), r_bar);
+    SetFirstBlockLimits(parameter, constants, block);
   } else if ((fixed && block >= 0) || (repeated && complete < block)) {
-    // Too few samples: the median chart shows the X-bar chart's limits.
-    parameter.UCLMedian = parameter.UCLXBar;
-    parameter.LCLMedian = parameter.LCLXBar;
+    ShowXBarLimits(parameter);
   } else if (complete > 0) {
     SetMedianLimits(parameter, constants.a2_median, MeanOf(medians, precision),
                     RoundTo(parameter.SumSampleRange / complete, precision));
+  }
+}
+
+void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants) {
+  if (parameter.SampleSize <= 0) throw Error(ErrorNumber::kDivisionByZero);
+  FillMedians(parameter);
+  const int block = parameter.RecalcLimitAfterSamples;
+  if (block <= 0) return;
+  const int held = static_cast<int>(parameter.Readings.size());
+  const int whole_samples = held / parameter.SampleSize;
+  const bool sample_open = held % parameter.SampleSize != 0;
+  if (parameter.RepetativeReCalc == u"Y") {
+    if (parameter.SampleCount < block) {
+      ShowXBarLimits(parameter);
+    } else if (!sample_open && whole_samples % block == 0) {
+      SetLatestBlockLimits(parameter, constants);
+    }
+  } else if (parameter.RepetativeReCalc == u"N") {
+    if (whole_samples < block || held == 0) {
+      ShowXBarLimits(parameter);
+    } else if (!sample_open) {
+      SetFirstBlockLimits(parameter, constants, std::min(parameter.SampleCount, block));
+    }
   }
 }
 

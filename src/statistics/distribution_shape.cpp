@@ -8,9 +8,8 @@ namespace spc {
 namespace {
 
 double SumOfPowers(std::span<const double> readings, double centre, double sigma, int power) {
-  if (sigma == 0) return 0;
   double sum = 0;
-  for (const double reading : readings) sum += std::pow((reading - centre) / sigma, power);
+  for (const double reading : readings) sum += StandardisedPower(reading, centre, sigma, power);
   return sum;
 }
 
@@ -18,6 +17,11 @@ double SumOfPowers(std::span<const double> readings, double centre, double sigma
 double Ratio(double numerator, double divisor) { return divisor == 0 ? 0 : numerator / divisor; }
 
 }  // namespace
+
+double StandardisedPower(double reading, double centre, double sigma, int power) {
+  if (sigma == 0) return 0;
+  return std::pow((reading - centre) / sigma, power);
+}
 
 double SampleSkewness(std::span<const double> readings, double centre, double sigma, int decimals) {
   const double n = static_cast<double>(readings.size());

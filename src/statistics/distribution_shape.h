@@ -6,7 +6,10 @@
 
 namespace spc {
 
-// Every z is (reading - centre) / sigma, and 0 when sigma is 0. Both are rounded to `decimals`,
+// z = (reading - centre) / sigma to the power; 0 when sigma is 0.
+double StandardisedPower(double reading, double centre, double sigma, int power);
+
+// Each term is StandardisedPower of a reading. Both are rounded to `decimals`,
 // and are 0 when there are too few readings for a divisor, or none.
 double SampleSkewness(std::span<const double> readings, double centre, double sigma, int decimals);
 // With sigma 0 only the count term is left: -3 (n - 1)^2 / ((n - 2)(n - 3)).

@@ -87,6 +87,43 @@ TEST_F(PointDeletionTest, ASampleGoesAndTheNextSampleFollowsTheLastOneLeft) {
   EXPECT_EQ(parameter.SampleNos, (std::vector<int>{1, 1, 1, 3, 3, 3}));
 }
 
+TEST_F(PointDeletionTest, TheMedianLimitsMoveOnlyWhereTheRecalculationSettingMovesThem) {
+  // Samples 1 to 6 have the medians 11, 12, 12, 13, 14, 14 and the ranges 2, 2, 4, 2, 4, 2; the
+  // first goes. A2 for medians of three is 1.187, and limits are rounded to three decimals.
+  struct Case {
+    const char* recalculation;
+    int block;
+    int samples;
+    double upper;
+    double lower;
+  };
+  int job_serial_no = 1;
+  for (const Case& c : {
+           // Five left lie between blocks: those of samples 5 and 6 stay, 14 +- 1.187 * 3.
+           Case{"Y", 2, 6, 17.561, 10.439},
+           // Four left close a block, samples 4 and 5: 13.5 +- 1.187 * 3.
+           Case{"Y", 2, 5, 17.061, 9.939},
+           // Without a block length those of all six stay: 12.667 +- 1.187 * 2.667.
+           Case{"Y", 0, 6, 15.833, 9.501},
+           // Fixed on the first two samples that are left, 2 and 3: 12 +- 1.187 * 3.
+           Case{"N", 2, 6, 15.561, 8.439},
+       }) {
+    JobFixture fixture({++job_serial_no, "P"});
+    fixture.Parameter(
+        {{"RepetativeReCalc", c.recalculation}, {"RecalcLimitAfterSamples", c.block}});
+    const std::vector<std::vector<double>> samples = {{10, 11, 12}, {11, 12, 13}, {10, 12, 14},
+                                                      {12, 13, 14}, {12, 14, 16}, {13, 14, 15}};
+    for (int k = 0; k < c.samples; ++k) fixture.Sample(samples[k]);
+    std::vector<JobRecord> jobs = LoadJobData(job_serial_no, "P", false).Jobs;
+    ASSERT_TRUE(DeleteChartSampleReading(
+                    jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+                    .deleted);
+    const ParameterRecord& parameter = jobs.front().Parameters.front();
+    EXPECT_DOUBLE_EQ(parameter.UCLMedian, c.upper) << c.recalculation << c.block << c.samples;
+    EXPECT_DOUBLE_EQ(parameter.LCLMedian, c.lower) << c.recalculation << c.block << c.samples;
+  }
+}
+
 TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
   Execute(
       Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
