@@ -18,6 +18,11 @@ QString TextIfPresent(const Row& row, std::string_view name) {
   return {};
 }
 
+// The name of the part, empty when there is none.
+QString PartNameOf(const QString& part_no) {
+  return QueryText(Sql("select PartName from Part where PartNo = {}", part_no)).trimmed();
+}
+
 }  // namespace
 
 bool HasStationHeader(const StationChart& header, const QString& part_para_code) {
@@ -37,10 +42,6 @@ std::optional<Record> FirstStationHeader(const StationChart& header, bool with_u
           "h.UOMDescription = u.UomDescription and h.ChartSerialNumber = {} and "
           "h.StationNo = {}",
           header.table, header.serial, header.station));
-}
-
-QString PartNameOf(const QString& part_no) {
-  return QueryText(Sql("select PartName from Part where PartNo = {}", part_no)).trimmed();
 }
 
 void TakeHeaderTexts(ChartEngineState& state, const Row& header) {

@@ -26,9 +26,6 @@ bool HasStationHeader(const StationChart& header, const QString& part_para_code)
 // unit's code as UomCode and passes over a header whose unit description names no unit.
 std::optional<Record> FirstStationHeader(const StationChart& header, bool with_unit);
 
-// The name of the part, empty when there is none.
-QString PartNameOf(const QString& part_no);
-
 // Takes over the job's keys and the texts that name the chart, then the part's name, so that the
 // name always belongs to the header's part.
 void TakeHeaderTexts(ChartEngineState& state, const Row& header);

@@ -14,6 +14,11 @@ void HoldJobKeys(clsGeneralWeb& engine, const JobRecord& job) {
   engine.State().job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
 }
 
+namespace {
+
+// Gives the engine the job's work order, part, process and machine and the computer's name as its
+// station, so that the chart's tables are built and read under the same job and station, then
+// works out the chart's limits. The live job is read whole; `history_form` reads the archived one.
 AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const JobRecord& job,
                                                  AttributeChart chart, int chart_serial_number,
                                                  const QString& part_para_code, bool history_form) {
@@ -29,6 +34,8 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
   return Reporting("",
                    [&] { return PopulateAttributeChart(chart, request, state.capability_rows); });
 }
+
+}  // namespace
 
 AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form) {
   engine.State().modes.DisplayMultipleControlLimits = false;

@@ -16,6 +16,30 @@
 namespace spc {
 namespace {
 
+struct DeletionTarget {
+  bool whole_sample = false;
+  int sample_no = 0;
+  int reading_no = 0;  // 0 for a whole sample chosen on the X-bar/R chart.
+};
+
+// On the X-bar/R chart the clicked sample; on the other charts the reading at `point` of the
+// parameter's readings, its whole sample when that is complete. Nothing for a click on no point.
+std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecord& parameter,
+                                           std::optional<int> point, int clicked_sample) {
+  if (chart == ChartCode::kXBarR) {
+    if (!point || clicked_sample < 1) return std::nullopt;
+    return DeletionTarget{.whole_sample = true, .sample_no = clicked_sample};
+  }
+  if (!point || *point < 0 || *point >= std::ssize(parameter.ReadingSerialNos)) return std::nullopt;
+  const int reading_no = parameter.ReadingSerialNos[*point];
+  const int sample_no = parameter.SampleNos[*point];
+  if (reading_no < 1) return std::nullopt;
+  const bool complete = reading_no == parameter.SampleSize || parameter.NextSampleNo > sample_no;
+  return DeletionTarget{.whole_sample = complete,
+                        .sample_no = complete ? sample_no : parameter.NextSampleNo,
+                        .reading_no = reading_no};
+}
+
 const QString kTitle = "DazOzazi";
 constexpr int kClosedRevisionMessage = 4419;
 
@@ -127,22 +151,6 @@ void UpdateMedianLimits(ParameterRecord& parameter) {
 }
 
 }  // namespace
-
-std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecord& parameter,
-                                           std::optional<int> point, int clicked_sample) {
-  if (chart == ChartCode::kXBarR) {
-    if (!point || clicked_sample < 1) return std::nullopt;
-    return DeletionTarget{.whole_sample = true, .sample_no = clicked_sample};
-  }
-  if (!point || *point < 0 || *point >= std::ssize(parameter.ReadingSerialNos)) return std::nullopt;
-  const int reading_no = parameter.ReadingSerialNos[*point];
-  const int sample_no = parameter.SampleNos[*point];
-  if (reading_no < 1) return std::nullopt;
-  const bool complete = reading_no == parameter.SampleSize || parameter.NextSampleNo > sample_no;
-  return DeletionTarget{.whole_sample = complete,
-                        .sample_no = complete ? sample_no : parameter.NextSampleNo,
-                        .reading_no = reading_no};
-}
 
 DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
                                         const DeletionRequest& request) {

@@ -11,17 +11,6 @@
 
 namespace spc {
 
-struct DeletionTarget {
-  bool whole_sample = false;
-  int sample_no = 0;
-  int reading_no = 0;  // 0 for a whole sample chosen on the X-bar/R chart.
-};
-
-// On the X-bar/R chart the clicked sample; on the other charts the reading at `point` of the
-// parameter's readings, its whole sample when that is complete. Nothing for a click on no point.
-std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecord& parameter,
-                                           std::optional<int> point, int clicked_sample);
-
 struct DeletionRequest {
   ChartCode chart = ChartCode::kNone;
   std::optional<int> point;  // Among the plotted points.

@@ -7,11 +7,16 @@
 
 namespace spc {
 
+namespace {
+
+// The line logged for a dropped record.
 QString ListenerLogLine(const GathererEvent& event) {
   return "PortNO = " + event.PortNo + " : Station No =" + event.StationNo +
          " : DateTime=" + event.DateTime + " : Reading = " + event.Reading +
          " : NOOFParam = " + QString::number(event.NoOfParam) + " : Channel No=" + event.ChannelNo;
 }
+
+}  // namespace
 
 bool IsErrorRecord(const QString& reading, int no_of_param) {
   return no_of_param == 0 || (reading.contains(u"0E") && reading.mid(1, 2) != u"0E");

@@ -12,8 +12,6 @@
 
 namespace spc {
 
-// The line logged for a dropped record.
-QString ListenerLogLine(const GathererEvent& event);
 // No values, or a "0E" that does not stand at the second character: 0E12 is one, 10E5 is not.
 bool IsErrorRecord(const QString& reading, int no_of_param);
 

@@ -23,6 +23,13 @@ Receivers& ThreadReceivers() {
   return receivers;
 }
 
+// Whether the handle still leads to a living control.
+bool IsAttached(WindowHandle handle) {
+  const auto& by_handle = ThreadReceivers().by_handle;
+  const auto found = by_handle.find(handle);
+  return found != by_handle.end() && !found->second.owner.isNull();
+}
+
 }  // namespace
 
 WindowHandle AttachControl(QObject& owner, RecordReceiver receive) {
@@ -32,12 +39,6 @@ WindowHandle AttachControl(QObject& owner, RecordReceiver receive) {
 }
 
 void DetachControl(WindowHandle handle) { ThreadReceivers().by_handle.erase(handle); }
-
-bool IsAttached(WindowHandle handle) {
-  const auto& by_handle = ThreadReceivers().by_handle;
-  const auto found = by_handle.find(handle);
-  return found != by_handle.end() && !found->second.owner.isNull();
-}
 
 bool DeliverRecord(WindowHandle handle, const DataRecord& record) {
   if (!IsAttached(handle)) return false;

@@ -27,7 +27,6 @@ using RecordReceiver = std::function<void(const DataRecord& record)>;
 WindowHandle AttachControl(QObject& owner, RecordReceiver receive);
 // The handle leads nowhere any more.
 void DetachControl(WindowHandle handle);
-bool IsAttached(WindowHandle handle);
 // Hands the record to the handle's control; a record for a handle without one is dropped.
 bool DeliverRecord(WindowHandle handle, const DataRecord& record);
 

@@ -30,6 +30,15 @@ bool CarriesLowerLimit(double lsl, double lambda) {
   return !(lsl < 0 && !NearestWholeIsOdd(lambda));
 }
 
+// The transform of one value: ln x at lambda 0 (0 for x = 0), else (x^lambda - 1) / lambda, with
+// the power of a negative x negated when the whole number nearest lambda is odd.
+double BoxCoxTransform(double x, double lambda) {
+  if (lambda == 0) return x == 0 ? 0 : std::log(x);
+  double power = std::pow(std::abs(x), lambda);
+  if (x < 0 && NearestWholeIsOdd(lambda)) power = -power;
+  return (power - 1) / lambda;
+}
+
 double MeanMovingRange(std::span<const double> values) {
   if (values.size() < 2) return 0;
   double sum = 0;
@@ -57,15 +66,9 @@ Tolerance TransformedTolerance(const SpecificationLimits& limits, double shift, 
   return tolerance;
 }
 
-}  // namespace
-
-double BoxCoxTransform(double x, double lambda) {
-  if (lambda == 0) return x == 0 ? 0 : std::log(x);
-  double power = std::pow(std::abs(x), lambda);
-  if (x < 0 && NearestWholeIsOdd(lambda)) power = -power;
-  return (power - 1) / lambda;
-}
-
+// L(lambda) = -(n/2) ln s2(lambda) + (lambda - 1) sum ln|x|, where s2 is the variance (divisor n)
+// of the transformed readings, ln s2 is taken as 0 when s2 is 0, and a reading of 0 adds nothing
+// to the sum. Not finite where a power of 0 is.
 double BoxCoxLogLikelihood(std::span<const double> readings, double lambda) {
   const double n = static_cast<double>(readings.size());
   std::vector<double> y;
@@ -80,6 +83,8 @@ double BoxCoxLogLikelihood(std::span<const double> readings, double lambda) {
   const double log_variance = variance == 0 ? 0 : std::log(variance);
   return -(n / 2) * log_variance + (lambda - 1) * log_sum;
 }
+
+}  // namespace
 
 std::optional<double> BoxCoxLambda(std::span<const double> readings) {
   if (readings.empty()) return std::nullopt;

@@ -9,17 +9,9 @@
 
 namespace spc {
 
-// The transform of one value: ln x at lambda 0 (0 for x = 0), else (x^lambda - 1) / lambda, with
-// the power of a negative x negated when the whole number nearest lambda is odd.
-double BoxCoxTransform(double x, double lambda);
-
-// L(lambda) = -(n/2) ln s2(lambda) + (lambda - 1) sum ln|x|, where s2 is the variance (divisor n)
-// of the transformed readings, ln s2 is taken as 0 when s2 is 0, and a reading of 0 adds nothing
-// to the sum. Not finite where a power of 0 is.
-double BoxCoxLogLikelihood(std::span<const double> readings, double lambda);
-
-// The lambda in [-10, 10] that maximises L: a scan in steps of a half, then a one-dimensional
-// search about the best step. Lambdas whose L is not finite are passed over; none when all are.
+// The lambda in [-10, 10] that maximises the Box-Cox log-likelihood L: a scan in steps of a half,
+// then a one-dimensional search about the best step. Lambdas whose L is not finite are passed over;
+// none when all are.
 std::optional<double> BoxCoxLambda(std::span<const double> readings);
 
 enum class BoxCoxResult { kNoLambda = 0, kDone = 1, kNegativeData = 2 };

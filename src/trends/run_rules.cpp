@@ -7,6 +7,20 @@ bool Beyond(std::optional<double> value, bool above, double centre) {
   return value && (above ? *value > centre : *value < centre);
 }
 
+// How many of the samples `sample_no` - `run_length` + 1 to `sample_no`, newest first, lie strictly
+// above (or below) `centre` without a break.
+int WindowCount(std::span<const JudgedSample> samples, RunValue value, int sample_no,
+                int run_length, bool above, double centre) {
+  const int first = sample_no - run_length + 1;
+  int count = 0;
+  for (auto row = samples.rbegin(); row != samples.rend() && count < run_length; ++row) {
+    if (row->SampleNo > sample_no) continue;
+    if (row->SampleNo < first || !Beyond(ValueOf(*row, value), above, centre)) break;
+    ++count;
+  }
+  return count;
+}
+
 // One sample's pass through a run rule: a and b are the counters of its first and second trend.
 class RuleStep {
  public:
@@ -139,18 +153,6 @@ class RuleStep {
 
 std::optional<double> ValueOf(const JudgedSample& sample, RunValue value) {
   return value == RunValue::kMean ? sample.XBar : sample.SampleRange;
-}
-
-int WindowCount(std::span<const JudgedSample> samples, RunValue value, int sample_no,
-                int run_length, bool above, double centre) {
-  const int first = sample_no - run_length + 1;
-  int count = 0;
-  for (auto row = samples.rbegin(); row != samples.rend() && count < run_length; ++row) {
-    if (row->SampleNo > sample_no) continue;
-    if (row->SampleNo < first || !Beyond(ValueOf(*row, value), above, centre)) break;
-    ++count;
-  }
-  return count;
 }
 
 RunOutcome ApplyRunRule(const RunRule& rule, const TrendSettings& settings, const RunSample& sample,

@@ -74,11 +74,6 @@ RunOutcome ApplyRunRule(const RunRule& rule, const TrendSettings& settings, cons
                         std::span<const JudgedSample> samples, int& a, int& b, RunRuleState& state,
                         int& level);
 
-// How many of the samples `sample_no` - `run_length` + 1 to `sample_no`, newest first, lie strictly
-// above (or below) `centre` without a break.
-int WindowCount(std::span<const JudgedSample> samples, RunValue value, int sample_no,
-                int run_length, bool above, double centre);
-
 std::optional<double> ValueOf(const JudgedSample& sample, RunValue value);
 
 }  // namespace spc

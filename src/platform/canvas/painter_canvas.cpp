@@ -53,13 +53,14 @@ QRectF BoxOf(QPointF corner, QPointF opposite) { return QRectF(corner, opposite)
 
 bool Finite(QPointF point) { return std::isfinite(point.x()) && std::isfinite(point.y()); }
 
-}  // namespace
-
+// The colour that a chart colour stands for, system colours resolved.
 QColor ToQColor(Colour colour) {
   if ((colour & kSystemColourBit) != 0) return QColor::fromRgb(kScrollBarGrey);
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
 }
+
+}  // namespace
 
 PainterCanvas::PainterCanvas(QPaintDevice& device, double twips_per_pixel_x,
                              double twips_per_pixel_y)

@@ -86,7 +86,4 @@ class CanvasWidget : public QWidget {
   std::unique_ptr<PainterCanvas> canvas_;
 };
 
-// The colour that a chart colour stands for, system colours resolved.
-QColor ToQColor(Colour colour);
-
 }  // namespace spc

@@ -80,6 +80,13 @@ int ValueCount(const QString& reading) {
   return reading.isEmpty() ? 0 : 1;
 }
 
+// The device path of a port name: itself when it is a path, else the per-user setting.
+QString DevicePathOf(const QString& port) {
+  if (port.startsWith(u'/')) return port;
+  const QString mapped = GetSetting(port, "Ports");
+  return mapped.isEmpty() ? port : mapped;
+}
+
 }  // namespace
 
 struct Gatherer::Private {
@@ -224,12 +231,6 @@ void Gatherer::SendSerial(const QString&, const QString&, const QString& port, c
   Configure(device, {fields.value(2), fields.value(4), fields.value(5), fields.value(3)});
   device.write(line);
   device.waitForBytesWritten(kWriteWaitMs);
-}
-
-QString DevicePathOf(const QString& port) {
-  if (port.startsWith(u'/')) return port;
-  const QString mapped = GetSetting(port, "Ports");
-  return mapped.isEmpty() ? port : mapped;
 }
 
 }  // namespace spc

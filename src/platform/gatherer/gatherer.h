@@ -78,7 +78,4 @@ class Gatherer {
   std::unique_ptr<Private> d_;
 };
 
-// The device path of a port name: itself when it is a path, else the per-user setting.
-QString DevicePathOf(const QString& port);
-
 }  // namespace spc

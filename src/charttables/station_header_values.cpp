@@ -1,0 +1,63 @@
+#include "charttables/station_header_values.h"
+
+#include "platform/number_text.h"
+#include "platform/rounding.h"
+
+namespace spc {
+
+double NumberOf(const Row& row, std::string_view column) {
+  return row[column].OptionalNumber().value_or(0);
+}
+
+QString TextOf(const Row& row, std::string_view column) {
+  return GeneralText(NumberOf(row, column));
+}
+
+double ChartRounded(double value, int decimals) { return RoundHalfEvenTo(value, decimals); }
+
+void TakeSampleSizeAndSpecification(ChartLimits& limits, const Row& header) {
+  if (const std::optional<int> size = header["SampleSize"].OptionalInt()) limits.SampleSize = *size;
+  limits.USLValue = TextOf(header, "USLValue");
+  limits.LSLvalue = TextOf(header, "LSLvalue");
+}
+
+void SetScale(clsChart& scale, double ucl, double lcl) {
+  scale.Setucl(ucl);
+  scale.Setlcl(lcl);
+}
+
+void TakePairLimits(ChartEngineState& state, const Row& header, const PairLimits& columns,
+                    std::optional<int> decimals) {
+  const auto scaled = [&](std::string_view column) {
+    const double value = NumberOf(header, column);
+    return decimals ? ChartRounded(value, *decimals) : value;
+  };
+  ChartLimits& limits = state.limits;
+  limits.UCLXBar = NumberOf(header, columns.ucl);
+  limits.LCLXBar = NumberOf(header, columns.lcl);
+  SetScale(state.upper_scale, scaled(columns.ucl), scaled(columns.lcl));
+  SetScale(state.lower_scale, scaled(columns.lower_ucl), scaled(columns.lower_lcl));
+  limits.UCLs = TextOf(header, columns.lower_ucl);
+  limits.LCLs = TextOf(header, columns.lower_lcl);
+}
+
+void TakeStoredPair(ChartEngineState& state, const Row& header, const StoredPair& columns) {
+  TakeSampleSizeAndSpecification(state.limits, header);
+  TakePairLimits(state, header, columns.limits, std::nullopt);
+  state.limits.XDoubleBar = TextOf(header, columns.centre);
+  state.results.RBarValue = TextOf(header, columns.lower_centre);
+}
+
+void TakeHeaderIndices(StationChartHeader& indices, const Row& header, int decimals) {
+  indices.Cp = ChartRounded(NumberOf(header, "Cp"), decimals);
+  indices.Cpk = ChartRounded(NumberOf(header, "Cpk"), decimals);
+  if (const auto pp = header["Pp"].OptionalNumber()) indices.Pp = *pp;
+  if (const auto ppk = header["Ppk"].OptionalNumber()) indices.Ppk = *ppk;
+}
+
+void TakeSampleSpread(ChartLimits& limits, const Row& header, size_t samples) {
+  limits.StdDev = NumberOf(header, "SD");
+  limits.NoOfReadings = limits.SampleSize * static_cast<int>(samples);
+}
+
+}  // namespace spc
