@@ -183,6 +183,7 @@ void ReadingSaver::SetShown(int job_index, int parameter_index, ChartCode chart)
 }
 
 SaveOutcome ReadingSaver::SaveReading(const ReadingRequest& request) {
+  const OperatorAction action;
   try {
     return Save(request);
   } catch (...) {
