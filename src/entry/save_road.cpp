@@ -26,6 +26,13 @@ struct ReadingNumbers {
   bool operator==(const ReadingNumbers&) const = default;
 };
 
+// Holds the parameter's row until the commit without changing it, so that a second station that
+// saves into the same parameter waits here and then numbers its reading after this one.
+void LockParameter(const ParameterKey& key) {
+  Execute(Sql("update {} set SampleSize = SampleSize where {}", key.Table(JobTable::kParameter),
+              key.Condition()));
+}
+
 // A sample that holds SampleSize readings or more is full.
 ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
   const int last_sample = QueryInt(
@@ -176,6 +183,7 @@ void ReadingSaver::SetShown(int job_index, int parameter_index, ChartCode chart)
 }
 
 SaveOutcome ReadingSaver::SaveReading(const ReadingRequest& request) {
+  const OperatorAction action;
   try {
     return Save(request);
   } catch (...) {
@@ -280,6 +288,7 @@ void ReadingSaver::Write(Pending& pending) {
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
   InTransaction([&] {
+    LockParameter(key);
     pending.numbers = NextNumbers(key, parameter.SampleSize);
     const int sample_no = pending.numbers.sample_no;
     const int reading_no = pending.numbers.reading_no;

@@ -36,4 +36,11 @@ class Error : public std::runtime_error {
   ErrorNumber number_;
 };
 
+// A database error that says the server cannot be reached: a connection to it failed to open.
+class ServerUnreachable : public Error {
+ public:
+  explicit ServerUnreachable(const QString& description)
+      : Error(ErrorNumber::kDatabase, description) {}
+};
+
 }  // namespace spc

@@ -1,11 +1,51 @@
 #include "shared/reporting.h"
 
+#include <QThread>
+
 #include "platform/database/connection.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
 
 namespace spc {
+namespace {
+
+OperatorAction::State& OpenAction() {
+  thread_local OperatorAction::State action;
+  return action;
+}
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+// The open action that runs on this event loop, if any.
+OperatorAction::State* RunningAction() {
+  OperatorAction::State& action = OpenAction();
+  return action.loop_level == LoopLevel() ? &action : nullptr;
+}
+
+// The server still out of reach after the action has shown a database failure.
+bool RepeatsTheAction(const Error& error) {
+  const OperatorAction::State* action = RunningAction();
+  return action != nullptr && action->told_database_failure &&
+         dynamic_cast<const ServerUnreachable*>(&error) != nullptr;
+}
+
+void NoteShown(const Error& error) {
+  OperatorAction::State* action = RunningAction();
+  if (action != nullptr && error.number() == ErrorNumber::kDatabase) {
+    action->told_database_failure = true;
+  }
+}
+
+}  // namespace
+
+OperatorAction::OperatorAction() : enclosing_(OpenAction()) {
+  if (enclosing_.loop_level != LoopLevel()) OpenAction() = {.loop_level = LoopLevel()};
+}
+
+OperatorAction::~OperatorAction() {
+  if (enclosing_.loop_level != OpenAction().loop_level) OpenAction() = enclosing_;
+}
 
 void ShowErrorMessage(int number, const QString& description, const QString& procedure) {
   if (number == 0 || number == static_cast<int>(ErrorNumber::kObjectNotSet)) return;
@@ -18,7 +58,9 @@ void ReportCurrentException(const char* procedure) {
   try {
     throw;
   } catch (const Error& error) {
+    if (RepeatsTheAction(error)) return;
     ShowErrorMessage(static_cast<int>(error.number()), error.description(), procedure);
+    NoteShown(error);
   } catch (const std::exception& error) {
     ShowErrorMessage(static_cast<int>(ErrorNumber::kInternal), error.what(), procedure);
   }

@@ -10,16 +10,38 @@ namespace spc {
 // Shows nothing for the numbers 0 and 91.
 void ShowErrorMessage(int number, const QString& description, const QString& procedure);
 
-// For a catch block: shows the error box for the exception in hand. While a transaction is open it
-// throws the exception on instead, so that the transaction's owner rolls back and reports once.
+// For a catch block: shows the error box for the exception in hand, unless it only repeats the
+// open action's database failure. While a transaction is open it throws the exception on instead,
+// so that the transaction's owner rolls back and reports once.
 void ReportCurrentException(const char* procedure);
 
-// Runs `work` and reports a failure under the name `procedure`, "AddJobs()" or "". Gives the
-// result of `work`, or an empty value after a failure; for work without a result, whether it ended
-// well.
+// One thing the operator asked for, from its start to its end. One opened within another on the
+// same event loop is part of it, while a box's own loop runs actions of its own. Once an action has
+// shown a database failure, its later steps that find the server out of reach fail without a box:
+// the operator has been told.
+class OperatorAction {
+ public:
+  OperatorAction();
+  OperatorAction(const OperatorAction&) = delete;
+  OperatorAction& operator=(const OperatorAction&) = delete;
+  ~OperatorAction();
+
+  struct State {
+    int loop_level = -1;  // Of the event loop that runs the action; -1 while none is open.
+    bool told_database_failure = false;
+  };
+
+ private:
+  State enclosing_;
+};
+
+// Runs `work` as an operator's action, or as a step of the open one, and reports a failure under
+// the name `procedure`, "AddJobs()" or "". Gives the result of `work`, or an empty value after a
+// failure; for work without a result, whether it ended well.
 template <typename Work>
 auto Reporting(const char* procedure, Work work) {
   constexpr bool kHasResult = !std::is_void_v<std::invoke_result_t<Work>>;
+  const OperatorAction action;
   try {
     if constexpr (kHasResult) {
       return work();

@@ -310,7 +310,8 @@ TEST_F(SampleTest, AFailureAtAnyStatementIsShownAndLeavesEverySampleAgreeingWith
 TEST_F(SampleTest, KeepsTheSampleWhenItsLimitsCannotBeWritten) {
   for (const char* text : {"10", "12", "11", "13"}) Type(text);
   CurrentEnvironment().before_statement = [](std::string_view text) {
-    if (QString::fromUtf8(text).startsWith("update JobParameter", Qt::CaseInsensitive)) {
+    if (QString::fromUtf8(text).startsWith("update JobParameter set LCLXBar",
+                                           Qt::CaseInsensitive)) {
       throw Error(ErrorNumber::kDatabase, "locked");
     }
   };

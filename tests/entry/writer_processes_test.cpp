@@ -91,8 +91,8 @@ class WriterProcessesTest : public DatabaseTest {
   QString connection_string = ConnectionString();
 };
 
-// Two stations on the embedded database, and on a server, where nothing but the keys of the rows
-// keeps them from writing at the same time.
+// Two stations on the embedded database, which lets one writer in at a time, and on a server,
+// where they write at the same time and only the locks of the rows they touch order them.
 enum class BackEnd { kEmbedded, kServer };
 
 class TwoStationsTest : public WriterProcessesTest, public testing::WithParamInterface<BackEnd> {
@@ -105,6 +105,8 @@ class TwoStationsTest : public WriterProcessesTest, public testing::WithParamInt
       connection_string = UseFreshDatabase(server);
     }
     WriterProcessesTest::SetUp();
+    // The server gets the default forms, whose query of the first samples it does not know.
+    if (GetParam() == BackEnd::kServer) JobFixture().Parameter({{"RecalcLimitAfterSamples", 0}});
   }
 
   static inline std::unique_ptr<PostgresServer> server;
@@ -145,7 +147,7 @@ TEST_F(WriterProcessesTest, AStationKilledMidSaveKeepsEveryConfirmedReading) {
   ExpectWholeSamples();
 }
 
-TEST_P(TwoStationsTest, StoreEachReadingOnceOrSayWhyNot) {
+TEST_P(TwoStationsTest, StoreEveryReadingOnce) {
   constexpr int kEach = 500;
   const std::unique_ptr<QProcess> first = StartStation(kEach, 200, 2);
   const std::unique_ptr<QProcess> second = StartStation(kEach, 300, 2);
@@ -156,8 +158,8 @@ TEST_P(TwoStationsTest, StoreEachReadingOnceOrSayWhyNot) {
     ASSERT_TRUE(station->waitForFinished(300'000));
     EXPECT_EQ(station->exitCode(), 0) << station->readAllStandardError().toStdString();
     const Printed printed = Parse(station->readAllStandardOutput());
-    EXPECT_EQ(printed.stored.size() + printed.refused.size(), kEach);
-    for (const QString& message : printed.refused) EXPECT_FALSE(message.trimmed().isEmpty());
+    EXPECT_THAT(printed.refused, IsEmpty());
+    EXPECT_EQ(printed.stored.size(), kEach);
     all_stored << printed.stored;
   }
   EXPECT_THAT(StoredReadings(), UnorderedElementsAreArray(all_stored));

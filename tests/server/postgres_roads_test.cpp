@@ -19,7 +19,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 
 QStringList Readings() {
@@ -68,6 +67,11 @@ class PostgresRoadsTest : public SandboxTest {
     CreateJob();
     chart = std::make_unique<OcxControlChart>();
     Show();
+  }
+
+  void Refresh() {
+    chart->findChild<QPushButton*>("cmdRefresh")->click();
+    Settle();
   }
 
   QTableWidget& Grid() { return *chart->findChild<QTableWidget*>("grdReading"); }
@@ -149,12 +153,15 @@ TEST_F(PostgresRoadsTest, AServerThatStopsAtAnyStepOfASaveLosesNothingAndRefresh
     TypeSample({"14"}, 5);
     CurrentEnvironment().before_statement = nullptr;
     ASSERT_GT(sent, step);
-    EXPECT_THAT(dialogs.Errors(), Not(IsEmpty()));
+    // The operator is told once, though later steps of the save find the server gone too, and
+    // told again by a Refresh while it is still away.
+    EXPECT_THAT(dialogs.Errors(), SizeIs(1));
+    Refresh();
+    EXPECT_THAT(dialogs.Errors(), SizeIs(2));
 
     server->Start();
     dialogs.shown.clear();
-    chart->findChild<QPushButton*>("cmdRefresh")->click();
-    Settle();
+    Refresh();
     EXPECT_THAT(dialogs.Errors(), IsEmpty());
     // The reading went with its sample, or neither did, and then it can be typed again.
     if (Readings().size() == 4) {

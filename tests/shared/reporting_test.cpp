@@ -1,5 +1,8 @@
 #include "shared/reporting.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "platform/error.h"
 #include "support/sandbox.h"
 
@@ -43,6 +46,41 @@ TEST_F(ReportingTest, AFailureIsReportedOnceByTheTransactionsOwner) {
   EXPECT_THAT(dialogs.Errors(),
               ElementsAre("11  Division by zero UpdateCpkPpk()", "51  broken UpdateCpkPpk()",
                           "11  Division by zero SaveReading()"));
+}
+
+TEST_F(ReportingTest, AnActionThatHasShownADatabaseFailureGoesOnQuietlyWhileTheServerIsAway) {
+  const auto lost = [] { throw Error(ErrorNumber::kDatabase, "connection lost"); };
+  const auto away = [] { throw ServerUnreachable("connection refused"); };
+  Reporting("SaveReading()", [&] {
+    EXPECT_FALSE(Reporting("", lost));
+    EXPECT_FALSE(Reporting("Reload()", away));
+    EXPECT_FALSE(Reporting("DrawChart()", away));
+    Reporting("UpdateCpkPpk()", [] { throw Error(ErrorNumber::kDivisionByZero); });
+  });
+  // The next action is told again, and once.
+  Reporting("cmdRefresh_Click()", [&] {
+    Reporting("LoadJobData()", away);
+    Reporting("DrawChart()", away);
+  });
+  EXPECT_THAT(dialogs.Errors(),
+              ElementsAre("-2147467259  connection lost", "11  Division by zero UpdateCpkPpk()",
+                          "-2147467259  connection refused LoadJobData()"));
+}
+
+TEST_F(ReportingTest, WhatRunsWhileABoxIsOpenIsAnActionOfItsOwn) {
+  const auto away = [] { throw ServerUnreachable("connection refused"); };
+  Reporting("SaveReading()", [&] {
+    Reporting("", [] { throw Error(ErrorNumber::kDatabase, "connection lost"); });
+    QEventLoop box;
+    QTimer::singleShot(0, [&] {
+      Reporting("OnTimer()", away);
+      box.quit();
+    });
+    box.exec();
+    Reporting("Reload()", away);
+  });
+  EXPECT_THAT(dialogs.Errors(), ElementsAre("-2147467259  connection lost",
+                                            "-2147467259  connection refused OnTimer()"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class OdbcConnection final : public Connection {
     secrets_.removeAll(QString());
     UseUtf8Characters();
     database_.setDatabaseName(DatabaseNameFor(connection_string));
-    if (!database_.open()) Fail(database_.lastError());
+    Open();
   }
 
   bool IsEmbedded() const override { return false; }
@@ -123,15 +123,26 @@ class OdbcConnection final : public Connection {
   void Reconnect() {
     if (!in_doubt_) return;
     database_.close();
-    if (!database_.open()) Fail(database_.lastError());
+    Open();
+  }
+
+  void Open() {
+    if (!database_.open()) {
+      in_doubt_ = true;
+      throw ServerUnreachable(Described(database_.lastError()));
+    }
     in_doubt_ = false;
   }
 
   [[noreturn]] void Fail(const QSqlError& error) {
     in_doubt_ = true;
+    throw Error(ErrorNumber::kDatabase, Described(error));
+  }
+
+  QString Described(const QSqlError& error) const {
     QString text = error.text().trimmed();
     for (const QString& secret : secrets_) text.replace(secret, "***");
-    throw Error(ErrorNumber::kDatabase, text.isEmpty() ? "The database is not connected" : text);
+    return text.isEmpty() ? "The database is not connected" : text;
   }
 
   QStringList secrets_;
