@@ -11,6 +11,13 @@ constexpr double kMachineEventWidth = 4;
 
 }  // namespace
 
+void WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value) {
+  const bool above = side == Side::kAbove;
+  // Written downwards, a text's lines stand left of its anchor.
+  writer.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
+  writer.Write(centre - QPointF(kMarkerRadius, 0), value);
+}
+
 void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind) {
   const Colour fill = canvas.FillColour();
   switch (kind) {

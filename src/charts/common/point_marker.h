@@ -4,6 +4,8 @@
 #include <QPointF>
 
 #include "platform/canvas/chart_canvas.h"
+#include "charts/common/band_clamp.h"
+#include "charts/common/chart_writer.h"
 #include "charts/common/marker_kind.h"
 
 namespace spc {
@@ -12,6 +14,11 @@ inline constexpr double kMarkerRadius = 50;
 
 // Filled in the canvas's fill style; leaves the fill colour as it was.
 void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind);
+
+// The true value of a point drawn at the chart's edge, written downwards just left of its marker,
+// clear of it: a value above the chart runs down into it from the point's height, one below ends
+// there. Leaves the writer's font the value's.
+void WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value);
 
 // A black line for a remark or a corrective action, a heavier red one over it for a machine event.
 void RemarkCALine(ChartCanvas& canvas, QPointF from, QPointF to, bool remark, bool machine_event);

@@ -146,10 +146,8 @@ class Walker {
   // The true value of a point drawn at the edge, beside it.
   void LabelTrueValue(const Placed& point) {
     const FontVariables font = lists_.font;
-    const bool above = point.clamped.side == Side::kAbove;
-    writer_.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
-    writer_.Write(point.at + QPointF(above ? kMarkerRadius : 0, 0),
-                  DecToString(point.value, walk_.precision));
+    WriteValueBeside(writer_, point.at, point.clamped.side,
+                     DecToString(point.value, walk_.precision));
     lists_.font = font;
   }
 

@@ -38,6 +38,24 @@ std::optional<Colour> ClassColour(const HistogramLayout& layout, const BandColou
   return std::nullopt;
 }
 
+bool Touches(const QRectF& box, const std::vector<LineCaption>& captions) {
+  return std::ranges::any_of(
+      captions, [&](const LineCaption& caption) { return box.intersects(caption.box); });
+}
+
+// The count over a bar from `top` down to `base`, written at `at` where it is clear of the
+// captions, else inside the bar under its top, else not at all.
+void WriteCount(ChartWriter& writer, QPointF at, double top, double base, const QString& count,
+                const std::vector<LineCaption>& captions) {
+  const QRectF over = writer.Box(at, count);
+  if (!Touches(over, captions)) {
+    writer.Write(at, count);
+    return;
+  }
+  const QRectF inside = over.translated(0, top + over.height() / 8 - over.top());
+  if (inside.bottom() <= base && !Touches(inside, captions)) writer.Write(inside.topLeft(), count);
+}
+
 // A box one class wide beside a limit for the readings beyond it, with their count over it.
 struct OutsideBox {
   int count = 0;
@@ -88,7 +106,8 @@ void PaintFrequencyScale(ChartWriter& writer, const HistogramLayout& layout,
                "% Relative Frequency ");
 }
 
-void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngineState& engine) {
+void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngineState& engine,
+                  const std::vector<LineCaption>& captions) {
   ChartCanvas& canvas = writer.canvas();
   canvas.SetFill(FillStyleOf(engine.layout.GraphFillStyle));
   engine.bands = ZoneColours(static_cast<int>(canvas.Fill()));
@@ -101,6 +120,12 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
   const bool labelled = !OnlineTab2(layout, engine);
   const double k6 = layout.chart_form() && layout.combined ? 5.0 : 1.0;
   const double count_base = layout.chart_form() ? layout.yl : 6.8 * layout.u;
+  // Boundaries written downwards stand a line apart at least.
+  writer.Font(4, 2, kDownwards, 400, kLeftTop);
+  const double class_twips = w * layout.p;
+  const int every = class_twips > 0
+                        ? std::max(1, static_cast<int>(std::ceil(writer.LineTwips() / class_twips)))
+                        : 1;
   for (int i = 0; i <= histogram.NoOfClasses; ++i) {
     const double low = x_min + i * w;
     const double high = low + w;
@@ -116,11 +141,11 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
       if (labelled) {
         writer.Font(6, 2.6, 0, 500, kLeftTop);
         const double x = std::nearbyint((layout.X(low) + w * layout.p / 2) / layout.rx) - 5;
-        writer.Write({x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6},
-                     GeneralText(count));
+        WriteCount(writer, {x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6}, top,
+                   layout.yl, GeneralText(count), captions);
       }
     }
-    if (labelled) {
+    if (labelled && i % every == 0) {
       writer.Font(4, 2, kDownwards, 400, kLeftTop);
       writer.Write({(std::nearbyint(layout.X(low) / layout.rx) + 5) * layout.rx,
                     (std::nearbyint(layout.yl / layout.ry) + 5) * layout.ry},

@@ -140,11 +140,8 @@ class PointPainter {
     return placed;
   }
 
-  // A value above the chart runs down into it beside its point; one below ends beside its point.
   void ValueBeside(const Placed& point) {
-    const bool above = point.clamped.side == Side::kAbove;
-    writer_.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
-    writer_.Write(point.at + QPointF(kMarkerRadius, 0), DecToString(point.value, Decimals()));
+    WriteValueBeside(writer_, point.at, point.clamped.side, DecToString(point.value, Decimals()));
     writer_.Font(6, 3, kDownwards, 400, kLeftTop);
   }
 

@@ -1,6 +1,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/date_text.h"
 #include "platform/number_text.h"
@@ -109,8 +110,11 @@ class UpperChart {
     }
     EndBands(canvas_);
     if (chart_form()) {
+      const auto [upper, lower] = LimitValueTops();
+      LimitValueFont();
       PaintZoneValues(writer_, frame_, layout_.u - 50, engine_.upper_scale.ucl(),
-                      engine_.upper_scale.lcl(), Decimals(), engine_.layout.CurrentTab);
+                      engine_.upper_scale.lcl(), Decimals(), engine_.layout.CurrentTab,
+                      {upper + writer_.LineTwips(), lower});
     }
     canvas_.SetDrawWidth(entry_width);
     LimitLines();
@@ -299,16 +303,24 @@ class UpperChart {
   }
 
   // The control limits, and online the centre, left of the chart.
+  void LimitValueFont() { writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop); }
+
+  // The tops of the upper and the lower limit's values on the chart form.
+  std::pair<double, double> LimitValueTops() const {
+    const double H = layout_.H;
+    return {H + H / 7.5 - H / 20, H + H / 8 * (combined_ ? 4.7 : 7.0) - H / 20};
+  }
+
   void LimitValues() {
     const double H = layout_.H;
-    writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop);
+    LimitValueFont();
     const QString ucl = LimitText(engine_.upper_scale.ucl(), Decimals());
     const QString lcl = LimitText(engine_.upper_scale.lcl(), Decimals());
     if (chart_form()) {
       const double x = layout_.u - 50;
-      writer_.Write({x, H + H / 7.5 - H / 20}, ucl);
-      writer_.Write({x, H + H / 8 * (combined_ ? 4.7 : 7.0) - H / 20}, lcl,
-                    engine_.revisions.CurrentDisplayChartNo);
+      const auto [upper, lower] = LimitValueTops();
+      writer_.Write({x, upper}, ucl);
+      writer_.Write({x, lower}, lcl, engine_.revisions.CurrentDisplayChartNo);
     } else if (online()) {
       const double x = (layout_.u - 50) / layout_.d;
       writer_.Write({x, layout_.T + H / 12}, ucl, -1);
