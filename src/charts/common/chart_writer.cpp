@@ -1,6 +1,7 @@
 #include "charts/common/chart_writer.h"
 
 #include <QFontMetricsF>
+#include <QTransform>
 
 #include "platform/canvas/chart_face.h"
 #include "charts/common/text_cells.h"
@@ -30,15 +31,18 @@ QRectF ChartWriter::Box(QPointF at, const QString& text) const {
   const CanvasFont font =
       ChartFont(TextStyle::kChart, auxiliary_.font, text, Request(0, 1), canvas_);
   const QFontMetricsF metrics(ChartFace(font, canvas_.TwipsPerPixelY()));
-  const QSizeF size(metrics.horizontalAdvance(text) * canvas_.TwipsPerPixelX(),
-                    metrics.height() * canvas_.TwipsPerPixelY());
-  double left = at.x();
-  if (font.horizontal == HorizontalAlign::kRight) left -= size.width();
-  if (font.horizontal == HorizontalAlign::kCentre) left -= size.width() / 2;
-  double top = at.y();
-  if (font.vertical == VerticalAlign::kBaseline) top -= metrics.ascent() * canvas_.TwipsPerPixelY();
-  if (font.vertical == VerticalAlign::kBottom) top -= size.height();
-  return {QPointF(left, top), size};
+  const double advance = metrics.horizontalAdvance(text);
+  double left = 0;
+  if (font.horizontal == HorizontalAlign::kRight) left = -advance;
+  if (font.horizontal == HorizontalAlign::kCentre) left = -advance / 2;
+  double top = 0;
+  if (font.vertical == VerticalAlign::kBaseline) top = -metrics.ascent();
+  if (font.vertical == VerticalAlign::kBottom) top = -metrics.height();
+  // In pixels about `at`, turned as the text is, then in twips.
+  QTransform place;
+  place.scale(canvas_.TwipsPerPixelX(), canvas_.TwipsPerPixelY());
+  place.rotate(-font.escapement / 10.0);
+  return place.mapRect(QRectF(left, top, advance, metrics.height())).translated(at);
 }
 
 TextRequest ChartWriter::Request(int size_mode, double zoom_factor) const {

@@ -30,7 +30,7 @@ class ChartWriter {
   void Write(QPointF at, const QString& text, int size_mode = 0, double zoom_factor = 1);
   // The height of a line of text in the font chosen last, in twips, as the canvas sets it.
   double LineTwips() const;
-  // Where Write would set an upright `text`: its line, in twips.
+  // Where Write would set `text`: the box around its line, in twips.
   QRectF Box(QPointF at, const QString& text) const;
 
   ChartCanvas& canvas() { return canvas_; }

@@ -11,11 +11,16 @@ constexpr double kMachineEventWidth = 4;
 
 }  // namespace
 
-void WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value) {
+QRectF WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value,
+                        const QRectF& previous) {
   const bool above = side == Side::kAbove;
   // Written downwards, a text's lines stand left of its anchor.
   writer.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
-  writer.Write(centre - QPointF(kMarkerRadius, 0), value);
+  const QPointF at = centre - QPointF(kMarkerRadius, 0);
+  const QRectF box = writer.Box(at, value);
+  if (box.intersects(previous)) return previous;
+  writer.Write(at, value);
+  return box;
 }
 
 void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 
 #include "platform/canvas/chart_canvas.h"
 #include "charts/common/band_clamp.h"
@@ -17,8 +18,10 @@ void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind);
 
 // The true value of a point drawn at the chart's edge, written downwards just left of its marker,
 // clear of it: a value above the chart runs down into it from the point's height, one below ends
-// there. Leaves the writer's font the value's.
-void WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value);
+// there. A value that would touch the one written before it, at `previous`, is left out. Gives
+// where the last value written stands; leaves the writer's font the value's.
+QRectF WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value,
+                        const QRectF& previous);
 
 // A black line for a remark or a corrective action, a heavier red one over it for a machine event.
 void RemarkCALine(ChartCanvas& canvas, QPointF from, QPointF to, bool remark, bool machine_event);

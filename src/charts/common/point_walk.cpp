@@ -146,8 +146,8 @@ class Walker {
   // The true value of a point drawn at the edge, beside it.
   void LabelTrueValue(const Placed& point) {
     const FontVariables font = lists_.font;
-    WriteValueBeside(writer_, point.at, point.clamped.side,
-                     DecToString(point.value, walk_.precision));
+    last_value_ = WriteValueBeside(writer_, point.at, point.clamped.side,
+                                   DecToString(point.value, walk_.precision), last_value_);
     lists_.font = font;
   }
 
@@ -158,6 +158,7 @@ class Walker {
   AuxiliaryEngine& lists_;
   const ChartRecords& records_;
   const PointWalk& walk_;
+  QRectF last_value_;  // Of the last point labelled with its value.
 };
 
 }  // namespace

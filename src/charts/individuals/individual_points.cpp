@@ -141,7 +141,8 @@ class PointPainter {
   }
 
   void ValueBeside(const Placed& point) {
-    WriteValueBeside(writer_, point.at, point.clamped.side, DecToString(point.value, Decimals()));
+    last_value_ = WriteValueBeside(writer_, point.at, point.clamped.side,
+                                   DecToString(point.value, Decimals()), last_value_);
     writer_.Font(6, 3, kDownwards, 400, kLeftTop);
   }
 
@@ -230,6 +231,7 @@ class PointPainter {
   std::optional<PointRemarks> remarks_;
   int counter_ = 0;
   QString roll_;
+  QRectF last_value_;  // Of the last point labelled with its value.
 };
 
 }  // namespace

@@ -140,6 +140,7 @@ class UpperChart {
     const double rise = layout_.H / 32;
     writer_.Write({x, frame_.Level(1) - rise}, "UCLx", size_mode);
     writer_.Write({x, frame_.Level(7) - rise}, "LCLx", size_mode);
+    const QRectF lower_caption = writer_.Box({x, frame_.Level(7) - rise}, "LCLx");
     // The chart form gives the centre's value with all its digits; the combined page sets it
     // under the caption, short of the panels beside the chart.
     const double centre = (engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2;
@@ -150,9 +151,12 @@ class UpperChart {
     const ChartLayout& page = engine_.layout;
     const double m = page.Chkprint ? 1.035 : page.CanvasZoom <= 1 ? 1.04 : 1.025;
     writer_.Font(6.2, 2.8, 0, Weight(400), kRightTop);
-    // A line under the caption at least, so that the two never overprint.
+    // A line under the caption at least, so that the two never overprint, and left out where it
+    // would touch the lower limit's caption.
     const double below = std::max(0.75 * frame_.step, kLineTwips * page.CanvasZoom);
-    writer_.Write({x * m, frame_.Level(4) - rise + below}, GeneralText(centre));
+    const QPointF at(x * m, frame_.Level(4) - rise + below);
+    const QString text = GeneralText(centre);
+    if (!writer_.Box(at, text).intersects(lower_caption)) writer_.Write(at, text);
   }
 
   // The measurement form's X-bar charts read their own samples. False when there is none.
