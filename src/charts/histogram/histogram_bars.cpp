@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/number_text.h"
 #include "engine/chart_numbers.h"
@@ -43,17 +45,36 @@ bool Touches(const QRectF& box, const std::vector<LineCaption>& captions) {
       captions, [&](const LineCaption& caption) { return box.intersects(caption.box); });
 }
 
-// The count over a bar from `top` down to `base`, written at `at` where it is clear of the
-// captions, else inside the bar under its top, else not at all.
-void WriteCount(ChartWriter& writer, QPointF at, double top, double base, const QString& count,
-                const std::vector<LineCaption>& captions) {
-  const QRectF over = writer.Box(at, count);
-  if (!Touches(over, captions)) {
-    writer.Write(at, count);
-    return;
+// The count over a bar whose top is at `top`, to be written at `at`.
+struct BarCount {
+  QPointF at;
+  double top;
+  QString text;
+};
+
+// Where a count stands: at its place where that is clear of the captions, else inside its bar,
+// under the top and over `base`. None where it would still touch one.
+std::optional<QRectF> CountBox(const ChartWriter& writer, const BarCount& count, double base,
+                               const std::vector<LineCaption>& captions) {
+  const QRectF over = writer.Box(count.at, count.text);
+  if (!Touches(over, captions)) return over;
+  const QRectF inside = over.translated(0, count.top + over.height() / 8 - over.top());
+  if (inside.bottom() <= base && !Touches(inside, captions)) return inside;
+  return std::nullopt;
+}
+
+// The counts after all the bars, so that no bar hides one; a count that would touch the one
+// before it is left out.
+void WriteCounts(ChartWriter& writer, const std::vector<BarCount>& counts, double base,
+                 const std::vector<LineCaption>& captions) {
+  writer.Font(6, 2.6, 0, 500, kLeftTop);
+  QRectF previous;
+  for (const BarCount& count : counts) {
+    const std::optional<QRectF> box = CountBox(writer, count, base, captions);
+    if (!box || box->intersects(previous)) continue;
+    writer.Write(box->topLeft(), count.text);
+    previous = *box;
   }
-  const QRectF inside = over.translated(0, top + over.height() / 8 - over.top());
-  if (inside.bottom() <= base && !Touches(inside, captions)) writer.Write(inside.topLeft(), count);
 }
 
 // A box one class wide beside a limit for the readings beyond it, with their count over it.
@@ -126,6 +147,7 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
   const int every = class_twips > 0
                         ? std::max(1, static_cast<int>(std::ceil(writer.LineTwips() / class_twips)))
                         : 1;
+  std::vector<BarCount> counts;
   for (int i = 0; i <= histogram.NoOfClasses; ++i) {
     const double low = x_min + i * w;
     const double high = low + w;
@@ -139,10 +161,10 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
       const double top = layout.yl - layout.s * count;
       canvas.Box({layout.X(low), layout.yl}, {layout.X(high), top}, colours::kBlack);
       if (labelled) {
-        writer.Font(6, 2.6, 0, 500, kLeftTop);
         const double x = std::nearbyint((layout.X(low) + w * layout.p / 2) / layout.rx) - 5;
-        WriteCount(writer, {x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6}, top,
-                   layout.yl, GeneralText(count), captions);
+        counts.push_back({.at = {x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6},
+                          .top = top,
+                          .text = GeneralText(count)});
       }
     }
     if (labelled && i % every == 0) {
@@ -152,6 +174,7 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
                    DecToString(low, engine.limits.PrecisionChart));
     }
   }
+  WriteCounts(writer, counts, layout.yl, captions);
 
   const QString& sides = engine.limits.OneSideIndForChart;
   const bool one_of_three = sides == u"B" || sides == u"L" || sides == u"U";

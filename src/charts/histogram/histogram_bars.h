@@ -14,10 +14,10 @@ namespace spc {
 void PaintFrequencyScale(ChartWriter& writer, const HistogramLayout& layout,
                          const ChartEngineState& engine);
 
-// Sets the canvas's fill style and the engine's zone colours from GraphFillStyle first. A count
-// that would touch one of the `captions` stands inside its bar, under the top, or is left out
-// where it would still touch one; class boundaries are thinned out to those that stand a line
-// apart.
+// Sets the canvas's fill style and the engine's zone colours from GraphFillStyle first. The
+// counts are written over all the bars: one that would touch one of the `captions` stands inside
+// its bar, under the top, and one that would still touch a caption, or the count before it, is
+// left out. Class boundaries are thinned out to those that stand a line apart.
 void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngineState& engine,
                   const std::vector<LineCaption>& captions);
 
