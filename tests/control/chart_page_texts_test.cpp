@@ -6,10 +6,12 @@
 
 #include "controlchart/cls_general_web.h"
 #include "platform/canvas/painter_canvas.h"
+#include "shared/query.h"
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
 #include "control/page_image.h"
+#include "control/wear_page.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -57,6 +59,19 @@ class ChartPageTextsTest : public DatabaseTest, public testing::WithParamInterfa
       job.Sample({reading(base + shift), reading(base + shift + spread),
                   reading(base + shift - spread / 2)});
     }
+    Calibrations();
+  }
+
+  // Two years of monthly calibrations of a micrometer whose zero creeps up.
+  static void Calibrations() {
+    Execute(Sql("insert into Instrument (InstrumentNo, CalibrationFrequency) values ('MIC', 30)"));
+    Execute(Sql("insert into Parameter (ParaCode, ParaDesc) values ('ZERO', 'Zero point')"));
+    Execute(Sql("insert into InstCalibrationMaster values ('MIC', 'ZERO', -0.002, 0.004)"));
+    for (int month = 0; month < 24; ++month) {
+      const double wear = 0.0002 + 0.00008 * month + (month % 3 == 0 ? 0.0003 : -0.0001);
+      Execute(Sql("insert into InstrumentCalHistoryDetail values ('MIC', 'ZERO', {}, {})",
+                  QDate(2025, 1, 6).addMonths(month), wear));
+    }
   }
 
   JobFixture job;
@@ -68,6 +83,8 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfTheRed
   ASSERT_EQ(loaded.Jobs.size(), 1u);
   const JobRecord& record = loaded.Jobs.front();
   clsGeneralWeb engine;
+  // The wear page shows its values to the decimals of the chart on show.
+  engine.State().limits.PrecisionChart = 4;
   QString trend_summary;
   const bool printing = page.surface.size.isEmpty();
   QPrinter printer(QPrinter::HighResolution);
@@ -79,8 +96,12 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfTheRed
                          twips_per_pixel);
   const auto draw = [&](ChartCanvas& surface) {
     engine.State().layout.CanvasZoom = printing ? 1 : PageZoom(page.surface.size);
-    DrawChartFormPage(engine, page.chart_code, {record, record.Parameters.front()}, surface,
-                      printing, trend_summary);
+    if (QString(page.chart_code) == u"WEAR") {
+      DrawWearPage(engine, "MIC", "Micrometer", surface, printing);
+    } else {
+      DrawChartFormPage(engine, page.chart_code, {record, record.Parameters.front()}, surface,
+                        printing, trend_summary);
+    }
   };
   draw(canvas);
   EXPECT_TRUE(dialogs.Texts().isEmpty());
@@ -113,7 +134,7 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfTheRed
 std::vector<PageCase> EveryPage() {
   std::vector<PageCase> cases;
   for (const char* code : {"XBARR", "XBARS", "XCHT", "CP", "CPK", "PP", "PPK", "XMRCT", "MEDN",
-                           "PRECT", "HIST", "COMB"}) {
+                           "PRECT", "HIST", "COMB", "WEAR"}) {
     for (const Surface& surface :
          {Surface{"1280x800", {1280, 800}}, Surface{"1024x600", {1024, 600}}, kPrinted}) {
       cases.push_back({code, surface});
