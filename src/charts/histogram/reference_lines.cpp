@@ -151,9 +151,11 @@ class ReferenceLines {
     }
   }
 
-  bool Touches(const QRectF& box) const {
-    return std::ranges::any_of(
+  // The first caption placed that `box` would touch, if any.
+  const LineCaption* Touched(const QRectF& box) const {
+    const auto touched = std::ranges::find_if(
         captions_, [&](const LineCaption& earlier) { return box.intersects(earlier.box); });
+    return touched == captions_.end() ? nullptr : &*touched;
   }
 
   // Places a caption clear of those before it: on the other side of its line at `x` where it
@@ -164,15 +166,14 @@ class ReferenceLines {
       box.translate(by);
       at += by;
     };
-    if (Touches(box)) {
+    if (Touched(box) != nullptr) {
       const QRectF mirrored = box.translated(2 * x - box.right() - box.left(), 0);
-      if (!Touches(mirrored)) move({mirrored.left() - box.left(), 0});
+      if (Touched(mirrored) == nullptr) move({mirrored.left() - box.left(), 0});
     }
     // Each rise may bring it onto another.
     for (std::size_t tries = 0; tries <= captions_.size(); ++tries) {
-      const auto touched = std::ranges::find_if(
-          captions_, [&](const LineCaption& earlier) { return box.intersects(earlier.box); });
-      if (touched == captions_.end()) break;
+      const LineCaption* touched = Touched(box);
+      if (touched == nullptr) break;
       move({0, touched->box.top() - box.bottom()});
     }
     captions_.push_back({.at = at,
