@@ -146,8 +146,9 @@ class Walker {
   // The true value of a point drawn at the edge, beside it.
   void LabelTrueValue(const Placed& point) {
     const FontVariables font = lists_.font;
-    last_value_ = WriteValueBeside(writer_, point.at, point.clamped.side,
-                                   DecToString(point.value, walk_.precision), last_value_);
+    last_value_ =
+        WriteValueBeside(writer_, point.at, point.clamped.side,
+                         DecToString(point.value, walk_.precision), frame_.left, last_value_);
     lists_.font = font;
   }
 
