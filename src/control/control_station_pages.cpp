@@ -1,105 +1,25 @@
 // The chart form's pages of the job on show, drawn from the station's chart tables.
 #include <QPrinter>
 
-#include <algorithm>
-#include <array>
-
 #include "platform/canvas/painter_canvas.h"
-#include "platform/number_text.h"
-#include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
-#include "charttables/chart_source.h"
-#include "control/attribute_chart_command.h"
+#include "control/chart_form_page.h"
 #include "control/control_private.h"
 #include "control/page_image.h"
 
 namespace spc {
-namespace {
-
-constexpr int kPageSerial = 1;
-
-using Driver = void (clsGeneralWeb::*)(int, const QString&, ChartCanvas&);
-using Panel = void (clsGeneralWeb::*)(ChartCanvas&);
-
-// A page draws its charts in turn, then the panel of their figures; the header band tops it.
-struct ChartPage {
-  QStringView chart_code;
-  std::array<Driver, 2> drivers;
-  Panel panel;
-};
-
-constexpr Panel kFigures = &clsGeneralWeb::ShowDetailWeb;
-
-constexpr std::array kChartPages = {
-    ChartPage{u"XBARR", {&clsGeneralWeb::XbarR}, kFigures},
-    ChartPage{u"XBARS", {&clsGeneralWeb::XbarS}, kFigures},
-    ChartPage{u"XCHT", {&clsGeneralWeb::XCHT}, nullptr},
-    ChartPage{u"CP", {&clsGeneralWeb::XCHT}, nullptr},
-    ChartPage{u"CPK", {&clsGeneralWeb::XCHT}, nullptr},
-    ChartPage{u"PP", {&clsGeneralWeb::XCHT}, nullptr},
-    ChartPage{u"PPK", {&clsGeneralWeb::XCHT}, nullptr},
-    ChartPage{u"XMRCT", {&clsGeneralWeb::XMRCT}, kFigures},
-    ChartPage{u"MEDN", {&clsGeneralWeb::MedianChart}, kFigures},
-    ChartPage{u"PRECT", {&clsGeneralWeb::PreControl}, nullptr},
-    ChartPage{u"HIST", {&clsGeneralWeb::Hist}, &clsGeneralWeb::ShowDetailHistWeb},
-    ChartPage{
-        u"COMB", {&clsGeneralWeb::XbarR, &clsGeneralWeb::Hist}, &clsGeneralWeb::ShowCombDetail},
-};
-
-const ChartPage* PageOf(const QString& chart_code) {
-  const QString code = chart_code.toUpper();
-  const auto page = std::ranges::find(kChartPages, QStringView(code), &ChartPage::chart_code);
-  return page == kChartPages.end() ? nullptr : &*page;
-}
-
-// The engine takes the job's keys, and its period runs over the whole job.
-void HoldJob(clsGeneralWeb& engine, const JobRecord& job, bool history) {
-  engine.SetJobSerialNo(job.JobSerialNo);
-  HoldJobKeys(engine, job);
-  ChartEngineState& state = engine.State();
-  state.modes.HistoryChart = history;
-  Globals().ChartDataSource = (history ? kHistorySource : kLiveSource).toString();
-  ReportWindow& period = CurrentReportWindow();
-  period.FromDate = job.JobStartDate;
-  period.ToDate = QDate::currentDate();
-  period.FromTime = QTime(0, 0);
-  period.ToTime = QTime(23, 59, 59);
-}
-
-}  // namespace
 
 void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas& canvas,
                                          bool printing) {
-  const struct ChartPage* page = PageOf(chart_code);
   const JobRecord* job = CurrentJob();
   const ParameterRecord* parameter = CurrentParameter();
-  if (page == nullptr || job == nullptr || parameter == nullptr) return;
-  HoldJob(engine, *job, selection.HistoryJob);
-  ChartEngineState& state = engine.State();
-  ChartLayout& layout = state.layout;
-  layout.CurrentChart = chart_code.toUpper();
-  engine.FlushTemporaryTables();
-  // Paper is the print menu's.
-  layout.Chkprint = layout.PrintMenu = printing;
-  layout.CurrentTab = 1;
-  layout.PixelRatioX = GeneralText(canvas.TwipsPerPixelX());
-  layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelY());
-  state.window.DisplayFilter = "A";
-  state.limits.PercentInsp = parameter->CentPercentInspInd;
-  state.histogram_summary = {};
-  for (const Driver driver : page->drivers) {
-    if (driver != nullptr) (engine.*driver)(kPageSerial, parameter->PartParaCode, canvas);
-  }
-  // A panel prints the figures of a chart that found readings.
-  const bool drawn = page->panel == kFigures ? !state.modes.NoReadingLeftToPlot
-                                             : state.histogram_summary.NoOfReadings > 0;
-  if (page->panel != nullptr && drawn) (engine.*page->panel)(canvas);
-  engine.ShowHeaderWeb(canvas, trend_summary);
-  layout.Chkprint = layout.PrintMenu = false;
+  if (job == nullptr || parameter == nullptr) return;
+  DrawChartFormPage(engine, chart_code, {*job, *parameter, selection.HistoryJob}, canvas, printing,
+                    trend_summary);
 }
 
 bool OcxControlChart::HasChartPage(const QString& chart_code) {
-  return PageOf(chart_code) != nullptr;
+  return IsChartFormPage(chart_code);
 }
 
 void OcxControlChart::PrintChartPage(const QString& chart_code, QPrinter& printer) {

@@ -9,6 +9,8 @@ constexpr double kPageWidth = 800;
 
 }  // namespace
 
+double PageZoom(QSize size) { return size.width() / kPageWidth; }
+
 QImage PageImage(ChartEngineState& state, QSize size,
                  const std::function<void(ChartCanvas&)>& draw) {
   QImage image(size, QImage::Format_RGB32);
@@ -16,7 +18,7 @@ QImage PageImage(ChartEngineState& state, QSize size,
   PainterCanvas canvas(image);
   double& zoom = state.layout.CanvasZoom;
   const double kept = zoom;
-  zoom = size.width() / kPageWidth;
+  zoom = PageZoom(size);
   draw(canvas);
   zoom = kept;
   canvas.Finish();

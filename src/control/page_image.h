@@ -11,8 +11,10 @@
 
 namespace spc {
 
-// Draws on a white picture of `size`. The page is laid out for 800 pixels across, so a wider
-// picture is drawn larger; the engine's zoom is back as it was afterwards.
+// The engine's zoom for a picture of `size`: the page is laid out for 800 pixels across.
+double PageZoom(QSize size);
+
+// Draws on a white picture of `size`, at its zoom; the engine's zoom is back as it was afterwards.
 QImage PageImage(ChartEngineState& state, QSize size,
                  const std::function<void(ChartCanvas&)>& draw);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cmath>
 
 #include "platform/number_text.h"
@@ -8,6 +10,7 @@
 #include "histogram_scene.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -189,11 +192,13 @@ TEST_F(HistogramTest, CaptionsStandAboveTheTallestBar) {
   EXPECT_EQ(TextOf(canvas, "LCL")->colour, kGreen);
   EXPECT_DOUBLE_EQ(TextOf(canvas, "- 3S")->at.y(), 3.6 * 1500 - 4575);
   EXPECT_DOUBLE_EQ(TextOf(canvas, "X")->at.y(), 3.275 * 1500 - 4575);
-  // The mean is not right of the nominal, so "CL" stands 5 pixels right of its line, at
-  // round(round(750 / 16.2) / 2) = 23 pixels.
+  // The mean is not right of the nominal, so "CL" would stand 5 pixels right of its line, at
+  // round(round(750 / 16.2) / 2) = 23 pixels; but the mean's X stands there, on the same line, so
+  // "CL" ends 5 pixels left of it.
   const auto cl = TextOf(canvas, "CL");
   ASSERT_TRUE(cl);
-  EXPECT_NEAR(cl->at.x(), X(4.5) + 75, 1e-3);
+  const QImage screen(600, 400, QImage::Format_RGB32);
+  EXPECT_NEAR(TextBox(*cl, screen).right(), (X(4.5) - 75) / 15, 0.5);
   EXPECT_DOUBLE_EQ(cl->at.y(), 23 * 15);
   EXPECT_EQ(cl->colour, colours::kRed);
 

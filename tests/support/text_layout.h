@@ -1,7 +1,7 @@
 // Checks of a drawing's texts as the painter canvas would place them on an image.
 #pragma once
 
-#include <QImage>
+#include <QPaintDevice>
 #include <QRectF>
 
 #include <vector>
@@ -15,11 +15,19 @@ enum class TextExtent {
   kInk,   // What its glyphs cover, for lines set closer than the smallest legible font's height.
 };
 
-// Where a text lies, in pixels of `image`, as the painter canvas places it.
-QRectF TextBox(const TextCall& call, const QImage& image, TextExtent extent = TextExtent::kCell);
+// Where a text lies, in pixels of `device`, as the painter canvas places it there; an image is
+// taken for a screen of 15 twips to the pixel.
+QRectF TextBox(const TextCall& call, const QPaintDevice& device,
+               TextExtent extent = TextExtent::kCell, double twips_per_pixel = 15);
 
-// Expects every text's line inside the image, give or take a pixel, and no text on top of another.
-void ExpectTextsApart(const std::vector<TextCall>& texts, const QImage& image,
-                      TextExtent extent = TextExtent::kCell);
+// Expects every text's line inside the device, give or take a pixel, and no text on top of
+// another.
+void ExpectTextsApart(const std::vector<TextCall>& texts, const QPaintDevice& device,
+                      TextExtent extent = TextExtent::kCell, double twips_per_pixel = 15);
+
+// Expects no text's glyphs on a circle's middle, where a point's marker would be hidden.
+void ExpectMarkersUncovered(const std::vector<TextCall>& texts,
+                            const std::vector<CircleCall>& markers, const QPaintDevice& device,
+                            double twips_per_pixel = 15);
 
 }  // namespace spc

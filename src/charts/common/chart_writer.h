@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include "platform/canvas/chart_canvas.h"
@@ -27,10 +28,16 @@ class ChartWriter {
   // A size mode of -1 asks for the fixed small size of the measurement form's limit captions. The
   // zoom factor enlarges the text beyond the canvas zoom.
   void Write(QPointF at, const QString& text, int size_mode = 0, double zoom_factor = 1);
+  // The height of a line of text in the font chosen last, in twips, as the canvas sets it.
+  double LineTwips() const;
+  // Where Write would set `text`: the box around its line, in twips.
+  QRectF Box(QPointF at, const QString& text) const;
 
   ChartCanvas& canvas() { return canvas_; }
 
  private:
+  TextRequest Request(int size_mode, double zoom_factor) const;
+
   ChartCanvas& canvas_;
   AuxiliaryEngine& auxiliary_;
   const ChartLayout& layout_;

@@ -11,6 +11,23 @@ constexpr double kMachineEventWidth = 4;
 
 }  // namespace
 
+QRectF WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value,
+                        double left, const QRectF& previous) {
+  const bool above = side == Side::kAbove;
+  // Written downwards, a text's lines stand left of its anchor.
+  writer.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
+  QPointF at = centre - QPointF(kMarkerRadius, 0);
+  QRectF box = writer.Box(at, value);
+  if (box.left() < left) {
+    const QPointF across(2 * kMarkerRadius + box.width(), 0);
+    at += across;
+    box.translate(across);
+  }
+  if (box.intersects(previous)) return previous;
+  writer.Write(at, value);
+  return box;
+}
+
 void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind) {
   const Colour fill = canvas.FillColour();
   switch (kind) {

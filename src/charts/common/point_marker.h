@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 
 #include "platform/canvas/chart_canvas.h"
+#include "charts/common/band_clamp.h"
+#include "charts/common/chart_writer.h"
 #include "charts/common/marker_kind.h"
 
 namespace spc {
@@ -12,6 +15,14 @@ inline constexpr double kMarkerRadius = 50;
 
 // Filled in the canvas's fill style; leaves the fill colour as it was.
 void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind);
+
+// The true value of a point drawn at the chart's edge, written downwards just left of its marker,
+// clear of it, or right of it where the left would leave the chart at `left`: a value above the
+// chart runs down into it from the point's height, one below ends there. A value that would touch
+// the one written before it, at `previous`, is left out. Gives where the last value written
+// stands; leaves the writer's font the value's.
+QRectF WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value,
+                        double left, const QRectF& previous);
 
 // A black line for a remark or a corrective action, a heavier red one over it for a machine event.
 void RemarkCALine(ChartCanvas& canvas, QPointF from, QPointF to, bool remark, bool machine_event);

@@ -146,10 +146,9 @@ class Walker {
   // The true value of a point drawn at the edge, beside it.
   void LabelTrueValue(const Placed& point) {
     const FontVariables font = lists_.font;
-    const bool above = point.clamped.side == Side::kAbove;
-    writer_.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
-    writer_.Write(point.at + QPointF(above ? kMarkerRadius : 0, 0),
-                  DecToString(point.value, walk_.precision));
+    last_value_ =
+        WriteValueBeside(writer_, point.at, point.clamped.side,
+                         DecToString(point.value, walk_.precision), frame_.left, last_value_);
     lists_.font = font;
   }
 
@@ -160,6 +159,7 @@ class Walker {
   AuxiliaryEngine& lists_;
   const ChartRecords& records_;
   const PointWalk& walk_;
+  QRectF last_value_;  // Of the last point labelled with its value.
 };
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/canvas/chart_face.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "engine/zone_colours.h"
-#include "charts/common/axis_labels.h"
 
 namespace spc {
 namespace {
@@ -75,14 +73,19 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
 }
 
 void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
-                     double lcl, int decimals, int current_tab) {
+                     double lcl, int decimals, int current_tab, ValueBand between) {
   writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kRightTop);
-  // Values a zone apart would overprint where a zone is narrower than a line of text.
-  const bool crowded = frame.step < kLineTwips;
-  for (int k = 1; k <= 5; ++k) {
-    if (crowded && k != 3) continue;
-    writer.Write({right, frame.Level(k + 1) - frame.step * 0.4},
-                 LimitText(ucl - (ucl - lcl) * k / 6, decimals));
+  // With the limits' values, seven values stand a zone apart. Every second, or only the centre's,
+  // is written where a zone is narrower than a line, so that no two touch; lines may share a
+  // pixel.
+  const double pixel = writer.canvas().TwipsPerPixelY();
+  const double line = writer.LineTwips() - pixel;
+  if (3 * frame.step < line) return;
+  const int stride = frame.step >= line ? 1 : 2 * frame.step >= line ? 2 : 3;
+  for (int k = stride; k <= 5; k += stride) {
+    const double top = frame.Level(k + 1) - frame.step * 0.4;
+    if (top < between.top - pixel || top + line > between.bottom) continue;
+    writer.Write({right, top}, LimitText(ucl - (ucl - lcl) * k / 6, decimals));
   }
 }
 

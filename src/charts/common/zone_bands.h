@@ -28,11 +28,18 @@ void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_t
 // Gives the pen back after the bands and sigma lines.
 void EndBands(ChartCanvas& canvas);
 
+// The twips between the bottom of the upper limit's value and the top of the lower's.
+struct ValueBand {
+  double top;
+  double bottom;
+};
+
 // The values of the sigma lines left of the chart, ending at `right`, each a little above its
-// line. Where the lines lie closer than a legible text is high, only the centre's value is
-// written.
+// line. Where the lines lie closer than a line of their text, as the canvas sets it, only every
+// second value or the centre's is written, or none; a value that would leave `between` is left
+// out.
 void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
-                     double lcl, int decimals, int current_tab);
+                     double lcl, int decimals, int current_tab, ValueBand between);
 
 // The limit values of a chart, as it shows them.
 QString LimitText(double value, int decimals);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -150,8 +151,11 @@ class LowerChart {
     }
     EndBands(canvas_);
     if (chart_form()) {
+      const auto [upper, lower] = LimitValueTops(frame_.plot_width);
+      LimitValueFont();
       PaintZoneValues(writer_, frame_, layout_.M - 50, engine_.lower_scale.ucl(),
-                      engine_.lower_scale.lcl(), Decimals(), engine_.layout.CurrentTab);
+                      engine_.lower_scale.lcl(), Decimals(), engine_.layout.CurrentTab,
+                      {upper + writer_.LineTwips(), lower});
     }
     writer_.Font(7.8, 4.0, 0, Weight(4000), kLeftTop);
   }
@@ -274,19 +278,27 @@ class LowerChart {
     writer_.Write({x, y - h() / 32}, symbol);
   }
 
-  void LimitValues(double span) {
-    writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop);
-    const double x = (layout_.M - 50) / layout_.d;
+  void LimitValueFont() { writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop); }
+
+  // The tops of the upper and the lower limit's values, on a chart `span` twips wide.
+  std::pair<double, double> LimitValueTops(double span) const {
     const double top = 2 * h() / layout_.d;
-    const int size_mode = online() ? -1 : engine_.revisions.CurrentDisplayChartNo;
-    writer_.Write({x, top + h() / 10 - layout_.Z * 2.75 / 8},
-                  LimitText(engine_.lower_scale.ucl(), Decimals()), size_mode);
-    if (online() && !combined_) {
-      writer_.Write({x, top + 4.5 * h() / span - h() / 20}, GeneralText(centre_), -1);
-    }
     const double k = online() ? 8 : 7;
-    writer_.Write({x, top + k * h() / span - h() / 20 - layout_.Z * 7.25 / 8},
-                  LimitText(engine_.lower_scale.lcl(), Decimals()), size_mode);
+    return {top + h() / 10 - layout_.Z * 2.75 / 8,
+            top + k * h() / span - h() / 20 - layout_.Z * 7.25 / 8};
+  }
+
+  void LimitValues(double span) {
+    LimitValueFont();
+    const double x = (layout_.M - 50) / layout_.d;
+    const int size_mode = online() ? -1 : engine_.revisions.CurrentDisplayChartNo;
+    const auto [upper, lower] = LimitValueTops(span);
+    writer_.Write({x, upper}, LimitText(engine_.lower_scale.ucl(), Decimals()), size_mode);
+    if (online() && !combined_) {
+      writer_.Write({x, 2 * h() / layout_.d + 4.5 * h() / span - h() / 20}, GeneralText(centre_),
+                    -1);
+    }
+    writer_.Write({x, lower}, LimitText(engine_.lower_scale.lcl(), Decimals()), size_mode);
   }
 
   void FrameLines(double span) {

@@ -29,9 +29,10 @@ void DrawHistogramForOnOffLine(ChartEngineState& engine, ChartCanvas& canvas,
     if (layout.online() && !layout.combined) canvas.Clear();
     ChartWriter writer(canvas, engine.auxiliary, engine.layout);
     PaintAxes(canvas, layout);
-    PaintReferenceLines(writer, layout, engine);
+    const std::vector<LineCaption> captions = PaintReferenceLines(writer, layout, engine);
     PaintFrequencyScale(writer, layout, engine);
-    PaintClasses(writer, layout, engine);
+    PaintClasses(writer, layout, engine, captions);
+    WriteLineCaptions(writer, captions);
     PaintNormalCurve(canvas, layout, engine);
     canvas.SetForeColour(colours::kBlack);
   });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/number_text.h"
 #include "engine/chart_numbers.h"
@@ -36,6 +38,43 @@ std::optional<Colour> ClassColour(const HistogramLayout& layout, const BandColou
     return layout.X(high) > layout.X(*v.usl) ? bands.FirstColor : bands.ThirdColor;
   }
   return std::nullopt;
+}
+
+bool Touches(const QRectF& box, const std::vector<LineCaption>& captions) {
+  return std::ranges::any_of(
+      captions, [&](const LineCaption& caption) { return box.intersects(caption.box); });
+}
+
+// The count over a bar whose top is at `top`, to be written at `at`.
+struct BarCount {
+  QPointF at;
+  double top;
+  QString text;
+};
+
+// Where a count stands: at its place where that is clear of the captions, else inside its bar,
+// under the top and over `base`. None where it would still touch one.
+std::optional<QRectF> CountBox(const ChartWriter& writer, const BarCount& count, double base,
+                               const std::vector<LineCaption>& captions) {
+  const QRectF over = writer.Box(count.at, count.text);
+  if (!Touches(over, captions)) return over;
+  const QRectF inside = over.translated(0, count.top + over.height() / 8 - over.top());
+  if (inside.bottom() <= base && !Touches(inside, captions)) return inside;
+  return std::nullopt;
+}
+
+// The counts after all the bars, so that no bar hides one; a count that would touch the one
+// before it is left out.
+void WriteCounts(ChartWriter& writer, const std::vector<BarCount>& counts, double base,
+                 const std::vector<LineCaption>& captions) {
+  writer.Font(6, 2.6, 0, 500, kLeftTop);
+  QRectF previous;
+  for (const BarCount& count : counts) {
+    const std::optional<QRectF> box = CountBox(writer, count, base, captions);
+    if (!box || box->intersects(previous)) continue;
+    writer.Write(box->topLeft(), count.text);
+    previous = *box;
+  }
 }
 
 // A box one class wide beside a limit for the readings beyond it, with their count over it.
@@ -88,7 +127,8 @@ void PaintFrequencyScale(ChartWriter& writer, const HistogramLayout& layout,
                "% Relative Frequency ");
 }
 
-void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngineState& engine) {
+void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngineState& engine,
+                  const std::vector<LineCaption>& captions) {
   ChartCanvas& canvas = writer.canvas();
   canvas.SetFill(FillStyleOf(engine.layout.GraphFillStyle));
   engine.bands = ZoneColours(static_cast<int>(canvas.Fill()));
@@ -101,6 +141,13 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
   const bool labelled = !OnlineTab2(layout, engine);
   const double k6 = layout.chart_form() && layout.combined ? 5.0 : 1.0;
   const double count_base = layout.chart_form() ? layout.yl : 6.8 * layout.u;
+  // Boundaries written downwards stand a line apart at least.
+  writer.Font(4, 2, kDownwards, 400, kLeftTop);
+  const double class_twips = w * layout.p;
+  const int every = class_twips > 0
+                        ? std::max(1, static_cast<int>(std::ceil(writer.LineTwips() / class_twips)))
+                        : 1;
+  std::vector<BarCount> counts;
   for (int i = 0; i <= histogram.NoOfClasses; ++i) {
     const double low = x_min + i * w;
     const double high = low + w;
@@ -114,19 +161,20 @@ void PaintClasses(ChartWriter& writer, const HistogramLayout& layout, ChartEngin
       const double top = layout.yl - layout.s * count;
       canvas.Box({layout.X(low), layout.yl}, {layout.X(high), top}, colours::kBlack);
       if (labelled) {
-        writer.Font(6, 2.6, 0, 500, kLeftTop);
         const double x = std::nearbyint((layout.X(low) + w * layout.p / 2) / layout.rx) - 5;
-        writer.Write({x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6},
-                     GeneralText(count));
+        counts.push_back({.at = {x * layout.rx, count_base - layout.s * count - layout.u / 10 / k6},
+                          .top = top,
+                          .text = GeneralText(count)});
       }
     }
-    if (labelled) {
+    if (labelled && i % every == 0) {
       writer.Font(4, 2, kDownwards, 400, kLeftTop);
       writer.Write({(std::nearbyint(layout.X(low) / layout.rx) + 5) * layout.rx,
                     (std::nearbyint(layout.yl / layout.ry) + 5) * layout.ry},
                    DecToString(low, engine.limits.PrecisionChart));
     }
   }
+  WriteCounts(writer, counts, layout.yl, captions);
 
   const QString& sides = engine.limits.OneSideIndForChart;
   const bool one_of_three = sides == u"B" || sides == u"L" || sides == u"U";

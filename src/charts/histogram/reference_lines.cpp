@@ -1,5 +1,6 @@
 #include "charts/histogram/reference_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,6 +44,10 @@ constexpr std::array kReferenceLines = {
     ReferenceLine{&HistogramNumbers::ucl, colours::kGreen, Reach::kControl, "UCL",
                   CaptionPlace::kLimit, kRightTop, 0, false},
 };
+
+constexpr double kCaptionHeight = 6;
+constexpr double kCaptionWidth = 3;
+constexpr double kCaptionWeight = 700;
 
 // The constants of the combined page, where the histogram is one of several charts.
 struct PageConstants {
@@ -92,7 +97,7 @@ class ReferenceLines {
         output_flag_(OutputFlag(engine.layout)),
         k_(PageConstantsOf(layout, output_flag_)) {}
 
-  void Paint() {
+  std::vector<LineCaption> Paint() {
     const QString& sides = engine_.limits.OneSideIndForChart;
     for (const ReferenceLine& line : kReferenceLines) {
       const std::optional<double> value = layout_.numbers.*line.value;
@@ -104,11 +109,10 @@ class ReferenceLines {
       if (line.place == CaptionPlace::kNominal && engine_.modes.DisplayMultipleControlLimits) {
         continue;
       }
-      canvas_.SetForeColour(line.colour);
-      writer_.Font(6, 3, 0, 700, line.alignment);
+      writer_.Font(kCaptionHeight, kCaptionWidth, 0, kCaptionWeight, line.alignment);
       Caption(line, x);
-      canvas_.SetForeColour(colours::kBlack);
     }
+    return captions_;
   }
 
  private:
@@ -128,17 +132,55 @@ class ReferenceLines {
   void Caption(const ReferenceLine& line, double x) {
     const HistogramLayout& l = layout_;
     switch (line.place) {
-      case CaptionPlace::kSigma: writer_.Write({x, l.CaptionY(l.b + 0.1)}, line.caption); break;
-      case CaptionPlace::kMeanSymbol:
-        // A bar over an X.
-        writer_.Write({x, l.CaptionY(3.18) / k_.mean_caption_divisor}, "_");
-        writer_.Write({x, l.CaptionY(3.275) / k_.mean_caption_divisor}, "X");
+      case CaptionPlace::kSigma: Put({x, l.CaptionY(l.b + 0.1)}, line.caption, line, x); break;
+      case CaptionPlace::kMeanSymbol: {
+        // A bar over an X, wherever the X stands.
+        const double symbol = l.CaptionY(3.275) / k_.mean_caption_divisor;
+        Put({x, symbol}, "X", line, x);
+        const QPointF bar(0, l.CaptionY(3.18) / k_.mean_caption_divisor - symbol);
+        captions_.push_back({.at = captions_.back().at + bar,
+                             .text = "_",
+                             .colour = line.colour,
+                             .alignment = line.alignment});
         break;
-      case CaptionPlace::kNominal: writer_.Write(NominalCaptionAt(x), line.caption); break;
+      }
+      case CaptionPlace::kNominal: Put(NominalCaptionAt(x), line.caption, line, x); break;
       case CaptionPlace::kLimit:
-        writer_.Write({x, l.CaptionY(3.425) / k_.limit_caption_divisor}, line.caption);
+        Put({x, l.CaptionY(3.425) / k_.limit_caption_divisor}, line.caption, line, x);
         break;
     }
+  }
+
+  // The first caption placed that `box` would touch, if any.
+  const LineCaption* Touched(const QRectF& box) const {
+    const auto touched = std::ranges::find_if(
+        captions_, [&](const LineCaption& earlier) { return box.intersects(earlier.box); });
+    return touched == captions_.end() ? nullptr : &*touched;
+  }
+
+  // Places a caption clear of those before it: on the other side of its line at `x` where it
+  // would touch one, and above them where it still would.
+  void Put(QPointF at, const QString& caption, const ReferenceLine& line, double x) {
+    QRectF box = writer_.Box(at, caption);
+    const auto move = [&](QPointF by) {
+      box.translate(by);
+      at += by;
+    };
+    if (Touched(box) != nullptr) {
+      const QRectF mirrored = box.translated(2 * x - box.right() - box.left(), 0);
+      if (Touched(mirrored) == nullptr) move({mirrored.left() - box.left(), 0});
+    }
+    // Each rise may bring it onto another.
+    for (std::size_t tries = 0; tries <= captions_.size(); ++tries) {
+      const LineCaption* touched = Touched(box);
+      if (touched == nullptr) break;
+      move({0, touched->box.top() - box.bottom()});
+    }
+    captions_.push_back({.at = at,
+                         .text = caption,
+                         .colour = line.colour,
+                         .alignment = line.alignment,
+                         .box = box});
   }
 
   // Beside the mean's symbol: on the nominal line when the mean lies right of it, else a little
@@ -166,13 +208,24 @@ class ReferenceLines {
   const ChartEngineState& engine_;
   bool output_flag_;
   PageConstants k_;
+  std::vector<LineCaption> captions_;
 };
 
 }  // namespace
 
-void PaintReferenceLines(ChartWriter& writer, const HistogramLayout& layout,
-                         const ChartEngineState& engine) {
-  ReferenceLines(writer, layout, engine).Paint();
+std::vector<LineCaption> PaintReferenceLines(ChartWriter& writer, const HistogramLayout& layout,
+                                             const ChartEngineState& engine) {
+  return ReferenceLines(writer, layout, engine).Paint();
+}
+
+void WriteLineCaptions(ChartWriter& writer, const std::vector<LineCaption>& captions) {
+  ChartCanvas& canvas = writer.canvas();
+  for (const LineCaption& caption : captions) {
+    canvas.SetForeColour(caption.colour);
+    writer.Font(kCaptionHeight, kCaptionWidth, 0, kCaptionWeight, caption.alignment);
+    writer.Write(caption.at, caption.text);
+  }
+  canvas.SetForeColour(colours::kBlack);
 }
 
 }  // namespace spc

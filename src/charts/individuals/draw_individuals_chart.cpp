@@ -53,7 +53,7 @@ class IndividualsChart {
     if (layout_.chart_form()) {
       PaintZoneValues(writer_, layout_.frame, layout_.W - 50, engine_.limits.USLChart,
                       engine_.limits.LSLChart, engine_.limits.PrecisionChart,
-                      engine_.layout.CurrentTab);
+                      engine_.layout.CurrentTab, {0, writer_.canvas().Height()});
     }
     canvas_.SetDrawStyle(PenStyle::kSolid);
     canvas_.SetDrawWidth(entry_width);

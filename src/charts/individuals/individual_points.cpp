@@ -140,11 +140,10 @@ class PointPainter {
     return placed;
   }
 
-  // A value above the chart runs down into it beside its point; one below ends beside its point.
   void ValueBeside(const Placed& point) {
-    const bool above = point.clamped.side == Side::kAbove;
-    writer_.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
-    writer_.Write(point.at + QPointF(kMarkerRadius, 0), DecToString(point.value, Decimals()));
+    last_value_ =
+        WriteValueBeside(writer_, point.at, point.clamped.side,
+                         DecToString(point.value, Decimals()), layout_.frame.left, last_value_);
     writer_.Font(6, 3, kDownwards, 400, kLeftTop);
   }
 
@@ -233,6 +232,7 @@ class PointPainter {
   std::optional<PointRemarks> remarks_;
   int counter_ = 0;
   QString roll_;
+  QRectF last_value_;  // Of the last point labelled with its value.
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "charts/wear/draw_wear_trend.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas/chart_face.h"
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -22,6 +25,8 @@ using colours::kGreen;
 
 constexpr int kValueRowText = 3856;
 constexpr int kDateRowText = 2092;
+// Between texts that would touch.
+constexpr double kGapTwips = 30;
 
 class WearPage {
  public:
@@ -33,6 +38,11 @@ class WearPage {
  private:
   double W() const { return canvas_.Width(); }
   void Text(QPointF at, const QString& text, TextStyle style);
+  TextRequest Request() const;
+  // Of `text` as `style` sets it, in twips: its advance along its line, and the line's height.
+  QSizeF Extent(const QString& text, TextStyle style) const;
+  // A row's caption at `wanted`, or further left where it would reach the first column.
+  double RowCaptionX(double wanted, const QString& caption) const;
   QString Number(double value) const;
   void FrameLine(QPointF from, QPointF to) { canvas_.Box(from, to, kBlack); }
   void TakeFillStyle();
@@ -51,9 +61,24 @@ class WearPage {
 };
 
 void WearPage::Text(QPointF at, const QString& text, TextStyle style) {
-  const ChartLayout& layout = engine_.layout;
-  WriteChartText(canvas_, at, text, style, engine_.auxiliary.font,
-                 {.zoom = layout.CanvasZoom, .printing = layout.Chkprint});
+  WriteChartText(canvas_, at, text, style, engine_.auxiliary.font, Request());
+}
+
+TextRequest WearPage::Request() const {
+  return {.zoom = engine_.layout.CanvasZoom, .printing = engine_.layout.Chkprint};
+}
+
+QSizeF WearPage::Extent(const QString& text, TextStyle style) const {
+  const CanvasFont font = ChartFont(style, engine_.auxiliary.font, text, Request(), canvas_);
+  const QFontMetricsF metrics(ChartFace(font, canvas_.TwipsPerPixelY()));
+  return QSizeF(metrics.horizontalAdvance(text), metrics.height()) * canvas_.TwipsPerPixelY();
+}
+
+double WearPage::RowCaptionX(double wanted, const QString& caption) const {
+  // The first column's texts read downwards, their lines left of where they start.
+  const double first_column =
+      W() / 10.2 - Extent(caption, TextStyle::kDownwards).height() - kGapTwips;
+  return std::min(wanted, first_column - Extent(caption, TextStyle::kChart).width());
 }
 
 QString WearPage::Number(double value) const {
@@ -75,19 +100,27 @@ void WearPage::Scale() {
   const double usl = trend_.CalStepUSL;
   const double lsl = trend_.CalStepLSL;
   step_ = (usl - lsl) / 6;
+  double widest = std::max(Extent(Number(usl), TextStyle::kBoldRight).width(),
+                           Extent(Number(lsl), TextStyle::kBoldRight).width());
   for (int k = 1; k <= 5; ++k) {
-    Text({W() / 10.15, q_ + (k + 1) * q_ / 8 - q_ / 20}, Number(usl - (usl - lsl) * k / 6),
-         TextStyle::kRight);
+    const QString value = Number(usl - (usl - lsl) * k / 6);
+    widest = std::max(widest, Extent(value, TextStyle::kRight).width());
+    Text({W() / 10.15, q_ + (k + 1) * q_ / 8 - q_ / 20}, value, TextStyle::kRight);
   }
+  // Read upwards, the caption's line stands right of where it starts: left of the widest value.
+  const QString caption = GetResString(wear_texts::kWear);
+  const double clear =
+      W() / 10.15 - widest - Extent(caption, TextStyle::kUpwards).height() - kGapTwips;
   const bool printing = engine_.layout.Chkprint;
-  Text({printing ? W() / 30 : W() / 16, q_ + 4 * q_ / 8 - q_ / 20}, GetResString(wear_texts::kWear),
+  Text({std::min(printing ? W() / 30 : W() / 16, clear), q_ + 4 * q_ / 8 - q_ / 20}, caption,
        TextStyle::kUpwards);
 }
 
 void WearPage::Limits() {
   FrameLine({W() / 10, q_ + 10 * q_ / 8}, {9 * W() / 10, q_ + 10 * q_ / 8});
   const bool printing = engine_.layout.Chkprint;
-  Text({(printing ? 0.06 : 0.05) * W(), q_ + q_ / 8 + q_ / 0.815}, GetResString(kValueRowText),
+  const QString values = GetResString(kValueRowText);
+  Text({RowCaptionX((printing ? 0.06 : 0.05) * W(), values), q_ + q_ / 8 + q_ / 0.815}, values,
        TextStyle::kChart);
   FrameLine({W() / 10, q_ + q_ / 8}, {9 * W() / 10, q_ + q_ / 8});
   Text({0.91 * W(), q_ + q_ / 8 - q_ / 32}, GetResString(wear_texts::kUpperLimit),
@@ -147,9 +180,13 @@ void WearPage::Rows() {
   for (std::size_t row = 0; row < count; ++row) {
     const double x = X(row);
     const double label_x = (row == 0 ? W() / 10.2 : x) + engine_.layout.CanvasZoom * pixel;
-    Text({label_x, 2.015 * q_}, FormatDate(trend_.rows[row].date, u"dd/mm/yyyy"),
+    const QString date = FormatDate(trend_.rows[row].date, u"dd/mm/yyyy");
+    Text({label_x, 2.015 * q_}, date, TextStyle::kDownwards);
+    // The wear value starts a third of a line under its date.
+    const QSizeF extent = Extent(date, TextStyle::kDownwards);
+    const double date_end = 2.015 * q_ + extent.width() + extent.height() / 3;
+    Text({label_x, std::max(2.275 * q_, date_end)}, Number(trend_.rows[row].wear),
          TextStyle::kDownwards);
-    Text({label_x, 2.275 * q_}, Number(trend_.rows[row].wear), TextStyle::kDownwards);
     if (row == 0) {
       Hover(0, x, false);
       continue;
@@ -165,7 +202,8 @@ void WearPage::Rows() {
     Hover(row, x, true);
   }
   const bool printing = engine_.layout.Chkprint;
-  Text({(printing ? 0.05 : 0.06) * W(), q_ + q_ / 8 + q_ / 0.99}, GetResString(kDateRowText),
+  const QString dates = GetResString(kDateRowText);
+  Text({RowCaptionX((printing ? 0.05 : 0.06) * W(), dates), q_ + q_ / 8 + q_ / 0.99}, dates,
        TextStyle::kChart);
   FrameLine({W() / 20, q_ / 1.75}, {W() / 1.09, q_ / 1.75});
   FrameLine({W() / 20, 2.59 * q_}, {W() / 1.09, 2.59 * q_});

@@ -1,6 +1,7 @@
 #include "charts/xbar/draw_xbar_chart.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/date_text.h"
 #include "platform/number_text.h"
@@ -109,8 +110,11 @@ class UpperChart {
     }
     EndBands(canvas_);
     if (chart_form()) {
+      const auto [upper, lower] = LimitValueTops();
+      LimitValueFont();
       PaintZoneValues(writer_, frame_, layout_.u - 50, engine_.upper_scale.ucl(),
-                      engine_.upper_scale.lcl(), Decimals(), engine_.layout.CurrentTab);
+                      engine_.upper_scale.lcl(), Decimals(), engine_.layout.CurrentTab,
+                      {upper + writer_.LineTwips(), lower});
     }
     canvas_.SetDrawWidth(entry_width);
     LimitLines();
@@ -136,6 +140,7 @@ class UpperChart {
     const double rise = layout_.H / 32;
     writer_.Write({x, frame_.Level(1) - rise}, "UCLx", size_mode);
     writer_.Write({x, frame_.Level(7) - rise}, "LCLx", size_mode);
+    const QRectF lower_caption = writer_.Box({x, frame_.Level(7) - rise}, "LCLx");
     // The chart form gives the centre's value with all its digits; the combined page sets it
     // under the caption, short of the panels beside the chart.
     const double centre = (engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2;
@@ -146,9 +151,12 @@ class UpperChart {
     const ChartLayout& page = engine_.layout;
     const double m = page.Chkprint ? 1.035 : page.CanvasZoom <= 1 ? 1.04 : 1.025;
     writer_.Font(6.2, 2.8, 0, Weight(400), kRightTop);
-    // A line under the caption at least, so that the two never overprint.
+    // A line under the caption at least, so that the two never overprint, and left out where it
+    // would touch the lower limit's caption.
     const double below = std::max(0.75 * frame_.step, kLineTwips * page.CanvasZoom);
-    writer_.Write({x * m, frame_.Level(4) - rise + below}, GeneralText(centre));
+    const QPointF at(x * m, frame_.Level(4) - rise + below);
+    const QString text = GeneralText(centre);
+    if (!writer_.Box(at, text).intersects(lower_caption)) writer_.Write(at, text);
   }
 
   // The measurement form's X-bar charts read their own samples. False when there is none.
@@ -299,16 +307,24 @@ class UpperChart {
   }
 
   // The control limits, and online the centre, left of the chart.
+  void LimitValueFont() { writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop); }
+
+  // The tops of the upper and the lower limit's values on the chart form.
+  std::pair<double, double> LimitValueTops() const {
+    const double H = layout_.H;
+    return {H + H / 7.5 - H / 20, H + H / 8 * (combined_ ? 4.7 : 7.0) - H / 20};
+  }
+
   void LimitValues() {
     const double H = layout_.H;
-    writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop);
+    LimitValueFont();
     const QString ucl = LimitText(engine_.upper_scale.ucl(), Decimals());
     const QString lcl = LimitText(engine_.upper_scale.lcl(), Decimals());
     if (chart_form()) {
       const double x = layout_.u - 50;
-      writer_.Write({x, H + H / 7.5 - H / 20}, ucl);
-      writer_.Write({x, H + H / 8 * (combined_ ? 4.7 : 7.0) - H / 20}, lcl,
-                    engine_.revisions.CurrentDisplayChartNo);
+      const auto [upper, lower] = LimitValueTops();
+      writer_.Write({x, upper}, ucl);
+      writer_.Write({x, lower}, lcl, engine_.revisions.CurrentDisplayChartNo);
     } else if (online()) {
       const double x = (layout_.u - 50) / layout_.d;
       writer_.Write({x, layout_.T + H / 12}, ucl, -1);
