@@ -89,7 +89,9 @@ class OcxControlChart::Private {
   };
   ShownPage shown_page;
   QString trend_summary;  // As the last page header listed the trends raised.
+  // Draws again what the chart or the histogram showed, for a canvas of a new size.
   void Redraw();
+  void RedrawHistogram();
 
   OcxControlChart& control;
   ControlScreen screen;
@@ -197,6 +199,8 @@ class OcxControlChart::Private {
   void EnablePageButtons(std::optional<bool> previous, std::optional<bool> next);
   void DrawChart();
   void DrawHistogram();
+  void ClearHistogram();
+  bool histogram_drawn = false;  // Since the canvas was last cleared.
   ChartCanvases Canvases();
   void ShowStatisticsCaptions();
   void SubClass();
