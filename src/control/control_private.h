@@ -210,7 +210,7 @@ class OcxControlChart::Private {
   void ControlChartUpdation();
   void BuildChartMenu();
   void CanvasMouseDown(const QMouseEvent& event);
-  void ShowReadout(QPointF at, int index, bool lower, ReadoutMode mode);
+  void ShowReadout(QPointF at, Qt::KeyboardModifiers keys);
   void PlaceReadout(QPointF at, const struct Readout& readout);
   void SelectInGrid(int sample_no);
   void OpenChartMenu(QPoint global);

@@ -12,6 +12,7 @@
 #include "control/attribute_chart_command.h"
 #include "control/control_private.h"
 #include "control/page_image.h"
+#include "control/point_readout.h"
 
 namespace spc {
 namespace {
@@ -146,10 +147,9 @@ std::optional<QRect> OcxControlChart::ChartPageReadoutAt(QPoint at, Qt::Keyboard
   if (parameter == nullptr || page.chart_code.isEmpty()) return std::nullopt;
   const QPointF ratio = page.twips_per_pixel;
   const QPointF twips(at.x() * ratio.x(), at.y() * ratio.y());
-  const int shift = keys & Qt::ShiftModifier ? 1 : keys & Qt::AltModifier ? 4 : 0;
   const Readout shown = d_->engine.CanvasMouseMoveWeb(
       page.slot, twips.x(), twips.y(), parameter->PartParaCode, page.chart_code, "frmChart",
-      parameter->ReadingDates, parameter->ReadingTimes, shift, page.readout);
+      parameter->ReadingDates, parameter->ReadingTimes, ReadoutShift(keys), page.readout);
   if (shown.text.isEmpty()) return std::nullopt;
   page.readout = shown;
   readout = QString(shown.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
