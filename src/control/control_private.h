@@ -86,6 +86,9 @@ class OcxControlChart::Private {
     double height = 0;
     int slot = 0;     // Of the hover tables.
     Readout readout;  // Shown last on the page.
+    // Of each point that the page drew, as its label gives them.
+    std::vector<QDate> reading_dates;
+    std::vector<QTime> reading_times;
   };
   ShownPage shown_page;
   QString trend_summary;  // As the last page header listed the trends raised.
