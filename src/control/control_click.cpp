@@ -143,6 +143,7 @@ void OcxControlChart::Private::StoreDefaultChart() {
 void OcxControlChart::Private::ShowReadout(QPointF at, Qt::KeyboardModifiers keys) {
   const ParameterRecord& parameter = *CurrentParameter();
   ChartEngineState& state = engine.State();
+  // The engine takes the form, the unit, the sample size and the inspection from its own state.
   state.job.FormType = "ControlChart";
   state.layout.UOM = parameter.UomCode.trimmed();
   state.limits.SampleSize = parameter.SampleSize;
