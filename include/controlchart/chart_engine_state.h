@@ -211,6 +211,9 @@ struct ClickedPoint {
   int SampleNoAddMenu = 0;
   QString ReadingDate;
   QString ReadingTime;
+  // The number that the drawer stored for the point that the last readout hit: its sample, or
+  // on the charts of readings the reading's place.
+  int HitSampleNo = 0;
   // The sample and reading of the point that the last readout found.
   int HoverSampleNo = 0;
   int HoverReadingNo = 0;

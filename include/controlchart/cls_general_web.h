@@ -63,8 +63,9 @@ class clsGeneralWeb {
   // the form `form_name` ("frmMeasurement" online, "frmChart" the chart form), and the size that
   // the label asks for. On the charts of readings `reading_dates` and `reading_times` give each
   // plotted point's reading. `shift` 1 (the Shift key) shows the point's machine events only, 4
-  // (the Alt key) shows `previous` again. Keeps the point's sample, reading, date and time in
-  // the click state. Empty for a miss, a histogram, or a point without a sample.
+  // (the Alt key) shows `previous` again. The sample size, the 100-percent flag and the unit are
+  // the engine's. Keeps the point's plotted number, its sample, reading, date and time in the
+  // click state. Empty for a miss, a histogram, or a point without a sample.
   Readout CanvasMouseMoveWeb(int index, double x, double y, const QString& part_para_code,
                              const QString& chart_code, const QString& form_name,
                              std::span<const QDate> reading_dates,

@@ -67,7 +67,7 @@ Readout clsGeneralWeb::CanvasMouseMoveWeb(int index, double x, double y,
                                           const QString& station_no) {
   ChartEngineState& state = *state_;
   ClickedPoint& clicked = state.clicked;
-  clicked.HoverSampleNo = clicked.PointReadingCount = 0;
+  clicked.HitSampleNo = clicked.HoverSampleNo = clicked.PointReadingCount = 0;
   const ChartCode chart = ParseChartCode(chart_code);
   const bool online = form_name == u"frmMeasurement";
   clicked.ChartFormCapability =
@@ -77,6 +77,7 @@ Readout clsGeneralWeb::CanvasMouseMoveWeb(int index, double x, double y,
   return Reporting("", [&]() -> Readout {
     const std::optional<Hit> hit = PointUnder(state, index, x, y, chart, shift);
     if (!hit || hit->point->sample_no < 1) return {};
+    clicked.HitSampleNo = hit->point->sample_no;
     const ParameterKey key{state.job.JobSerialNo, part_para_code,
                            Globals().ChartDataSource == u"HISTR" || state.modes.HistoryGlobalJobs};
     const bool by_reading = OfReadings(chart);

@@ -94,9 +94,19 @@ void OcxControlChart::Private::DrawHistogram() {
   preparation.Draw(ChartCode::kHistogram, kHistogramCanvas, screen.histogram->Canvas());
   context.CurrentChart = shown;
   screen.histogram->update();
+  histogram_drawn = true;
 }
 
-// Draws again what the canvas showed, for a canvas of a new size.
+void OcxControlChart::Private::ClearHistogram() {
+  screen.histogram->Canvas().Clear();
+  screen.histogram->update();
+  histogram_drawn = false;
+}
+
+void OcxControlChart::Private::RedrawHistogram() {
+  if (histogram_drawn) DrawHistogram();
+}
+
 void OcxControlChart::Private::Redraw() {
   if (CurrentParameter() == nullptr) return;
   const ChartCode shown = preparation.Context().CurrentChart;

@@ -20,23 +20,12 @@
 #include "control/counters.h"
 #include "control/point_deletion.h"
 #include "control/point_readout.h"
-#include "control/point_readout_details.h"
 #include "control/point_remarks.h"
 
 namespace spc {
 namespace {
 
 constexpr int kChartCanvas = 4;
-
-bool OfReadings(ChartCode chart) {
-  return chart == ChartCode::kIndividuals || chart == ChartCode::kPreControl ||
-         chart == ChartCode::kPct || chart == ChartCode::kXmr;
-}
-
-bool HasLowerChart(ChartCode chart) {
-  return chart != ChartCode::kIndividuals && chart != ChartCode::kPreControl &&
-         chart != ChartCode::kPct;
-}
 
 // The place of the chart type among the characters of the plan's chart option.
 int OptionPosition(ChartCode chart) {
@@ -49,12 +38,6 @@ int OptionPosition(ChartCode chart) {
     case ChartCode::kMedian: return 8;
     default: return 0;
   }
-}
-
-// Shift shows the machine events, Alt the readout shown last.
-ReadoutMode ModeOf(Qt::KeyboardModifiers keys) {
-  if (keys & Qt::ShiftModifier) return ReadoutMode::kEventsOnly;
-  return keys & Qt::AltModifier ? ReadoutMode::kReshow : ReadoutMode::kFull;
 }
 
 void Show(QAction& action, bool visible, bool enabled) {
@@ -119,35 +102,28 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
     const ChartCanvas& canvas = screen.chart->Canvas();
     const QPointF at(event.position().x() * canvas.TwipsPerPixelX(),
                      event.position().y() * canvas.TwipsPerPixelY());
-    ChartEngineState& state = engine.State();
-    clicked_point = state.upper_hover.HitTest(kChartCanvas, at.x(), at.y());
-    const std::optional<int> lower = HasLowerChart(chart)
-                                         ? state.lower_hover.HitTest(kChartCanvas, at.x(), at.y())
-                                         : std::nullopt;
     if (event.button() != Qt::RightButton) {
       // With the control key held the click belongs to the markup.
-      const std::optional<int> shown = event.modifiers() & Qt::ControlModifier ? std::nullopt
-                                       : lower                                 ? lower
-                                                                               : clicked_point;
-      if (shown && !markup.Active()) {
-        ShowReadout(at, *shown, lower.has_value(), ModeOf(event.modifiers()));
+      if (!(event.modifiers() & Qt::ControlModifier) && !markup.Active()) {
+        ShowReadout(at, event.modifiers());
       }
-    } else {
-      engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
-      clicked_sample = state.clicked.SampleNoMouseDn;
-      if (chart == ChartCode::kPreControl && clicked_sample <= 5) return;
-      // Once the entry chosen from the menu has run, so that a chart type picked there is kept.
-      QObject::connect(
-          chart_menu, &QMenu::aboutToHide, &control,
-          [this] {
-            QMetaObject::invokeMethod(
-                &control, [this] { StoreDefaultChart(); }, Qt::QueuedConnection);
-          },
-          Qt::SingleShotConnection);
-      OpenChartMenu(event.globalPosition().toPoint());
+      StoreDefaultChart();
       return;
     }
-    StoreDefaultChart();
+    engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
+    const ClickedPoint& clicked = engine.State().clicked;
+    clicked_sample = clicked.SampleNoMouseDn;
+    clicked_point = clicked_sample >= 1 ? std::optional(clicked.IndexP) : std::nullopt;
+    if (chart == ChartCode::kPreControl && clicked_sample <= 5) return;
+    // Once the entry chosen from the menu has run, so that a chart type picked there is kept.
+    QObject::connect(
+        chart_menu, &QMenu::aboutToHide, &control,
+        [this] {
+          QMetaObject::invokeMethod(
+              &control, [this] { StoreDefaultChart(); }, Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+    OpenChartMenu(event.globalPosition().toPoint());
   });
 }
 
@@ -162,41 +138,23 @@ void OcxControlChart::Private::StoreDefaultChart() {
   });
 }
 
-void OcxControlChart::Private::ShowReadout(QPointF at, int index, bool lower, ReadoutMode mode) {
+// The engine finds the point and what is known of it, and keeps it as the clicked one.
+void OcxControlChart::Private::ShowReadout(QPointF at, Qt::KeyboardModifiers keys) {
   const ParameterRecord& parameter = *CurrentParameter();
-  const ParameterKey key = CurrentKey();
   ChartEngineState& state = engine.State();
-  const HoverPoint& hit =
-      (*(lower ? state.lower_hover : state.upper_hover).Slot(kChartCanvas))[index];
-  if (hit.sample_no < 1) return;
-  int sample_no = hit.sample_no;
-  int reading_no = 0;
-  if (OfReadings(chart)) {
-    const bool stored = index < std::ssize(parameter.SampleNos);
-    sample_no = stored ? parameter.SampleNos[index] : 0;
-    const bool of_sample = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-    reading_no = stored && !of_sample ? parameter.ReadingSerialNos[index] : 0;
-    state.clicked.SampleNoAddMenu = sample_no;
-    state.clicked.ReadingNumber = stored ? parameter.ReadingSerialNos[index] : 0;
-  }
-  ReadoutPoint point{.chart = chart,
-                     .lower = lower,
-                     .number = hit.sample_no,
-                     .value = hit.label,
-                     .sample_size = parameter.SampleSize,
-                     .full_inspection = parameter.CentPercentInspInd == u"Y",
-                     .component_numbers = Globals().ComponentNoo || Globals().QuenbyCommonFile,
-                     .mode = mode,
-                     .previous = mode == ReadoutMode::kReshow ? last_readout : Readout{}};
-  // The chart tables switch angles on when they meet a unit in degrees.
-  const bool angles = parameter.UomCode.trimmed() == u"ANG" &&
-                      (Globals().AngleUnitFlag || Globals().AngleUnitMode == 1);
-  ReadPointDetails(key, sample_no, reading_no, angles, point);
-  const Readout readout = ComposeReadout(point);
+  // The engine takes the form, the unit, the sample size and the inspection from its own state.
+  state.job.FormType = "ControlChart";
+  state.layout.UOM = parameter.UomCode.trimmed();
+  state.limits.SampleSize = parameter.SampleSize;
+  state.limits.PercentInsp = parameter.CentPercentInspInd;
+  const Readout readout = engine.CanvasMouseMoveWeb(
+      kChartCanvas, at.x(), at.y(), parameter.PartParaCode, TextOf(chart), "frmMeasurement",
+      parameter.ReadingDates, parameter.ReadingTimes, ReadoutShift(keys),
+      keys & Qt::AltModifier ? last_readout : Readout{});
   if (readout.text.isEmpty()) return;
   last_readout = readout;
   PlaceReadout(at, readout);
-  SelectInGrid(hit.sample_no);
+  SelectInGrid(state.clicked.HitSampleNo);
 }
 
 // The column of the sample, by the serial numbers of the grid's last row.

@@ -86,10 +86,15 @@ class OcxControlChart::Private {
     double height = 0;
     int slot = 0;     // Of the hover tables.
     Readout readout;  // Shown last on the page.
+    // Of each point that the page drew, as its label gives them.
+    std::vector<QDate> reading_dates;
+    std::vector<QTime> reading_times;
   };
   ShownPage shown_page;
   QString trend_summary;  // As the last page header listed the trends raised.
+  // Draws again what the chart or the histogram showed, for a canvas of a new size.
   void Redraw();
+  void RedrawHistogram();
 
   OcxControlChart& control;
   ControlScreen screen;
@@ -197,6 +202,8 @@ class OcxControlChart::Private {
   void EnablePageButtons(std::optional<bool> previous, std::optional<bool> next);
   void DrawChart();
   void DrawHistogram();
+  void ClearHistogram();
+  bool histogram_drawn = false;  // Since the canvas was last cleared.
   ChartCanvases Canvases();
   void ShowStatisticsCaptions();
   void SubClass();
@@ -206,7 +213,7 @@ class OcxControlChart::Private {
   void ControlChartUpdation();
   void BuildChartMenu();
   void CanvasMouseDown(const QMouseEvent& event);
-  void ShowReadout(QPointF at, int index, bool lower, ReadoutMode mode);
+  void ShowReadout(QPointF at, Qt::KeyboardModifiers keys);
   void PlaceReadout(QPointF at, const struct Readout& readout);
   void SelectInGrid(int sample_no);
   void OpenChartMenu(QPoint global);

@@ -178,10 +178,9 @@ void OcxControlChart::Private::ClearScreen() {
   preparation.Context() = {};
   preparation.ForgetStoredReadings();
   reading_count = 0;
-  for (CanvasWidget* canvas : {screen.chart, screen.histogram}) {
-    canvas->Canvas().Clear();
-    canvas->update();
-  }
+  screen.chart->Canvas().Clear();
+  screen.chart->update();
+  ClearHistogram();
   screen.grdReading->clear();
   screen.grdReading->setRowCount(0);
   screen.grdReading->setColumnCount(0);

@@ -1,10 +1,14 @@
 #include "control/control_screen.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <cmath>
+
+#include "platform/canvas/chart_face.h"
 #include "control/named_widget.h"
 
 namespace spc {
@@ -29,6 +33,14 @@ QLabel* ValueLabel(const char* name) {
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-000000.0000"));
   return label;
+}
+
+// The histogram sets the marks of its scale right-aligned an eleventh of its width in, less a
+// pixel, in the chart texts' face: it is wide enough for the widest mark, 100.00, to stay on it.
+int HistogramWidth(const ChartCanvas& canvas) {
+  constexpr int kScaleInset = 11;
+  const QFontMetricsF metrics(ChartFace({.weight = 500}, canvas.TwipsPerPixelX()));
+  return static_cast<int>(std::ceil(kScaleInset * (metrics.horizontalAdvance("100.00") + 2)));
 }
 
 QPushButton* Button(const char* name, const QString& text) {
@@ -140,7 +152,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblKurtosisValue = ValueLabel("lblKurtosisValue");
   lblTotalReadingsValue = ValueLabel("lblTotalReadingsValue");
   histogram = Named(new CanvasWidget, "pctCanvas5");
-  histogram->setMinimumHeight(kHistogramHeight);
+  histogram->setMinimumSize(HistogramWidth(histogram->Canvas()), kHistogramHeight);
   CmdFormula = Named(new QPushButton("fx"), "CmdFormula");
   CmdFormula->setFont(QFont("Gabriola", CmdFormula->font().pointSize() + 2));
   CmdFormula->setToolTip("Formula");
@@ -198,7 +210,6 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   FraImage->setParent(fraMain);
 
   Arrange(Arrangement::kNormal);
-  FitTexts(control.size());
 }
 
 void ControlScreen::BuildPeriodCapability(const QFont& heading) {
@@ -281,6 +292,8 @@ void ControlScreen::Arrange(Arrangement arrangement) {
   } else {
     ArrangeCustomer();
   }
+  // The statistics panel's width follows what it holds.
+  FitTexts(control_.size());
 }
 
 void ControlScreen::FitTexts(QSize size) {
@@ -294,7 +307,9 @@ void ControlScreen::FitTexts(QSize size) {
   font.setPointSizeF(kValuePoints * scale);
   for (QLabel* value : StatisticsValues()) value->setFont(font);
   lblTotalReadingsValue->setFont(font);
-  fraStatistics->setFixedWidth(static_cast<int>(kStatisticsWidth * scale));
+  // Never narrower than what it holds, the histogram among it.
+  fraStatistics->setFixedWidth(std::max(static_cast<int>(kStatisticsWidth * scale),
+                                        fraStatistics->minimumSizeHint().width()));
   QFont bold = grdReading->font();
   bold.setBold(true);
   grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);

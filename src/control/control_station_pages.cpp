@@ -6,8 +6,26 @@
 #include "control/chart_form_page.h"
 #include "control/control_private.h"
 #include "control/page_image.h"
+#include "control/point_readout.h"
 
 namespace spc {
+namespace {
+
+// When the readings that slot `slot` plots were taken: a page of the station tables need not
+// show the readings of the parameter's record, nor in its order.
+void TakePlottedMoments(const ChartEngineState& state, int slot, std::vector<QDate>& dates,
+                        std::vector<QTime>& times) {
+  const HoverSlot* points = state.upper_hover.Slot(slot);
+  dates.assign(points == nullptr ? 0 : points->size(), {});
+  times.assign(dates.size(), {});
+  if (points == nullptr) return;
+  for (const auto& [position, point] : points->written()) {
+    dates[position] = point.date;
+    times[position] = point.time;
+  }
+}
+
+}  // namespace
 
 void OcxControlChart::Private::ChartPage(const QString& chart_code, ChartCanvas& canvas,
                                          bool printing) {
@@ -41,6 +59,8 @@ QImage OcxControlChart::ChartPageImage(const QString& chart_code, QSize size) {
                       .width = canvas.Width(),
                       .height = canvas.Height(),
                       .slot = d_->engine.State().layout.ChartIndex};
+    Private::ShownPage& page = d_->shown_page;
+    TakePlottedMoments(d_->engine.State(), page.slot, page.reading_dates, page.reading_times);
   });
 }
 
@@ -66,10 +86,9 @@ std::optional<QRect> OcxControlChart::ChartPageReadoutAt(QPoint at, Qt::Keyboard
   if (parameter == nullptr || page.chart_code.isEmpty()) return std::nullopt;
   const QPointF ratio = page.twips_per_pixel;
   const QPointF twips(at.x() * ratio.x(), at.y() * ratio.y());
-  const int shift = keys & Qt::ShiftModifier ? 1 : keys & Qt::AltModifier ? 4 : 0;
   const Readout shown = d_->engine.CanvasMouseMoveWeb(
       page.slot, twips.x(), twips.y(), parameter->PartParaCode, page.chart_code, "frmChart",
-      parameter->ReadingDates, parameter->ReadingTimes, shift, page.readout);
+      page.reading_dates, page.reading_times, ReadoutShift(keys), page.readout);
   if (shown.text.isEmpty()) return std::nullopt;
   page.readout = shown;
   readout = QString(shown.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -10,8 +10,7 @@ namespace spc {
 void OcxControlChart::Private::UpdateHistNGridNLabel() {
   const ParameterRecord* parameter = CurrentParameter();
   if (parameter == nullptr) return;
-  screen.histogram->Canvas().Clear();
-  screen.histogram->update();
+  ClearHistogram();
   chart = parameter->CurrentChart;
   UpdateStatisticsGridAndLabels();
   SetStatisticsCaption();

@@ -70,6 +70,7 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   ConnectCarousel();
   QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
   screen.chart->installEventFilter(&redraw_on_resize);
+  screen.histogram->installEventFilter(&redraw_on_resize);
   screen.chart->installEventFilter(&chart_clicks);
   owner.installEventFilter(&redraw_on_resize);
 }
@@ -79,6 +80,8 @@ bool OcxControlChart::Private::ResizeFilter::eventFilter(QObject* watched, QEven
   if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
   if (watched == &owner.control) {
     owner.screen.FitTexts(owner.control.size());
+  } else if (watched == owner.screen.histogram) {
+    owner.RedrawHistogram();
   } else {
     owner.Redraw();
   }

@@ -210,6 +210,11 @@ Readout Reshown(const ReadoutPoint& point) {
 
 }  // namespace
 
+int ReadoutShift(Qt::KeyboardModifiers keys) {
+  if (keys & Qt::ShiftModifier) return 1;
+  return keys & Qt::AltModifier ? 4 : 0;
+}
+
 Readout ComposeReadout(const ReadoutPoint& point) {
   if (point.mode == ReadoutMode::kEventsOnly) {
     return point.events.empty() || point.lower ? Readout{} : EventReadout(point);

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <qnamespace.h>
 
 #include <optional>
 #include <vector>
@@ -58,6 +59,10 @@ struct ReadoutPoint {
   // Alt key shows it again.
   Readout previous;
 };
+
+// The shift state that the engine's readout takes for the keys held at a click: 1 for the Shift
+// key, 4 for the Alt key, else 0.
+int ReadoutShift(Qt::KeyboardModifiers keys);
 
 // Nothing for a chart whose points have no readout.
 Readout ComposeReadout(const ReadoutPoint& point);

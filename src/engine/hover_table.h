@@ -2,7 +2,9 @@
 // drawers, read by the click and the mouse-over readout.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <array>
 #include <cstddef>
@@ -28,6 +30,9 @@ struct HoverPoint {
   HoverBox box;
   QString label;  // Lines joined by CR LF; the readout reads the date and time back out of it.
   int sample_no = 0;
+  // When the point's reading or sample was taken, also where the label shows the date alone.
+  QDate date;
+  QTime time;
   // Two further readouts, used by the individuals and wear-trend charts.
   QString label2;
   HoverBox box2;

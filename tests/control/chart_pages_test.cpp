@@ -1,5 +1,8 @@
-// The chart form's pages as the host draws them: every page under its header band, and a click on
-// the number of trends of the X-bar/R and combined pages for their summary.
+// The chart form's pages as the host draws them: every page under its header band, a click on
+// the number of trends of the X-bar/R and combined pages for their summary, and on a point for
+// its readout.
+#include <gmock/gmock.h>
+
 #include <QImage>
 
 #include <optional>
@@ -103,6 +106,33 @@ TEST_F(ChartPagesTest, AClickOnAPointShowsItsReadoutWithinThePage) {
   chart.ChartPageImage("CPK", {800, 600});
   ASSERT_TRUE(FirstReadout(chart, readout));
   EXPECT_TRUE(readout.startsWith("No Of Readings : ")) << readout.toStdString();
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// The chart form's page orders the readings by their time, the parameter's record by their
+// sample: a sample taken before the one numbered ahead of it, as when a clock was set back, comes
+// first on the page. The page's top point is the earlier sample's 10.5, which has its own remark.
+class ChartPageReadoutTest : public DatabaseTest {};
+
+TEST_F(ChartPageReadoutTest, APointReadsOutTheReadingThatThePageDrewThere) {
+  JobFixture job;
+  job.At({QDate(2026, 3, 2), QTime(9, 0)}).Sample({10.0, 10.1, 10.2});
+  job.At({QDate(2026, 3, 2), QTime(8, 0)}).Sample({10.5, 10.1, 10.0});
+  for (const auto& [sample_no, remark] : {std::pair(1, "Chip"), std::pair(2, "Burr")}) {
+    Execute(
+        Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+            "Remarks) values (1, 'P', {}, 1, {})",
+            sample_no, QString(remark)));
+  }
+  OcxControlChart chart;
+  chart.SetConnString(ConnectionString());
+  chart.SetJobSerialNo(1);
+  chart.SetParameterCodes("P");
+  chart.SetDatabase("SQLITE");
+  chart.ChartPageImage("XCHT", {800, 600});
+  QString readout;
+  ASSERT_TRUE(FirstReadout(chart, readout));
+  EXPECT_THAT(readout.toStdString(), testing::HasSubstr("Remarks - Burr"));
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 

@@ -21,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class PointMenuTest : public DatabaseTest {
@@ -271,6 +272,22 @@ TEST_F(SampleOfFiveTest, NumberedComponentsCannotBeDeleted) {
   Choose(Find("   Sample No :  2"), "mnuDeleteReading");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Cannot Delete,Component No. is assigned"));
   EXPECT_EQ(JobRows(), before);
+}
+
+// The readings of a sample share its time; each point finds its own reading and remark.
+TEST_F(PointMenuTest, OnTheXChartEachReadingOfASampleShowsItsOwnRemark) {
+  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "Remarks) values (1, 'P', 2, 2, 'Burr')"));
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show();
+  Entry("mnuXChart").trigger();
+  Find("Reading No. : 5");
+  EXPECT_THAT(Readout().text().toStdString(), StartsWith("Reading No. : 5\n    Reading : 12\n"));
+  EXPECT_THAT(Readout().text().toStdString(), HasSubstr("Remarks - Burr"));
+  Find("Reading No. : 4");
+  EXPECT_THAT(Readout().text().toStdString(), Not(HasSubstr("Burr")));
 }
 
 TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {

@@ -140,7 +140,9 @@ class Walker {
         .box = HoverBox::Around(point.at.x(), point.at.y()),
         .label = HoverLabel(point.value, angle, record.date,
                             walk_.time_of_day ? record.time : QTime(0, 0), walk_.label_layout),
-        .sample_no = record.SampleNo};
+        .sample_no = record.SampleNo,
+        .date = record.date,
+        .time = record.time};
   }
 
   // The true value of a point drawn at the edge, beside it.

@@ -165,7 +165,9 @@ class PointPainter {
     if (hover_ != nullptr && point.index < hover_->size()) {
       (*hover_)[point.index] = {.box = HoverBox::Around(point.at.x(), point.at.y()),
                                 .label = Label(point, record, first),
-                                .sample_no = chart_form_ ? counter_ : record.ReadingNo};
+                                .sample_no = chart_form_ ? counter_ : record.ReadingNo,
+                                .date = record.date,
+                                .time = record.time};
     }
     if (remarks_) Tick(point, record);
   }

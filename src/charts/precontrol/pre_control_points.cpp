@@ -153,7 +153,9 @@ class PointPainter {
     points_.hover.at(static_cast<std::size_t>(position - 1)) = {
         .box = HoverBox::Around(at.x(), at.y()),
         .label = PreControlHoverLabel(layout_.form, reading, record.date, record.time),
-        .sample_no = layout_.online() ? record.SampleNo1 : record.SampleNo};
+        .sample_no = layout_.online() ? record.SampleNo1 : record.SampleNo,
+        .date = record.date,
+        .time = record.time};
   }
 
   ChartWriter& writer_;
