@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 
 #include "platform/database/connection.h"
