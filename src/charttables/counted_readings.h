@@ -17,7 +17,11 @@ struct CountedReading {
   std::optional<double> sample_range;  // As the sample stores it.
 };
 
+// Whether each reading brings its sample's range; without, the readings are read more quickly.
+enum class SampleRanges { kLeftOut, kRead };
+
 // In sample and reading order, from the tables and window of the fetch's source.
-std::vector<CountedReading> CountedReadings(const ChartFetch& fetch);
+std::vector<CountedReading> CountedReadings(const ChartFetch& fetch,
+                                            SampleRanges ranges = SampleRanges::kRead);
 
 }  // namespace spc

@@ -24,17 +24,17 @@ MedianLimitRules RulesOf(const ChartFetch& fetch) {
 }
 
 void WriteDetail(const ChartFetch& fetch, const std::vector<MedianPoint>& points) {
-  const SqlValue serial(fetch.serial);
-  const SqlValue station(fetch.station);
-  std::vector<std::vector<SqlValue>> rows;
-  rows.reserve(points.size());
+  const std::vector<SqlName> columns = {"SampleNo",    "ChartSerialNumber", "MedianValue",
+                                        "SampleRange", "SampleDateTime",    "StationNo"};
+  const std::string station = fetch.station.toStdString();
+  const std::string_view station_text = station;
+  std::vector<BoundValue> rows;
+  rows.reserve(points.size() * columns.size());
   for (const MedianPoint& point : points) {
-    rows.push_back({point.sample_no, serial, point.median, point.range, point.taken, station});
+    rows.insert(rows.end(), {point.sample_no, fetch.serial, point.median, point.range, point.taken,
+                             station_text});
   }
-  AppendRows("MedianDetail",
-             {"SampleNo", "ChartSerialNumber", "MedianValue", "SampleRange", "SampleDateTime",
-              "StationNo"},
-             rows);
+  AppendRows("MedianDetail", columns, rows);
 }
 
 // The writer without its error box.

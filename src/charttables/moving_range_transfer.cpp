@@ -14,26 +14,25 @@ constexpr HeaderTable kHeader{.name = "XMRHEADER", .has_unit = true};
 
 // The writer without its error box.
 void WriteXmrChart(const ChartFetch& fetch) {
-  const std::vector<CountedReading> readings = CountedReadings(fetch);
+  const std::vector<CountedReading> readings = CountedReadings(fetch, SampleRanges::kLeftOut);
   if (readings.empty()) return;
   std::vector<double> values;
   values.reserve(readings.size());
   for (const CountedReading& reading : readings) values.push_back(reading.value);
   const MovingRangeChart chart = MovingRangeChartOf(values, MovingRangeRulesOf(fetch));
 
-  const SqlValue serial(fetch.serial);
-  const SqlValue station(fetch.station);
-  std::vector<std::vector<SqlValue>> rows;
-  rows.reserve(readings.size());
+  const std::vector<SqlName> columns = {"ReadingNo", "ChartSerialNumber", "Xvalue",
+                                        "MRValue",   "ReadingDateTime",   "StationNo"};
+  const std::string station = fetch.station.toStdString();
+  const std::string_view station_text = station;
+  std::vector<BoundValue> rows;
+  rows.reserve(readings.size() * columns.size());
   for (size_t i = 0; i < readings.size(); ++i) {
-    rows.push_back({static_cast<int>(i + 1), serial, values[i], chart.moving_ranges[i],
-                    readings[i].taken, station});
+    rows.insert(rows.end(), {i + 1, fetch.serial, values[i], chart.moving_ranges[i],
+                             readings[i].taken, station_text});
   }
   InTransaction([&] {
-    AppendRows(
-        "XMRDetail",
-        {"ReadingNo", "ChartSerialNumber", "Xvalue", "MRValue", "ReadingDateTime", "StationNo"},
-        rows);
+    AppendRows("XMRDetail", columns, rows);
     WriteChartHeader(kHeader, fetch,
                      {{"SampleSize", fetch.parameter.SampleSize},
                       {"USLValue", fetch.parameter.USLValue},

@@ -51,11 +51,11 @@ Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source) {
     return Sql("from {} JR where {}{}", key.Table(JobTable::kReading), key.Condition("JR"),
                reading_window);
   }
+  // The samples are listed once, rather than each looked up for every reading.
   return Sql(
-      "from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
-      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{}{}",
-      key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-      NotHomogenised("JS"), reading_window,
+      "from {} JR where {}{} and JR.SampleNo in (select JS.SampleNo from {} JS where {} and {}{})",
+      key.Table(JobTable::kReading), key.Condition("JR"), reading_window,
+      key.Table(JobTable::kSample), key.Condition("JS"), NotHomogenised("JS"),
       source.Window(Sql("JS.SampleDate"), Sql("JS.SampleTime")));
 }
 

@@ -136,6 +136,32 @@ QString FormatTime(QTime time, QStringView pattern) {
   return FormatDateTime(QDate(1899, 12, 30), time, pattern);
 }
 
+void AppendStoredMoment(const QDateTime& moment, std::string& text) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  moment.date().getDate(&year, &month, &day);  // One calendar conversion, not four.
+  const QTime time = moment.time();
+  if (year <= 0 || year > 9999) {
+    text += (moment.date().toString(Qt::ISODate) + FormatTime(time, u" hh:mm:ss")).toStdString();
+    return;
+  }
+  // Written digit by digit: a transfer writes one for every reading.
+  char digits[] = "0000-00-00 00:00:00";
+  const auto put = [&digits](int at, int value) {
+    for (char* digit = digits + at; value > 0; --digit, value /= 10) {
+      *digit = static_cast<char>('0' + value % 10);
+    }
+  };
+  put(3, year);
+  put(6, month);
+  put(9, day);
+  put(12, time.hour());
+  put(15, time.minute());
+  put(18, time.second());
+  text.append(digits, sizeof digits - 1);
+}
+
 QString GeneralText(QDate date) {
   static const QRegularExpression kYear("y+");
   const QLocale locale;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace spc {
@@ -22,6 +23,9 @@ QString FormatDateTime(QDate date, QTime time, QStringView pattern);
 QString FormatDateTime(const QDateTime& value, QStringView pattern);
 QString FormatDate(QDate date, QStringView pattern = kDatePattern);
 QString FormatTime(QTime time, QStringView pattern = kTimePattern);
+
+// Appends the moment as the embedded database stores it: "2026-03-05 14:30:00".
+void AppendStoredMoment(const QDateTime& moment, std::string& text);
 
 // The locale's short date with a four-digit year.
 QString GeneralText(QDate date);

@@ -3,7 +3,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 
 #include "platform/database/connection.h"
@@ -21,23 +20,6 @@ bool IsSqlServerByName() {
 QString Delimited(const QString& date) {
   const QChar delimiter = CurrentDialect() == Dialect::kAccess ? u'#' : u'\'';
   return delimiter + date + delimiter;
-}
-
-// '2026-03-05 14:30:00', written digit by digit: a transfer writes one for every reading.
-std::string EmbeddedDateTimeLiteral(int year, int month, int day, QTime time) {
-  char text[] = "'0000-00-00 00:00:00'";
-  const auto put = [&text](int at, int value) {
-    for (char* digit = text + at; value > 0; --digit, value /= 10) {
-      *digit = static_cast<char>('0' + value % 10);
-    }
-  };
-  put(4, year);
-  put(7, month);
-  put(10, day);
-  put(13, time.hour());
-  put(16, time.minute());
-  put(19, time.second());
-  return {text, sizeof text - 1};
 }
 
 // Month names are English, whatever the user's locale.
@@ -97,12 +79,9 @@ QString FormatDateForDB(QDate date) {
 std::string DateTimeLiteral(const QDateTime& date_time) {
   const Dialect dialect = CurrentDialect();
   if (dialect == Dialect::kEmbedded) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date_time.date().getDate(&year, &month, &day);  // One calendar conversion, not four.
-    if (year > 0 && year <= 9999)
-      return EmbeddedDateTimeLiteral(year, month, day, date_time.time());
+    std::string literal = "'";
+    AppendStoredMoment(date_time, literal);
+    return literal += '\'';
   }
   const QString time = FormatTime(date_time.time(), u" hh:mm:ss");
   switch (dialect) {
@@ -215,39 +194,18 @@ std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
   return statements;
 }
 
-namespace {
-
-// The text that a literal stands for, none for NULL. A text with a quote is kept in `unquoted`.
-std::optional<std::string_view> BoundText(const SqlValue& value,
-                                          std::deque<std::string>& unquoted) {
-  const std::string_view literal = value.text();
-  if (literal == "NULL") return std::nullopt;
-  if (!literal.starts_with('\'')) return literal;
-  const std::string_view text = literal.substr(1, literal.size() - 2);
-  if (text.find('\'') == std::string_view::npos) return text;
-  std::string& kept = unquoted.emplace_back();
-  for (size_t i = 0; i < text.size(); ++i) {
-    kept += text[i];
-    if (text[i] == '\'') ++i;  // The quote doubled.
-  }
-  return kept;
-}
-
-}  // namespace
-
 void AppendRows(SqlName table, const std::vector<SqlName>& columns,
-                const std::vector<std::vector<SqlValue>>& rows) {
-  if (rows.empty()) return;
+                std::span<const BoundValue> values) {
+  if (values.empty()) return;
   const std::shared_ptr<Connection> connection = CurrentConnection();
   if (!connection->BindsValues()) {
+    std::vector<std::vector<SqlValue>> rows;
+    for (size_t first = 0; first < values.size(); first += columns.size()) {
+      const std::span<const BoundValue> row = values.subspan(first, columns.size());
+      rows.emplace_back(row.begin(), row.end());
+    }
     for (const Sql& statement : InsertRows(table, columns, rows)) Execute(statement);
     return;
-  }
-  std::deque<std::string> unquoted;
-  std::vector<std::optional<std::string_view>> values;
-  values.reserve(rows.size() * columns.size());
-  for (const std::vector<SqlValue>& row : rows) {
-    for (const SqlValue& value : row) values.push_back(BoundText(value, unquoted));
   }
   // A statement of 500 rows (3,000 markers for six columns, far below the limit of 32,766), run
   // for every full 500, and one for the rest.
@@ -258,11 +216,10 @@ void AppendRows(SqlName table, const std::vector<SqlName>& columns,
     connection->RunForRows(statement.text(), row_count * columns.size(), bound);
   };
   constexpr size_t kRowsPerRun = 500;
-  const size_t rest = rows.size() % kRowsPerRun;
-  const Connection::BoundValues all(values);
+  const size_t rest = values.size() / columns.size() % kRowsPerRun;
   const size_t full = values.size() - rest * columns.size();
-  if (full > 0) insert(kRowsPerRun, all.first(full));
-  if (rest > 0) insert(rest, all.subspan(full));
+  if (full > 0) insert(kRowsPerRun, values.first(full));
+  if (rest > 0) insert(rest, values.subspan(full));
 }
 
 bool UsesStoredProcedures() { return IsSqlServerByName(); }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,11 @@ Sql IntegerOf(const Sql& column);
 std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
                             const std::vector<std::vector<SqlValue>>& rows);
 
-// Appends `rows` of values (no fragments) to `table`: through one statement with bound values
-// where the connection binds them, otherwise through the statements of InsertRows.
+// Appends rows to `table`, held one after another in `values`, a value per column: through one
+// statement with bound values where the connection binds them, otherwise through the statements
+// of InsertRows.
 void AppendRows(SqlName table, const std::vector<SqlName>& columns,
-                const std::vector<std::vector<SqlValue>>& rows);
+                std::span<const BoundValue> values);
 
 // Only for a server that the host calls "SQLSERVER".
 bool UsesStoredProcedures();

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/date_text.h"
 #include "platform/error.h"
@@ -20,6 +21,18 @@ std::string NumberLiteral(double number, int digits) {
 }
 
 }  // namespace
+
+SqlValue::SqlValue(const BoundValue& value) {
+  std::visit(
+      [this]<typename T>(const T& typed) {
+        if constexpr (std::is_same_v<T, std::string_view>) {
+          *this = SqlValue(QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())));
+        } else if constexpr (!std::is_same_v<T, std::monostate>) {
+          *this = SqlValue(typed);
+        }
+      },
+      value.value());
+}
 
 SqlValue::SqlValue(const Sql& fragment) : text_(fragment.text()) {}
 

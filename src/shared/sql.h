@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/database/bound_value.h"
+
 namespace spc {
 
 // A piece of SQL fixed at compile time, such as a column name or an alias.
@@ -63,6 +65,7 @@ class SqlValue {
   SqlValue(QTime time);  // The text of a time column: '02:05:09 PM'.
   SqlValue(const QDateTime& date_time);
   SqlValue(std::nullopt_t) {}
+  SqlValue(const BoundValue& value);
   template <typename T>
   SqlValue(const std::optional<T>& value) {
     if (value) *this = SqlValue(*value);

@@ -133,17 +133,22 @@ TEST_F(EmbeddedDialectTest, TheEmbeddedDatabaseKeepsItsOwnFormsAndTheStationsClo
 }
 
 TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
-  // Two full runs of 500 rows and a rest; a quote, a NULL, a fraction and a moment.
-  std::vector<std::vector<SqlValue>> rows;
-  for (int i = 1; i <= 1050; ++i) {
-    rows.push_back({i, 1, i / 3.0, i == 7 ? SqlValue(std::nullopt) : SqlValue(i),
-                    QDateTime(QDate(2026, 3, 5), QTime(14, 30, i % 60)),
-                    i == 9 ? "it's" : "STATION1"});
-  }
+  // Two full runs of 500 rows and a rest; a quote, a NULL, fractions beyond 15 digits and a moment.
   const std::vector<SqlName> columns = {"ReadingNo", "ChartSerialNumber", "Xvalue",
                                         "MRValue",   "ReadingDateTime",   "StationNo"};
-  AppendRows("XMRDetail", columns, rows);
-  for (std::vector<SqlValue>& row : rows) row[1] = 2;
+  std::vector<BoundValue> values;
+  for (int i = 1; i <= 1050; ++i) {
+    values.insert(values.end(),
+                  {i, 1, i / 3.0, i == 7 ? BoundValue(std::nullopt) : BoundValue(i * 0.1 + 0.2),
+                   QDateTime(QDate(2026, 3, 5), QTime(14, 30, i % 60)),
+                   std::string_view(i == 9 ? "it's" : "STATION1")});
+  }
+  AppendRows("XMRDetail", columns, values);
+  std::vector<std::vector<SqlValue>> rows;
+  for (size_t first = 0; first < values.size(); first += columns.size()) {
+    rows.emplace_back(values.begin() + first, values.begin() + first + columns.size());
+    rows.back()[1] = 2;
+  }
   for (const Sql& literal : InsertRows("XMRDetail", columns, rows)) Execute(literal);
 
   const auto stored = [](int serial) {
@@ -156,7 +161,24 @@ TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
   const QStringList bound = stored(1);
   EXPECT_EQ(bound.size(), 1050);
   EXPECT_EQ(bound, stored(2));
-  EXPECT_EQ(bound[8], "9real3.0real9.0text2026-03-05 14:30:09it's");
+  EXPECT_EQ(bound[8], "9real3.0real1.1text2026-03-05 14:30:09it's");
+  EXPECT_EQ(bound[6], "7real2.33333333333333nulltext2026-03-05 14:30:07STATION1");
+  // To the last bit: 0.1 + 0.2 is stored as 0.3.
+  EXPECT_EQ(QueryInt(Sql("select count(*) from XMRDetail B, XMRDetail L where B.ReadingNo = "
+                         "L.ReadingNo and B.ChartSerialNumber = 1 and L.ChartSerialNumber = 2 "
+                         "and (B.Xvalue <> L.Xvalue or B.MRValue <> L.MRValue)")),
+            0);
+  EXPECT_EQ(QueryInt(Sql("select count(*) from XMRDetail where ReadingNo = 1 and MRValue = 0.3")),
+            2);
+
+  // A connection that binds nothing takes the same values as literals, moments in its own form.
+  ReopenThroughOdbc();
+  for (size_t serial = 1; serial < values.size(); serial += columns.size()) values[serial] = 3;
+  AppendRows("XMRDetail", columns, values);
+  const QStringList literal = stored(3);
+  EXPECT_EQ(literal.size(), 1050);
+  EXPECT_EQ(literal[8], "9real3.0real1.1text5-Mar-2026 14:30:09it's");
+  EXPECT_EQ(literal[6], "7real2.33333333333333nulltext5-Mar-2026 14:30:07STATION1");
 }
 
 TEST_F(EmbeddedDialectTest, AServerTellsItsOwnTime) {

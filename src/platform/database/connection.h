@@ -5,12 +5,12 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/database/bound_value.h"
 #include "platform/database/row.h"
 
 namespace spc {
@@ -34,12 +34,12 @@ class Connection {
   // result and must send no statement itself, because most servers allow one open result.
   int Run(const std::string& statement, const RowVisitor& visit = {});
 
-  // Texts bound to the "?" of a statement; a missing one is NULL.
-  using BoundValues = std::span<const std::optional<std::string_view>>;
+  // The values of the "?" of a statement.
+  using BoundValues = std::span<const BoundValue>;
   // Whether RunForRows can run here.
   virtual bool BindsValues() const { return false; }
   // Runs `statement`, which has `per_run` markers, once for each `per_run` of `values`, and returns
-  // how many rows changed. The column's type converts a bound text as it would the same literal.
+  // how many rows changed. The column's type converts a bound value as it would the same literal.
   int RunForRows(const std::string& statement, size_t per_run, BoundValues values);
 
   bool InTransaction() const { return depth_ > 0; }

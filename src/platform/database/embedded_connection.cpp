@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/date_text.h"
 #include "platform/environment.h"
 #include "platform/error.h"
 
@@ -81,21 +84,41 @@ class EmbeddedConnection final : public Connection {
   int SendForRows(const std::string& text, size_t per_run, BoundValues values) override {
     const StatementHandle statement = Prepare(text);
     sqlite3_stmt* handle = statement.get();
+    std::string moment;
     int changed = 0;
     for (size_t first = 0; first + per_run <= values.size(); first += per_run) {
       for (size_t marker = 0; marker < per_run; ++marker) {
-        const std::optional<std::string_view>& value = values[first + marker];
         const int at = static_cast<int>(marker) + 1;
-        const int result = value ? sqlite3_bind_text(handle, at, value->data(),
-                                                     static_cast<int>(value->size()), SQLITE_STATIC)
-                                 : sqlite3_bind_null(handle, at);
-        if (result != SQLITE_OK) Fail();
+        if (Bind(handle, at, values[first + marker], moment) != SQLITE_OK) Fail();
       }
       if (sqlite3_step(handle) != SQLITE_DONE) Fail();
       changed += sqlite3_changes(database_.get());
       sqlite3_reset(handle);
     }
     return changed;
+  }
+
+  // A moment goes as the text that the database stores, made in `moment`.
+  static int Bind(sqlite3_stmt* handle, int at, const BoundValue& value, std::string& moment) {
+    return std::visit(
+        [&]<typename T>(const T& typed) {
+          if constexpr (std::is_same_v<T, std::int64_t>) {
+            return sqlite3_bind_int64(handle, at, typed);
+          } else if constexpr (std::is_same_v<T, double>) {
+            return sqlite3_bind_double(handle, at, typed);
+          } else if constexpr (std::is_same_v<T, std::string_view>) {
+            return sqlite3_bind_text(handle, at, typed.data(), static_cast<int>(typed.size()),
+                                     SQLITE_STATIC);
+          } else if constexpr (std::is_same_v<T, QDateTime>) {
+            moment.clear();
+            AppendStoredMoment(typed, moment);
+            return sqlite3_bind_text(handle, at, moment.data(), static_cast<int>(moment.size()),
+                                     SQLITE_TRANSIENT);
+          } else {
+            return sqlite3_bind_null(handle, at);
+          }
+        },
+        value.value());
   }
 
   int Send(const std::string& text, const RowVisitor& visit) override {
