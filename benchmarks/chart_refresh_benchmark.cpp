@@ -41,7 +41,9 @@ void Refresh(int job) {
   ChartPreparation chart(engine);
   chart.Settings.FilterCount = 20;
   chart.Settings.ParameterCount = 1;
-  chart.TakeJobs(LoadJobData(job, "P", false).Jobs);
+  LoadedJob loaded = LoadJobData(job, "P", false);
+  chart.TakeJobs(std::move(loaded.Jobs));
+  if (loaded.FirstReadings) chart.TakeStoredReadings(std::move(*loaded.FirstReadings));
   RecordingCanvas canvas(19200, 9000);
   chart.PopulateChartDetail("P", {&canvas, nullptr});
   chart.RefreshStatistics(true);

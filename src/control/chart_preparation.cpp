@@ -55,6 +55,11 @@ const StoredReadings& ChartPreparation::Stored() {
   return stored_->second;
 }
 
+void ChartPreparation::TakeStoredReadings(std::vector<StoredReading> readings) {
+  const ParameterKey key = CurrentKey();
+  stored_.emplace(key, ReadStoredReadings(key, std::move(readings)));
+}
+
 void ChartPreparation::AddStoredReading(int sample_no, double reading,
                                         std::optional<double> completed_range) {
   if (!stored_ || stored_->first != CurrentKey()) return;

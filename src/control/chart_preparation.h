@@ -87,6 +87,9 @@ class ChartPreparation {
   // Reads the current parameter's readings and samples again at their next use: after a reading
   // is saved or deleted. The statistics read them once for all the routines of a refresh.
   void ForgetStoredReadings() { stored_.reset(); }
+  // Takes the current parameter's readings, homogenised ones too, as the load has just read them,
+  // so that only its samples are read again.
+  void TakeStoredReadings(std::vector<StoredReading> readings);
   // Adds a reading of the current parameter that has just been stored, and the sample that it
   // completed with the sample's range, to what was read.
   void AddStoredReading(int sample_no, double reading, std::optional<double> completed_range);

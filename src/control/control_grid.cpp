@@ -69,11 +69,15 @@ void OcxControlChart::Private::FillGridPage(GridKind kind) {
     EnablePageButtons(step.previous_enabled, step.next_enabled);
   };
   if (!OfReadings(kind)) {
-    const std::vector<GridSample> samples = ReadGridSamples(key);
-    if (samples.empty()) return;
-    turn(static_cast<int>(samples.size()), paging.AbsolutePosition);
-    const auto first = samples.begin() + paging.AbsolutePosition;
-    std::vector<GridSample> page(first, first + std::min<int>(filter, samples.end() - first));
+    // Only the numbers of all samples, to find the page; the values of the page's samples alone.
+    const std::vector<int> numbers = ReadGridSampleNos(key);
+    if (numbers.empty()) return;
+    turn(static_cast<int>(numbers.size()), paging.AbsolutePosition);
+    const int first = paging.AbsolutePosition;
+    const int shown = std::min<int>(filter, std::ssize(numbers) - first);
+    std::vector<GridSample> page =
+        shown > 0 ? ReadGridSamples(key, numbers[first], numbers[first + shown - 1])
+                  : std::vector<GridSample>{};
     ReadSampleReadings(key, page);
     grid.ShowSamples(page, sample_size, Angle());
     return;

@@ -21,13 +21,20 @@ Sql ReadingsOf(const ParameterKey& key, const Sql& condition) {
 
 }  // namespace
 
-std::vector<GridSample> ReadGridSamples(const ParameterKey& key) {
-  return Query(Sql("select SampleNo, XBar, SampleRange from {} where {} and {} order by SampleNo",
+std::vector<int> ReadGridSampleNos(const ParameterKey& key) {
+  return Query(Sql("select SampleNo from {} where {} and {} order by SampleNo",
                    key.Table(JobTable::kSample), key.Condition(), NotHomogenised()),
+               [](const Row& row) { return row[0].Int(); });
+}
+
+std::vector<GridSample> ReadGridSamples(const ParameterKey& key, int first, int last) {
+  return Query(Sql("select SampleNo, XBar, SampleRange from {} where {} and SampleNo between {} "
+                   "and {} and {} order by SampleNo",
+                   key.Table(JobTable::kSample), key.Condition(), first, last, NotHomogenised()),
                [](const Row& row) {
-                 return GridSample{.SampleNo = row["SampleNo"].Int(),
-                                   .XBar = row["XBar"].OptionalNumber(),
-                                   .SampleRange = row["SampleRange"].OptionalNumber()};
+                 return GridSample{.SampleNo = row[0].Int(),
+                                   .XBar = row[1].OptionalNumber(),
+                                   .SampleRange = row[2].OptionalNumber()};
                });
 }
 

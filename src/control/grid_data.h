@@ -25,8 +25,11 @@ struct GridSample {
   std::vector<GridReading> readings;  // In reading order.
 };
 
-// The samples that count, in sample order, without their readings.
-std::vector<GridSample> ReadGridSamples(const ParameterKey& key);
+// The numbers of the samples that count, in sample order.
+std::vector<int> ReadGridSampleNos(const ParameterKey& key);
+// The samples that count from sample `first` to sample `last`, in sample order, without their
+// readings.
+std::vector<GridSample> ReadGridSamples(const ParameterKey& key, int first, int last);
 // Fills in the readings of `samples`, a consecutive run of the parameter's samples, in one read.
 void ReadSampleReadings(const ParameterKey& key, std::vector<GridSample>& samples);
 // The readings that count, in sample and reading order.

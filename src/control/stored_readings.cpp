@@ -26,6 +26,19 @@ std::optional<SampleWindow> StoredReadings::LastSamples(int n) const {
 }
 
 StoredReadings ReadStoredReadings(const ParameterKey& key) {
+  std::vector<StoredReading> readings;
+  ForEachRow(Sql("select SampleNo, Reading, case when {} then 1 else 0 end from {} where {} "
+                 "order by SampleNo, ReadingSerialNo",
+                 NotHomogenised(), key.Table(JobTable::kReading), key.Condition()),
+             [&](const Row& row) {
+               readings.push_back({.SampleNo = row[0].Int(),
+                                   .Reading = row[1].OptionalNumber(),
+                                   .Kept = row[2].Int() == 1});
+             });
+  return ReadStoredReadings(key, std::move(readings));
+}
+
+StoredReadings ReadStoredReadings(const ParameterKey& key, std::vector<StoredReading> readings) {
   // Both in sample order, so that each reading finds its sample in one pass and no statement
   // joins the two tables row by row.
   const std::vector<SampleRow> sample_rows =
@@ -35,24 +48,16 @@ StoredReadings ReadStoredReadings(const ParameterKey& key) {
             [](const Row& row) {
               return SampleRow{row[0].Int(), row[1].OptionalNumber(), row[2].Int() == 1};
             });
-  StoredReadings stored;
+  StoredReadings stored{.readings = std::move(readings)};
   for (const SampleRow& row : sample_rows) {
     if (row.kept) stored.samples.push_back({row.SampleNo, row.SampleRange});
   }
   auto sample = sample_rows.begin();
-  ForEachRow(Sql("select SampleNo, Reading, case when {} then 1 else 0 end from {} where {} "
-                 "order by SampleNo, ReadingSerialNo",
-                 NotHomogenised(), key.Table(JobTable::kReading), key.Condition()),
-             [&](const Row& row) {
-               const int sample_no = row[0].Int();
-               while (sample != sample_rows.end() && sample->SampleNo < sample_no) ++sample;
-               const bool in_kept_sample =
-                   sample != sample_rows.end() && sample->SampleNo == sample_no && sample->kept;
-               stored.readings.push_back({.SampleNo = sample_no,
-                                          .Reading = row[1].OptionalNumber(),
-                                          .Kept = row[2].Int() == 1,
-                                          .InKeptSample = in_kept_sample});
-             });
+  for (StoredReading& reading : stored.readings) {
+    while (sample != sample_rows.end() && sample->SampleNo < reading.SampleNo) ++sample;
+    reading.InKeptSample =
+        sample != sample_rows.end() && sample->SampleNo == reading.SampleNo && sample->kept;
+  }
   return stored;
 }
 

@@ -7,15 +7,9 @@
 
 #include "statistics/sample_window.h"
 #include "shared/job_tables.h"
+#include "model/stored_reading.h"
 
 namespace spc {
-
-struct StoredReading {
-  int SampleNo = 0;
-  std::optional<double> Reading;
-  bool Kept = false;          // The reading itself is not homogenised.
-  bool InKeptSample = false;  // It has a sample row, and that sample is not homogenised.
-};
 
 struct StoredSample {
   int SampleNo = 0;
@@ -35,6 +29,9 @@ struct StoredReadings {
 
 // A homogenisation mark that is NULL counts as "N". Throws when a statement fails.
 StoredReadings ReadStoredReadings(const ParameterKey& key);
+// The same from the parameter's readings as a load has just read them, in the order of sample and
+// serial number: only the samples are read, and each reading learns whether its sample is kept.
+StoredReadings ReadStoredReadings(const ParameterKey& key, std::vector<StoredReading> readings);
 
 // Whether a sample number lies in the window; every sample does without one.
 inline bool InWindow(const std::optional<SampleWindow>& window, int sample_no) {

@@ -46,7 +46,7 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     GetSampleNo(load.Jobs, history, load.Components);
     load.Work = UpdateSampleDetails(load.Jobs, history);
     GetLastReadings(load.Jobs, history);
-    GetReadings(load.Jobs, history);
+    load.FirstReadings = GetReadings(load.Jobs, history);
     CalculateMedian(load.Jobs);
     UpdateCpkPpk(load.Jobs);
   });

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/instrument_details.h"
@@ -11,6 +12,7 @@
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
 #include "model/sample_numbering.h"
+#include "model/stored_reading.h"
 
 namespace spc {
 
@@ -22,6 +24,8 @@ struct LoadedJob {
   ParameterInWork Work;  // The last parameter's.
   StationSettings Station;
   InstrumentTables Instruments;  // Only in automatic mode.
+  // Every reading of the first parameter, homogenised ones too; none for the attribute charts.
+  std::optional<std::vector<StoredReading>> FirstReadings;
 };
 
 // A job whose first parameter has the chart option "1122" or "2211" has no variable data: only

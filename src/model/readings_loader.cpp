@@ -60,21 +60,31 @@ void Fit(ParameterRecord& parameter) {
           parameter.BatchNos);
 }
 
-void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
+// Also gives every reading, homogenised ones too, to `every` when there is one.
+void ReadReadings(const ParameterKey& key, ParameterRecord& parameter,
+                  std::vector<StoredReading>* every) {
   const bool batch_numbers = Globals().QuenbyCommonFile || Globals().ComponentNoo;
   ClearReadings(parameter);
   Reserve(parameter, batch_numbers);
+  if (every != nullptr) every->reserve(parameter.Readings.capacity());
   std::optional<double> previous;
   RepeatedDate date;
   RepeatedTime time;
   // The batch number lies at the far end of the row, where reading it costs time.
   const SqlName batch_column = batch_numbers ? SqlName(", JR.BatchNo") : SqlName("");
   ForEachRow(
-      Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo{} "
-          "from {} JR where {} and {} order by JR.SampleNo, JR.ReadingSerialNo",
-          batch_column, key.Table(JobTable::kReading), key.Condition("JR"), NotHomogenised("JR")),
+      Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo, "
+          "case when {} then 1 else 0 end{} from {} JR where {} order by JR.SampleNo, "
+          "JR.ReadingSerialNo",
+          NotHomogenised("JR"), batch_column, key.Table(JobTable::kReading), key.Condition("JR")),
       [&](const Row& row) {
         const Field value = row[1];
+        const bool kept = row[5].Int() == 1;
+        if (every != nullptr) {
+          every->push_back(
+              {.SampleNo = row[0].Int(), .Reading = value.OptionalNumber(), .Kept = kept});
+        }
+        if (!kept) return;
         const std::optional<double> reading =
             value.IsNull() ? std::nullopt : std::optional(value.Number());
         double moving_range = 0;
@@ -90,7 +100,7 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter) {
         parameter.MovingRanges.push_back(moving_range);
         parameter.ReadingSerialNos.push_back(row[4].Int());
         parameter.SampleNos.push_back(row[0].Int());
-        if (batch_numbers) parameter.BatchNos.push_back(row[5].Text());
+        if (batch_numbers) parameter.BatchNos.push_back(row[6].Text());
       });
   Fit(parameter);
 }
@@ -165,15 +175,19 @@ void UpdateIndividualsLimits(ParameterRecord& parameter, const ChartConstants& c
   }
 }
 
-void GetReadings(std::vector<JobRecord>& jobs, bool history) {
+std::vector<StoredReading> GetReadings(std::vector<JobRecord>& jobs, bool history) {
+  std::vector<StoredReading> first;
   Reporting("GetReadings()", [&] {
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
-        ReadReadings({job.JobSerialNo, parameter.PartParaCode, history}, parameter);
+        std::vector<StoredReading>* every =
+            &parameter == &jobs.front().Parameters.front() ? &first : nullptr;
+        ReadReadings({job.JobSerialNo, parameter.PartParaCode, history}, parameter, every);
         UpdateIndividualsLimits(parameter, FetchStatsConstants(parameter.SampleSize));
       }
     }
   });
+  return first;
 }
 
 }  // namespace spc

@@ -97,6 +97,18 @@ TEST_F(OcxControlChartTest, PagesBackFromTheNewestSamplesToTheFirst) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+TEST_F(OcxControlChartTest, AHomogenisedSampleGivesItsPlaceOnThePageToTheOneBefore) {
+  for (int i = 0; i < 45; ++i) job.Sample(Complete(10));
+  job.Homogenise(30);
+  OcxControlChart chart;
+  Show(chart);
+  const std::vector<int> shown = SampleNumbers(chart);
+  ASSERT_EQ(shown.size(), 20);
+  EXPECT_EQ(FirstAndLast(chart), std::pair(25, 45));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(30)));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 TEST_F(OcxControlChartTest, FewerSamplesThanAPageLeaveTheOpenSampleItsOwnColumn) {
   for (int i = 0; i < 12; ++i) job.Sample(Complete(10));
   job.OpenSample({10.2, 10.3});
