@@ -44,11 +44,18 @@ void ReadingDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
   rules_.Committed(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
 }
 
+// The box that refuses a key takes the focus while it is open; the editor is not left for that,
+// and keeps its text.
 bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && checking_key_) return false;
   if (event->type() == QEvent::KeyPress) {
     const auto& key_event = static_cast<const QKeyEvent&>(*event);
-    const std::optional<char16_t> key = TypedKey(key_event);
-    if (key && !rules_.KeyTyped(*key, static_cast<QLineEdit*>(editor)->text())) return true;
+    if (const std::optional<char16_t> key = TypedKey(key_event)) {
+      checking_key_ = true;
+      const bool accepted = rules_.KeyTyped(*key, static_cast<QLineEdit*>(editor)->text());
+      checking_key_ = false;
+      if (!accepted) return true;
+    }
   }
   return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -35,6 +35,7 @@ class ReadingDelegate : public QStyledItemDelegate {
 
  private:
   GridEntryRules& rules_;
+  bool checking_key_ = false;
 };
 
 }  // namespace spc

@@ -70,7 +70,6 @@ Markup::Markup(QWidget& control, ControlScreen& screen) : control_(control), scr
   auto* frame = new QHBoxLayout(FraTlb);
   frame->setContentsMargins(6, 4, 4, 4);
   frame->addWidget(TlbComment);
-  FraTlb->adjustSize();
   FraTlb->hide();
   FraTlb->installEventFilter(this);
   TlbComment->installEventFilter(this);
@@ -86,6 +85,8 @@ Markup::Markup(QWidget& control, ControlScreen& screen) : control_(control), scr
 }
 
 void Markup::Open() {
+  // The texts grow with the control, so the toolbar is sized to them as it opens.
+  FraTlb->adjustSize();
   const QPoint chart_corner = screen_.chart->mapTo(&control_, screen_.chart->rect().topRight());
   FraTlb->move(chart_corner.x() - FraTlb->width() - kToolbarMargin,
                chart_corner.y() + kToolbarMargin);

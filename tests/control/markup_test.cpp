@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -107,6 +108,20 @@ TEST_F(MarkupTest, CirclesFollowTheHeldMouseAndCommentsGoWhereTheLastOneIs) {
   EXPECT_EQ(Circles("ShpAnalysis"), 0);
   EXPECT_EQ(Circles("ShpGrid"), 0);
   EXPECT_THAT(Comments(), IsEmpty());
+}
+
+// The texts grow with the control, and the toolbar with them.
+TEST_F(MarkupTest, TheToolbarShowsAllItsToolsOnALargeControl) {
+  Tool("Exit");
+  chart.resize(1536, 1050);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(&Child<QPushButton>("cmdRedLining"), Qt::LeftButton);
+  auto& toolbar = Child<QToolBar>("TlbComment");
+  for (const char* key : {"Mark", "Comment", "Exit"}) {
+    const QWidget* button = toolbar.widgetForAction(&Child<QAction>(key));
+    ASSERT_NE(button, nullptr) << key;
+    EXPECT_TRUE(button->isVisible()) << key;
+  }
 }
 
 TEST_F(MarkupTest, TheToolbarStaysWhereItIsDroppedOnAPanel) {

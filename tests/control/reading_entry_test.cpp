@@ -110,6 +110,25 @@ TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {
   EXPECT_THAT(Readings(), SizeIs(1));
 }
 
+// The box that refuses a key takes the focus while it is open; the editor keeps the typed text.
+TEST_F(ReadingEntryTest, KeepsTheEditorOpenThroughARefusedKey) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  dialogs.while_open = [this] {
+    QFocusEvent left(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(Editor(), &left);
+  };
+  QTest::keyClick(&Grid(), '1');
+  QTest::keyClicks(Editor(), "2a");
+  Settle();
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->text(), "12");
+  QTest::keyClick(Editor(), Qt::Key_Return);
+  Settle();
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Only numeric values allowed"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0"));
+}
+
 TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {
   Show();
   for (const auto& [row, column] : {std::pair{1, 2}, {0, 1}, {7, 1}, {8, 1}}) {
