@@ -179,9 +179,20 @@ void Configure(spc::OcxControlChart& chart, const Options& options) {
   chart.SetFennickFlag(options.customer);
 }
 
+// Without a display the host can still list its options and draw snapshots.
+bool UseOffscreenWithoutDisplay() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+      qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+    return false;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool offscreen = UseOffscreenWithoutDisplay();
   QApplication application(argc, argv);
   QApplication::setApplicationName("chart-host");
   QCommandLineParser parser;
@@ -218,6 +229,9 @@ int main(int argc, char** argv) {
   options.customer = parser.isSet("customer");
   options.automatic = parser.isSet("automatic");
   options.snapshot = parser.value("snapshot");
+  if (offscreen && options.snapshot.isEmpty()) {
+    return Fail("there is no display; --snapshot FILE.png draws into a picture");
+  }
   options.chart = parser.value("chart").toUpper();
   if (!options.chart.isEmpty() && options.chart != u"WEAR" &&
       !spc::OcxControlChart::HasChartPage(options.chart)) {
