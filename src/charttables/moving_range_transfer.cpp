@@ -6,11 +6,35 @@
 #include "shared/stats_constants.h"
 #include "charttables/chart_header.h"
 #include "charttables/counted_readings.h"
+#include "charttables/moving_range_chart.h"
 
 namespace spc {
 namespace {
 
 constexpr HeaderTable kHeader{.name = "XMRHEADER", .has_unit = true};
+
+// The constants of individuals charts: those of a sample size of 1, or of 2 where the database has
+// none for 1.
+ChartConstants IndividualsConstants() {
+  return ReadStatsConstants(1).value_or(FetchStatsConstants(2));
+}
+
+// What decides the fetched parameter's limits. With samples of one reading the constants are those
+// of individuals charts.
+MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {
+  const FetchedParameter& parameter = fetch.parameter;
+  const FetchStatistics& statistics = fetch.statistics;
+  return {.whole_job = !fetch.source.window,
+          .sample_size = parameter.SampleSize,
+          .window = parameter.RecalcLimitAfterSamples,
+          .recalculation = parameter.RepetativeReCalc,
+          .samples = statistics.NoOfSamples,
+          .homogenised = statistics.NoOfHomogenizedSamples,
+          .precision = parameter.Precision,
+          .constants = parameter.SampleSize == 1 ? IndividualsConstants() : statistics.constants,
+          .stored = {{parameter.UCLXBarValue, parameter.LCLXBarValue},
+                     {parameter.UCLr, parameter.LCLr}}};
+}
 
 // The writer without its error box.
 void WriteXmrChart(const ChartFetch& fetch) {
@@ -47,25 +71,6 @@ void WriteXmrChart(const ChartFetch& fetch) {
 }
 
 }  // namespace
-
-ChartConstants IndividualsConstants() {
-  return ReadStatsConstants(1).value_or(FetchStatsConstants(2));
-}
-
-MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {
-  const FetchedParameter& parameter = fetch.parameter;
-  const FetchStatistics& statistics = fetch.statistics;
-  return {.whole_job = !fetch.source.window,
-          .sample_size = parameter.SampleSize,
-          .window = parameter.RecalcLimitAfterSamples,
-          .recalculation = parameter.RepetativeReCalc,
-          .samples = statistics.NoOfSamples,
-          .homogenised = statistics.NoOfHomogenizedSamples,
-          .precision = parameter.Precision,
-          .constants = parameter.SampleSize == 1 ? IndividualsConstants() : statistics.constants,
-          .stored = {{parameter.UCLXBarValue, parameter.LCLXBarValue},
-                     {parameter.UCLr, parameter.LCLr}}};
-}
 
 void TransferXMRChartData(const ChartFetch& fetch) {
   Reporting("", [&] { WriteXmrChart(fetch); });

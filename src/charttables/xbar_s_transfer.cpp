@@ -19,6 +19,32 @@ void TakeStoredLimits(ChartFetch& fetch) {
   statistics.LCLs = fetch.parameter.LCLr;
 }
 
+// For the whole job, the limits of both charts: those over the last complete block of the
+// recalculation period where the limits are recalculated repeatedly and enough samples count, the
+// stored ones otherwise (the S chart then takes the stored range limits). A window keeps the
+// fetch's limits.
+void XBarSLimitStep(ChartFetch& fetch) {
+  if (fetch.source.window) return;
+  const FetchedParameter& parameter = fetch.parameter;
+  const int window = parameter.RecalcLimitAfterSamples;
+  std::optional<XBarRSLimits> limits;
+  if (window > 0 && parameter.RepetativeReCalc == u"Y") {
+    if (fetch.statistics.NoOfSamples >= window) {
+      limits = CalControlLimitsXbarRS(
+          fetch.Key(),
+          {.n = window, .precision = parameter.Precision, .constants = fetch.statistics.constants});
+    }
+  } else if (window != 0) {
+    return;
+  }
+  // Too few samples that count for a block: the stored limits, never limits of 0.
+  if (!limits) return TakeStoredLimits(fetch);
+  fetch.statistics.UCLxSValue = limits->xbar_s.upper;
+  fetch.statistics.LCLxSValue = limits->xbar_s.lower;
+  fetch.statistics.UCLs = limits->sigma.upper;
+  fetch.statistics.LCLs = limits->sigma.lower;
+}
+
 void WriteXBarSChart(ChartFetch& fetch) {
   XBarSLimitStep(fetch);
   const FetchedParameter& parameter = fetch.parameter;
@@ -53,28 +79,6 @@ void WriteXBarSChart(ChartFetch& fetch) {
 }
 
 }  // namespace
-
-void XBarSLimitStep(ChartFetch& fetch) {
-  if (fetch.source.window) return;
-  const FetchedParameter& parameter = fetch.parameter;
-  const int window = parameter.RecalcLimitAfterSamples;
-  std::optional<XBarRSLimits> limits;
-  if (window > 0 && parameter.RepetativeReCalc == u"Y") {
-    if (fetch.statistics.NoOfSamples >= window) {
-      limits = CalControlLimitsXbarRS(
-          fetch.Key(),
-          {.n = window, .precision = parameter.Precision, .constants = fetch.statistics.constants});
-    }
-  } else if (window != 0) {
-    return;
-  }
-  // Too few samples that count for a block: the stored limits, never limits of 0.
-  if (!limits) return TakeStoredLimits(fetch);
-  fetch.statistics.UCLxSValue = limits->xbar_s.upper;
-  fetch.statistics.LCLxSValue = limits->xbar_s.lower;
-  fetch.statistics.UCLs = limits->sigma.upper;
-  fetch.statistics.LCLs = limits->sigma.lower;
-}
 
 void TransferXbarSChartData(ChartFetch& fetch) {
   Reporting("", [&] { WriteXBarSChart(fetch); });

@@ -15,7 +15,6 @@ namespace spc {
 namespace {
 
 constexpr int kChartsShown = 1;  // The control shows one chart: that of the first parameter.
-constexpr int kFirstCanvas = 4;
 
 bool IsReadingChart(Drawing drawing) {
   return drawing == Drawing::kIndividuals || drawing == Drawing::kPreControl;
@@ -28,7 +27,9 @@ void Take(std::optional<QString>& caption, const std::optional<QString>& replace
 }  // namespace
 
 ChartCanvas& ChartCanvases::At(int index) const {
-  ChartCanvas* canvas = index == 4 ? fourth : index == 5 ? fifth : nullptr;
+  ChartCanvas* canvas = index == kChartCanvas       ? fourth
+                        : index == kHistogramCanvas ? fifth
+                                                    : nullptr;
   if (canvas == nullptr)
     throw Error(ErrorNumber::kOutOfRange, "Control array element does not exist");
   return *canvas;
@@ -137,7 +138,7 @@ int ChartPreparation::Populate(const QString& parameter_code, const ChartCanvase
         context_.OneSidedInd = parameter.OneSidedInd;
       }
       if (family.drawing != Drawing::kNone)
-        Draw(family.code, kFirstCanvas, canvases.At(kFirstCanvas));
+        Draw(family.code, kChartCanvas, canvases.At(kChartCanvas));
       return;
     }
   });

@@ -24,7 +24,12 @@
 
 namespace spc {
 
-// The control's two chart canvases, elements 4 and 5; either may be missing.
+// The elements of the control's two chart canvases: the chart of the parameter on show and the
+// small histogram.
+constexpr int kChartCanvas = 4;
+constexpr int kHistogramCanvas = 5;
+
+// The control's two chart canvases; either may be missing.
 struct ChartCanvases {
   ChartCanvas* fourth = nullptr;
   ChartCanvas* fifth = nullptr;

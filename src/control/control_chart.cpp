@@ -10,9 +10,6 @@
 namespace spc {
 namespace {
 
-constexpr int kChartCanvas = 4;
-constexpr int kHistogramCanvas = 5;
-
 // The chart output of the P chart and the combined view's statistics panel. The wear page has an
 // output of its own.
 class PChartOutput : public ChartOutputTargets {

@@ -25,8 +25,6 @@
 namespace spc {
 namespace {
 
-constexpr int kChartCanvas = 4;
-
 // The place of the chart type among the characters of the plan's chart option.
 int OptionPosition(ChartCode chart) {
   switch (chart) {

@@ -9,15 +9,12 @@
 #include <cmath>
 
 #include "platform/canvas/chart_face.h"
+#include "control/control_screen_sizes.h"
 #include "control/named_widget.h"
 
 namespace spc {
 namespace {
 
-// Sizes that an operator reads from a step away.
-constexpr double kTextPoints = 11;
-constexpr double kValuePoints = 13;
-constexpr int kStatisticsWidth = 330;
 constexpr int kHistogramHeight = 170;
 constexpr QSize kLogoSize(160, 60);
 constexpr QSize kPictureSize(120, 90);
@@ -280,43 +277,6 @@ void ControlScreen::BuildCustomerHeading(const QFont& heading) {
     (new QVBoxLayout(frame))->addWidget(picture);
     pictures->addWidget(frame);
   }
-}
-
-void ControlScreen::Arrange(Arrangement arrangement) {
-  // A layout owns its inner layouts, never its widgets: these stay and take their new places.
-  delete control_.layout();
-  delete fraMain->layout();
-  arranged_ = arrangement;
-  if (arrangement == Arrangement::kNormal) {
-    ArrangeNormal();
-  } else {
-    ArrangeCustomer();
-  }
-  // The statistics panel's width follows what it holds.
-  FitTexts(control_.size());
-}
-
-void ControlScreen::FitTexts(QSize size) {
-  // From 1024 x 700 on, the texts grow with the screen, up to half as large again.
-  const double scale = std::clamp(std::min(size.width() / 1024.0, size.height() / 700.0), 1.0, 1.5);
-  QFont font = control_.font();
-  font.setPointSizeF(kTextPoints * scale);
-  control_.setFont(font);
-  font.setBold(true);
-  for (QLabel* heading : {lblMachineNoDesc, lblCell, lblParameterBottom}) heading->setFont(font);
-  font.setPointSizeF(kValuePoints * scale);
-  for (QLabel* value : StatisticsValues()) value->setFont(font);
-  lblTotalReadingsValue->setFont(font);
-  // Never narrower than what it holds, the histogram among it.
-  fraStatistics->setFixedWidth(std::max(static_cast<int>(kStatisticsWidth * scale),
-                                        fraStatistics->minimumSizeHint().width()));
-  QFont bold = grdReading->font();
-  bold.setBold(true);
-  grdReading->verticalHeader()->setDefaultSectionSize(grdReading->fontMetrics().height() + 6);
-  grdReading->horizontalHeader()->setDefaultSectionSize(
-      std::max(QFontMetrics(bold).horizontalAdvance("00-Mmm-0000"),
-               grdReading->fontMetrics().horizontalAdvance("00:00:00 PM")) +
-      20);
 }
 
 std::vector<QLabel*> ControlScreen::StatisticsValues() const {

@@ -7,6 +7,20 @@
 
 namespace spc {
 
+void ControlScreen::Arrange(Arrangement arrangement) {
+  // A layout owns its inner layouts, never its widgets: these stay and take their new places.
+  delete control_.layout();
+  delete fraMain->layout();
+  arranged_ = arrangement;
+  if (arrangement == Arrangement::kNormal) {
+    ArrangeNormal();
+  } else {
+    ArrangeCustomer();
+  }
+  // The statistics panel's width follows what it holds.
+  FitTexts(control_.size());
+}
+
 // The chart over its parameter's name and the grid, with the grid's page buttons around the grid
 // on the normal screen; the customer's page buttons are on the capability row.
 QLayout* ControlScreen::ChartColumn(bool customer) {

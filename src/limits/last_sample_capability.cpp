@@ -21,11 +21,12 @@ std::optional<SampleSpan> WindowOf(const LastSampleRequest& request, const Sampl
   return all > n ? last : SampleSpan{1, last.last};
 }
 
-}  // namespace
-
+// From the n-th last sample to the last one, both included.
 SampleSpan GetLastSampleNoRange(const ParameterKey& key, int n) {
   return Reporting("", [&] { return LastSamplesSpan(ReadSampleNos(key.Live()), n); });
 }
+
+}  // namespace
 
 double StdDeviationForLastSampleNo(const ParameterKey& key, const SampleSpan& span) {
   return Reporting("", [&] { return StandardDeviation(ReadSpanReadings(key.Live(), span)); });

@@ -38,9 +38,6 @@ struct LastSampleResult {
 LastSampleResult CalculateLastSampleNo(const ParameterKey& key, const LastSampleRequest& request,
                                        ChartConstants& constants);
 
-// From the n-th last sample to the last one, both included.
-SampleSpan GetLastSampleNoRange(const ParameterKey& key, int n);
-
 // The standard deviation of the readings of the span's written samples.
 double StdDeviationForLastSampleNo(const ParameterKey& key, const SampleSpan& span);
 

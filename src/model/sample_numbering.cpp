@@ -45,6 +45,16 @@ void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
   });
 }
 
+// The lowest sample number from `first` on under which readings that count are filed, or `first`.
+int MaxJobReading(const ParameterKey& key, int first) {
+  return Reporting("MaxJobReading()", [&] {
+    const std::optional<Record> row =
+        FirstRow(Sql("select min(SampleNo) from {} where {} and SampleNo >= {} and {}",
+                     key.Table(JobTable::kReading), key.Condition(), first, NotHomogenised()));
+    return (*row)[0].IsNull() ? first : (*row)[0].Int();
+  });
+}
+
 void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int& total_readings) {
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
   // One pass over the samples counts both kinds and finds the newest that counts.
@@ -72,15 +82,6 @@ void CheckFirstCycle(const JobRecord& job, int total_readings) {
 }
 
 }  // namespace
-
-int MaxJobReading(const ParameterKey& key, int first) {
-  return Reporting("MaxJobReading()", [&] {
-    const std::optional<Record> row =
-        FirstRow(Sql("select min(SampleNo) from {} where {} and SampleNo >= {} and {}",
-                     key.Table(JobTable::kReading), key.Condition(), first, NotHomogenised()));
-    return (*row)[0].IsNull() ? first : (*row)[0].Int();
-  });
-}
 
 void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components) {
   Reporting("GetSampleNo()", [&] {

@@ -21,9 +21,6 @@ struct ComponentCount {
 // component numbering on and one job loaded, it also counts that job's components.
 void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components);
 
-// The lowest sample number from `first` on under which readings that count are filed, or `first`.
-int MaxJobReading(const ParameterKey& key, int first);
-
 // Reads the value and variation of the last reading of each sample in progress.
 void GetLastReadings(std::vector<JobRecord>& jobs, bool history);
 

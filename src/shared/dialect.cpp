@@ -13,6 +13,17 @@
 namespace spc {
 namespace {
 
+enum class Dialect { kEmbedded, kSqlServer, kOracle, kAccess, kDb2 };
+
+// Embedded when the connection is, whatever the host says. An unknown kind speaks as SQL Server.
+Dialect CurrentDialect() {
+  const GlobalSettings& settings = Globals();
+  if (settings.Connection && settings.Connection->IsEmbedded()) return Dialect::kEmbedded;
+  if (settings.DatabaseKind == u"ORACLE") return Dialect::kOracle;
+  if (settings.DatabaseKind == u"ACCESS") return Dialect::kAccess;
+  return settings.DatabaseKind == u"DB2" ? Dialect::kDb2 : Dialect::kSqlServer;
+}
+
 bool IsSqlServerByName() {
   return CurrentDialect() == Dialect::kSqlServer && Globals().DatabaseKind == u"SQLSERVER";
 }
@@ -57,14 +68,6 @@ SqlName ComparisonOf(TimeBound bound) {
 }
 
 }  // namespace
-
-Dialect CurrentDialect() {
-  const GlobalSettings& settings = Globals();
-  if (settings.Connection && settings.Connection->IsEmbedded()) return Dialect::kEmbedded;
-  if (settings.DatabaseKind == u"ORACLE") return Dialect::kOracle;
-  if (settings.DatabaseKind == u"ACCESS") return Dialect::kAccess;
-  return settings.DatabaseKind == u"DB2" ? Dialect::kDb2 : Dialect::kSqlServer;
-}
 
 QString TextLiteral(const QString& text) {
   // Without the prefix, SQL Server maps letters to its code page, some of them to a quote.

@@ -13,11 +13,6 @@
 
 namespace spc {
 
-enum class Dialect { kEmbedded, kSqlServer, kOracle, kAccess, kDb2 };
-
-// Embedded when the connection is, whatever the host says. An unknown kind speaks as SQL Server.
-Dialect CurrentDialect();
-
 // Literals with their delimiters, as the statement builder writes them.
 QString TextLiteral(const QString& text);
 QString FormatDateForDB(QDate date);  // Empty for an invalid date.

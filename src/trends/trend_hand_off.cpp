@@ -50,6 +50,40 @@ void Hand(ClsTrendAnalysis& analyser, const TrendSample& sample) {
   analyser.SetPrecision(sample.Precision);
 }
 
+// Completes the sample's corrective-action row of the trend with the trend master's message and
+// root cause; a trend without a root cause leaves it as written.
+void UpdateCorrectiveAction(int level, int trend, const TrendSample& sample) {
+  Reporting("UpdateCorrectiveAction()", [&] {
+    const std::optional<Record> master = FirstRow(
+        Sql("select CustomisedMessage, RootCauseCode from Trends where Trend = {}", trend));
+    if (!master) return;
+    const QString root_cause = (*master)[1].Text();
+    if (root_cause.isEmpty()) return;
+    const QDateTime now = Now();
+    const QString& user = Globals().LoggedInUser;
+    Columns key = TrendJobKey(sample.job, Globals().ComputerName);
+    const QString level_text = QString::number(level);
+    key.insert(key.end(),
+               {{"Trend", trend}, {"SampleNo", sample.SampleNo}, {"Levels", level_text}});
+    InTransaction([&] {
+      const int changed = Execute(Update(Sql("CorrectiveAction"),
+                                         {{"CorrectiveAction", (*master)[0].Text()},
+                                          {"ResponsibilityAssignedTo", user},
+                                          {"CorrectiveActionTakenBy", user},
+                                          {"RootCause", root_cause},
+                                          {"TargetDateToComplete", now.date()},
+                                          {"CorrectiveActionTakenDate", now.date()},
+                                          {"CorrectiveActionTakenTime", now.time()}},
+                                         AllEqual(key)));
+      if (changed == 0) return;
+      InsertAuditLog("CorrectiveAction", Change::kUpdate,
+                     {sample.job.header.WorkOrderNo.trimmed(),
+                      QString::number(sample.job.JobSerialNo), sample.job.PartParaCode.trimmed(),
+                      QString::number(sample.SampleNo), QString::number(trend), level_text});
+    });
+  });
+}
+
 // Completes the rows of an unmanned station; true when nothing was raised.
 bool CompleteRaisedTrends(ClsTrendAnalysis& analyser, const std::vector<RaisedTrend>& raised,
                           const TrendSample& sample) {
@@ -95,38 +129,6 @@ void CallTrendClass(TrendAnalysers& analysers, int index, const TrendSample& sam
     if (sample.chart != ChartCode::kPct && signal) {
       signal(sample.Instrument, no_trend ? "OK" : "ERR");
     }
-  });
-}
-
-void UpdateCorrectiveAction(int level, int trend, const TrendSample& sample) {
-  Reporting("UpdateCorrectiveAction()", [&] {
-    const std::optional<Record> master = FirstRow(
-        Sql("select CustomisedMessage, RootCauseCode from Trends where Trend = {}", trend));
-    if (!master) return;
-    const QString root_cause = (*master)[1].Text();
-    if (root_cause.isEmpty()) return;
-    const QDateTime now = Now();
-    const QString& user = Globals().LoggedInUser;
-    Columns key = TrendJobKey(sample.job, Globals().ComputerName);
-    const QString level_text = QString::number(level);
-    key.insert(key.end(),
-               {{"Trend", trend}, {"SampleNo", sample.SampleNo}, {"Levels", level_text}});
-    InTransaction([&] {
-      const int changed = Execute(Update(Sql("CorrectiveAction"),
-                                         {{"CorrectiveAction", (*master)[0].Text()},
-                                          {"ResponsibilityAssignedTo", user},
-                                          {"CorrectiveActionTakenBy", user},
-                                          {"RootCause", root_cause},
-                                          {"TargetDateToComplete", now.date()},
-                                          {"CorrectiveActionTakenDate", now.date()},
-                                          {"CorrectiveActionTakenTime", now.time()}},
-                                         AllEqual(key)));
-      if (changed == 0) return;
-      InsertAuditLog("CorrectiveAction", Change::kUpdate,
-                     {sample.job.header.WorkOrderNo.trimmed(),
-                      QString::number(sample.job.JobSerialNo), sample.job.PartParaCode.trimmed(),
-                      QString::number(sample.SampleNo), QString::number(trend), level_text});
-    });
   });
 }
 

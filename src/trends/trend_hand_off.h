@@ -63,8 +63,4 @@ using OperatorSignal = std::function<void(const QString& instrument, const QStri
 void CallTrendClass(TrendAnalysers& analysers, int index, const TrendSample& sample,
                     const OperatorSignal& signal);
 
-// Completes the sample's corrective-action row of the trend with the trend master's message and
-// root cause; a trend without a root cause leaves it as written.
-void UpdateCorrectiveAction(int level, int trend, const TrendSample& sample);
-
 }  // namespace spc

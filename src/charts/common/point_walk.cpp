@@ -16,6 +16,13 @@ constexpr double kChartFormSegmentWidth = 2;
 
 Colour ColourOf(Ink ink) { return ink == Ink::kRed ? colours::kRed : colours::kBlack; }
 
+// The value a chart plots for a record, rounded as the chart tests it.
+std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted) {
+  const std::optional<double> value = record.*plotted.value;
+  if (!value || !plotted.rounding) return value;
+  return RoundTo(*value, *plotted.rounding);
+}
+
 struct Placed {
   std::size_t index = 0;
   double value = 0;  // As tested, not clamped.
@@ -165,12 +172,6 @@ class Walker {
 };
 
 }  // namespace
-
-std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted) {
-  const std::optional<double> value = record.*plotted.value;
-  if (!value || !plotted.rounding) return value;
-  return RoundTo(*value, *plotted.rounding);
-}
 
 WalkResult WalkPoints(ChartWriter& writer, const ChartFrame& frame, clsChart& scale,
                       AuxiliaryEngine& lists, const ChartRecords& records,

@@ -63,7 +63,4 @@ WalkResult WalkPoints(ChartWriter& writer, const ChartFrame& frame, clsChart& sc
                       AuxiliaryEngine& lists, const ChartRecords& records,
                       const PointWindow& window, const PointWalk& walk);
 
-// The value a chart plots for a record, rounded as the chart tests it.
-std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted);
-
 }  // namespace spc

@@ -41,8 +41,6 @@ double RatioOr(const QString& text, double fallback) {
   return ratio > 0 ? ratio : fallback;
 }
 
-}  // namespace
-
 HistogramNumbers HistogramNumbersOf(const ChartEngineState& engine) {
   const ChartLimits& limits = engine.limits;
   const HistogramValues& histogram = engine.histogram;
@@ -58,6 +56,8 @@ HistogramNumbers HistogramNumbersOf(const ChartEngineState& engine) {
           .x_max = ParseNumber(histogram.XMax),
           .class_width = ParseNumber(histogram.ClassWidth).value_or(0)};
 }
+
+}  // namespace
 
 HistogramLayout HistogramLayoutOf(const ChartEngineState& engine, ChartForm form, double width,
                                   double height, double twips_per_pixel_x,

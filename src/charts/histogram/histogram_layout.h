@@ -25,8 +25,6 @@ struct HistogramNumbers {
   double class_width = 0;
 };
 
-HistogramNumbers HistogramNumbersOf(const ChartEngineState& engine);
-
 struct HistogramLayout {
   ChartForm form = ChartForm::kNone;
   bool combined = false;  // The combined page: drawn over what is there.

@@ -168,8 +168,9 @@ class Closing {
   ChartEngineState& engine_;
 };
 
-}  // namespace
-
+// Online, the mean of the readings while the last sample is open, otherwise of the sample means
+// that count, read in one statement; on the chart form the chart table's mean. Rounded to the
+// chart's precision; 0 when there is nothing to average.
 double IndividualsMean(const ChartEngineState& engine, const IndividualRecords& records,
                        bool online) {
   const ChartLimits& limits = engine.limits;
@@ -184,6 +185,8 @@ double IndividualsMean(const ChartEngineState& engine, const IndividualRecords& 
   }
   return std::isfinite(mean) ? RoundTo(mean, limits.PrecisionChart) : 0;
 }
+
+}  // namespace
 
 void CloseIndividualChart(ChartWriter& writer, const IndividualsLayout& layout,
                           ChartEngineState& engine, const IndividualRecords& records,

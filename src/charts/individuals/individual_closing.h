@@ -11,12 +11,6 @@
 
 namespace spc {
 
-// Online, the mean of the readings while the last sample is open, otherwise of the sample means
-// that count, read in one statement; on the chart form the chart table's mean. Rounded to the
-// chart's precision; 0 when there is nothing to average.
-double IndividualsMean(const ChartEngineState& engine, const IndividualRecords& records,
-                       bool online);
-
 // Sets the engine's Mean and LabelReading, the latter from the last record whether it was plotted
 // or not.
 void CloseIndividualChart(ChartWriter& writer, const IndividualsLayout& layout,

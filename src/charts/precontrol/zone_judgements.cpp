@@ -10,8 +10,7 @@ void Resize(JudgementPanel* panel) {
   if (panel) panel->Resize(kPanelHeight, kPanelWidth);
 }
 
-}  // namespace
-
+// The rule of the engine's limits, one-sided indicator, zone variant and setting count.
 PreControlRule PreControlRuleOf(const ChartEngineState& engine) {
   return {.tolerance = {.lower = engine.limits.LSLChart,
                         .upper = engine.limits.USLChart,
@@ -19,6 +18,8 @@ PreControlRule PreControlRuleOf(const ChartEngineState& engine) {
           .sixths = engine.modes.DravikFlag,
           .setting_count = engine.modes.PreCntrlChartApprvCnt};
 }
+
+}  // namespace
 
 void UpdateReadingCounts(ChartEngineState& engine, double reading) {
   if (const std::optional<PreControlZone> zone = ZoneOf(reading, PreControlRuleOf(engine))) {

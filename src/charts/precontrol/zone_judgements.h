@@ -9,9 +9,6 @@
 
 namespace spc {
 
-// The rule of the engine's limits, one-sided indicator, zone variant and setting count.
-PreControlRule PreControlRuleOf(const ChartEngineState& engine);
-
 // Counts the reading in its zone; a parameter of unknown sides counts nothing.
 void UpdateReadingCounts(ChartEngineState& engine, double reading);
 
