@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "shared/query.h"
@@ -65,6 +66,14 @@ std::optional<ValueRange> PlottedRange(const IndividualRecords& records,
   return range;
 }
 
+// A trend whose indices are all alike is scaled a tenth of the index either side of it, and at
+// least so far that the zone values still differ at the chart's decimals.
+ValueRange WithSpan(ValueRange range, int decimals) {
+  if (range.highest > range.lowest) return range;
+  const double half = std::max(std::abs(range.highest) / 10, 3 * std::pow(10.0, -decimals));
+  return {range.lowest - half, range.highest + half};
+}
+
 }  // namespace
 
 void DrawIndividuals(DriverRun& run) {
@@ -90,7 +99,7 @@ void DrawIndividuals(DriverRun& run) {
       Tell(kNoReadingTaken);
       return;
     }
-    scale = *plotted;
+    scale = WithSpan(*plotted, state.limits.PrecisionChart);
   }
   ChartLimits& limits = state.limits;
   TakeSampleSizeAndSpecification(limits, run.header);

@@ -1,4 +1,7 @@
+#include <QRectF>
+
 #include <cmath>
+#include <string_view>
 
 #include "shared/global_settings.h"
 #include "charts/individuals/draw_individuals_chart.h"
@@ -506,9 +509,14 @@ TEST_F(IndividualsChartTest, LittleOrOddInputDrawsWhatCanBeDrawn) {
         EXPECT_FALSE(text.text.contains("inf", Qt::CaseInsensitive)) << c.name;
       }
       EXPECT_TRUE(std::isfinite(engine.limits.Mean)) << c.name;
-      // A single reading is no chart: no marker.
-      if (c.values.size() < 2) {
-        EXPECT_TRUE(Markers().empty()) << c.name;
+      // A lone reading shows its marker, half its slot clear of the axis.
+      if (c.name == std::string_view("one reading")) {
+        ASSERT_EQ(Markers().size(), 1u) << form;
+        QRectF bands;
+        for (const BoxCall& box : canvas.Of<BoxCall>())
+          bands |= QRectF(box.corner, box.opposite).normalized();
+        const CircleCall marker = Markers().front();
+        EXPECT_GT(marker.centre.x(), bands.left() + marker.radius) << form;
       }
     }
   }

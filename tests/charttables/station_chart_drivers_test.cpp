@@ -2,6 +2,10 @@
 // fetched and drawn, a stored one drawn as it stands, and bad tables end in a message.
 #include <gmock/gmock.h>
 
+#include <QRectF>
+
+#include <vector>
+
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "engine/histogram_summary.h"
@@ -215,6 +219,52 @@ TEST_F(StationChartDriversTest, ATrendWithoutPointsSaysSoAndDrawsNothing) {
   Draw(&clsGeneralWeb::XCHT, "PPK");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("No reading taken for a parameter(s)"));
   EXPECT_TRUE(canvas.calls().empty());
+}
+
+// Indices that are all alike, as a trend of one week has, get a scale a tenth of the index either
+// side of them, and at least three of the chart's thousandths; their markers stand inside the
+// bands, on the centre row.
+TEST_F(StationChartDriversTest, ATrendOfEqualIndicesShowsItsPointsInsideAScaleAboutThem) {
+  struct Case {
+    std::vector<double> indices;
+    double ucl;
+    double lcl;
+  };
+  const std::vector<Case> cases = {
+      {{1.5}, 1.65, 1.35}, {{1.5, 1.5, 1.5}, 1.65, 1.35}, {{0, 0}, 0.003, -0.003}};
+  StoreTrendHeader();
+  for (const Case& c : cases) {
+    // The control's own page has fourteen slots however few points it shows.
+    for (const char* form_type : {"", "ControlChart"}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.indices.size() << " x " << c.indices.front() << " " << form_type);
+      Execute(Sql("delete from XDetail"));
+      for (const double index : c.indices) {
+        Execute(
+            Sql("insert into XDetail (ChartSerialNumber, StationNo, CpkValue) values "
+                "(1, 'STATION1', {})",
+                index));
+      }
+      engine.State().job.FormType = form_type;
+      canvas.Forget();
+      Draw(&clsGeneralWeb::XCHT, "CPK");
+      EXPECT_THAT(dialogs.Texts(), IsEmpty());
+      EXPECT_NEAR(engine.State().upper_scale.ucl(), c.ucl, 1e-12);
+      EXPECT_NEAR(engine.State().upper_scale.lcl(), c.lcl, 1e-12);
+      QRectF bands;
+      for (const BoxCall& box : canvas.Of<BoxCall>())
+        bands |= QRectF(box.corner, box.opposite).normalized();
+      const std::vector<CircleCall> markers = canvas.Of<CircleCall>();
+      ASSERT_EQ(markers.size(), c.indices.size());
+      for (const CircleCall& marker : markers) {
+        // Of several, the first stands on the axis as always; a lone one stands clear of it.
+        const double axis = bands.left() + (c.indices.size() == 1 ? marker.radius : 0);
+        EXPECT_GE(marker.centre.x(), axis);
+        EXPECT_LT(marker.centre.x(), bands.right());
+        EXPECT_NEAR(marker.centre.y(), bands.center().y(), 1);
+      }
+    }
+  }
 }
 
 struct MissingCase {

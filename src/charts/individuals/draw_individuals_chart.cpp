@@ -63,7 +63,7 @@ class IndividualsChart {
     HoverSlot* hover = ResetHoverSlot(engine_.upper_hover, engine_.layout.ChartIndex,
                                       static_cast<int>(records_.size()));
     canvas_.SetDrawWidth(kPathWidth);
-    if (window.slots > 1) PaintIndividualPoints(writer_, layout_, engine_, records_, window, hover);
+    if (window.slots > 0) PaintIndividualPoints(writer_, layout_, engine_, records_, window, hover);
     CloseIndividualChart(writer_, layout_, engine_, records_, window, choice.upper_only);
   }
 

@@ -194,7 +194,7 @@ void CloseIndividualChart(ChartWriter& writer, const IndividualsLayout& layout,
   ChartCanvas& canvas = writer.canvas();
   canvas.SetDrawWidth(1);
   engine.limits.Mean = IndividualsMean(engine, records, layout.online());
-  if (window.slots > 1) {
+  if (window.slots > 0) {
     Closing closing(writer, layout, engine);
     if (layout.online()) closing.FrameLines(upper_only);
     if (layout.chart_form()) closing.ChartFormClosing(records);

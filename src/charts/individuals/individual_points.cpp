@@ -52,7 +52,7 @@ class PointPainter {
 
   void Paint() {
     if (chart_form_) Labels();
-    if (window_.count >= 2 && !engine_.CapabilityTrendMode) LoadRemarks();
+    if (window_.count > 0 && !engine_.CapabilityTrendMode) LoadRemarks();
     std::optional<Placed> previous;
     std::optional<Placed> first;
     for (int slot = 0; slot < window_.count; ++slot) {
@@ -69,6 +69,8 @@ class PointPainter {
       if (current && slot > 0) Finish(*current, false);
       previous = current;
     }
+    // A lone point has no second row to wait for.
+    if (window_.count == 1) FirstPoint(first);
   }
 
  private:
@@ -107,9 +109,13 @@ class PointPainter {
     return records_[static_cast<std::size_t>(window_.skip) + slot];
   }
 
-  double LabelX(int slot) const {
-    return layout_.frame.X(slot) + Zoom() * canvas_.TwipsPerPixelX();
+  // A lone point stands in the middle of its slot, clear of the axis.
+  double SlotX(int slot) const {
+    const ChartFrame& frame = layout_.frame;
+    return frame.X(slot) + (window_.count == 1 ? frame.SlotWidth() / 2 : 0);
   }
+
+  double LabelX(int slot) const { return SlotX(slot) + Zoom() * canvas_.TwipsPerPixelX(); }
 
   void LoadRemarks() {
     SampleRange samples{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
@@ -131,7 +137,7 @@ class PointPainter {
                   .value = *value,
                   .clamped = ClampBeyond(*value, limits.USLChart, limits.LSLChart,
                                          (limits.USLChart - limits.LSLChart) / kBeyondShare)};
-    placed.at = {layout_.frame.X(slot), engine_.upper_scale.ScreenY(placed.clamped.plotted)};
+    placed.at = {SlotX(slot), engine_.upper_scale.ScreenY(placed.clamped.plotted)};
     // Online only the last slot's reading below the lower limit tells its value.
     const bool last = slot == window_.slots - 1;
     if (placed.clamped.beyond() && (chart_form_ || (last && placed.clamped.side == Side::kBelow))) {
