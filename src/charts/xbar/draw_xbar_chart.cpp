@@ -308,9 +308,12 @@ class UpperChart {
         engine_.limits.NoOfReadings > 0) {
       const double mean = ClampToLimits(engine_.limits.Mean, scale.ucl(), scale.lcl()).plotted;
       writer_.Font(6, 3, 0, 400, kLeftTop);
-      writer_.Write(
-          {(layout_.f - 0.3) * layout_.u, engine_.upper_scale.ScreenY(mean) - layout_.H / 32},
-          "Mean");
+      const QPointF at((layout_.f - 0.3) * layout_.u,
+                       engine_.upper_scale.ScreenY(mean) - layout_.H / 32);
+      // Left out where it would hide the last points.
+      const std::vector<QPointF> points =
+          MarkerCentres(engine_.upper_hover.Slot(engine_.layout.ChartIndex));
+      if (!CoversMarker(writer_.Box(at, "Mean"), points)) writer_.Write(at, "Mean");
     }
     if (chart_form()) {
       const double left = canvas_.Width() / 12;
