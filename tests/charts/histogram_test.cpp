@@ -218,6 +218,18 @@ TEST_F(HistogramTest, CaptionsStandAboveTheTallestBar) {
   EXPECT_TRUE(TextOf(canvas, "LSL "));
 }
 
+TEST_F(HistogramTest, ALimitsCaptionGoesRightOfItsLineRatherThanAcrossTheAxis) {
+  ChartEngineState engine = WorkedHistogram();
+  // Values from 0 to 100 bring the lower limit's line within p = 4500 / 102 twips a unit of the
+  // axis of counts, which stands at 2 m = 900: "LSL " would end on the line and start left of it.
+  engine.limits.USLValue = GeneralText(100.0);
+  const RecordingCanvas canvas = Draw(engine);
+  const auto lsl = TextOf(canvas, "LSL ");
+  ASSERT_TRUE(lsl);
+  const QImage screen(600, 400, QImage::Format_RGB32);
+  EXPECT_GT(TextBox(*lsl, screen).left(), 900 / 15.0);
+}
+
 std::vector<LineCall> CurveOf(const RecordingCanvas& canvas) {
   // The curve is drawn last, over the bars.
   std::vector<LineCall> curve;

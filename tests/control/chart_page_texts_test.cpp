@@ -1,5 +1,5 @@
 // Every page of the chart form, as a picture at two sizes and as printed: each text lies inside
-// the page, none on top of another and none on the marker of a point beyond the limits.
+// the page, none on top of another and none on the marker of a point.
 #include <QPrinter>
 
 #include <cmath>
@@ -77,7 +77,7 @@ class ChartPageTextsTest : public DatabaseTest, public testing::WithParamInterfa
   JobFixture job;
 };
 
-TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfTheRedPoints) {
+TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfThePoints) {
   const PageCase& page = GetParam();
   const LoadedJob loaded = LoadJobData(1, "P", false);
   ASSERT_EQ(loaded.Jobs.size(), 1u);
@@ -108,10 +108,8 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfTheRed
   const std::vector<TextCall> texts = canvas.Of<TextCall>();
   EXPECT_GT(texts.size(), 10u);
   ExpectTextsApart(texts, device, TextExtent::kCell, twips_per_pixel);
-  // The points beyond the limits, which are labelled with their values.
-  std::vector<CircleCall> beyond = canvas.Of<CircleCall>();
-  std::erase_if(beyond, [](const CircleCall& marker) { return marker.colour != colours::kRed; });
-  ExpectMarkersUncovered(texts, beyond, device, twips_per_pixel);
+  // Those beyond the limits are labelled with their values, beside their neighbours.
+  ExpectMarkersUncovered(texts, canvas.Of<CircleCall>(), device, twips_per_pixel);
 
   // To be looked at.
   const QByteArray folder = qgetenv("CONTROLCHART_PICTURES");

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QTransform>
 
+#include <algorithm>
+
 #include "platform/canvas/chart_face.h"
 
 namespace spc {
@@ -28,6 +30,35 @@ QRectF TextBox(const TextCall& call, const QPaintDevice& device, TextExtent exte
   return place.mapRect(ink);
 }
 
+namespace {
+
+struct Placed {
+  QRectF box;  // In the extent asked for.
+  QRectF ink;
+  bool turned;  // Reads up or down the page, its lines side by side.
+};
+
+// Texts on one line keep a pixel's space between them. Lines set one over the other closer than
+// the font's height, and texts that cross, clash only where their glyphs share more than the
+// pixel that a glyph's box is rounded out to.
+bool Clash(const Placed& a, const Placed& b, double pixel) {
+  const auto spaced = [pixel](const Placed& text) {
+    const double half = pixel / 2;
+    return text.turned ? text.box.adjusted(0, -half, 0, half)
+                       : text.box.adjusted(-half, 0, half, 0);
+  };
+  const QRectF cells = spaced(a).intersected(spaced(b));
+  if (cells.isEmpty()) return false;
+  const auto across = [&](const QRectF& r) { return a.turned ? r.width() : r.height(); };
+  if (a.turned == b.turned && across(cells) >= std::min(across(a.box), across(b.box)) / 2) {
+    return true;
+  }
+  const QRectF glyphs = a.ink.intersected(b.ink);
+  return glyphs.width() > pixel && glyphs.height() > pixel;
+}
+
+}  // namespace
+
 void ExpectTextsApart(const std::vector<TextCall>& texts, const QPaintDevice& device,
                       TextExtent extent, double twips_per_pixel) {
   // A screen's pixel of slack, for the rounding of glyph edges.
@@ -37,6 +68,9 @@ void ExpectTextsApart(const std::vector<TextCall>& texts, const QPaintDevice& de
   const auto box = [&](const TextCall& call, TextExtent of) {
     return TextBox(call, device, of, twips_per_pixel);
   };
+  const auto placed = [&](const TextCall& call) {
+    return Placed{box(call, extent), box(call, TextExtent::kInk), call.font.escapement % 1800 != 0};
+  };
   for (std::size_t i = 0; i < texts.size(); ++i) {
     // An empty text covers nothing.
     if (texts[i].text.isEmpty()) continue;
@@ -44,9 +78,7 @@ void ExpectTextsApart(const std::vector<TextCall>& texts, const QPaintDevice& de
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       // A bar is written over its letter on purpose.
       if (texts[i].text == u"_" || texts[j].text == u"_") continue;
-      // Glyph cells touch where lines of text follow each other closely.
-      const QRectF overlap = box(texts[i], extent).intersected(box(texts[j], extent));
-      EXPECT_TRUE(overlap.width() < 2 * pixel || overlap.height() < 2 * pixel)
+      EXPECT_FALSE(Clash(placed(texts[i]), placed(texts[j]), pixel))
           << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
     }
   }

@@ -20,8 +20,8 @@ enum class TextExtent {
 QRectF TextBox(const TextCall& call, const QPaintDevice& device,
                TextExtent extent = TextExtent::kCell, double twips_per_pixel = 15);
 
-// Expects every text's line inside the device, give or take a pixel, and no text on top of
-// another.
+// Expects every text's line inside the device, give or take a pixel, and no text on top of or
+// touching another; lines set closer than their font's height may not share glyphs.
 void ExpectTextsApart(const std::vector<TextCall>& texts, const QPaintDevice& device,
                       TextExtent extent = TextExtent::kCell, double twips_per_pixel = 15);
 

@@ -12,20 +12,38 @@ constexpr double kMachineEventWidth = 4;
 }  // namespace
 
 QRectF WriteValueBeside(ChartWriter& writer, QPointF centre, Side side, const QString& value,
-                        double left, const QRectF& previous) {
+                        double left, const QRectF& previous, std::span<const QPointF> centres) {
   const bool above = side == Side::kAbove;
   // Written downwards, a text's lines stand left of its anchor.
   writer.Font(6, 3, kDownwards, 400, above ? kLeftTop : kRightTop);
   QPointF at = centre - QPointF(kMarkerRadius, 0);
   QRectF box = writer.Box(at, value);
-  if (box.left() < left) {
-    const QPointF across(2 * kMarkerRadius + box.width(), 0);
+  const QPointF across(2 * kMarkerRadius + box.width(), 0);
+  // Its own marker stands just clear of either side.
+  std::vector<QPointF> others(centres.begin(), centres.end());
+  std::erase(others, centre);
+  if (box.left() < left || CoversMarker(box, others)) {
     at += across;
     box.translate(across);
   }
-  if (box.intersects(previous)) return previous;
+  if (box.intersects(previous) || CoversMarker(box, others)) return previous;
   writer.Write(at, value);
   return box;
+}
+
+bool CoversMarker(const QRectF& box, std::span<const QPointF> centres) {
+  const QRectF reach = box.adjusted(-kMarkerRadius, -kMarkerRadius, kMarkerRadius, kMarkerRadius);
+  return std::ranges::any_of(centres, [&](QPointF centre) { return reach.contains(centre); });
+}
+
+std::vector<QPointF> MarkerCentres(const HoverSlot* points) {
+  std::vector<QPointF> centres;
+  if (points == nullptr) return centres;
+  for (const auto& [position, point] : points->written()) {
+    centres.emplace_back((point.box.left + point.box.right) / 2,
+                         (point.box.top + point.box.bottom) / 2);
+  }
+  return centres;
 }
 
 void PaintMarker(ChartCanvas& canvas, QPointF centre, MarkerKind kind) {

@@ -69,6 +69,8 @@ class Walker {
     }
     // A window of one point draws no marker: it is no chart.
     if (unmarked && window.count > 1) Mark(*unmarked);
+    // Once every point's place is known, so that a value can keep off its neighbours.
+    for (const Placed& point : labelled_) LabelTrueValue(point);
     return result;
   }
 
@@ -80,7 +82,8 @@ class Walker {
                   .value = *value,
                   .clamped = ClampToLimits(*value, scale_.ucl(), scale_.lcl())};
     placed.at = {frame_.X(slot), scale_.ScreenY(placed.clamped.plotted)};
-    if (walk_.chart_form && placed.clamped.beyond()) LabelTrueValue(placed);
+    centres_.push_back(placed.at);
+    if (walk_.chart_form && placed.clamped.beyond()) labelled_.push_back(placed);
     return placed;
   }
 
@@ -155,9 +158,9 @@ class Walker {
   // The true value of a point drawn at the edge, beside it.
   void LabelTrueValue(const Placed& point) {
     const FontVariables font = lists_.font;
-    last_value_ =
-        WriteValueBeside(writer_, point.at, point.clamped.side,
-                         DecToString(point.value, walk_.precision), frame_.left, last_value_);
+    last_value_ = WriteValueBeside(writer_, point.at, point.clamped.side,
+                                   DecToString(point.value, walk_.precision), frame_.left,
+                                   last_value_, centres_);
     lists_.font = font;
   }
 
@@ -168,7 +171,9 @@ class Walker {
   AuxiliaryEngine& lists_;
   const ChartRecords& records_;
   const PointWalk& walk_;
-  QRectF last_value_;  // Of the last point labelled with its value.
+  QRectF last_value_;             // Of the last point labelled with its value.
+  std::vector<QPointF> centres_;  // Of the points placed.
+  std::vector<Placed> labelled_;  // The points to be labelled with their values.
 };
 
 }  // namespace

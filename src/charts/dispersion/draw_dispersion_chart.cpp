@@ -14,6 +14,7 @@
 #include "charts/common/band_clamp.h"
 #include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
+#include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
 #include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
@@ -274,8 +275,15 @@ class LowerChart {
     writer_.Font(6.0, 3.2, 0, 500, kRightTop);
     const double x = (layout_.R - 0.1) * layout_.M;
     const double y = engine_.lower_scale.ScreenY(centre);
-    writer_.Write({x, y - h() / 12}, "_");
-    writer_.Write({x, y - h() / 32}, symbol);
+    const QPointF bar(x, y - h() / 12);
+    const QPointF at(x, y - h() / 32);
+    // Left out where it would hide the last points.
+    const QRectF box = writer_.Box(bar, "_").united(writer_.Box(at, symbol));
+    if (CoversMarker(box, MarkerCentres(engine_.lower_hover.Slot(engine_.layout.ChartIndex)))) {
+      return;
+    }
+    writer_.Write(bar, "_");
+    writer_.Write(at, symbol);
   }
 
   void LimitValueFont() { writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop); }

@@ -11,7 +11,7 @@ namespace spc {
 namespace {
 
 void PaintAxes(ChartCanvas& canvas, const HistogramLayout& layout) {
-  const double axis_x = 2 * layout.m;
+  const double axis_x = layout.AxisX();
   canvas.Line({axis_x, layout.u / layout.f + layout.u / layout.a}, {axis_x, layout.yb});
   canvas.Line({axis_x, layout.yb}, {layout.W / 12 * layout.c, layout.yb});
 }

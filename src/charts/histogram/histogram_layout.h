@@ -57,6 +57,8 @@ struct HistogramLayout {
   bool online() const { return form == ChartForm::kOnline; }
   bool chart_form() const { return form == ChartForm::kChartForm; }
   double X(double value) const { return x0 + p * value; }
+  // Where the axis of the counts stands.
+  double AxisX() const { return 2 * m; }
   // The height of the captions above the tallest bar, at level k of the unit height.
   double CaptionY(double k) const { return t + k * u * f - cmax * s - u / 10; }
   // The height that the tallest bar reaches.

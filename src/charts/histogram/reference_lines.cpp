@@ -158,15 +158,17 @@ class ReferenceLines {
     return touched == captions_.end() ? nullptr : &*touched;
   }
 
-  // Places a caption clear of those before it: on the other side of its line at `x` where it
-  // would touch one, and above them where it still would.
+  // Places a caption clear of those before it and of the axis: on the other side of its line at
+  // `x` where it would touch one or cross the axis, and above them where it still would.
   void Put(QPointF at, const QString& caption, const ReferenceLine& line, double x) {
     QRectF box = writer_.Box(at, caption);
     const auto move = [&](QPointF by) {
       box.translate(by);
       at += by;
     };
-    if (Touched(box) != nullptr) {
+    const double axis = layout_.AxisX();
+    const bool across_axis = box.left() < axis && box.right() > axis;
+    if (across_axis || Touched(box) != nullptr) {
       const QRectF mirrored = box.translated(2 * x - box.right() - box.left(), 0);
       if (Touched(mirrored) == nullptr) move({mirrored.left() - box.left(), 0});
     }

@@ -22,7 +22,8 @@ struct LineCaption {
 };
 
 // A line whose value is missing is left out, with its caption. A caption that would touch one
-// placed before it goes to the other side of its line, or where it would still touch one, above.
+// placed before it, or cross the axis of counts, goes to the other side of its line, or where it
+// would still touch one, above.
 // Gives the captions, to be written over the bars.
 std::vector<LineCaption> PaintReferenceLines(ChartWriter& writer, const HistogramLayout& layout,
                                              const ChartEngineState& engine);

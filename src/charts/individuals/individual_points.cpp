@@ -149,7 +149,7 @@ class PointPainter {
   void ValueBeside(const Placed& point) {
     last_value_ =
         WriteValueBeside(writer_, point.at, point.clamped.side,
-                         DecToString(point.value, Decimals()), layout_.frame.left, last_value_);
+                         DecToString(point.value, Decimals()), layout_.frame.left, last_value_, {});
     writer_.Font(6, 3, kDownwards, 400, kLeftTop);
   }
 

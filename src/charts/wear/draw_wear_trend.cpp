@@ -14,6 +14,7 @@
 #include "shared/language.h"
 #include "engine/chart_numbers.h"
 #include "engine/chart_text.h"
+#include "charts/wear/wear_panels.h"
 #include "charts/wear/wear_texts.h"
 
 namespace spc {
@@ -49,6 +50,14 @@ class WearPage {
   void Scale();
   void Limits();
   void Rows();
+  // A row's date and wear value, read downwards from under the chart; where each ends.
+  std::pair<double, double> RowLabels(std::size_t row);
+  // The rule between the rows' dates and their values, under the longest date.
+  void RuleBetween(double dates_end);
+  // The rules above the rows' page and under their values, clear of the header and the values.
+  void RulesAround(double values_end);
+  // A sixth of a line, between a text and a rule.
+  double Space() const { return Extent("0", TextStyle::kDownwards).height() / 6; }
   void Markers(std::size_t row, double x);
   void Hover(std::size_t row, double x, bool moved);
   double X(std::size_t row) const;
@@ -58,6 +67,7 @@ class WearPage {
   const WearTrend& trend_;
   double q_ = 0;
   double step_ = 0;
+  double bottom_ = 0;  // Of the rows under the chart.
 };
 
 void WearPage::Text(QPointF at, const QString& text, TextStyle style) {
@@ -117,7 +127,6 @@ void WearPage::Scale() {
 }
 
 void WearPage::Limits() {
-  FrameLine({W() / 10, q_ + 10 * q_ / 8}, {9 * W() / 10, q_ + 10 * q_ / 8});
   const bool printing = engine_.layout.Chkprint;
   const QString values = GetResString(kValueRowText);
   Text({RowCaptionX((printing ? 0.06 : 0.05) * W(), values), q_ + q_ / 8 + q_ / 0.815}, values,
@@ -175,18 +184,17 @@ void WearPage::Rows() {
   if (engine_.layout.ChartIndex >= 0 && engine_.layout.ChartIndex < HoverTable::kSlots) {
     engine_.upper_hover.Reset(engine_.layout.ChartIndex, static_cast<int>(count) + 1);
   }
-  if (count == 0) return;
-  const double pixel = canvas_.TwipsPerPixelX();
+  if (count == 0) {
+    RuleBetween(0);
+    return;
+  }
+  double dates_end = 0;
+  double values_end = 0;
   for (std::size_t row = 0; row < count; ++row) {
     const double x = X(row);
-    const double label_x = (row == 0 ? W() / 10.2 : x) + engine_.layout.CanvasZoom * pixel;
-    const QString date = FormatDate(trend_.rows[row].date, u"dd/mm/yyyy");
-    Text({label_x, 2.015 * q_}, date, TextStyle::kDownwards);
-    // The wear value starts a third of a line under its date.
-    const QSizeF extent = Extent(date, TextStyle::kDownwards);
-    const double date_end = 2.015 * q_ + extent.width() + extent.height() / 3;
-    Text({label_x, std::max(2.275 * q_, date_end)}, Number(trend_.rows[row].wear),
-         TextStyle::kDownwards);
+    const auto [date_end, value_end] = RowLabels(row);
+    dates_end = std::max(dates_end, date_end);
+    values_end = std::max(values_end, value_end);
     if (row == 0) {
       Hover(0, x, false);
       continue;
@@ -205,8 +213,34 @@ void WearPage::Rows() {
   const QString dates = GetResString(kDateRowText);
   Text({RowCaptionX((printing ? 0.05 : 0.06) * W(), dates), q_ + q_ / 8 + q_ / 0.99}, dates,
        TextStyle::kChart);
-  FrameLine({W() / 20, q_ / 1.75}, {W() / 1.09, q_ / 1.75});
-  FrameLine({W() / 20, 2.59 * q_}, {W() / 1.09, 2.59 * q_});
+  RuleBetween(dates_end);
+  RulesAround(values_end);
+}
+
+std::pair<double, double> WearPage::RowLabels(std::size_t row) {
+  const double label_x =
+      (row == 0 ? W() / 10.2 : X(row)) + engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
+  const QString date = FormatDate(trend_.rows[row].date, u"dd/mm/yyyy");
+  Text({label_x, 2.015 * q_}, date, TextStyle::kDownwards);
+  // The wear value starts a third of a line under its date.
+  const QSizeF extent = Extent(date, TextStyle::kDownwards);
+  const double date_end = 2.015 * q_ + extent.width();
+  const double value_y = std::max(2.275 * q_, date_end + extent.height() / 3);
+  const QString value = Number(trend_.rows[row].wear);
+  Text({label_x, value_y}, value, TextStyle::kDownwards);
+  return {date_end, value_y + Extent(value, TextStyle::kDownwards).width()};
+}
+
+void WearPage::RuleBetween(double dates_end) {
+  const double between = std::max(q_ + 10 * q_ / 8, dates_end + Space());
+  FrameLine({W() / 10, between}, {9 * W() / 10, between});
+}
+
+void WearPage::RulesAround(double values_end) {
+  bottom_ = std::max(2.59 * q_, values_end + Space());
+  const double top = std::max(q_ / 1.75, WearHeaderBottom(engine_));
+  FrameLine({W() / 20, top}, {W() / 1.09, top});
+  FrameLine({W() / 20, bottom_}, {W() / 1.09, bottom_});
 }
 
 void WearPage::Draw() {
@@ -223,7 +257,7 @@ void WearPage::Draw() {
   Rows();
   Text({W() / 10.15, q_ + q_ / 12}, Number(trend_.CalStepUSL), TextStyle::kBoldRight);
   Text({W() / 10.15, q_ + 7 * q_ / 8 - q_ / 20}, Number(trend_.CalStepLSL), TextStyle::kBoldRight);
-  FrameLine({W() / 10, q_}, {W() / 10, 2.59 * q_});
+  FrameLine({W() / 10, q_}, {W() / 10, std::max(2.59 * q_, bottom_)});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "charts/wear/wear_panels.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -82,6 +84,15 @@ std::optional<double> EndEstimate(const QString& station, int serial, bool last)
   return (*row)[0].Required().Number();
 }
 
+struct ListLine {
+  std::array<QString, 4> texts;
+  double level;
+  double scale;
+};
+
+// Between a column's widest text and the next column.
+constexpr double kColumnGapTwips = 90;
+
 class WearList {
  public:
   WearList(ChartEngineState& engine, ChartCanvas& canvas)
@@ -107,10 +118,7 @@ class WearList {
     const double screen[] = {4.5, 6, 7.5};
     return printing_ ? column_[column - 1] : screen[column - 1] * left_;
   }
-  void Line(const QString (&texts)[4], double level, double scale) {
-    for (int column = 0; column < 4; ++column)
-      writer_.Write({X(column), Y(level, scale)}, texts[column]);
-  }
+  void PlaceColumns(const std::vector<ListLine>& lines);
   void Legend();
 
   ChartEngineState& engine_;
@@ -120,14 +128,17 @@ class WearList {
   int base_ = 0;
   bool printing_ = false;
   double column_[4] = {};
+  std::array<double, 4> placed_ = {};  // Where each column's texts start.
 };
 
 void WearList::Draw(const QString& station, const QString& instrument) {
   engine_.layout.CurrentChart = "Wear";
-  Line({GetResString(kStepText) + " - " + GetResString(kListText),
+  std::vector<ListLine> lines = {
+      {{GetResString(kStepText) + " - " + GetResString(kListText),
         GetResString(wear_texts::kLowerLimit), GetResString(wear_texts::kUpperLimit),
         GetResString(kPredictedText)},
-       5.4, 1);
+       5.4,
+       1}};
   double level = 5.41;
   double scale = 1;
   double first = 0;
@@ -138,11 +149,31 @@ void WearList::Draw(const QString& station, const QString& instrument) {
     first = EndEstimate(station, chart.serial, false).value_or(first);
     last = EndEstimate(station, chart.serial, true).value_or(last);
     const QDate date = last >= first ? chart.upper_date : chart.lower_date;
-    Line({chart.step, GeneralText(chart.lower_limit), GeneralText(chart.upper_limit),
-          FormatDate(date)},
-         level, scale);
+    lines.push_back({{chart.step, GeneralText(chart.lower_limit), GeneralText(chart.upper_limit),
+                      FormatDate(date)},
+                     level,
+                     scale});
+  }
+  PlaceColumns(lines);
+  for (const ListLine& line : lines) {
+    for (int column = 0; column < 4; ++column) {
+      writer_.Write({placed_[column], Y(line.level, line.scale)}, line.texts[column]);
+    }
   }
   Legend();
+}
+
+// A column starts where it should, or further right where the widest text before would reach it.
+void WearList::PlaceColumns(const std::vector<ListLine>& lines) {
+  placed_[0] = X(0);
+  for (int column = 1; column < 4; ++column) {
+    double reach = 0;
+    for (const ListLine& line : lines) {
+      reach =
+          std::max(reach, writer_.Box({placed_[column - 1], 0}, line.texts[column - 1]).right());
+    }
+    placed_[column] = std::max(X(column), reach + kColumnGapTwips);
+  }
 }
 
 void WearList::Legend() {
@@ -195,9 +226,12 @@ void ShowWearHeader(ChartEngineState& engine, ChartCanvas& canvas, const WearIns
       GetResString(kFrequencyText) + " : " + QString::number(trend.CalibrationFrequency),
       GetResString(kStepText) + " : " + trend.CalStepCode + " - " + trend.CalStepDesc};
   for (int k = 0; k < 5; ++k) writer.Write({left, (k + 2) * pitch}, lines[k]);
-  if (engine.layout.Chkprint) canvas.Box({w / 20, 7 * pitch}, {9 * w / 10, 7 * pitch}, kBlack);
+  const double bottom = WearHeaderBottom(engine);
+  if (engine.layout.Chkprint) canvas.Box({w / 20, bottom}, {9 * w / 10, bottom}, kBlack);
   writer.Write({w / 2.5, pitch}, GetResString(kTitleText));
 }
+
+double WearHeaderBottom(const ChartEngineState& engine) { return 7 * Pitch(engine); }
 
 void ShowWearDetail(ChartEngineState& engine, ChartCanvas& canvas, const QString& station,
                     const QString& instrument) {

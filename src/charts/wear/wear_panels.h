@@ -21,6 +21,9 @@ struct WearInstrument {
 void ShowWearHeader(ChartEngineState& engine, ChartCanvas& canvas, const WearInstrument& instrument,
                     const WearTrend& trend);
 
+// Where the header's lines end, in twips from the top of the page.
+double WearHeaderBottom(const ChartEngineState& engine);
+
 // One line per wear chart of the station whose step the instrument has: the step, its limits and
 // the date on which its line reaches the limit it heads for; then the markers' legend. Shows the
 // error box when a query fails or a value is missing.

@@ -275,13 +275,29 @@ class UpperChart {
         room < kDigitTwips * 12 ? QStringView(u"dd/mm") : QStringView(u"hh:mm,dd/mm");
     const double escapement = plan.upright ? 0 : kDownwards;
     constexpr int kBaseline = 24;
+    const int date_alignment = plan.upright ? kBaseline : kRightTop;
+    const auto font = [&](int alignment) {
+      writer_.Font(height, width, escapement, 400, alignment);
+    };
+    QRectF previous;
     for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip) + slot];
       const double x = frame_.X(slot) + Zoom();
-      writer_.Font(height, width, escapement, 400, plan.upright ? kBaseline : kRightTop);
-      writer_.Write({x, value_y - gap}, FormatDateTime(record.date, record.time, pattern));
-      writer_.Font(height, width, escapement, 400, kLeftTop);
-      if (record.upper) writer_.Write({x, value_y}, DecToString(*record.upper, Decimals()));
+      const QPointF date_at(x, value_y - gap);
+      const QString date = FormatDateTime(record.date, record.time, pattern);
+      const QPointF value_at(x, value_y);
+      const QString value = record.upper ? DecToString(*record.upper, Decimals()) : QString();
+      font(date_alignment);
+      const QRectF date_box = writer_.Box(date_at, date);
+      font(kLeftTop);
+      const QRectF labels = date_box.united(writer_.Box(value_at, value));
+      // A slot whose labels would touch those of the slot before goes without.
+      constexpr double kSpace = 30;
+      if (labels.adjusted(-kSpace, -kSpace, kSpace, kSpace).intersects(previous)) continue;
+      previous = labels;
+      if (record.upper) writer_.Write(value_at, value);
+      font(date_alignment);
+      writer_.Write(date_at, date);
     }
   }
 
@@ -292,9 +308,12 @@ class UpperChart {
         engine_.limits.NoOfReadings > 0) {
       const double mean = ClampToLimits(engine_.limits.Mean, scale.ucl(), scale.lcl()).plotted;
       writer_.Font(6, 3, 0, 400, kLeftTop);
-      writer_.Write(
-          {(layout_.f - 0.3) * layout_.u, engine_.upper_scale.ScreenY(mean) - layout_.H / 32},
-          "Mean");
+      const QPointF at((layout_.f - 0.3) * layout_.u,
+                       engine_.upper_scale.ScreenY(mean) - layout_.H / 32);
+      // Left out where it would hide the last points.
+      const std::vector<QPointF> points =
+          MarkerCentres(engine_.upper_hover.Slot(engine_.layout.ChartIndex));
+      if (!CoversMarker(writer_.Box(at, "Mean"), points)) writer_.Write(at, "Mean");
     }
     if (chart_form()) {
       const double left = canvas_.Width() / 12;
