@@ -5,6 +5,8 @@
 // many it sends, which must not grow with the readings.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+
 #include "model/job_load.h"
 #include "control/chart_preparation.h"
 #include "support/fixture_readings.h"
@@ -68,4 +70,4 @@ BENCHMARK(BM_ChartRefresh)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMill
 }  // namespace
 }  // namespace spc
 
-int main(int argc, char** argv) { return spc::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return spc::RunBenchmarks<QGuiApplication>(argc, argv); }

@@ -7,7 +7,8 @@
 
 namespace spc {
 
-// `Application` is QApplication for benchmarks that paint widgets.
+// `Application` is QApplication for benchmarks that paint widgets, QGuiApplication for those that
+// only lay out texts.
 template <typename Application = QCoreApplication>
 int RunBenchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
