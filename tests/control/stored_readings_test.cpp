@@ -18,8 +18,9 @@ using StoredReadingsTest = DatabaseTest;
 TEST_F(StoredReadingsTest, TheReadingsOfALoadCountAsThoseReadAgain) {
   JobFixture job;
   job.Parameter({{"SampleSize", 2}}).Sample({1, 2}).Sample({3, 4}).OpenSample({5}).Homogenise(1);
-  Execute(Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
-              "ReadingSerialNo = 2"));
+  Execute(
+      Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
+          "ReadingSerialNo = 2"));
   const LoadedJob load = LoadJobData(1, "P", false);
   ASSERT_TRUE(load.FirstReadings);
   EXPECT_THAT(load.Jobs.at(0).Parameters.at(0).Readings, ElementsAre(3.0, 5.0));
