@@ -71,6 +71,37 @@ TEST_F(WearPanelsTest, ListsTheInstrumentsStepsWithTheDateTheirLineHeadsFor) {
   EXPECT_EQ(canvas.Of<CircleCall>().size(), 2u);  // The legend.
 }
 
+// A page of 11000 by 15000 twips: the list's base height is 9939 twips and its last column
+// starts at 8222 twips, so the circles stand at 2.33 / 2.4 of that and 2.5 and 2.6 / 2.4 of the
+// base height, just left of their texts, whatever the printer's resolution.
+TEST_F(WearPanelsTest, ThePrintedLegendShowsItsCirclesBesideTheirTexts) {
+  engine.layout.Chkprint = true;
+  for (const double twips_per_pixel : {1.2, 2.4, 4.8}) {
+    SCOPED_TRACE(twips_per_pixel);
+    RecordingCanvas paper(11000, 15000, twips_per_pixel);
+    ShowWearDetail(engine, paper, "PC1", "MIC-1");
+    const std::vector<CircleCall> circles = paper.Of<CircleCall>();
+    const std::vector<TextCall> texts = paper.Of<TextCall>();
+    ASSERT_EQ(circles.size(), 2u);
+    ASSERT_GE(texts.size(), 2u);
+    const struct {
+      Colour colour;
+      QPointF centre;
+      QPointF text_at;
+    } legend[] = {{colours::kGreen, {7982.6, 10353.1}, {8222.4, 10237.2}},
+                  {colours::kBlue, {7982.6, 10767.3}, {8222.4, 10654.6}}};
+    for (std::size_t i = 0; i < 2; ++i) {
+      const TextCall& text = texts[texts.size() - 2 + i];
+      EXPECT_EQ(circles[i].colour, legend[i].colour);
+      EXPECT_NEAR(circles[i].centre.x(), legend[i].centre.x(), 5);
+      EXPECT_NEAR(circles[i].centre.y(), legend[i].centre.y(), 5);
+      EXPECT_NEAR(text.at.x(), legend[i].text_at.x(), 5);
+      EXPECT_NEAR(text.at.y(), legend[i].text_at.y(), 5);
+      EXPECT_LT(circles[i].centre.x() + circles[i].radius, text.at.x());
+    }
+  }
+}
+
 TEST_F(WearPanelsTest, TheHeaderNamesTheInstrumentOnlyOnTheWearChart) {
   WearTrend trend;
   trend.InstrumentLocationCode = "L1";

@@ -176,18 +176,21 @@ void WearList::PlaceColumns(const std::vector<ListLine>& lines) {
   }
 }
 
+// The printed legend's circles were set out for a printer of 600 dots per inch; at another
+// resolution they keep their place beside their texts.
+constexpr double kLegendTwipsPerPixel = 2.4;
+
 void WearList::Legend() {
   const double w = canvas_.Width();
   const double radius = 40 * engine_.layout.CanvasZoom;
-  const double pixel_x = canvas_.TwipsPerPixelX();
-  const double pixel_y = canvas_.TwipsPerPixelY();
-  const double c4 = RoundToWhole(column_[3] / pixel_x);
+  const double print_x =
+      RoundToWhole(column_[3] / canvas_.TwipsPerPixelX()) * canvas_.TwipsPerPixelX();
   struct Item {
     Colour colour;
     int text;
     double screen_y;  // Of the circle.
     double level;
-    double print_y;  // Of the circle, in pixels.
+    double print_y;  // Of the circle, in base heights at that resolution.
     double print_scale;
   };
   const Item items[] = {{kGreen, wear_texts::kWear, w / (1.99 * 0.96), 5.48, 2.5, 1.03},
@@ -195,10 +198,11 @@ void WearList::Legend() {
   canvas_.SetFill(FillStyle::kSolid);
   for (const Item& item : items) {
     canvas_.SetFillColour(item.colour);
-    const QPointF centre = printing_ ? QPointF(2.33 * c4, item.print_y * base_ / pixel_y)
-                                     : QPointF(w / 1.27, item.screen_y);
+    const QPointF centre =
+        printing_ ? QPointF(2.33 * print_x, item.print_y * base_) / kLegendTwipsPerPixel
+                  : QPointF(w / 1.27, item.screen_y);
     canvas_.Circle(centre, radius, item.colour);
-    const double x = printing_ ? c4 * pixel_x : RoundToWhole(16.01 * left_);
+    const double x = printing_ ? print_x : RoundToWhole(16.01 * left_);
     writer_.Write({x, Y(item.level, item.print_scale)}, GetResString(item.text));
   }
 }
