@@ -1,8 +1,10 @@
 // Every page of the chart form, as a picture at two sizes and as printed: each text lies inside
 // the page, none on top of another and none on the marker of a point.
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 #include "controlchart/cls_general_web.h"
 #include "platform/canvas/painter_canvas.h"
@@ -127,6 +129,42 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfThePoi
     draw(screen);
   }
   image.save(file + ".png");
+}
+
+class ChartPageRowTest : public ChartPageTextsTest {};
+
+// The x of each date in the row under the moving-range page's chart of readings, drawn at `size`.
+std::vector<double> DateRowOfReadingsPage(QSize size) {
+  const LoadedJob loaded = LoadJobData(1, "P", false);
+  const JobRecord& record = loaded.Jobs.front();
+  clsGeneralWeb engine;
+  engine.State().layout.CanvasZoom = PageZoom(size);
+  RecordingCanvas canvas(size.width() * 15.0, size.height() * 15.0);
+  QString trend_summary;
+  DrawChartFormPage(engine, "XMRCT", {record, record.Parameters.front()}, canvas, false,
+                    trend_summary);
+  const QRegularExpression date(R"(^\d\d\D\d\d$)");
+  std::vector<double> row;
+  for (const TextCall& text : canvas.Of<TextCall>()) {
+    if (date.match(text.text).hasMatch()) row.push_back(text.at.x());
+  }
+  return row;
+}
+
+TEST_F(ChartPageRowTest, ALongChartOfReadingsLabelsEveryPointThatFitsEvenlyApart) {
+  // 120 readings label the first and every sixth, in slots 0, 5, 11, ..., 119: 21 points. A wide
+  // page has room for each of them; a narrow one for every other, 12 slots apart after the first.
+  for (const auto& [size, labels, apart] :
+       {std::tuple{QSize(1280, 800), 21, 6}, std::tuple{QSize(1024, 600), 11, 12}}) {
+    SCOPED_TRACE(size.width());
+    const std::vector<double> row = DateRowOfReadingsPage(size);
+    ASSERT_EQ(row.size(), static_cast<std::size_t>(labels));
+    const double slot = (row.back() - row[1]) / ((labels - 2) * apart);
+    EXPECT_NEAR(row[1] - row[0], (apart - 1) * slot, 15);
+    for (std::size_t i = 2; i < row.size(); ++i) {
+      EXPECT_NEAR(row[i] - row[i - 1], apart * slot, 15) << i;
+    }
+  }
 }
 
 std::vector<PageCase> EveryPage() {

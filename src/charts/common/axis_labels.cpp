@@ -1,6 +1,7 @@
 #include "charts/common/axis_labels.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/rounding.h"
 
@@ -20,14 +21,19 @@ std::vector<int> LabelledSlots(int record_count, const PointWindow& window) {
 }
 
 LabelPlan PlanLabels(int record_count, const PointWindow& window, double slot_width,
-                     double strip_height) {
+                     double strip_height, double upright_width) {
   LabelPlan plan{LabelledSlots(record_count, window)};
   const double value_width = kValueCharacters * kDigitTwips;
   if (strip_height >= value_width && slot_width >= kLineTwips) return plan;
   plan.upright = true;
   if (slot_width <= 0) return plan;
-  const int every = static_cast<int>(std::ceil(value_width / slot_width));
-  std::erase_if(plan.slots, [&](int slot) { return slot % every != 0; });
+  // Each label kept stands at least its width from the one before it.
+  const int apart = static_cast<int>(std::ceil(upright_width / slot_width));
+  std::vector<int> kept;
+  for (const int slot : plan.slots) {
+    if (kept.empty() || slot - kept.back() >= apart) kept.push_back(slot);
+  }
+  plan.slots = std::move(kept);
   return plan;
 }
 

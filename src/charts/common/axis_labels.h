@@ -24,8 +24,8 @@ struct LabelPlan {
 };
 
 // Labels read downwards while they fit the strip's height and stand a line apart. Otherwise they
-// stand upright, on as few of the slots as leaves each the width of a value.
+// stand upright, on those of the labelled slots that leave each `upright_width` twips.
 LabelPlan PlanLabels(int record_count, const PointWindow& window, double slot_width,
-                     double strip_height);
+                     double strip_height, double upright_width);
 
 }  // namespace spc

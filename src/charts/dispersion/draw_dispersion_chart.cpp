@@ -18,6 +18,7 @@
 #include "charts/common/point_walk.h"
 #include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
+#include "charts/common/value_label_width.h"
 #include "charts/common/zone_bands.h"
 #include "charts/dispersion/lower_layout.h"
 
@@ -237,10 +238,14 @@ class LowerChart {
     engine_.auxiliary.CombinePrint = combined_;
     const double y = h() * (combined_ ? 2.8 : 3.715);
     const double zoom = engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX();
+    const double height = combined_ ? 4 : 6;
+    const double width = combined_ ? 2 : 3;
+    // Thinned by the values of the chart above, so that the two rows keep the same points.
+    writer_.Font(height, width, 0, 400, kLeftTop);
     const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
-                                      h() * (combined_ ? 0.3 : 0.285));
-    writer_.Font(combined_ ? 4 : 6, combined_ ? 2 : 3, plan.upright ? 0 : kDownwards, 400,
-                 kLeftTop);
+                                      h() * (combined_ ? 0.3 : 0.285),
+                                      ValueLabelWidth(writer_, records_, window, Decimals()));
+    writer_.Font(height, width, plan.upright ? 0 : kDownwards, 400, kLeftTop);
     for (const int slot : plan.slots) {
       const ChartRecord& record = records_[static_cast<std::size_t>(window.skip) + slot];
       if (!record.lower) continue;

@@ -19,6 +19,7 @@
 #include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/sample_query.h"
+#include "charts/common/value_label_width.h"
 #include "charts/common/zone_bands.h"
 #include "charts/xbar/upper_layout.h"
 
@@ -266,8 +267,10 @@ class UpperChart {
     const double band = layout_.H * layout_.z;
     const double value_y = band * (combined_ ? 3.9 : 3.415);
     const double gap = layout_.H / 30;
+    writer_.Font(height, width, 0, 400, kLeftTop);
     const LabelPlan plan = PlanLabels(static_cast<int>(records_.size()), window, frame_.SlotWidth(),
-                                      band * (combined_ ? 0.39 : 0.285));
+                                      band * (combined_ ? 0.39 : 0.285),
+                                      ValueLabelWidth(writer_, records_, window, Decimals()));
     // Between the separator above the strip and the values there may be no room for the time.
     const double room =
         plan.upright ? frame_.SlotWidth() : value_y - gap - band * (combined_ ? 2.34 : 3.0);
