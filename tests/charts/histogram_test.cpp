@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <cmath>
 
+#include "platform/canvas/chart_face.h"
 #include "platform/number_text.h"
 #include "charts/histogram/draw_histogram.h"
 #include "charts/histogram/histogram_layout.h"
@@ -216,6 +218,28 @@ TEST_F(HistogramTest, CaptionsStandAboveTheTallestBar) {
   EXPECT_FALSE(TextOf(canvas, "LCL"));
   EXPECT_FALSE(TextOf(canvas, "UCL"));
   EXPECT_TRUE(TextOf(canvas, "LSL "));
+}
+
+TEST_F(HistogramTest, TheMeansBarStandsOverItsXInsideEvenASmallCanvas) {
+  // The statistics panel's canvas of 425 by 291 pixels, where the captions stand near its top.
+  for (const QSizeF size : {QSizeF(9000, 6000), QSizeF(6375, 4365)}) {
+    SCOPED_TRACE(size.width());
+    ChartEngineState engine = WorkedHistogram();
+    RecordingCanvas canvas(size.width(), size.height());
+    DrawHistogramForOnOffLine(engine, canvas, "frmMeasurement");
+    const auto symbol = TextOf(canvas, "X");
+    const auto bar = TextOf(canvas, "_");
+    ASSERT_TRUE(symbol && bar);
+    EXPECT_EQ(bar->at.x(), symbol->at.x());
+    EXPECT_GE(bar->at.y(), 0);
+    // The ink of each, in pixels down the canvas: the bar's ends above the X's begins.
+    const auto ink = [](const TextCall& text) {
+      const QFontMetricsF metrics(ChartFace(text.font, 15));
+      return metrics.tightBoundingRect(text.text).translated(0,
+                                                             text.at.y() / 15 + metrics.ascent());
+    };
+    EXPECT_LT(ink(*bar).bottom(), ink(*symbol).top());
+  }
 }
 
 TEST_F(HistogramTest, ALimitsCaptionGoesRightOfItsLineRatherThanAcrossTheAxis) {

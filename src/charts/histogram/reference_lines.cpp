@@ -48,6 +48,8 @@ constexpr std::array kReferenceLines = {
 constexpr double kCaptionHeight = 6;
 constexpr double kCaptionWidth = 3;
 constexpr double kCaptionWeight = 700;
+// How far above the X its bar's text starts, in lines of the caption face: the bar clears the X.
+constexpr double kBarRise = 0.9;
 
 // The constants of the combined page, where the histogram is one of several charts.
 struct PageConstants {
@@ -134,11 +136,13 @@ class ReferenceLines {
     switch (line.place) {
       case CaptionPlace::kSigma: Put({x, l.CaptionY(l.b + 0.1)}, line.caption, line, x); break;
       case CaptionPlace::kMeanSymbol: {
-        // A bar over an X, wherever the X stands.
+        // A bar over an X, wherever the X stands. The bar lies at the foot of its own text, so
+        // on a small canvas its text starts most of a line above the X's; both stay inside.
         const double symbol = l.CaptionY(3.275) / k_.mean_caption_divisor;
-        Put({x, symbol}, "X", line, x);
-        const QPointF bar(0, l.CaptionY(3.18) / k_.mean_caption_divisor - symbol);
-        captions_.push_back({.at = captions_.back().at + bar,
+        const double rise = std::max(symbol - l.CaptionY(3.18) / k_.mean_caption_divisor,
+                                     kBarRise * writer_.Box({}, "X").height());
+        Put({x, std::max(symbol, rise)}, "X", line, x);
+        captions_.push_back({.at = captions_.back().at - QPointF(0, rise),
                              .text = "_",
                              .colour = line.colour,
                              .alignment = line.alignment});
