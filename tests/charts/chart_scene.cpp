@@ -4,6 +4,7 @@
 
 #include "platform/number_text.h"
 #include "shared/query.h"
+#include "support/screen_layout.h"
 
 namespace spc {
 
@@ -39,10 +40,8 @@ ChartEngineState OnlineEngine(const JobFixture& job, const QString& chart) {
 ChartEngineState ChartFormEngine(const JobFixture& job, const QString& chart) {
   ChartEngineState engine = OnlineEngine(job, chart);
   engine.job.FormType.clear();
-  engine.layout.CanvasZoom = 1;
   engine.layout.CurrentTab = 1;
-  engine.layout.PixelRatioX = "15";
-  engine.layout.PixelRatioY = "15";
+  SetScreenLayout(engine.layout);
   engine.window.DisplayFilter = "A";
   engine.limits.XDoubleBar = GeneralText(10.0);
   engine.results.RBarValue = GeneralText(3.0);

@@ -5,6 +5,7 @@
 #include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/screen_layout.h"
 
 namespace spc {
 namespace {
@@ -45,9 +46,7 @@ HistogramSummary WorkedSummary() {
 class CombinedStatisticsPanelTest : public SandboxTest {
  protected:
   CombinedStatisticsPanelTest() {
-    engine.layout.PixelRatioX = "15";
-    engine.layout.PixelRatioY = "15";
-    engine.layout.CanvasZoom = 2;
+    SetScreenLayout(engine.layout, 2);
     engine.upper_scale.Setucl(13.5);
     engine.upper_scale.Setlcl(8.5);
     engine.lower_scale.Setucl(5.275);

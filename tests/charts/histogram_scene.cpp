@@ -1,6 +1,7 @@
 #include "histogram_scene.h"
 
 #include "platform/number_text.h"
+#include "support/screen_layout.h"
 
 namespace spc {
 
@@ -8,9 +9,7 @@ ChartEngineState WorkedHistogram(const QString& sides, const QString& chart) {
   ChartEngineState engine;
   engine.layout.CurrentChart = chart;
   engine.layout.CurrentTab = 1;
-  engine.layout.CanvasZoom = 1;
-  engine.layout.PixelRatioX = "15";
-  engine.layout.PixelRatioY = "15";
+  SetScreenLayout(engine.layout);
   ChartLimits& limits = engine.limits;
   limits.OneSideIndForChart = sides;
   limits.LSLvalue = sides == u"U" ? QString() : GeneralText(1.5);

@@ -1,5 +1,7 @@
 #include "individuals_scene.h"
 
+#include "support/screen_layout.h"
+
 namespace spc {
 
 ChartEngineState OnlineIndividuals() {
@@ -26,8 +28,7 @@ ChartEngineState ChartFormIndividuals(const QString& chart) {
   ChartEngineState engine = OnlineIndividuals();
   engine.job.FormType.clear();
   engine.layout.CurrentChart = chart;
-  engine.layout.PixelRatioX = "15";
-  engine.layout.PixelRatioY = "15";
+  SetScreenLayout(engine.layout);
   engine.window.DisplayFilter = "A";
   return engine;
 }

@@ -1,5 +1,7 @@
 #include "pre_control_scene.h"
 
+#include "support/screen_layout.h"
+
 namespace spc {
 
 ChartEngineState PreControlEngine(const QString& sides, double lsl, double usl) {
@@ -9,9 +11,7 @@ ChartEngineState PreControlEngine(const QString& sides, double lsl, double usl) 
   engine.layout.CurrentChart = "PRECT";
   engine.layout.CurrentTab = 1;
   engine.layout.ChartCount = 1;
-  engine.layout.CanvasZoom = 1;
-  engine.layout.PixelRatioX = "15";
-  engine.layout.PixelRatioY = "15";
+  SetScreenLayout(engine.layout);
   engine.limits.OneSideInd = sides;
   engine.limits.OneSideIndForChart = sides;
   engine.limits.LSLChart = lsl;

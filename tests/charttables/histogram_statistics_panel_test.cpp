@@ -7,6 +7,7 @@
 #include "support/panel_pictures.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/screen_layout.h"
 
 namespace spc {
 namespace {
@@ -24,11 +25,7 @@ HistogramInputs FiveInputs() {
 
 class HistogramStatisticsPanelTest : public DatabaseTest {
  protected:
-  HistogramStatisticsPanelTest() {
-    engine.layout.PixelRatioX = "15";
-    engine.layout.PixelRatioY = "15";
-    engine.layout.CanvasZoom = 1;
-  }
+  HistogramStatisticsPanelTest() { SetScreenLayout(engine.layout); }
 
   std::vector<TextCall> Draw(const HistogramSummary& summary) {
     RecordingCanvas canvas(12000, 9000);

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/screen_layout.h"
 #include "support/text_layout.h"
 
 namespace spc {
@@ -20,9 +21,7 @@ using testing::IsEmpty;
 class PageHeaderTest : public SandboxTest {
  protected:
   PageHeaderTest() {
-    engine.layout.PixelRatioX = "15";
-    engine.layout.PixelRatioY = "15";
-    engine.layout.CanvasZoom = 1;
+    SetScreenLayout(engine.layout);
     engine.layout.CurrentChart = "XBARR";
     engine.layout.DisplayHeader = "Plant 2";
     engine.layout.DisplayFooter = "Checked by";

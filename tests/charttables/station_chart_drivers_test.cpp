@@ -12,6 +12,7 @@
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/screen_layout.h"
 #include "transfer_fetch.h"
 
 namespace spc {
@@ -28,9 +29,7 @@ class StationChartDriversTest : public DatabaseTest {
     Globals().ChartDataSource = "ON";
     HoldFixtureJob(engine, "STATION1");
     engine.State().job.WorkOrderDate = "2026-03-01";
-    engine.State().layout.CanvasZoom = 1;
-    engine.State().layout.PixelRatioX = "15";
-    engine.State().layout.PixelRatioY = "15";
+    SetScreenLayout(engine.State().layout);
   }
 
   void Draw(Driver driver, const QString& chart_code, int serial = 1) {

@@ -2,6 +2,7 @@
 #include "engine/chart_engine_state.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/screen_layout.h"
 
 namespace spc {
 namespace {
@@ -13,9 +14,7 @@ using StatisticsPanelsFrontTest = SandboxTest;
 TEST_F(StatisticsPanelsFrontTest, PanelsPrintTheKeptHistogramAndReportBadRatios) {
   clsGeneralWeb engine;
   ChartEngineState& state = engine.State();
-  state.layout.PixelRatioX = "15";
-  state.layout.PixelRatioY = "15";
-  state.layout.CanvasZoom = 1;
+  SetScreenLayout(state.layout);
   state.histogram_summary.NoOfReadings = 37;
   for (const auto draw : {&clsGeneralWeb::ShowDetailHistWeb, &clsGeneralWeb::ShowCombDetail}) {
     RecordingCanvas canvas(12000, 9000);

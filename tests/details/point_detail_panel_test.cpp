@@ -12,6 +12,7 @@
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/screen_layout.h"
 #include "support/text_layout.h"
 
 namespace spc {
@@ -32,9 +33,7 @@ class DetailPanelTest : public DatabaseTest {
     Globals().ChartDataSource = "ON";
     engine.job.JobSerialNo = job.key().job;
     engine.job.PartParaCode = job.key().code;
-    engine.layout.PixelRatioX = "15";
-    engine.layout.PixelRatioY = "15";
-    engine.layout.CanvasZoom = 1;
+    SetScreenLayout(engine.layout);
     engine.layout.CurrentChart = "XBARR";
     ChartLimits& limits = engine.limits;
     limits.LSLvalue = "6";
