@@ -1,7 +1,6 @@
 #include "charttables/histogram_summary.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/number_text.h"
 #include "platform/rounding.h"
@@ -108,12 +107,8 @@ void JudgeNormality(std::span<const double> readings, const NormalityTables& tab
         RoundTo(RoundTo(outcome.critical, kTestDecimals), decimals);
   }
   if (result == Normality::kNormal) UseStandardNormal(summary, "Data is normal.");
-  if (result != Normality::kNotNormal) return;
-  // The Anderson-Darling test hands the readings on sorted, so that Box-Cox's moving ranges are
-  // those of the sorted readings.
-  std::vector<double> handed_on(readings.begin(), readings.end());
-  if (!inputs.UseChiSquare) std::ranges::sort(handed_on);
-  UseMethodForNotNormal(handed_on, tables, summary);
+  // The readings go on in the order they were taken, which Box-Cox's moving ranges follow.
+  if (result == Normality::kNotNormal) UseMethodForNotNormal(readings, tables, summary);
 }
 
 // The class width is rounded, so the last class takes whatever lies beyond its bound.

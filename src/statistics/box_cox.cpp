@@ -9,6 +9,7 @@
 
 #include "platform/rounding.h"
 #include "statistics/capability.h"
+#include "statistics/compensated_sum.h"
 #include "statistics/standard_deviation.h"
 #include "statistics/standardised.h"
 
@@ -41,9 +42,9 @@ double BoxCoxTransform(double x, double lambda) {
 
 double MeanMovingRange(std::span<const double> values) {
   if (values.size() < 2) return 0;
-  double sum = 0;
-  for (std::size_t i = 1; i < values.size(); ++i) sum += std::abs(values[i] - values[i - 1]);
-  return sum / static_cast<double>(values.size() - 1);
+  CompensatedSum sum;
+  for (std::size_t i = 1; i < values.size(); ++i) sum.Add(std::abs(values[i] - values[i - 1]));
+  return sum.Total() / static_cast<double>(values.size() - 1);
 }
 
 // The limits that the transform carries, on its scale; a one-sided parameter keeps its side.
@@ -66,29 +67,55 @@ Tolerance TransformedTolerance(const SpecificationLimits& limits, double shift, 
   return tolerance;
 }
 
-// L(lambda) = -(n/2) ln s2(lambda) + (lambda - 1) sum ln|x|, where s2 is the variance (divisor n)
-// of the transformed readings, ln s2 is taken as 0 when s2 is 0, and a reading of 0 adds nothing
-// to the sum. Not finite where a power of 0 is.
-double BoxCoxLogLikelihood(std::span<const double> readings, double lambda) {
-  const double n = static_cast<double>(readings.size());
-  std::vector<double> y;
-  double log_sum = 0;
+// The logarithms of the readings about ln g, the mean logarithm of those above 0 (g their geometric
+// mean); a reading of 0 lies at minus infinity.
+struct LogReadings {
+  std::vector<double> deviations;
+  double log_geometric_mean = 0;
+  double above_zero = 0;
+};
+
+LogReadings LogReadingsOf(std::span<const double> readings) {
+  std::vector<double> logs;
   for (const double x : readings) {
-    y.push_back(BoxCoxTransform(x, lambda));
-    if (x != 0) log_sum += std::log(std::abs(x));
+    if (x != 0) logs.push_back(std::log(x));
   }
-  const double mean = MeanOf(y);
-  double variance = 0;
-  for (const double value : y) variance += (value - mean) * (value - mean) / n;
-  const double log_variance = variance == 0 ? 0 : std::log(variance);
-  return -(n / 2) * log_variance + (lambda - 1) * log_sum;
+  LogReadings result{.log_geometric_mean = MeanOf(logs),
+                     .above_zero = static_cast<double>(logs.size())};
+  for (const double x : readings) {
+    result.deviations.push_back(x == 0 ? -std::numeric_limits<double>::infinity()
+                                       : std::log(x) - result.log_geometric_mean);
+  }
+  return result;
+}
+
+// L(lambda) = -(n/2) ln s2(lambda) + (lambda - 1) sum ln x, where s2 is the variance (divisor n)
+// of the transformed readings, ln s2 is taken as 0 when s2 is 0, and a reading of 0 adds nothing
+// to the sum. Each transformed reading is g^lambda u + a constant, with u = expm1(lambda d) /
+// lambda for its d = ln x - ln g, so s2 = g^(2 lambda) var(u): far from 0, x^lambda - 1 would
+// cancel the digits that tell the readings apart. Not finite where a power of 0 is.
+double BoxCoxLogLikelihood(const LogReadings& logs, double lambda) {
+  const double n = static_cast<double>(logs.deviations.size());
+  std::vector<double> u;
+  u.reserve(logs.deviations.size());
+  for (const double d : logs.deviations) {
+    u.push_back(lambda == 0 ? d : std::expm1(lambda * d) / lambda);
+  }
+  const double mean = MeanOf(u);
+  CompensatedSum squares;
+  for (const double value : u) squares.Add((value - mean) * (value - mean));
+  const double variance = squares.Total() / n;
+  const double log_variance =
+      variance == 0 ? 0 : 2 * lambda * logs.log_geometric_mean + std::log(variance);
+  return -(n / 2) * log_variance + (lambda - 1) * logs.above_zero * logs.log_geometric_mean;
 }
 
 }  // namespace
 
 std::optional<double> BoxCoxLambda(std::span<const double> readings) {
   if (readings.empty()) return std::nullopt;
-  const auto likelihood = [&](double lambda) { return BoxCoxLogLikelihood(readings, lambda); };
+  const LogReadings logs = LogReadingsOf(readings);
+  const auto likelihood = [&](double lambda) { return BoxCoxLogLikelihood(logs, lambda); };
   std::optional<double> best;
   double best_value = -std::numeric_limits<double>::infinity();
   for (double lambda = kLowestLambda; lambda <= kHighestLambda; lambda += kScanStep) {

@@ -9,9 +9,9 @@
 
 namespace spc {
 
-// The lambda in [-10, 10] that maximises the Box-Cox log-likelihood L: a scan in steps of a half,
-// then a one-dimensional search about the best step. Lambdas whose L is not finite are passed over;
-// none when all are.
+// The lambda in [-10, 10] that maximises the Box-Cox log-likelihood L of readings of 0 or more: a
+// scan in steps of a half, then a one-dimensional search about the best step. Lambdas whose L is
+// not finite are passed over; none when all are.
 std::optional<double> BoxCoxLambda(std::span<const double> readings);
 
 enum class BoxCoxResult { kNoLambda = 0, kDone = 1, kNegativeData = 2 };

@@ -1,20 +1,30 @@
 #include "statistics/distribution_shape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rounding.h"
+#include "statistics/compensated_sum.h"
 
 namespace spc {
 namespace {
 
 double SumOfPowers(std::span<const double> readings, double centre, double sigma, int power) {
-  double sum = 0;
-  for (const double reading : readings) sum += StandardisedPower(reading, centre, sigma, power);
-  return sum;
+  CompensatedSum sum;
+  for (const double reading : readings) sum.Add(StandardisedPower(reading, centre, sigma, power));
+  return sum.Total();
 }
 
 // 0 for a divisor of 0.
 double Ratio(double numerator, double divisor) { return divisor == 0 ? 0 : numerator / divisor; }
+
+// -1, 0 or 1 as x lies below, on or above a bound, both read to their 15 significant digits: the
+// double nearest 1000000.3 lies a hair beyond the double nearest 1000000.2 + 0.1.
+int SideOf(double x, double bound) {
+  constexpr double kFifteenDigits = 5e-15;
+  if (std::abs(x - bound) <= kFifteenDigits * std::max(std::abs(x), std::abs(bound))) return 0;
+  return x < bound ? -1 : 1;
+}
 
 }  // namespace
 
@@ -44,8 +54,8 @@ SigmaBands SigmaBandsOf(std::span<const double> readings, double mean, double si
   int below[3] = {};
   for (const double x : readings) {
     for (int k = 0; k < 3; ++k) {
-      if (x > mean + k * sigma && x <= mean + (k + 1) * sigma) ++above[k];
-      if (x < mean - k * sigma && x >= mean - (k + 1) * sigma) ++below[k];
+      if (SideOf(x, mean + k * sigma) > 0 && SideOf(x, mean + (k + 1) * sigma) <= 0) ++above[k];
+      if (SideOf(x, mean - k * sigma) < 0 && SideOf(x, mean - (k + 1) * sigma) >= 0) ++below[k];
     }
   }
   const auto percent = [&](int count) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "statistics/compensated_sum.h"
+
 namespace spc {
 
 double StandardDeviation(std::span<const double> values) {
@@ -9,15 +11,15 @@ double StandardDeviation(std::span<const double> values) {
   if (n < 2) return 0;
   // Shifting by the first value keeps the differences small, where a double holds them exactly.
   const double shift = values.front();
-  double sum = 0;
-  for (const double value : values) sum += value - shift;
-  const double mean = sum / static_cast<double>(n);
-  double squares = 0;
+  CompensatedSum sum;
+  for (const double value : values) sum.Add(value - shift);
+  const double mean = sum.Total() / static_cast<double>(n);
+  CompensatedSum squares;
   for (const double value : values) {
     const double deviation = value - shift - mean;
-    squares += deviation * deviation;
+    squares.Add(deviation * deviation);
   }
-  return std::sqrt(squares / static_cast<double>(n - 1));
+  return std::sqrt(squares.Total() / static_cast<double>(n - 1));
 }
 
 }  // namespace spc

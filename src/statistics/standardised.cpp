@@ -1,14 +1,17 @@
 #include "statistics/standardised.h"
 
 #include "platform/rounding.h"
+#include "statistics/compensated_sum.h"
 
 namespace spc {
 
 double MeanOf(std::span<const double> readings) {
   if (readings.empty()) return 0;
-  double sum = 0;
-  for (const double reading : readings) sum += reading;
-  return sum / static_cast<double>(readings.size());
+  // Differences from the first reading are exact for readings of like size.
+  const double shift = readings.front();
+  CompensatedSum sum;
+  for (const double reading : readings) sum.Add(reading - shift);
+  return shift + sum.Total() / static_cast<double>(readings.size());
 }
 
 std::vector<double> Standardised(std::span<const double> readings, double mean, double sigma) {

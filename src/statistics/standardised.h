@@ -6,7 +6,7 @@
 
 namespace spc {
 
-// 0 for no readings.
+// 0 for no readings. As exact as a double holds it, for many readings far from 0 too.
 double MeanOf(std::span<const double> readings);
 
 // (reading - mean) / sigma to 13 decimals, so that z values that should be equal are; all 0 when

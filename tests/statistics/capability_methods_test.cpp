@@ -1,3 +1,4 @@
+#include <boost/math/distributions/normal.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "statistics/box_cox.h"
 #include "statistics/non_parametric.h"
 #include "normality_data.h"
+#include "reference_data.h"
 
 namespace spc {
 namespace {
@@ -14,6 +16,15 @@ std::vector<double> OneToHundred() {
   std::vector<double> readings(100);
   std::iota(readings.begin(), readings.end(), 1.0);
   return readings;
+}
+
+// The 100 quantiles at (i - 0.5) / 100 of a distribution, given its quantile of the standard normal
+// or uniform probability.
+template <typename Quantile>
+std::vector<double> QuantileSample(Quantile quantile) {
+  std::vector<double> sample;
+  for (int i = 1; i <= 100; ++i) sample.push_back(quantile((i - 0.5) / 100));
+  return sample;
 }
 
 TEST(NonParametricTest, PercentilesOfGroupedReadingsGiveTheIndices) {
@@ -55,6 +66,34 @@ TEST(BoxCoxTest, LambdaAgreesWithAnIndependentSearch) {
   const std::vector<double> logs = {std::exp(-1), std::exp(-0.5), 1, std::exp(0.5), std::exp(1)};
   EXPECT_NEAR(*BoxCoxLambda(logs), 0, 1e-3);
   EXPECT_FALSE(BoxCoxLambda({}));
+}
+
+TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
+  const auto normal_quantile = [](double p) {
+    return boost::math::quantile(boost::math::normal(), p);
+  };
+  // Michelson's speeds in thousands of km/s, far from 0 for the transform: 299.85 and so on.
+  std::vector<double> michelson = kMorley;
+  for (double& speed : michelson) speed = (speed + 299000) / 1000;
+  // The maximum of the profile likelihood in [-10, 10], found with a statistics package.
+  const std::pair<std::vector<double>, double> cases[] = {
+      {kMorley, 1.08764},
+      {kPrecip, 1.13519},
+      {kWaiting, 2.08116},
+      {kEruptions, 1.51475},
+      {kOzone, 0.20339},
+      {QuantileSample([&](double p) { return std::exp(normal_quantile(p)); }), 0},
+      {QuantileSample([](double p) { return -std::log(1 - p); }), 0.26502},
+      {michelson, 10},
+  };
+  for (const auto& [readings, lambda] : cases) EXPECT_NEAR(*BoxCoxLambda(readings), lambda, 1e-3);
+  // With limits 299.6 and 300.1, at lambda 10, worked apart.
+  const BoxCoxIndices indices =
+      BoxCoxCapability(michelson, {299.6, 300.1, Sides::kBoth}, 0, 0, 1.128);
+  EXPECT_NEAR(indices.Cp, 1.78991, 1e-4);
+  EXPECT_NEAR(indices.Cpk, 1.77878, 1e-4);
+  EXPECT_NEAR(indices.Pp, 1.05466, 1e-4);
+  EXPECT_NEAR(indices.Ppk, 1.04810, 1e-4);
 }
 
 TEST(BoxCoxTest, IndicesOnTheTransformedScale) {
