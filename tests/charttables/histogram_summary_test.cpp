@@ -1,6 +1,7 @@
 #include "charttables/histogram_summary.h"
 
 #include "../statistics/normality_data.h"
+#include "../statistics/reference_data.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -122,6 +123,25 @@ TEST_F(HistogramSummaryTest, ReadingsThatAreNotNormalGetTheCompanysMethod) {
   EXPECT_EQ(non_parametric.CpByBoxCox, 0);
 }
 
+TEST_F(HistogramSummaryTest, BoxCoxTakesTheReadingsInTheOrderTheyWereTaken) {
+  // Ozone is far from normal by Anderson-Darling. Worked apart at lambda 0.20339 with limits 1 and
+  // 200: the moving ranges of the days in turn give Cp 1.31697 and Cpk 1.22791; those of the sorted
+  // readings would give 22.83 and 21.28.
+  SetCompany("B");
+  HistogramInputs inputs = FiveInputs();
+  inputs.LSLvalue = "1";
+  inputs.USLValue = "200";
+  inputs.PrecisionInd = 4;
+  const HistogramSummary summary = HistogramSummaryFor(kOzone, inputs);
+  EXPECT_EQ(summary.AndersonDarlingResult, 0);
+  EXPECT_EQ(summary.CapabilityMethod, "B");
+  EXPECT_NEAR(summary.OptimizedLamda, 0.20339, 5e-4);
+  EXPECT_NEAR(summary.CpByBoxCox, 1.31697, 1e-3);
+  EXPECT_NEAR(summary.CpkByBoxCox, 1.22791, 1e-3);
+  EXPECT_NEAR(summary.PpByBoxCox, 0.93675, 1e-3);
+  EXPECT_NEAR(summary.PpkByBoxCox, 0.87341, 1e-3);
+}
+
 TEST_F(HistogramSummaryTest, ChiSquareNeedsEnoughReadingsAndACriticalValue) {
   HistogramInputs inputs = FiveInputs();
   inputs.UseChiSquare = true;  // Before Anderson-Darling.
@@ -143,13 +163,70 @@ TEST_F(HistogramSummaryTest, ChiSquareNeedsEnoughReadingsAndACriticalValue) {
   EXPECT_EQ(HistogramSummaryFor(forty, inputs).NormalityResultText,
             "Data is not proper for Chi-Square Test.");
   SetCompany("N", 0.05);
-  const HistogramSummary normal = HistogramSummaryFor(forty, inputs);
-  EXPECT_EQ(normal.ChiSquareResult, 1);
-  // Standardised by their own deviation, 0.87706: 4 classes expecting 6.050, 12.204, 12.204 and
-  // 6.050 give 1.6457, worked apart.
-  EXPECT_EQ(normal.ChiSquareShown, 1.65);
-  EXPECT_EQ(normal.DegreeOfFreedom, 3);
-  EXPECT_EQ(normal.ConfidenceLevel, 0.05);
+  const HistogramSummary four_values = HistogramSummaryFor(forty, inputs);
+  // Standardised by their own deviation, 0.87706, five classes are left after pooling, expecting
+  // 9.308, 6.899, 7.587, 6.899 and 9.308: 30.6006, worked apart.
+  EXPECT_EQ(four_values.ChiSquareResult, 0);
+  EXPECT_EQ(four_values.ChiSquareShown, 30.6);
+  EXPECT_EQ(four_values.DegreeOfFreedom, 2);
+  EXPECT_EQ(four_values.ConfidenceLevel, 0.05);
+}
+
+TEST_F(HistogramSummaryTest, NormalityVerdictsAgreeWithPearsonAndAndersonDarlingOnRealData) {
+  // Pearson's chi-square test and the Anderson-Darling test of a statistics package agree on each
+  // of these at 5 %. The statistics are those of equal classes over the range of z with the outer
+  // classes open and the sparse ones pooled, and classes - 3 degrees of freedom, worked apart.
+  struct Case {
+    const char* name;
+    std::vector<double> readings;
+    int verdict;
+    int freedom;
+    double statistic;
+  };
+  const Case cases[] = {
+      {"ozone", kOzone, 0, 5, 19.9007},
+      {"precipitation", kPrecip, 0, 4, 11.9618},
+      {"waiting", kWaiting, 0, 16, 126.2114},
+      {"eruptions", kEruptions, 0, 17, 338.5038},
+      {"tree heights", kTreeHeights, 1, 2, 0.97},
+      {"NumAcc2", NumAcc(1), 0, 17, 1712.8149},
+      {"NumAcc3", NumAcc(1000000), 0, 17, 1712.8149},
+      {"NumAcc4", NumAcc(10000000), 0, 17, 1712.8149},
+  };
+  SetCompany("N");
+  HistogramInputs inputs = FiveInputs();
+  inputs.PrecisionInd = 4;
+  inputs.NoOfReadingsForCpk = 3;
+  for (const Case& c : cases) {
+    inputs.UseChiSquare = true;
+    const HistogramSummary chi_square = HistogramSummaryFor(c.readings, inputs);
+    EXPECT_EQ(chi_square.ChiSquareResult, c.verdict) << c.name;
+    EXPECT_EQ(chi_square.DegreeOfFreedom, c.freedom) << c.name;
+    EXPECT_NEAR(chi_square.ChiSquareShown, c.statistic, 2e-4) << c.name;
+    inputs.UseChiSquare = false;
+    EXPECT_EQ(HistogramSummaryFor(c.readings, inputs).AndersonDarlingResult, c.verdict) << c.name;
+  }
+  // Three readings, NumAcc1, leave too few degrees of freedom.
+  inputs.UseChiSquare = true;
+  const HistogramSummary three =
+      HistogramSummaryFor(std::vector<double>{10000001, 10000003, 10000002}, inputs);
+  EXPECT_EQ(three.ChiSquareResult, 2);
+  EXPECT_EQ(three.NormalityResultText, "Data is not proper for Chi-Square Test.");
+}
+
+TEST_F(HistogramSummaryTest, ReadingsOnTheMeanPlusOrMinusSigmaLieInTheFirstBand) {
+  // Each NumAcc set has its mean at its first reading and 500 readings each at the mean - s and
+  // the mean + s: 500 / 1001 of them in each first band, 49.95 %, and none further out. The test
+  // leaves the bands about the mean of the readings.
+  const HistogramInputs inputs = FiveInputs();
+  for (const double base : {1.0, 1000000.0, 10000000.0}) {
+    const HistogramSummary summary = HistogramSummaryFor(NumAcc(base), inputs);
+    EXPECT_DOUBLE_EQ(summary.Mean, base + 0.2) << base;
+    EXPECT_EQ(summary.StdDeviation, 0.1) << base;
+    EXPECT_EQ(summary.SigmaPercentMinus1, 49.95) << base;
+    EXPECT_EQ(summary.SigmaPercentPlus1, 49.95) << base;
+    EXPECT_EQ(summary.SigmaPercentMinus2 + summary.SigmaPercentPlus2, 0) << base;
+  }
 }
 
 TEST_F(HistogramSummaryTest, BadInputEndsInFiguresNotFaults) {

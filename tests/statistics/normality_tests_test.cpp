@@ -17,24 +17,26 @@ std::vector<double> FortySymmetric() {
   return readings;
 }
 
-TEST(ChiSquareTestTest, ClassesAreDroppedUntilEachExpectsFive) {
+TEST(ChiSquareTestTest, SparseClassesArePooledAndTheOuterClassesTakeTheTails) {
   const NormalTable table = NineDigitNormalTable();
-  // 7 classes of 3/7 leave some expecting fewer than 5; 4 classes of 0.75 expect 6.393, 10.935,
-  // 10.935 and 6.393 against 5, 15, 15 and 5 observed: 3.6293, worked apart.
-  const ChiSquareOutcome normal = ChiSquareTest(FortySymmetric(), 1, table, {{3, 7.815}});
-  EXPECT_EQ(normal.classes, 4);
-  EXPECT_EQ(normal.degrees_of_freedom, 3);
-  EXPECT_NEAR(normal.statistic, 3.6293, 1e-4);
-  EXPECT_EQ(normal.result, Normality::kNormal);
-  EXPECT_EQ(ChiSquareTest(FortySymmetric(), 1, table, {{3, 3.0}}).result, Normality::kNotNormal);
-  // Without a critical value for 3 degrees of freedom no verdict can be given.
-  EXPECT_EQ(ChiSquareTest(FortySymmetric(), 1, table, {{2, 5.991}}).result,
+  // 7 classes of 3/7 from -1.5: the first takes Phi(-1.07) = 0.14231 of the 40, 5.692; the second
+  // 0.11878, 4.751, joins it, its smaller neighbour, and the same on the other side. The five left
+  // expect 10.444, 6.230, 6.653, 6.230 and 10.444 against 5, 15, 0, 15 and 5: 37.020 on 2 degrees
+  // of freedom, worked apart.
+  const ChiSquareOutcome outcome = ChiSquareTest(FortySymmetric(), 1, table, {{2, 5.991}});
+  EXPECT_EQ(outcome.classes, 5);
+  EXPECT_EQ(outcome.degrees_of_freedom, 2);
+  EXPECT_NEAR(outcome.statistic, 37.020, 1e-3);
+  EXPECT_EQ(outcome.result, Normality::kNotNormal);
+  EXPECT_EQ(ChiSquareTest(FortySymmetric(), 1, table, {{2, 40.0}}).result, Normality::kNormal);
+  // Without a critical value for 2 degrees of freedom no verdict can be given.
+  EXPECT_EQ(ChiSquareTest(FortySymmetric(), 1, table, {{4, 9.488}}).result,
             Normality::kNotTestable);
 }
 
 TEST(ChiSquareTestTest, DataThatCannotFillFiveReadingsACannotBeTested) {
   const NormalTable table = NineDigitNormalTable();
-  const std::map<int, double> critical = {{0, 3.841}, {1, 3.841}, {2, 5.991}};
+  const std::map<int, double> critical = {{1, 3.841}, {2, 5.991}};
   const std::vector<double> same(30, 4.2);
   const std::vector<double> four = {1, 2, 3, 4};
   for (const auto& readings : {same, four, std::vector<double>{}}) {
@@ -43,7 +45,7 @@ TEST(ChiSquareTestTest, DataThatCannotFillFiveReadingsACannotBeTested) {
     EXPECT_TRUE(std::isfinite(outcome.statistic));
   }
   // The same readings get the same verdict each time.
-  EXPECT_EQ(ChiSquareTest(FortySymmetric(), 1, table, {{3, 7.815}}).classes, 4);
+  EXPECT_EQ(ChiSquareTest(FortySymmetric(), 1, table, {{2, 5.991}}).classes, 5);
 }
 
 TEST(AndersonDarlingTest, StatisticAgreesWithAnIndependentComputation) {
