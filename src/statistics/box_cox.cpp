@@ -31,13 +31,31 @@ bool CarriesLowerLimit(double lsl, double lambda) {
   return !(lsl < 0 && !NearestWholeIsOdd(lambda));
 }
 
-// The transform of one value: ln x at lambda 0 (0 for x = 0), else (x^lambda - 1) / lambda, with
-// the power of a negative x negated when the whole number nearest lambda is odd.
-double BoxCoxTransform(double x, double lambda) {
-  if (lambda == 0) return x == 0 ? 0 : std::log(x);
-  double power = std::pow(std::abs(x), lambda);
-  if (x < 0 && NearestWholeIsOdd(lambda)) power = -power;
-  return (power - 1) / lambda;
+// The transform T(x) = (x^lambda - 1) / lambda (ln x at lambda 0), with the power of a negative x
+// negated when the whole number nearest lambda is odd, taken on the scale of g, the geometric mean
+// of the readings: T(x) = g^lambda S(x) + (g^lambda - 1) / lambda, where S(x) = expm1(lambda d) /
+// lambda (d itself at lambda 0) for d = ln|x| - ln g. The likelihood and the indices, made of
+// ratios of differences, come out the same on this scale, and readings far from 0 keep the digits
+// that x^lambda - 1 would cancel. Minus infinity for 0 at lambda 0 or less.
+double ScaledTransform(double x, double lambda, double log_g) {
+  if (lambda == 0) return std::log(x) - log_g;
+  const double d = std::log(std::abs(x)) - log_g;
+  if (x < 0 && NearestWholeIsOdd(lambda)) return (-std::exp(lambda * d) - 1) / lambda;
+  return std::expm1(lambda * d) / lambda;
+}
+
+// ln g, the mean logarithm of the readings above 0, and how many those are.
+struct GeometricScale {
+  double log_mean = 0;
+  double above_zero = 0;
+};
+
+GeometricScale ScaleOf(std::span<const double> readings) {
+  std::vector<double> logs;
+  for (const double x : readings) {
+    if (x != 0) logs.push_back(std::log(std::abs(x)));
+  }
+  return {MeanOf(logs), static_cast<double>(logs.size())};
 }
 
 double MeanMovingRange(std::span<const double> values) {
@@ -48,10 +66,11 @@ double MeanMovingRange(std::span<const double> values) {
 }
 
 // The limits that the transform carries, on its scale; a one-sided parameter keeps its side.
-Tolerance TransformedTolerance(const SpecificationLimits& limits, double shift, double lambda) {
+Tolerance TransformedTolerance(const SpecificationLimits& limits, double shift, double lambda,
+                               double log_g) {
   const auto carried = [&](std::optional<double> limit, bool lower) -> std::optional<double> {
     if (!limit || (lower && !CarriesLowerLimit(*limit + shift, lambda))) return std::nullopt;
-    const double transformed = BoxCoxTransform(*limit + shift, lambda);
+    const double transformed = ScaledTransform(*limit + shift, lambda, log_g);
     return std::isfinite(transformed) ? std::optional(transformed) : std::nullopt;
   };
   const std::optional<double> lower =
@@ -67,55 +86,31 @@ Tolerance TransformedTolerance(const SpecificationLimits& limits, double shift, 
   return tolerance;
 }
 
-// The logarithms of the readings about ln g, the mean logarithm of those above 0 (g their geometric
-// mean); a reading of 0 lies at minus infinity.
-struct LogReadings {
-  std::vector<double> deviations;
-  double log_geometric_mean = 0;
-  double above_zero = 0;
-};
-
-LogReadings LogReadingsOf(std::span<const double> readings) {
-  std::vector<double> logs;
-  for (const double x : readings) {
-    if (x != 0) logs.push_back(std::log(x));
-  }
-  LogReadings result{.log_geometric_mean = MeanOf(logs),
-                     .above_zero = static_cast<double>(logs.size())};
-  for (const double x : readings) {
-    result.deviations.push_back(x == 0 ? -std::numeric_limits<double>::infinity()
-                                       : std::log(x) - result.log_geometric_mean);
-  }
-  return result;
-}
-
 // L(lambda) = -(n/2) ln s2(lambda) + (lambda - 1) sum ln x, where s2 is the variance (divisor n)
 // of the transformed readings, ln s2 is taken as 0 when s2 is 0, and a reading of 0 adds nothing
-// to the sum. Each transformed reading is g^lambda u + a constant, with u = expm1(lambda d) /
-// lambda for its d = ln x - ln g, so s2 = g^(2 lambda) var(u): far from 0, x^lambda - 1 would
-// cancel the digits that tell the readings apart. Not finite where a power of 0 is.
-double BoxCoxLogLikelihood(const LogReadings& logs, double lambda) {
-  const double n = static_cast<double>(logs.deviations.size());
-  std::vector<double> u;
-  u.reserve(logs.deviations.size());
-  for (const double d : logs.deviations) {
-    u.push_back(lambda == 0 ? d : std::expm1(lambda * d) / lambda);
-  }
-  const double mean = MeanOf(u);
+// to the sum. On the scale of g, s2 = g^(2 lambda) var(S). Not finite where a power of 0 is.
+double BoxCoxLogLikelihood(std::span<const double> readings, const GeometricScale& scale,
+                           double lambda) {
+  const double n = static_cast<double>(readings.size());
+  std::vector<double> scaled;
+  scaled.reserve(readings.size());
+  for (const double x : readings) scaled.push_back(ScaledTransform(x, lambda, scale.log_mean));
+  const double mean = MeanOf(scaled);
   CompensatedSum squares;
-  for (const double value : u) squares.Add((value - mean) * (value - mean));
+  for (const double value : scaled) squares.Add((value - mean) * (value - mean));
   const double variance = squares.Total() / n;
-  const double log_variance =
-      variance == 0 ? 0 : 2 * lambda * logs.log_geometric_mean + std::log(variance);
-  return -(n / 2) * log_variance + (lambda - 1) * logs.above_zero * logs.log_geometric_mean;
+  const double log_variance = variance == 0 ? 0 : 2 * lambda * scale.log_mean + std::log(variance);
+  return -(n / 2) * log_variance + (lambda - 1) * scale.above_zero * scale.log_mean;
 }
 
 }  // namespace
 
 std::optional<double> BoxCoxLambda(std::span<const double> readings) {
   if (readings.empty()) return std::nullopt;
-  const LogReadings logs = LogReadingsOf(readings);
-  const auto likelihood = [&](double lambda) { return BoxCoxLogLikelihood(logs, lambda); };
+  const GeometricScale scale = ScaleOf(readings);
+  const auto likelihood = [&](double lambda) {
+    return BoxCoxLogLikelihood(readings, scale, lambda);
+  };
   std::optional<double> best;
   double best_value = -std::numeric_limits<double>::infinity();
   for (double lambda = kLowestLambda; lambda <= kHighestLambda; lambda += kScanStep) {
@@ -151,12 +146,13 @@ BoxCoxIndices BoxCoxCapability(std::span<const double> readings, const Specifica
   if (!lambda) return indices;
   indices.result = BoxCoxResult::kDone;
   indices.lambda = *lambda;
+  const double log_g = ScaleOf(work).log_mean;
   std::vector<double> transformed;
   transformed.reserve(work.size());
-  for (const double x : work) transformed.push_back(BoxCoxTransform(x, *lambda));
+  for (const double x : work) transformed.push_back(ScaledTransform(x, *lambda, log_g));
   const double mean = MeanOf(transformed);
 
-  const Tolerance tolerance = TransformedTolerance(limits, shift, *lambda);
+  const Tolerance tolerance = TransformedTolerance(limits, shift, *lambda, log_g);
   const double within = d2 && *d2 > 0 ? MeanMovingRange(transformed) / *d2 : 0;
   const Capability short_term = CapabilityOf(tolerance, mean, within);
   const Capability overall = CapabilityOf(tolerance, mean, StandardDeviation(transformed));

@@ -94,6 +94,16 @@ TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
   EXPECT_NEAR(indices.Cpk, 1.77878, 1e-4);
   EXPECT_NEAR(indices.Pp, 1.05466, 1e-4);
   EXPECT_NEAR(indices.Ppk, 1.04810, 1e-4);
+  // Ozone readings 1000 ppb up, with the limits: lambda -10, where x^lambda - 1 leaves no digit
+  // of x^lambda. Worked apart in 80 digits.
+  std::vector<double> raised = kOzone;
+  for (double& reading : raised) reading += 1000;
+  const BoxCoxIndices far = BoxCoxCapability(raised, {1001.0, 1200.0, Sides::kBoth}, 0, 0, 1.128);
+  EXPECT_NEAR(far.lambda, -10, 1e-3);
+  EXPECT_NEAR(far.Cp, 1.10831, 1e-4);
+  EXPECT_NEAR(far.Cpk, 0.79192, 1e-4);
+  EXPECT_NEAR(far.Pp, 0.75297, 1e-4);
+  EXPECT_NEAR(far.Ppk, 0.53802, 1e-4);
 }
 
 TEST(BoxCoxTest, IndicesOnTheTransformedScale) {
