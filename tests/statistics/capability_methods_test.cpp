@@ -65,6 +65,8 @@ TEST(BoxCoxTest, LambdaAgreesWithAnIndependentSearch) {
   // Logarithms symmetric about 0 are normal as they stand.
   const std::vector<double> logs = {std::exp(-1), std::exp(-0.5), 1, std::exp(0.5), std::exp(1)};
   EXPECT_NEAR(*BoxCoxLambda(logs), 0, 1e-3);
+  // A reading of 0 has a power only for lambda above 0, where it transforms to -1 / lambda.
+  EXPECT_NEAR(*BoxCoxLambda(std::vector<double>{0, 1, 2, 3, 5, 8, 13}), 0.6401, 1e-3);
   EXPECT_FALSE(BoxCoxLambda({}));
 }
 
