@@ -120,6 +120,7 @@ class OcxControlChart : public QWidget {
   class Private;
 
  private:
+  friend class ControlProbe;  // Looks behind the screen in the project's own checks.
   std::unique_ptr<Private> d_;
 };
 

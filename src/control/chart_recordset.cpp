@@ -16,12 +16,12 @@ ChartRecords AppendRstDetail(const ParameterRecord& parameter, int stored_count)
   for (int i = 0; i < count; ++i) {
     ChartRecord& row = rows.emplace_back(ChartRecord{.SampleNo = i + 1,
                                                      .upper = parameter.Readings[i],
-                                                     .date = parameter.ReadingDates[i],
-                                                     .time = parameter.ReadingTimes[i]});
+                                                     .date = parameter.ReadingDates.at(i),
+                                                     .time = parameter.ReadingTimes.at(i)});
     if (i < stored_count) {
-      row.lower = parameter.MovingRanges[i];
-      row.ReadingSerialNo = parameter.ReadingSerialNos[i];
-      row.SampleNo1 = parameter.SampleNos[i];
+      row.lower = parameter.MovingRanges.at(i);
+      row.ReadingSerialNo = parameter.ReadingSerialNos.at(i);
+      row.SampleNo1 = parameter.SampleNos.at(i);
     }
   }
   return rows;
@@ -50,13 +50,14 @@ IndividualRecords AppendRstDetailForXChart(const ParameterRecord& parameter, int
   const bool batches = parameter.BatchNos.size() == parameter.Readings.size();
   rows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    IndividualRecord& row = rows.emplace_back(IndividualRecord{.ReadingNo = i + 1,
-                                                               .value = parameter.Readings[i],
-                                                               .date = parameter.ReadingDates[i],
-                                                               .time = parameter.ReadingTimes[i]});
+    IndividualRecord& row =
+        rows.emplace_back(IndividualRecord{.ReadingNo = i + 1,
+                                           .value = parameter.Readings[i],
+                                           .date = parameter.ReadingDates.at(i),
+                                           .time = parameter.ReadingTimes.at(i)});
     if (i < stored_count) {
-      row.SampleNo = parameter.SampleNos[i];
-      row.ReadingSerialNo = parameter.ReadingSerialNos[i];
+      row.SampleNo = parameter.SampleNos.at(i);
+      row.ReadingSerialNo = parameter.ReadingSerialNos.at(i);
     }
     if (batches) row.BatchNo = parameter.BatchNos[i];
   }

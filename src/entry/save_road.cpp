@@ -1,6 +1,8 @@
 #include "entry/save_road.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/dialogs.h"
 #include "platform/environment.h"
@@ -34,6 +36,14 @@ bool FrequencyElapsed(const ReadingRequest& request, const ParameterRecord& show
   const bool applies = request.serial_port > 1 ? !(Globals().PlcStringCheck && !request.plc_record)
                                                : request.plc_record;
   return !applies || ElapseSampleFreq(parameter.SampleFrequency, parameter.LastSampleTime, now);
+}
+
+// As the load works it out: from the last reading before it that has a value, 0 for the first.
+double MovingRangeOf(const ParameterRecord& parameter, double reading) {
+  const auto before =
+      std::ranges::find_if(parameter.Readings | std::views::reverse,
+                           [](const std::optional<double>& r) { return r.has_value(); });
+  return before == parameter.Readings.rend() ? 0.0 : std::abs(reading - **before);
 }
 
 QString ShownText(const ParameterRecord& parameter, double value, const QString& display) {
@@ -227,6 +237,10 @@ void ReadingSaver::Remember(Pending& pending) {
   const int reading_no = pending.numbers.reading_no;
   const bool in_step = pending.numbers == ExpectedNumbers(parameter);
   if (in_step) {
+    const double moving_range = MovingRangeOf(parameter, pending.value);
+    parameter.MovingRanges.resize(parameter.Readings.size());
+    parameter.MovingRanges.push_back(moving_range);
+    parameter.MRSums += moving_range;
     parameter.Readings.push_back(pending.value);
     parameter.ReadingDates.push_back(pending.at.date());
     parameter.ReadingTimes.push_back(pending.at.time());

@@ -1,0 +1,24 @@
+// What a shown control keeps behind its screen: the records its chart was drawn from, its table of
+// entry rows and the engine state of the last drawing.
+#pragma once
+
+#include "controlchart/ocx_control_chart.h"
+#include "engine/chart_engine_state.h"
+#include "entry/parameter_table.h"
+#include "control/chart_recordset.h"
+
+namespace spc {
+
+class ControlProbe {
+ public:
+  explicit ControlProbe(const OcxControlChart& chart) : chart_(chart) {}
+
+  const ChartRecordset& Records() const;
+  const ParameterEntryTable& EntryTable() const;
+  const ChartEngineState& Engine() const;
+
+ private:
+  const OcxControlChart& chart_;
+};
+
+}  // namespace spc
