@@ -115,6 +115,8 @@ class ChartPreparation {
   // the statistics read anyway when that parameter is the current one.
   int FirstParameterReadingCount(bool history);
   int DecimalsShown() const { return decimals_shown_; }
+  // The load sets them for the parameter on show before anything is drawn; the builds keep them.
+  void SetDecimalsShown(int decimals) { decimals_shown_ = decimals; }
   // Of the last defects-per-million refresh.
   double Sigma() const { return sigma_; }
 

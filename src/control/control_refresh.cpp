@@ -166,6 +166,7 @@ bool OcxControlChart::Private::Load() {
   enter_pressed = false;
   DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
   const ParameterRecord& parameter = jobs.front().Parameters.front();
+  preparation.SetDecimalsShown(parameter.PrecisionInd + 1);
   preparation.Context() = ChartContextOf(jobs.front(), parameter);
   chart = parameter.CurrentChart;
   sample_size = parameter.SampleSize;

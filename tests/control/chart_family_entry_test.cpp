@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/user_settings.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
@@ -93,6 +96,47 @@ TEST_F(ChartFamilyEntryTest, MovingRangesFollowEachTypedReading) {
   EXPECT_EQ(Label("lblMaxValue"), "10.9000");
   EXPECT_EQ(Label("lblMinValue"), "10.0000");
 }
+
+// A chart family as the load chooses it: by the plan's option, or by the user's default chart.
+struct Family {
+  const char* default_chart;
+  const char* option;
+};
+
+class ChangeOfJobTest : public ChartFamilyEntryTest, public testing::WithParamInterface<Family> {};
+
+// The first drawing after a change of job takes the decimals of the new job's parameter: a redraw
+// of the same canvas changes nothing.
+TEST_P(ChangeOfJobTest, TheFirstDrawingTakesTheDecimalsOfTheNewJob) {
+  SaveSetting("DefaultChartForSampling", GetParam().default_chart);
+  JobFixture first = Job(3);
+  first.Parameter({{"PrecisionInd", 0}}).Plan({{"Chart", GetParam().option}});
+  first.Sample({10, 12, 14}).Sample({9, 13, 11});
+  JobFixture second({2, "P"});
+  second.Parameter({{"PrecisionInd", 3}, {"LCLXBar", 9.8765}, {"UCLXBar", 11.0125}})
+      .Plan({{"Chart", GetParam().option}});
+  second.Sample({10.123, 10.456, 10.789}).Sample({10.2, 10.3, 10.401});
+  Show();
+  chart.show();
+  Settle();
+  chart.SetJobSerialNo(2);
+  chart.SetDatabase("SQLITE");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  QWidget& canvas = *chart.findChild<QWidget*>("pctCanvas4");
+  const QImage drawn = canvas.grab().toImage();
+  QResizeEvent resized(canvas.size(), canvas.size());
+  QCoreApplication::sendEvent(&canvas, &resized);
+  EXPECT_EQ(canvas.grab().toImage(), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, ChangeOfJobTest,
+                         testing::Values(Family{"XBARR", "1111"}, Family{"XBARS", "1111"},
+                                         Family{"MEDN", "1111"}, Family{"XCHT", "1111"},
+                                         Family{"XMR", "1111"}, Family{"XBARR", "1112"}),
+                         [](const testing::TestParamInfo<Family>& info) {
+                           return std::string(
+                               info.param.option[3] == '2' ? "PRECT" : info.param.default_chart);
+                         });
 
 }  // namespace
 }  // namespace spc
