@@ -142,10 +142,12 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
       p.ControlChartUpdation();
     } else {
       p.FillPendingColumn();
+      p.preparation.CalculateTotalNoOfReadings(false);
       p.screen.chart->Canvas().Clear();
       p.preparation.RefreshReadingsOnly(p.selection.ParameterCodes, p.Canvases(), p.grid_rebuild);
       p.screen.chart->update();
     }
+    p.ShowReadingTotal();
     p.ColourReadingCell(reading);
     const std::vector<JobRecord>& jobs = p.preparation.Jobs;
     if (jobs.front().Parameters.front().InterfaceCode != u"QUENBYCSV") {

@@ -196,6 +196,8 @@ class OcxControlChart::Private {
   void SwitchCapabilityMethod();
   void ShowLimits();
   void SetStatisticsCaption();
+  // The count of readings that the last count of the statistics gave.
+  void ShowReadingTotal();
   void RebuildGrid(GridKind kind, const WindowCounts& counts);
   void FillGridPage(GridKind kind);
   void FillPendingColumn();

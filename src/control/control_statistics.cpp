@@ -65,6 +65,11 @@ void OcxControlChart::Private::ShowStatisticsCaptions() {
   }
 }
 
+void OcxControlChart::Private::ShowReadingTotal() {
+  const std::optional<QString>& total = preparation.Captions().TotalReadings;
+  if (total) screen.lblTotalReadingsValue->setText(*total);
+}
+
 void OcxControlChart::Private::SetStatisticsCaption() {
   Reporting("SetStatisticsCaption()", [&] {
     const ParameterRecord& parameter = *CurrentParameter();

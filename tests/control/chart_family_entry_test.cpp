@@ -82,6 +82,39 @@ class ChartFamilyEntryTest : public DatabaseTest {
   ControlProbe probe{chart};
 };
 
+// The points of the upper chart, by their readouts' first lines.
+QStringList UpperPoints(const ChartEngineState& engine) {
+  QStringList points;
+  for (int slot = 0; slot < HoverTable::kSlots; ++slot) {
+    const HoverSlot* written = engine.upper_hover.Slot(slot);
+    if (written == nullptr) continue;
+    for (const auto& [index, point] : written->written()) {
+      points << QString::number(point.sample_no) + "|" +
+                    point.label.section("\r\n", 0, 0).simplified();
+    }
+  }
+  return points;
+}
+
+TEST_F(ChartFamilyEntryTest, XBarRShowsEachReadingOfTheOpenSampleAndThenTheSample) {
+  Job(5).Sample({10, 12, 11, 13, 14});
+  Show();
+  TypeAt(1, 2, "12");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
+  for (const char* text : {"14", "13", "15", "16"}) TypeAt(Grid().currentRow(), 2, text);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(UpperPoints(probe.Engine()), ElementsAre("1|12", "2|14"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, XBar, SampleRange from JobSample")),
+              ElementsAre("1|12|4", "2|14|4"));
+  EXPECT_EQ(Cell(5, 2), "16");
+  EXPECT_EQ(Cell(6, 2), "14");
+  EXPECT_EQ(Cell(7, 2), "4");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "10");
+  EXPECT_EQ(Label("lblMaxValue"), "16.0000");
+  EXPECT_EQ(Label("lblMinValue"), "10.0000");
+  EXPECT_EQ(Label("lblMeanValue"), "13.");
+}
+
 // Every reading typed extends the moving ranges as the load works them out.
 TEST_F(ChartFamilyEntryTest, MovingRangesFollowEachTypedReading) {
   Job(1).Readings({10, 10.4, 10.1});
