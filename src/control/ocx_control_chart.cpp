@@ -177,12 +177,14 @@ void OcxControlChart::SetDeleteOperation(bool deleted) { d_->host.DeleteOperatio
 bool OcxControlChart::DeleteOperation() const { return d_->host.DeleteOperation; }
 void OcxControlChart::SetComponentNoFlag(bool on) { Globals().ComponentNoo = on; }
 
+// An empty or missing batch number is no component number: the control stores its readings so.
 bool OcxControlChart::ComponentNoAssigned(const QString& job_serial_nos) {
   return Reporting("ComponentNoAssigned()", [&] {
     std::vector<int> jobs;
     for (const QString& job : job_serial_nos.split(u',')) jobs.push_back(job.trimmed().toInt());
     return QueryInt(
-               Sql("select count(BatchNo) from {} where JobSerialNo in ({}) and BatchNo <> '0'",
+               Sql("select count(BatchNo) from {} where JobSerialNo in ({}) and BatchNo not in "
+                   "('0', '')",
                    TableName(JobTable::kReading, d_->selection.HistoryJob), Join(jobs))) > 0;
   });
 }

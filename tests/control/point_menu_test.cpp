@@ -274,6 +274,16 @@ TEST_F(SampleOfFiveTest, NumberedComponentsCannotBeDeleted) {
   EXPECT_EQ(JobRows(), before);
 }
 
+// The control stores its readings with an empty batch number when components are numbered.
+TEST_F(SampleOfFiveTest, AnEmptyOrMissingBatchNumberIsNoComponentNumber) {
+  chart.SetComponentNoo(true);
+  Execute(Sql("update JobReading set BatchNo = '' where SampleNo < 4"));
+  Execute(Sql("update JobReading set BatchNo = null where SampleNo >= 4"));
+  dialogs.answers = {Answer::kNo};
+  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?"));
+}
+
 // The readings of a sample share its time; each point finds its own reading and remark.
 TEST_F(PointMenuTest, OnTheXChartEachReadingOfASampleShowsItsOwnRemark) {
   JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
