@@ -46,6 +46,14 @@ double MovingRangeOf(const ParameterRecord& parameter, double reading) {
   return before == parameter.Readings.rend() ? 0.0 : std::abs(reading - **before);
 }
 
+// Readings of a parameter without a sample size would fall into samples that never complete.
+bool HasSampleSize(const ParameterRecord& parameter) {
+  if (parameter.SampleSize > 0) return true;
+  ShowMessage({.text = "Parameter " + parameter.PartParaCode.trimmed() +
+                       " has no sample size: the reading is not saved"});
+  return false;
+}
+
 QString ShownText(const ParameterRecord& parameter, double value, const QString& display) {
   if (!display.isEmpty()) return display;
   return parameter.UomCode == u"ANG" ? ConvertToDegMinSec(value) : GeneralText(value);
@@ -123,6 +131,7 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   pending.uncut = *typed + parameter.SettingValue;
   if (!std::isfinite(pending.uncut)) return SaveOutcome::kIgnored;
+  if (!HasSampleSize(parameter)) return SaveOutcome::kRefused;
   pending.value = Globals().ComponentNumbering
                       ? CutToDecimals(pending.uncut, parameter.PrecisionInd)
                       : pending.uncut;

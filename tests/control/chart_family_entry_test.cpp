@@ -130,6 +130,22 @@ TEST_F(ChartFamilyEntryTest, MovingRangesFollowEachTypedReading) {
   EXPECT_EQ(Label("lblMinValue"), "10.0000");
 }
 
+// Readings of a parameter without a sample size would go into samples that never complete.
+TEST_F(ChartFamilyEntryTest, NoReadingIsTakenWithoutASampleSize) {
+  JobFixture job = Job(3);
+  const std::vector<Columns> sizes = {
+      {{"SampleSize", 0}}, {{"SampleSize", -2}}, {{"SampleSize", std::nullopt}}};
+  for (const Columns& size : sizes) {
+    job.Parameter(size);
+    dialogs.shown.clear();
+    Show("mnuXChart");
+    TypeAt(1, 1, "12");
+    EXPECT_THAT(dialogs.Texts(),
+                ElementsAre("Parameter P has no sample size: the reading is not saved"));
+    EXPECT_THAT(RowsOf(Sql("select * from JobReading")), IsEmpty());
+  }
+}
+
 // A chart family as the load chooses it: by the plan's option, or by the user's default chart.
 struct Family {
   const char* default_chart;
