@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 #include "platform/dialogs.h"
@@ -51,6 +52,16 @@ bool HasSampleSize(const ParameterRecord& parameter) {
   if (parameter.SampleSize > 0) return true;
   ShowMessage({.text = "Parameter " + parameter.PartParaCode.trimmed() +
                        " has no sample size: the reading is not saved"});
+  return false;
+}
+
+// The histogram holds the readings as 32-bit floats, and the statistics of a sample their squares:
+// a larger reading would stop every later one of its parameter.
+bool Chartable(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (std::abs(value) <= kLargest) return true;
+  ShowMessage({.text = "The reading is too large to be charted: at most " +
+                       QString::number(kLargest, 'g', 6)});
   return false;
 }
 
@@ -131,10 +142,10 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   pending.uncut = *typed + parameter.SettingValue;
   if (!std::isfinite(pending.uncut)) return SaveOutcome::kIgnored;
-  if (!HasSampleSize(parameter)) return SaveOutcome::kRefused;
   pending.value = Globals().ComponentNumbering
                       ? CutToDecimals(pending.uncut, parameter.PrecisionInd)
                       : pending.uncut;
+  if (!HasSampleSize(parameter) || !Chartable(pending.value)) return SaveOutcome::kRefused;
   pending.at = request.measured_at.value_or(Now());
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
   Write(pending);

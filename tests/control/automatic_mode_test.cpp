@@ -13,16 +13,23 @@ namespace spc {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
-class AutomaticModeTest : public DatabaseTest {};
+class AutomaticModeTest : public DatabaseTest {
+ protected:
+  // A gauge of interface SER on COM1, for the parameter of the job.
+  void ConnectGauge(const PseudoTerminal& line) {
+    SaveSetting("COM1", line.Path(), "Ports");
+    Execute(Sql("insert into InstrumentInterface (InterfaceCode, SerialPort) values ('SER', '1')"));
+    Execute(Sql("insert into InstrumentType values ('CALIPER', 'SER')"));
+    Execute(Sql("update Instrument set PortNo = 'COM1', InstrumentType = 'CALIPER'"));
+  }
+};
 
 TEST_F(AutomaticModeTest, AControlCreatedAfterTheSettingsListensToItsGauge) {
   PseudoTerminal line;
-  SaveSetting("COM1", line.Path(), "Ports");
-  Execute(Sql("insert into InstrumentInterface (InterfaceCode, SerialPort) values ('SER', '1')"));
-  Execute(Sql("insert into InstrumentType values ('CALIPER', 'SER')"));
   JobFixture().Sample({10, 11, 12});
-  Execute(Sql("update Instrument set PortNo = 'COM1', InstrumentType = 'CALIPER'"));
+  ConnectGauge(line);
 
   OcxControlChart setup;
   setup.SetConnString(ConnectionString());
@@ -37,6 +44,29 @@ TEST_F(AutomaticModeTest, AControlCreatedAfterTheSettingsListensToItsGauge) {
   EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading, ReadingMode from JobReading "
                          "where SampleNo = 2 order by ReadingSerialNo")),
               ElementsAre("2|1|10.5|A", "2|2|11.5|A"));
+}
+
+// The statistics of a sample hold its readings' squares: a value beyond those would stop every
+// later reading of the parameter.
+TEST_F(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
+  PseudoTerminal line;
+  JobFixture().Parameter({{"LSLValue", 0}, {"USLValue", 30}, {"LCLXBar", 5}, {"UCLXBar", 20}});
+  ConnectGauge(line);
+  OcxControlChart setup;
+  setup.SetConnString(ConnectionString());
+  setup.SetJobSerialNo(1);
+  setup.SetParameterCodes("P");
+  setup.SetFilterCount(20);
+  setup.SetAutomaticMode(true);
+  setup.SetDatabase("SQLITE");
+  OcxControlChart chart;
+  line.Send("10\n1" + QByteArray(155, '0') + "\n11\n12\n13\n");
+  ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 4; }));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Reading from JobReading")),
+              ElementsAre("1|10", "1|11", "1|12", "2|13"));
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("The reading is too large to be charted: at most 3.40282e+38"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 }  // namespace
