@@ -15,6 +15,22 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The first control sets the thread's connection and selection up in automatic mode; the second,
+// created afterwards, starts with them and listens to the gauge.
+struct ListeningControls {
+  explicit ListeningControls(const QString& connection) {
+    setup.SetConnString(connection);
+    setup.SetJobSerialNo(1);
+    setup.SetParameterCodes("P");
+    setup.SetFilterCount(20);
+    setup.SetAutomaticMode(true);
+    setup.SetDatabase("SQLITE");
+    chart = std::make_unique<OcxControlChart>();
+  }
+  OcxControlChart setup;
+  std::unique_ptr<OcxControlChart> chart;
+};
+
 class AutomaticModeTest : public DatabaseTest {
  protected:
   // A gauge of interface SER on COM1, for the parameter of the job.
@@ -31,14 +47,7 @@ TEST_F(AutomaticModeTest, AControlCreatedAfterTheSettingsListensToItsGauge) {
   JobFixture().Sample({10, 11, 12});
   ConnectGauge(line);
 
-  OcxControlChart setup;
-  setup.SetConnString(ConnectionString());
-  setup.SetJobSerialNo(1);
-  setup.SetParameterCodes("P");
-  setup.SetFilterCount(20);
-  setup.SetAutomaticMode(true);
-  setup.SetDatabase("SQLITE");
-  OcxControlChart chart;
+  ListeningControls controls(ConnectionString());
   line.Send("10.5\n11.5\n");
   ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 5; }));
   EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading, ReadingMode from JobReading "
@@ -52,14 +61,7 @@ TEST_F(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
   PseudoTerminal line;
   JobFixture().Parameter({{"LSLValue", 0}, {"USLValue", 30}, {"LCLXBar", 5}, {"UCLXBar", 20}});
   ConnectGauge(line);
-  OcxControlChart setup;
-  setup.SetConnString(ConnectionString());
-  setup.SetJobSerialNo(1);
-  setup.SetParameterCodes("P");
-  setup.SetFilterCount(20);
-  setup.SetAutomaticMode(true);
-  setup.SetDatabase("SQLITE");
-  OcxControlChart chart;
+  ListeningControls controls(ConnectionString());
   line.Send("10\n1" + QByteArray(155, '0') + "\n11\n12\n13\n");
   ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 4; }));
   EXPECT_THAT(RowsOf(Sql("select SampleNo, Reading from JobReading")),
