@@ -31,7 +31,7 @@ QString Row(const ChartRecord& record) {
       .arg(record.lower ? QString::number(*record.lower, 'f', 6) : QString("-"));
 }
 
-// Specification 0 to 30, control limits 5 to 20, precision 2.
+// Specification 0 to 30, mean limits 5 to 20, precision 2.
 class ChartFamilyEntryTest : public DatabaseTest {
  protected:
   JobFixture Job(int sample_size) {
@@ -40,11 +40,7 @@ class ChartFamilyEntryTest : public DatabaseTest {
                    {"LSLValue", 0},
                    {"USLValue", 30},
                    {"LCLXBar", 5},
-                   {"UCLXBar", 20},
-                   {"UCLr", 8},
-                   {"Formulae", std::nullopt},
-                   {"RepetativeReCalc", "N"},
-                   {"RecalcLimitAfterSamples", 25}});
+                   {"UCLXBar", 20}});
     return job;
   }
 
