@@ -253,6 +253,9 @@ void OcxControlChart::Private::ShowDeletion(const DeletionResult& result) {
   if (!result.deleted) return;
   host.DeleteOperation = true;
   ParameterRecord& parameter = preparation.Jobs.front().Parameters.front();
+  if (parameter.GridRow >= 0 && parameter.GridRow < std::ssize(parameter_table)) {
+    ShowLastReading(parameter, Globals().ComponentNumbering, parameter_table[parameter.GridRow]);
+  }
   if (result.work) work = *result.work;
   preparation.Context() = ChartContextOf(*CurrentJob(), parameter);
   entry_view.ParameterReloaded(0, 0);

@@ -27,18 +27,23 @@ ParameterEntryTable PopulateReadings(std::vector<JobRecord>& jobs) {
   return table;
 }
 
+void ShowLastReading(const ParameterRecord& parameter, bool component_numbering,
+                     ParameterEntryRow& row) {
+  const double last = parameter.LastReading.isEmpty() || parameter.LastReadingSerialNo == 0
+                          ? 0
+                          : LeadingNumber(parameter.LastReading);
+  if (component_numbering) row[kVariationColumn] = GeneralText(parameter.LastVariation);
+  row[kLastReadingColumn] =
+      parameter.UomCode == "ANG" ? ConvertToDegMinSec(last) : GeneralText(last);
+  row[kReadingNoColumn] =
+      QString::number(parameter.LastReadingSerialNo) + "/" + QString::number(parameter.SampleSize);
+}
+
 void UpdateGrid(const std::vector<JobRecord>& jobs, bool component_numbering,
                 ParameterEntryTable& table) {
   for (ParameterEntryRow& row : table) {
-    const ParameterRecord& parameter = jobs.at(row.job_index).Parameters.at(row.parameter_index);
-    const double last = parameter.LastReading.isEmpty() || parameter.LastReadingSerialNo == 0
-                            ? 0
-                            : LeadingNumber(parameter.LastReading);
-    if (component_numbering) row[kVariationColumn] = GeneralText(parameter.LastVariation);
-    row[kLastReadingColumn] =
-        parameter.UomCode == "ANG" ? ConvertToDegMinSec(last) : GeneralText(last);
-    row[kReadingNoColumn] = QString::number(parameter.LastReadingSerialNo) + "/" +
-                            QString::number(parameter.SampleSize);
+    ShowLastReading(jobs.at(row.job_index).Parameters.at(row.parameter_index), component_numbering,
+                    row);
   }
 }
 

@@ -37,7 +37,10 @@ using ParameterEntryTable = std::vector<ParameterEntryRow>;
 
 // A row per parameter, jobs and parameters in their order; each record learns its row.
 ParameterEntryTable PopulateReadings(std::vector<JobRecord>& jobs);
-// The last reading and the reading count of each parameter.
+// The last reading of the parameter's open sample, 0 when it holds none, and their count.
+void ShowLastReading(const ParameterRecord& parameter, bool component_numbering,
+                     ParameterEntryRow& row);
+// The same for each parameter.
 void UpdateGrid(const std::vector<JobRecord>& jobs, bool component_numbering,
                 ParameterEntryTable& table);
 

@@ -11,6 +11,7 @@
 #include "controlchart/ocx_control_chart.h"
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
+#include "support/control_probe.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
@@ -344,6 +345,30 @@ TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
   EXPECT_THAT(RowsOf(Sql("select Cp, Pp, Cpk, Ppk from JobParameter")),
               ElementsAre("1.55|1.55|1.42|1.42"));
   EXPECT_THROW(Find("   Sample No :  2"), std::runtime_error);
+}
+
+// What the formulas, the instruments and the log read of the parameter: its last reading and the
+// count of its open sample.
+TEST_F(PointMenuTest, TheEntryTableFollowsEachDeletion) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
+  job.Sample({10, 10.5, 11, 11.5, 12}).OpenSample({10.1, 10.2, 10.3});
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show();
+  const ControlProbe probe(chart);
+  const auto cells = [&] {
+    const ParameterEntryRow& row = probe.EntryTable().at(0);
+    return row[kLastReadingColumn] + " " + row[kReadingNoColumn];
+  };
+  ASSERT_EQ(cells(), "10.3 3/5");
+  Entry("mnuXChart").trigger();
+  for (const auto& [point, shown] : {std::pair("Reading No. : 8", "10.2 2/5"),
+                                     {"Reading No. : 7", "10.1 1/5"},
+                                     {"Reading No. : 6", "0 0/5"}}) {
+    Choose(Find(point), "mnuDeleteReading");
+    EXPECT_EQ(cells(), shown) << point;
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
