@@ -11,6 +11,7 @@
 #include "limits/last_sample_capability.h"
 #include "limits/sample_queries.h"
 #include "model/capability_refresh.h"
+#include "model/medians.h"
 #include "entry/recalculation.h"
 
 namespace spc {
@@ -193,6 +194,7 @@ void SaveSample(ParameterInWork& work, ParameterRecord& parameter, CompletedSamp
                                             parameter.LastPpk, mode);
   UpdateParameterRow(work, parameter, colour);
   RefreshShortTermCapability(parameter);
+  FillMedians(parameter);
 }
 
 }  // namespace spc

@@ -16,21 +16,6 @@
 namespace spc {
 namespace {
 
-void FillMedians(ParameterRecord& parameter) {
-  const size_t size = parameter.SampleSize;
-  parameter.Medians.clear();
-  parameter.Medians.reserve(parameter.Readings.size() / size);
-  std::vector<double> sample;
-  sample.reserve(size);
-  for (const std::optional<double>& reading : parameter.Readings) {
-    if (!reading) throw Error(ErrorNumber::kInvalidUseOfNull);
-    sample.push_back(*reading);
-    if (sample.size() < size) continue;
-    parameter.Medians.push_back(Median(sample));
-    sample.clear();
-  }
-}
-
 // 0 for none.
 double MeanOf(std::span<const double> values, int precision) {
   if (values.empty()) return 0;
@@ -80,6 +65,21 @@ void ShowXBarLimits(ParameterRecord& parameter) {
 }
 
 }  // namespace
+
+void FillMedians(ParameterRecord& parameter) {
+  const size_t size = parameter.SampleSize;
+  parameter.Medians.clear();
+  parameter.Medians.reserve(parameter.Readings.size() / size);
+  std::vector<double> sample;
+  sample.reserve(size);
+  for (const std::optional<double>& reading : parameter.Readings) {
+    if (!reading) throw Error(ErrorNumber::kInvalidUseOfNull);
+    sample.push_back(*reading);
+    if (sample.size() < size) continue;
+    parameter.Medians.push_back(Median(sample));
+    sample.clear();
+  }
+}
 
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) {
   if (parameter.Readings.empty()) {

@@ -8,6 +8,10 @@
 
 namespace spc {
 
+// The median of each complete sample, the readings cut into samples by position. A reading without
+// a value is an error.
+void FillMedians(ParameterRecord& parameter);
+
 // For every parameter whose readings and samples are loaded.
 void CalculateMedian(std::vector<JobRecord>& jobs);
 

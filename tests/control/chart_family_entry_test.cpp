@@ -111,6 +111,71 @@ TEST_F(ChartFamilyEntryTest, XBarRShowsEachReadingOfTheOpenSampleAndThenTheSampl
   EXPECT_EQ(Label("lblMeanValue"), "13.");
 }
 
+// The statistics follow the last sample: its five readings are the total.
+TEST_F(ChartFamilyEntryTest, XBarSShowsTheSampleAndTheStatisticsOfTheLastSample) {
+  Job(5).Parameter({{"CpkPpkLastSamples", 1}}).Sample({10, 12, 11, 13, 14});
+  Show("mnuXBarS");
+  for (int row = 1; const char* text : {"12", "14", "13", "15", "16"}) TypeAt(row++, 2, text);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, XBar, StdDeviation from JobSample where SampleNo = 2")),
+              ElementsAre("2|14|1.58"));
+  EXPECT_THAT(UpperPoints(probe.Engine()), ElementsAre("1|12", "2|14"));
+  EXPECT_EQ(Cell(5, 2), "16");
+  EXPECT_EQ(Cell(6, 2), "14");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "5");
+  EXPECT_EQ(Label("lblMaxValue"), "16.0000");
+  EXPECT_EQ(Label("lblMinValue"), "12.0000");
+  EXPECT_EQ(Label("lblMeanValue"), "14.");
+}
+
+TEST_F(ChartFamilyEntryTest, TheMedianChartTakesEachCompletedSample) {
+  Job(3).Sample({10, 12, 11});
+  Show("mnuMedianchart");
+  for (int row = 1; const char* text : {"12", "14", "13"}) TypeAt(row++, 2, text);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(ChartRows(), ElementsAre("1|11|2.000000", "2|13|2.000000"));
+  EXPECT_EQ(Cell(4, 2), "13");  // The median.
+  EXPECT_EQ(Cell(5, 2), "2");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
+  EXPECT_EQ(Label("lblMaxValue"), "14.0000");
+  EXPECT_EQ(Label("lblMeanValue"), "12.");
+}
+
+TEST_F(ChartFamilyEntryTest, TheIndividualsChartTakesEachReading) {
+  Job(3).Sample({10, 12, 11});
+  Show("mnuXChart");
+  for (int column = 4; const char* text : {"13", "12", "14"}) TypeAt(1, column++, text);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  QStringList rows;
+  for (const IndividualRecord& r : std::get<IndividualRecords>(probe.Records())) {
+    rows << QString("%1|%2|%3|%4")
+                .arg(r.ReadingNo)
+                .arg(*r.value)
+                .arg(r.SampleNo)
+                .arg(r.ReadingSerialNo);
+  }
+  EXPECT_THAT(rows,
+              ElementsAre("1|10|1|1", "2|12|1|2", "3|11|1|3", "4|13|2|1", "5|12|2|2", "6|14|2|3"));
+  EXPECT_EQ(Cell(1, 6), "14");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
+  EXPECT_EQ(Label("lblMaxValue"), "14.0000");
+  EXPECT_EQ(Label("lblMeanValue"), "12.");
+}
+
+TEST_F(ChartFamilyEntryTest, ThePreControlChartTakesEachReading) {
+  Job(3).Plan({{"Chart", "1112"}}).Sample({10, 12, 11});
+  Show();
+  for (int row = 2; const char* text : {"13", "12", "14"}) TypeAt(row++, 2, text);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(ChartRows(), ElementsAre("1|10|-", "2|12|-", "3|11|-", "4|13|-", "5|12|-", "6|14|-"));
+  const ChartRecord& last = std::get<ChartRecords>(probe.Records()).back();
+  EXPECT_EQ(std::pair(last.SampleNo1, last.ReadingSerialNo), std::pair(2, 3));
+  EXPECT_EQ(Cell(1, 6), "14");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
+  EXPECT_EQ(Label("lblMaxValue"), "14.0000");
+  EXPECT_EQ(Label("lblMeanValue"), "12.");
+}
+
 // Every reading typed extends the moving ranges as the load works them out.
 TEST_F(ChartFamilyEntryTest, MovingRangesFollowEachTypedReading) {
   Job(1).Readings({10, 10.4, 10.1});
