@@ -62,6 +62,12 @@ class ChartFamilyEntryTest : public DatabaseTest {
     return item == nullptr ? QString() : item->text();
   }
   QString Label(const char* name) { return chart.findChild<QLabel*>(name)->text(); }
+  // The statistics panel's reading total, largest and smallest reading and mean.
+  QString Panel() {
+    return QStringList{Label("lblTotalReadingsValue"), Label("lblMaxValue"), Label("lblMinValue"),
+                       Label("lblMeanValue")}
+        .join(u'|');
+  }
   void TypeAt(int row, int column, const QString& text) {
     Grid().setCurrentCell(row, column);
     TypeIntoGrid(Grid(), text);
@@ -105,10 +111,7 @@ TEST_F(ChartFamilyEntryTest, XBarRShowsEachReadingOfTheOpenSampleAndThenTheSampl
   EXPECT_EQ(Cell(5, 2), "16");
   EXPECT_EQ(Cell(6, 2), "14");
   EXPECT_EQ(Cell(7, 2), "4");
-  EXPECT_EQ(Label("lblTotalReadingsValue"), "10");
-  EXPECT_EQ(Label("lblMaxValue"), "16.0000");
-  EXPECT_EQ(Label("lblMinValue"), "10.0000");
-  EXPECT_EQ(Label("lblMeanValue"), "13.");
+  EXPECT_EQ(Panel(), "10|16.0000|10.0000|13.");
 }
 
 // The statistics follow the last sample: its five readings are the total.
@@ -122,10 +125,7 @@ TEST_F(ChartFamilyEntryTest, XBarSShowsTheSampleAndTheStatisticsOfTheLastSample)
   EXPECT_THAT(UpperPoints(probe.Engine()), ElementsAre("1|12", "2|14"));
   EXPECT_EQ(Cell(5, 2), "16");
   EXPECT_EQ(Cell(6, 2), "14");
-  EXPECT_EQ(Label("lblTotalReadingsValue"), "5");
-  EXPECT_EQ(Label("lblMaxValue"), "16.0000");
-  EXPECT_EQ(Label("lblMinValue"), "12.0000");
-  EXPECT_EQ(Label("lblMeanValue"), "14.");
+  EXPECT_EQ(Panel(), "5|16.0000|12.0000|14.");
 }
 
 TEST_F(ChartFamilyEntryTest, TheMedianChartTakesEachCompletedSample) {
@@ -136,9 +136,7 @@ TEST_F(ChartFamilyEntryTest, TheMedianChartTakesEachCompletedSample) {
   EXPECT_THAT(ChartRows(), ElementsAre("1|11|2.000000", "2|13|2.000000"));
   EXPECT_EQ(Cell(4, 2), "13");  // The median.
   EXPECT_EQ(Cell(5, 2), "2");
-  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
-  EXPECT_EQ(Label("lblMaxValue"), "14.0000");
-  EXPECT_EQ(Label("lblMeanValue"), "12.");
+  EXPECT_EQ(Panel(), "6|14.0000|10.0000|12.");
 }
 
 TEST_F(ChartFamilyEntryTest, TheIndividualsChartTakesEachReading) {
@@ -157,9 +155,7 @@ TEST_F(ChartFamilyEntryTest, TheIndividualsChartTakesEachReading) {
   EXPECT_THAT(rows,
               ElementsAre("1|10|1|1", "2|12|1|2", "3|11|1|3", "4|13|2|1", "5|12|2|2", "6|14|2|3"));
   EXPECT_EQ(Cell(1, 6), "14");
-  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
-  EXPECT_EQ(Label("lblMaxValue"), "14.0000");
-  EXPECT_EQ(Label("lblMeanValue"), "12.");
+  EXPECT_EQ(Panel(), "6|14.0000|10.0000|12.");
 }
 
 TEST_F(ChartFamilyEntryTest, ThePreControlChartTakesEachReading) {
@@ -171,9 +167,7 @@ TEST_F(ChartFamilyEntryTest, ThePreControlChartTakesEachReading) {
   const ChartRecord& last = std::get<ChartRecords>(probe.Records()).back();
   EXPECT_EQ(std::pair(last.SampleNo1, last.ReadingSerialNo), std::pair(2, 3));
   EXPECT_EQ(Cell(1, 6), "14");
-  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
-  EXPECT_EQ(Label("lblMaxValue"), "14.0000");
-  EXPECT_EQ(Label("lblMeanValue"), "12.");
+  EXPECT_EQ(Panel(), "6|14.0000|10.0000|12.");
 }
 
 // Every reading typed extends the moving ranges as the load works them out.
@@ -186,9 +180,7 @@ TEST_F(ChartFamilyEntryTest, MovingRangesFollowEachTypedReading) {
   EXPECT_THAT(ChartRows(), ElementsAre("1|10|0.000000", "2|10.4|0.400000", "3|10.1|0.300000",
                                        "4|10.3|0.200000", "5|10.9|0.600000"));
   EXPECT_EQ(Cell(1, 5), "10.9");
-  EXPECT_EQ(Label("lblTotalReadingsValue"), "5");
-  EXPECT_EQ(Label("lblMaxValue"), "10.9000");
-  EXPECT_EQ(Label("lblMinValue"), "10.0000");
+  EXPECT_EQ(Panel(), "5|10.9000|10.0000|10.3400");
 }
 
 // Readings of a parameter without a sample size would go into samples that never complete.
