@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include "platform/dialogs.h"
 #include "platform/environment.h"
@@ -41,9 +40,8 @@ bool FrequencyElapsed(const ReadingRequest& request, const ParameterRecord& show
 
 // As the load works it out: from the last reading before it that has a value, 0 for the first.
 double MovingRangeOf(const ParameterRecord& parameter, double reading) {
-  const auto before =
-      std::ranges::find_if(parameter.Readings | std::views::reverse,
-                           [](const std::optional<double>& r) { return r.has_value(); });
+  const auto before = std::find_if(parameter.Readings.rbegin(), parameter.Readings.rend(),
+                                   [](const std::optional<double>& r) { return r.has_value(); });
   return before == parameter.Readings.rend() ? 0.0 : std::abs(reading - **before);
 }
 
