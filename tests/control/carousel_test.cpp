@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/canvas_redraw.h"
 #include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -119,6 +120,20 @@ TEST_F(CarouselTest, TheTimerPagesBackAndForthAndTheButtonsFollow) {
   EXPECT_EQ(Shown(chart), "A");
   EXPECT_EQ(Page(chart), "Page 1 Of 3");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// The job paged to is drawn with the decimals of its own parameter: a redraw changes nothing.
+TEST_F(CarouselTest, TheJobPagedToIsDrawnWithItsOwnDecimals) {
+  Execute(Sql("update JobParameter set PrecisionInd = 0 where PartParaCode = 'C'"));
+  Execute(Sql("update WoQapParameter set PrecisionInd = 0 where PartParaCode = 'C'"));
+  OcxControlChart chart;
+  Show(chart);
+  chart.show();
+  QCoreApplication::processEvents();
+  Click(chart, "cmdLast");
+  ASSERT_EQ(Shown(chart), "C");
+  const TwoDrawings drawings = DrawnAgain(Child<QWidget>(chart, "pctCanvas4"));
+  EXPECT_EQ(drawings.redrawn, drawings.shown);
 }
 
 TEST_F(CarouselTest, DuringTheSlideTicksAndClicksAreIgnored) {

@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
 #include "platform/user_settings.h"
+#include "support/canvas_redraw.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
@@ -224,11 +223,8 @@ TEST_P(ChangeOfJobTest, TheFirstDrawingTakesTheDecimalsOfTheNewJob) {
   chart.SetJobSerialNo(2);
   chart.SetDatabase("SQLITE");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
-  QWidget& canvas = *chart.findChild<QWidget*>("pctCanvas4");
-  const QImage drawn = canvas.grab().toImage();
-  QResizeEvent resized(canvas.size(), canvas.size());
-  QCoreApplication::sendEvent(&canvas, &resized);
-  EXPECT_EQ(canvas.grab().toImage(), drawn);
+  const TwoDrawings drawings = DrawnAgain(*chart.findChild<QWidget*>("pctCanvas4"));
+  EXPECT_EQ(drawings.redrawn, drawings.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, ChangeOfJobTest,
