@@ -195,6 +195,7 @@ TEST_F(ChartFamilyEntryTest, NoReadingIsTakenWithoutASampleSize) {
     EXPECT_THAT(dialogs.Texts(),
                 ElementsAre("Parameter P has no sample size: the reading is not saved"));
     EXPECT_THAT(RowsOf(Sql("select * from JobReading")), IsEmpty());
+    EXPECT_EQ(Cell(1, 1), "");
   }
 }
 
