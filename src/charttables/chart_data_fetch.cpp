@@ -227,8 +227,8 @@ std::optional<ChartFetch> FetchChartData(const FetchRequest& request,
   QString& tag = Globals().ChartDataSource;
   if (request.kind == FetchKind::kHistory) {
     tag = kHistorySource.toString();
-  } else if (request.kind == FetchKind::kLive && !request.history_global_jobs &&
-             tag == kHistorySource) {
+  } else if (!request.history_global_jobs && tag == kHistorySource) {
+    // A live job is charted from the live tables, also after a history transfer.
     tag.clear();
   }
   return Reporting("", [&] {
