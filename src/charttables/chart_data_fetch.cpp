@@ -197,7 +197,8 @@ ChartFetch FetchWindow(const FetchRequest& request, const FetchedParameter& para
   fetch.revisions = request.revisions;
   const ChartSource own = OwnSource(request, window);
   fetch.readings = ReadFetchReadings(parameter, own);
-  if (!HasSamples(parameter, own)) return fetch;
+  // An archived job is copied whole, even when every sample of it is homogenised.
+  if (request.kind != FetchKind::kHistory && !HasSamples(parameter, own)) return fetch;
   const std::optional<ChartBranch> branch = BranchOf(request.kind, request.chart_code);
   if (branch) RunBranch(fetch, *branch, writer_of(request.chart_code));
   if (branch && branch->records_capability) Record(capability, fetch, true);

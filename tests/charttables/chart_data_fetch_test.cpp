@@ -155,6 +155,18 @@ TEST_F(ChartDataFetchTest, AHistoryFetchTakesTheStoredIndicesAndLimits) {
   EXPECT_EQ(Globals().ChartDataSource, "");
 }
 
+// The live fetch wants a sample that counts; an archived job is copied whatever its samples are.
+TEST_F(ChartDataFetchTest, AnArchivedJobWhoseOneSampleIsHomogenisedIsStillCopied) {
+  JobFixture({1, "P", true}).Sample({9, 10, 11}).Homogenise(1);
+  for (const char* code : {"PCHT", "XBarR"}) {
+    FetchChartData(Request(code, FetchKind::kHistory), capability);
+  }
+  EXPECT_EQ(QueryInt(Sql("select count(*) from PHeader")), 1);
+  EXPECT_EQ(QueryInt(Sql("select count(*) from PDetail")), 3);
+  EXPECT_EQ(QueryInt(Sql("select count(*) from XBarRHeader")), 1);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(ChartDataFetchTest, AHistoryXChartTakesItsInitialLimitsFromTheArchivedRow) {
   JobFixture({1, "P", true})
       .Parameter({{"CLCalculateSpecifyInd", "S"},
