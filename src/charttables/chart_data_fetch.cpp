@@ -59,10 +59,10 @@ std::vector<FetchedReading> ReadFetchReadings(const FetchedParameter& parameter,
 // The statistics start from the stored limits and from zero, never from another parameter's.
 FetchStatistics StoredLimits(const FetchedParameter& parameter) {
   FetchStatistics statistics;
-  statistics.UCLXBarValue = parameter.UCLXBarValue;
-  statistics.LCLXBarValue = parameter.LCLXBarValue;
-  statistics.UCLr = parameter.UCLr;
-  statistics.LCLr = parameter.LCLr;
+  statistics.UCLXBarValue = parameter.UCLXBarValue.value_or(0);
+  statistics.LCLXBarValue = parameter.LCLXBarValue.value_or(0);
+  statistics.UCLr = parameter.UCLr.value_or(0);
+  statistics.LCLr = parameter.LCLr.value_or(0);
   return statistics;
 }
 
@@ -80,8 +80,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.RepetativeReCalc,
                    fetch.parameter.RecalcLimitAfterSamples,
                    fetch.parameter.Precision,
-                   fetch.parameter.UCLXBarValue,
-                   fetch.parameter.LCLXBarValue,
+                   fetch.parameter.UCLXBarValue.value_or(0),
+                   fetch.parameter.LCLXBarValue.value_or(0),
                    FormatFixed(statistics.UCLr, fetch.parameter.Precision),
                    FormatFixed(statistics.LCLr, fetch.parameter.Precision),
                    statistics.SBarValue};
@@ -150,8 +150,8 @@ constexpr StepRow kSteps[] = {
     {kStoredIndices, StoredIndices},
     {kStoredXBarLimits,
      [](ChartFetch& fetch) {
-       fetch.statistics.UCLXBarValue = fetch.parameter.UCLXBarValue;
-       fetch.statistics.LCLXBarValue = fetch.parameter.LCLXBarValue;
+       fetch.statistics.UCLXBarValue = fetch.parameter.UCLXBarValue.value_or(0);
+       fetch.statistics.LCLXBarValue = fetch.parameter.LCLXBarValue.value_or(0);
      }},
 };
 

@@ -167,6 +167,29 @@ TEST_F(ChartDataFetchTest, AnArchivedJobWhoseOneSampleIsHomogenisedIsStillCopied
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// A value that the parameter lacks is written as lacking, never as 0.
+TEST_F(ChartDataFetchTest, TheHeadersCopyAMissingStoredValueAsMissing) {
+  Globals().ChartDataSource = "ON";
+  JobFixture()
+      .Parameter({{"SubGroupSize", std::nullopt},
+                  {"UCLXBar", std::nullopt},
+                  {"LCLXBar", std::nullopt},
+                  {"UCLr", std::nullopt},
+                  {"LCLr", std::nullopt},
+                  {"RecalcLimitAfterSamples", 0}})
+      .Sample({9, 10, 11})
+      .Sample({10, 11, 12});
+  for (const char* code : {"CCHT", "NPCHT", "XBarR"}) FetchChartData(Request(code), capability);
+  EXPECT_THAT(RowsOf(Sql("select count(*), count(SubgroupSize) from CHeader")),
+              testing::ElementsAre("1|0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*), count(SubgroupSize) from NPHeader")),
+              testing::ElementsAre("1|0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*), count(UCLXBar), count(LCLXBar), count(UCLr), "
+                         "count(LCLr) from XBarRHeader")),
+              testing::ElementsAre("1|0|0|0|0"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(ChartDataFetchTest, AHistoryXChartTakesItsInitialLimitsFromTheArchivedRow) {
   JobFixture({1, "P", true})
       .Parameter({{"CLCalculateSpecifyInd", "S"},
