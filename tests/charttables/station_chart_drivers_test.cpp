@@ -166,6 +166,34 @@ TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// The X chart's page prints the deviation of its own readings, whatever an earlier chart left,
+// and both charts of single readings list their parameter in the offline form's table, where the
+// form updates it afterwards.
+TEST_F(StationChartDriversTest, TheChartsOfReadingsListTheirParameterWithItsDeviation) {
+  job.Sample({10, 12, 14});
+  ChartEngineState& state = engine.State();
+  for (const auto& [driver, code] :
+       {std::pair{&clsGeneralWeb::XCHT, "XCHT"}, std::pair{&clsGeneralWeb::XMRCT, "XMRCT"}}) {
+    SCOPED_TRACE(code);
+    state.OfflineStatsTable.clear();
+    state.limits.StdDev = 77;
+    canvas.Forget();
+    Draw(driver, code);
+    ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
+    EXPECT_EQ(state.OfflineStatsTable[0].PartParaCode, "P");
+    EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].StdDevValue, 2);
+    EXPECT_DOUBLE_EQ(state.limits.StdDev, 2);
+    engine.OfflineDeleteUpdateArray("N", true);
+    EXPECT_THAT(dialogs.Texts(), IsEmpty());
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
+  // Drawn again from the stored tables.
+  state.limits.StdDev = 77;
+  canvas.Forget();
+  Draw(&clsGeneralWeb::XCHT, "XCHT");
+  EXPECT_THAT(canvas.Texts(), testing::Contains("S SQRT : 2.000"));
+}
+
 TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12});
   ChartEngineState& state = engine.State();
