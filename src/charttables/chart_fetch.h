@@ -96,9 +96,9 @@ struct FetchStatistics {
   double RBarValue = 0;  // The mean range, or under 100 % inspection the mean moving range.
   double SBarValue = 0;
   double OverallStdDev = 0;
-  double SigmaRBarByD2 = 0;
-  double CapabilitySigma = 0;  // The sigma of Cp and Cpk.
-  double UCLXBarValue = 0;     // Paired with the range.
+  std::optional<double> SigmaRBarByD2;  // Only where the fetch works it out.
+  double CapabilitySigma = 0;           // The sigma of Cp and Cpk.
+  double UCLXBarValue = 0;              // Paired with the range.
   double LCLXBarValue = 0;
   double UCLxSValue = 0;  // Paired with the standard deviation, over the sliding window.
   double LCLxSValue = 0;

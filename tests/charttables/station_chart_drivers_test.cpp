@@ -149,13 +149,15 @@ TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
   Draw(&clsGeneralWeb::MedianChart, "MEDN");
   ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
   EXPECT_EQ(state.OfflineStatsTable[0].PartParaCode, "P");
-  EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].SigmaRBarByD2, 0.5);
+  // The fetch's sigma of the ranges of 2, with d2 1.693 of samples of three.
+  const double sigma = 2 / 1.693;
+  EXPECT_NEAR(state.OfflineStatsTable[0].SigmaRBarByD2, sigma, 1e-12);
   EXPECT_TRUE(state.OfflineStatsTable[1].PartParaCode.isEmpty());
   // Listed once: drawn again, the parameter takes its sigma back.
   state.results.SigmaRBarByD2 = 9;
   Draw(&clsGeneralWeb::MedianChart, "MEDN");
   EXPECT_EQ(state.OfflineStatsTable.size(), 2u);
-  EXPECT_DOUBLE_EQ(state.results.SigmaRBarByD2, 0.5);
+  EXPECT_NEAR(state.results.SigmaRBarByD2, sigma, 1e-12);
   // Drawn from the stored tables, it is listed with the mean of its medians, not another
   // parameter's centre.
   state.OfflineStatsTable.clear();

@@ -7,8 +7,12 @@
 
 #include <optional>
 
+#include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "model/job_load.h"
+#include "control/chart_form_page.h"
 #include "support/job_fixture.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -67,6 +71,24 @@ TEST_F(ChartPagesTest, AClickOnTheNumberOfTrendsShowsTheirSummaryBesideIt) {
   chart.ChartPageImage("XCHT", {800, 600});
   QString summary;
   EXPECT_EQ(chart.ChartPageTrendSummaryAt(on_trends, 200, summary), std::nullopt);
+}
+
+// The pages with figures print the sigma of the mean range that the page's fetch worked out:
+// ranges of 0.3 in samples of three, 0.3 / 1.693.
+TEST_F(ChartPagesTest, ThePagesFiguresGiveTheSigmaOfTheMeanRange) {
+  const LoadedJob loaded = LoadJobData(1, "P", false);
+  ASSERT_EQ(loaded.Jobs.size(), 1u);
+  const JobRecord& record = loaded.Jobs.front();
+  for (const char* code : {"XBARR", "XBARS", "XMRCT", "MEDN"}) {
+    SCOPED_TRACE(code);
+    clsGeneralWeb engine;
+    RecordingCanvas canvas(12000, 9000);
+    QString trend_summary;
+    DrawChartFormPage(engine, code, {record, record.Parameters.front()}, canvas, false,
+                      trend_summary);
+    EXPECT_THAT(canvas.Texts(), testing::Contains("S Rbar/D2 : 0.18"));
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
 // The first point of the page that a click finds, scanning it in steps of four pixels.
