@@ -112,11 +112,11 @@ TEST_F(ChartPagesTest, AClickOnAPointShowsItsReadoutWithinThePage) {
   ASSERT_TRUE(box);
   EXPECT_TRUE(QRect(0, 0, 800, 600).contains(*box));
   EXPECT_GT(box->left(), point->x());
-  // The second sample (10.2, 10.4, 10.1) is the first point found; the chart form breaks the
-  // sample line and runs the heading on from the operator.
+  // The second sample (10.2, 10.4, 10.1), taken at 08:01, is the first point found; the chart
+  // form breaks the sample line and runs the heading on from the operator.
   EXPECT_EQ(readout,
             "   Sample No :  2        \n    XBar : 10.233333333\n    Date : 02-Mar-2026\n"
-            "    Time : 12:00:00 AM\n    Operator :     Readings\n" +
+            "    Time : 08:01:00 AM\n    Operator :     Readings\n" +
                 QString(58, u'-') + "\n    10.2\n    10.4\n    10.1\n");
   // Alt shows it again, a little taller.
   QString again;
