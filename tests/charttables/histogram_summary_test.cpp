@@ -229,6 +229,28 @@ TEST_F(HistogramSummaryTest, ReadingsOnTheMeanPlusOrMinusSigmaLieInTheFirstBand)
   }
 }
 
+// Where the standard normal table lacks a row or its probability, chi-square computes it, as
+// the defects per million do: the verdict is the one the whole table gives.
+TEST_F(HistogramSummaryTest, ChiSquareComputesWhatTheNormalTableLacks) {
+  SetCompany("N", 0.05);
+  HistogramInputs inputs = FiveInputs();
+  inputs.UseChiSquare = true;
+  inputs.XDoubleBar = "0";
+  std::vector<double> forty;
+  for (const auto& [value, count] : {std::pair{-1.5, 5}, {-0.5, 15}, {0.5, 15}, {1.5, 5}}) {
+    forty.insert(forty.end(), count, value);
+  }
+  const HistogramSummary whole = HistogramSummaryFor(forty, inputs);
+  ASSERT_NE(whole.ChiSquareResult, 2);
+  Execute(Sql("update ZValue set StdNormalProb = null where Z between 0.5 and 1.5"));
+  Execute(Sql("delete from ZValue where Z between -1.9 and -0.5"));
+  const HistogramSummary lacking = HistogramSummaryFor(forty, inputs);
+  EXPECT_EQ(lacking.ChiSquareResult, whole.ChiSquareResult);
+  EXPECT_EQ(lacking.ChiSquareShown, whole.ChiSquareShown);
+  EXPECT_EQ(lacking.DegreeOfFreedom, whole.DegreeOfFreedom);
+  EXPECT_EQ(lacking.NormalityResultText, whole.NormalityResultText);
+}
+
 TEST_F(HistogramSummaryTest, BadInputEndsInFiguresNotFaults) {
   HistogramInputs lower_only = FiveInputs();
   lower_only.OneSideInd = "L";
