@@ -116,6 +116,17 @@ TEST_F(SerialLineTest, TheFrequencyGateCountsTheMinutesBetweenFullDates) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(line.Received().isEmpty());
   EXPECT_TRUE(road->State().FrequencyNotElapsed);
+
+  // Minutes are counted on the clock: from 10:00:50 to 10:30:10 is 30 of them.
+  ParameterRecord& parameter = jobs[0].Parameters[0];
+  parameter.SampleFrequency = 30;
+  parameter.ReadingDates.back() = QDate(2026, 3, 5);
+  parameter.ReadingTimes.back() = QTime(10, 0, 50);
+  now = QDateTime(QDate(2026, 3, 5), QTime(10, 30, 10));
+  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+  signal.clear();
+  EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
+  EXPECT_FALSE(road->State().FrequencyNotElapsed);
 }
 
 TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
