@@ -37,10 +37,18 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
 
 }  // namespace
 
-AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form) {
+AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form,
+                                   const PChartMembers& members) {
   engine.State().modes.DisplayMultipleControlLimits = false;
-  return PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1, Globals().ParameterCodes,
-                                     history_form);
+  AttributeChartLimits limits = PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1,
+                                                            Globals().ParameterCodes, history_form);
+  members.scale.Setucl(limits.scale_ucl);
+  members.scale.Setlcl(limits.scale_lcl);
+  members.context.USLValue = static_cast<float>(limits.scale_ucl);
+  members.context.LSLValue = static_cast<float>(limits.scale_lcl);
+  members.reading_count = limits.reading_count;
+  if (limits.sample_size > 0) members.sample_size = limits.sample_size;
+  return limits;
 }
 
 }  // namespace spc

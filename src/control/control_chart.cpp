@@ -135,7 +135,10 @@ void OcxControlChart::Private::PChart() {
     const JobRecord* job = CurrentJob();
     if (job == nullptr) return;
     chart = ChartCode::kP;
-    p_chart = PChartCommand(engine, *job, false);
+    p_chart = PChartCommand(
+        engine, *job, false,
+        {engine.State().upper_scale, preparation.Context(), reading_count, sample_size});
+    preparation.SetDecimalsShown(p_chart.precision);
     PChartOutput output(engine, *readout_label);
     DrawChartOnDevice(screen.chart->Canvas(), "PCHT", output);
   });
