@@ -214,7 +214,7 @@ TEST_F(HistogramSummaryTest, NormalityVerdictsAgreeWithPearsonAndAndersonDarling
   EXPECT_EQ(three.NormalityResultText, "Data is not proper for Chi-Square Test.");
 }
 
-TEST_F(HistogramSummaryTest, ReadingsOnTheMeanPlusOrMinusSigmaLieInTheFirstBand) {
+TEST_F(HistogramSummaryTest, ReadingsOnABandsOuterBoundCountInThatBand) {
   // Each NumAcc set has its mean at its first reading and 500 readings each at the mean - s and
   // the mean + s: 500 / 1001 of them in each first band, 49.95 %, and none further out. The test
   // leaves the bands about the mean of the readings.
@@ -227,6 +227,16 @@ TEST_F(HistogramSummaryTest, ReadingsOnTheMeanPlusOrMinusSigmaLieInTheFirstBand)
     EXPECT_EQ(summary.SigmaPercentPlus1, 49.95) << base;
     EXPECT_EQ(summary.SigmaPercentMinus2 + summary.SigmaPercentPlus2, 0) << base;
   }
+  // 0 and 1.8 about seventeen readings of 0.9 have mean 0.9 and s 0.3: each lies on a third band's
+  // outer bound, where 0.9 - 3 * 0.3 comes out a hair above 0. One of 19 in each, 5.26 %.
+  std::vector<double> flat = {0, 1.8};
+  flat.insert(flat.end(), 17, 0.9);
+  HistogramInputs flat_inputs = inputs;
+  flat_inputs.XDoubleBar = "0.9";
+  const HistogramSummary outer = HistogramSummaryFor(flat, flat_inputs);
+  EXPECT_EQ(outer.StdDeviation, 0.3);
+  EXPECT_EQ(outer.SigmaPercentMinus3, 5.26);
+  EXPECT_EQ(outer.SigmaPercentPlus3, 5.26);
 }
 
 // Where the standard normal table lacks a row or its probability, chi-square computes it, as
