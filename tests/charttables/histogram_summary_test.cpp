@@ -189,6 +189,7 @@ TEST_F(HistogramSummaryTest, NormalityVerdictsAgreeWithPearsonAndAndersonDarling
       {"waiting", kWaiting, 0, 16, 126.2114},
       {"eruptions", kEruptions, 0, 17, 338.5038},
       {"tree heights", kTreeHeights, 1, 2, 0.97},
+      {"exponential", ExponentialSample(), 0, 3, 8.9793},
       {"NumAcc2", NumAcc(1), 0, 17, 1712.8149},
       {"NumAcc3", NumAcc(1000000), 0, 17, 1712.8149},
       {"NumAcc4", NumAcc(10000000), 0, 17, 1712.8149},

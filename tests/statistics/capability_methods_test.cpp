@@ -18,15 +18,6 @@ std::vector<double> OneToHundred() {
   return readings;
 }
 
-// The 100 quantiles at (i - 0.5) / 100 of a distribution, given its quantile of the standard normal
-// or uniform probability.
-template <typename Quantile>
-std::vector<double> QuantileSample(Quantile quantile) {
-  std::vector<double> sample;
-  for (int i = 1; i <= 100; ++i) sample.push_back(quantile((i - 0.5) / 100));
-  return sample;
-}
-
 TEST(NonParametricTest, PercentilesOfGroupedReadingsGiveTheIndices) {
   // Ten classes of 9.9: the 0.00135 point is 1 + 0.135 / 10 * 9.9 = 1.13365, the 0.99875 point
   // 90.1 + 9.875 / 10 * 9.9 = 99.87625 and the median 50.5; Pp = 150 / 98.7426, Ppk from below
@@ -85,8 +76,9 @@ TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
       {kEruptions, 1.51475},
       {kOzone, 0.20339},
       {QuantileSample([&](double p) { return std::exp(normal_quantile(p)); }), 0},
-      {QuantileSample([](double p) { return -std::log(1 - p); }), 0.26502},
+      {ExponentialSample(), 0.26502},
       {michelson, 10},
+      {kRivers, -0.55213},
   };
   for (const auto& [readings, lambda] : cases) EXPECT_NEAR(*BoxCoxLambda(readings), lambda, 1e-3);
   // With limits 299.6 and 300.1, at lambda 10, worked apart.
