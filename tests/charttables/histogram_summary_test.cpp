@@ -189,6 +189,8 @@ TEST_F(HistogramSummaryTest, NormalityVerdictsAgreeWithPearsonAndAndersonDarling
       {"waiting", kWaiting, 0, 16, 126.2114},
       {"eruptions", kEruptions, 0, 17, 338.5038},
       {"tree heights", kTreeHeights, 1, 2, 0.97},
+      {"rivers", kRivers, 0, 2, 20.6973},
+      {"lognormal", LognormalSample(), 0, 2, 14.8113},
       {"exponential", ExponentialSample(), 0, 3, 8.9793},
       {"NumAcc2", NumAcc(1), 0, 17, 1712.8149},
       {"NumAcc3", NumAcc(1000000), 0, 17, 1712.8149},

@@ -1,4 +1,3 @@
-#include <boost/math/distributions/normal.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,9 +61,6 @@ TEST(BoxCoxTest, LambdaAgreesWithAnIndependentSearch) {
 }
 
 TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
-  const auto normal_quantile = [](double p) {
-    return boost::math::quantile(boost::math::normal(), p);
-  };
   // Michelson's speeds in thousands of km/s, far from 0 for the transform: 299.85 and so on.
   std::vector<double> michelson = kMorley;
   for (double& speed : michelson) speed = (speed + 299000) / 1000;
@@ -75,7 +71,7 @@ TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
       {kWaiting, 2.08116},
       {kEruptions, 1.51475},
       {kOzone, 0.20339},
-      {QuantileSample([&](double p) { return std::exp(normal_quantile(p)); }), 0},
+      {LognormalSample(), 0},
       {ExponentialSample(), 0.26502},
       {michelson, 10},
       {kRivers, -0.55213},

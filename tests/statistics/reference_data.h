@@ -2,6 +2,8 @@
 // capability methods against figures worked out with a statistics package.
 #pragma once
 
+#include <boost/math/distributions/normal.hpp>
+
 #include <cmath>
 #include <vector>
 
@@ -421,6 +423,12 @@ std::vector<double> QuantileSample(Quantile quantile) {
   std::vector<double> sample;
   for (int i = 1; i <= 100; ++i) sample.push_back(quantile((i - 0.5) / 100));
   return sample;
+}
+
+// Those of the lognormal distribution whose logarithm is standard normal.
+inline std::vector<double> LognormalSample() {
+  return QuantileSample(
+      [](double p) { return std::exp(boost::math::quantile(boost::math::normal(), p)); });
 }
 
 // Those of the exponential distribution of mean 1.
