@@ -7,6 +7,7 @@
 #include "engine/chart_engine_state.h"
 #include "engine/offline_stats_table.h"
 #include "control/engine_figures.h"
+#include "control/engine_job_update.h"
 #include "control/job_recalculation.h"
 #include "control/sample_homogenisation.h"
 
@@ -47,22 +48,24 @@ void clsGeneralWeb::UpdateJob() {
     const auto date = [](const QString& text) {
       return QDate::fromString(text.trimmed(), Qt::ISODate);
     };
-    const int found = QueryInt(
-        Sql("select count(*) from JobParameter where WorkOrderNo = {} and WorkOrderDate = {} and "
-            "PartNo = {} and ProcessCode = {} and BatchNo = {} and MachineNo = {} and StationNo = "
-            "{} and JobSerialNo = {} and JobStartTime = {} and JobStartDate = {} and "
-            "PartParaCode = {}",
-            job.WorkOrderNo.trimmed(), date(job.WorkOrderDate), job.PartNo.trimmed(),
-            job.ProcessCode.trimmed(), job.BatchNo.trimmed(), job.MachineNo.trimmed(),
-            job.StationNo.trimmed(), job.JobSerialNo, setting_job_start_time_,
-            date(setting_job_start_date_), job.PartParaCode.trimmed()));
+    const int found = QueryInt(Sql("select count(*) from JobParameter where {}",
+                                   AllEqual({{"WorkOrderNo", job.WorkOrderNo.trimmed()},
+                                             {"WorkOrderDate", date(job.WorkOrderDate)},
+                                             {"PartNo", job.PartNo.trimmed()},
+                                             {"ProcessCode", job.ProcessCode.trimmed()},
+                                             {"BatchNo", job.BatchNo.trimmed()},
+                                             {"MachineNo", job.MachineNo.trimmed()},
+                                             {"StationNo", job.StationNo.trimmed()},
+                                             {"JobSerialNo", job.JobSerialNo},
+                                             {"JobStartTime", setting_job_start_time_},
+                                             {"JobStartDate", date(setting_job_start_date_)},
+                                             {"PartParaCode", job.PartParaCode.trimmed()}})));
     const QString code = job.PartParaCode.trimmed();
     const std::vector<JobRecord> jobs =
         found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
     if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
     ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-    ParameterInWork work =
-        spc::UpdateJob(jobs.front(), record, chart, false, LimitsCaller::kJobUpdate);
+    const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, chart);
     // Without samples that count the starting limits are written whatever the chart; without
     // readings that count nothing is.
     const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;

@@ -61,10 +61,15 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
     const double r_bar = work.SumRangeFromDb / sums.count;
     work.RBarOfJob = rounds == Rounds::kSumsAndRBar ? RoundTo(r_bar, p) : r_bar;
     work.XDoubleBar = work.WindowSumXBar / sums.count;
-    work.SBar = RoundTo(work.SBar / sums.count, p);
+    work.SBar /= sums.count;
   }
-  const XBarRSLimits limits =
+  // The X-bar limits of S take S-bar as it is, the S limits S-bar rounded.
+  const XBarRSLimits exact_s =
+      XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants);
+  work.SBar = RoundTo(work.SBar, p);
+  XBarRSLimits limits =
       Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants), p);
+  limits.xbar_s = Rounded(exact_s, p).xbar_s;
   work.UCLr = limits.range.upper;
   work.LCLr = limits.range.lower;
   work.UCLs = limits.sigma.upper;

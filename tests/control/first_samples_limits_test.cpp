@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "model/job_load.h"
-#include "control/job_recalculation.h"
+#include "entry/recalculation.h"
+#include "control/engine_job_update.h"
+#include "control/sample_homogenisation.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -18,8 +20,10 @@ class FirstSamplesLimitsTest : public DatabaseTest {
 
   ParameterInWork Recalculated(LimitsCaller caller = LimitsCaller::kHomogenisation) {
     const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
-    return UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false,
-                     caller);
+    const ParameterRecord& parameter = jobs.front().Parameters.front();
+    return caller == LimitsCaller::kHomogenisation
+               ? RecalculateAfterHomogenisation(jobs.front(), parameter, ChartCode::kXBarR)
+               : RecalculateForJobUpdate(jobs.front(), parameter, ChartCode::kXBarR);
   }
 
   JobFixture job;
