@@ -5,6 +5,7 @@
 #include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(EngineJobUpdateTest, TheChartFormWritesTheIndicesAndTheColourBack) {
   EXPECT_NEAR(state.limits.StdDev, 0.178885, 1e-6);
   EXPECT_EQ(state.results.UCLXBarValue, 10.407);
   EXPECT_EQ(state.results.LCLXBarValue, 9.793);
+}
+
+// Whichever statement fails, a read in the recalculation among them, nothing is written and the
+// failure is shown once.
+TEST_F(EngineJobUpdateTest, AFailureAtAnyStatementWritesNothing) {
+  const Sql last_sample("select Cp, ColorStatus from JobSample where SampleNo = 2");
+  const QStringList before = Stored() + RowsOf(last_sample);
+  KeepDatabase();
+  EXPECT_GT(
+      FailEachStatementInTurn(dialogs, {.prepare = [&] { RestoreDatabase(); },
+                                        .write = [&] { engine.UpdateJob(); },
+                                        .check =
+                                            [&](const StatementFault& fault) {
+                                              EXPECT_EQ(Stored() + RowsOf(last_sample), before)
+                                                  << fault.statement;
+                                            }}),
+      10);
+  EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G"));
 }
 
 // With every sample homogenised the limits start from 75 % of the tolerance about the nominal
