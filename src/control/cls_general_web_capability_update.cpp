@@ -72,7 +72,7 @@ LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, ChartEngineS
   if (GetMonthsForCpkCal(key) > 0) {
     return MonthIndices(key, {.tolerance = {tolerance.lower, tolerance.upper,
                                             ParseSides(limits.OneSideIndForChart)},
-                              .precision = limits.PrecisionChart,
+                              .precision = limits.Precision,
                               .sample_size = limits.SampleSize,
                               .deleted_sample = state.revisions.SampleNoDeletion});
   }

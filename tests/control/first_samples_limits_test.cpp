@@ -105,7 +105,7 @@ TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
 // Samples 4 to 14 hold k, k + 1, k + 2 (mean k + 1, range 2), and 9 is homogenised too. Of the
 // twelve that count, blocks of 5 end with samples 7, 8, 10, 11 and 12: means 8, 9, 11, 12, 13.
 TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThatCounts) {
-  for (int k = 4; k <= 14; ++k) job.Sample({double(k), k + 1.0, k + 2.0});
+  for (int k = 4; k <= 14; ++k) job.Sample({static_cast<double>(k), k + 1.0, k + 2.0});
   job.Homogenise(9);
   Globals().CalCtrlLimit = true;
   job.Parameter({{"RecalcLimitAfterSamples", 5}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
