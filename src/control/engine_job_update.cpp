@@ -25,7 +25,7 @@ ParameterInWork RecalculateForJobUpdate(const JobRecord& job, const ParameterRec
   ParameterInWork work = ReloadForRecalculation(job, parameter);
   if (StartedOver(work)) return work;
   work.StdDeviation = StandardDeviation(ReadingsOfCompleteSamples(work.Key));
-  ControlLimitsFromFirstSamples(work, LimitsCaller::kJobUpdate);
+  ControlLimitsForJobUpdate(work);
   if (work.CentPercentInspInd != u"Y") {
     SpreadOfSamples(work, Rounding::kExact);
   } else if (!SpreadOfReadings(work, ReadingsThatCount(work.Key), Rounding::kExact)) {

@@ -105,7 +105,7 @@ ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const Param
   if (StartedOver(work)) return work;
   const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
   work.StdDeviation = StandardDeviation(readings);
-  ControlLimitsFromFirstSamples(work, LimitsCaller::kHomogenisation);
+  ControlLimitsFromFirstSamples(work);
   if (work.CentPercentInspInd != u"Y") {
     SpreadOfSamples(work, Rounding::kExact);
   } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
