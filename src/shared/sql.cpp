@@ -89,6 +89,16 @@ Sql Update(const Sql& table, const Columns& columns, const Sql& condition) {
   return Sql("update {} set {} where {}", table, Join(assignments), condition);
 }
 
+Sql AllEqual(const Columns& columns) {
+  std::vector<Sql> conditions;
+  conditions.reserve(columns.size());
+  for (const Column& column : columns) {
+    conditions.push_back(column.value.text() == "NULL" ? Sql("{} is null", column.name)
+                                                       : Sql("{} = {}", column.name, column.value));
+  }
+  return Join(conditions, " and ");
+}
+
 QString EscapeQuotes(QString text) { return text.replace(u'\'', "''"); }
 
 }  // namespace spc

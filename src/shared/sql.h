@@ -120,6 +120,8 @@ using Columns = std::vector<Column>;
 // `table` is a fragment: Sql("AuditLog") or key.Table(...).
 Sql InsertInto(const Sql& table, const Columns& columns);
 Sql Update(const Sql& table, const Columns& columns, const Sql& condition);
+// "A = 1 and B = 'x'" over the columns, in their order; a missing value matches as "B is null".
+Sql AllEqual(const Columns& columns);
 
 QString EscapeQuotes(QString text);
 
