@@ -2,12 +2,16 @@
 // with the statements the control sends to any server: no forms of its own.
 #include <gmock/gmock.h>
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
+#include "shared/query.h"
 #include "model/job_load.h"
 #include "control/point_deletion.h"
+#include "control/point_remarks.h"
+#include "control/sample_homogenisation.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"
@@ -172,6 +176,47 @@ TEST_F(PostgresRoadsTest, AServerThatStopsAtAnyStepOfASaveLosesNothingAndRefresh
     EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
     EXPECT_THAT(dialogs.Errors(), IsEmpty());
   }
+}
+
+// A server that reads a backslash in a text literal as an escape, as a server, a database or a
+// role may be set to, takes each text as typed and runs nothing that a text holds.
+TEST_F(PostgresRoadsTest, QuotesAndBackslashesAreTakenAsTypedByAServerThatEscapesWithThem) {
+  const QString database = QueryText(Sql("select current_database()"));
+  CurrentConnection()->Run(
+      ("alter database " + database + " set standard_conforming_strings = off").toStdString());
+  Globals().Connection = Connection::Open(connection_string);
+  ASSERT_EQ(QueryText(Sql("show standard_conforming_strings")), "off");
+  const QString hostile =
+      R"(Chip\', NULL, NULL, NULL, NULL, NULL, 0, NULL, 0); delete from JobReading; --)";
+  const QString path = R"(C:\gauges\)";
+
+  Execute(Sql("update Machine set Description = {}", path));
+  chart->SetWebdashboardFlag(true);
+  chart->SetLoggedInUser(hostile);
+  Show();
+  EXPECT_EQ(chart->findChild<QLabel*>("lblMachineNoDesc")->text(), "Machine -  M1 || " + path);
+  // Beyond the specification: a corrective action, audited under the user's name.
+  TypeSample({"31", "12", "11", "13", "14"});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select count(*) from CorrectiveAction")), ElementsAre("1"));
+  EXPECT_THAT(RowsOf(Sql("select distinct UserId from AuditLog")), ElementsAre(hostile));
+
+  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  const ParameterKey key{1, "P"};
+  const std::optional<PointIdentity> point =
+      IdentifyPoint(ChartCode::kIndividuals, key, jobs.at(0).Parameters.at(0), 0, 0);
+  ASSERT_TRUE(point);
+  dialogs.typed = {hostile};
+  EXPECT_TRUE(EditRemark(key, *point));
+  EXPECT_THAT(RowsOf(Sql("select Remarks from EventRemarks")), ElementsAre(hostile));
+
+  dialogs.answers = {Answer::kYes, Answer::kYes};
+  dialogs.typed = {path};
+  EXPECT_EQ(HomogeniseSample(jobs, 1, ChartCode::kXBarR, false, {.recalculate = false}).outcome,
+            Homogenisation::kDone);
+  EXPECT_THAT(RowsOf(Sql("select AssignableCause from JobSample")), ElementsAre(path));
+  EXPECT_THAT(Readings(), SizeIs(5));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 }  // namespace
