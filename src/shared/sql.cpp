@@ -111,11 +111,12 @@ std::vector<BoundValue> BoundValuesOf(const Sql& statement) {
   values.reserve(statement.parameters().size());
   for (const SqlParameter& parameter : statement.parameters()) {
     values.push_back(std::visit(
-        []<typename T>(const T& typed) {
+        []<typename T>(const T& typed) -> BoundValue {
           if constexpr (std::is_same_v<T, std::string>) {
-            return BoundValue(std::string_view(typed));
+            const std::string_view text = typed;
+            return text;
           } else {
-            return BoundValue(typed);
+            return typed;
           }
         },
         parameter));

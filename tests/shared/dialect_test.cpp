@@ -149,7 +149,9 @@ TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
     rows.emplace_back(values.begin() + first, values.begin() + first + columns.size());
     rows.back()[1] = 2;
   }
-  for (const Sql& literal : InsertRows("XMRDetail", columns, rows)) Execute(literal);
+  for (const Sql& literal : InsertRows("XMRDetail", columns, rows)) {
+    CurrentConnection()->Run(literal.text());
+  }
 
   const auto stored = [](int serial) {
     return RowsOf(

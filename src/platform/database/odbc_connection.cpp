@@ -48,7 +48,8 @@ QVariant ToVariant(const BoundValue& value) {
       []<typename T>(const T& typed) -> QVariant {
         if constexpr (std::is_same_v<T, std::int64_t>) {
           const bool fits = std::in_range<int>(typed);
-          return fits ? QVariant(static_cast<int>(typed)) : QVariant(qlonglong{typed});
+          return fits ? QVariant::fromValue(static_cast<int>(typed))
+                      : QVariant::fromValue(static_cast<qlonglong>(typed));
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           return QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
         } else if constexpr (std::is_same_v<T, QDateTime>) {
