@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
 #include "shared/query.h"
 #include "model/job_load.h"
+#include "engine/chart_engine_state.h"
 #include "control/point_deletion.h"
 #include "control/point_remarks.h"
-#include "control/sample_homogenisation.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"
@@ -191,17 +192,19 @@ TEST_F(PostgresRoadsTest, QuotesAndBackslashesAreTakenAsTypedByAServerThatEscape
   const QString path = R"(C:\gauges\)";
 
   Execute(Sql("update Machine set Description = {}", path));
+  Execute(Sql("update JobParameter set BatchNo = {}", hostile));
   chart->SetWebdashboardFlag(true);
   chart->SetLoggedInUser(hostile);
   Show();
   EXPECT_EQ(chart->findChild<QLabel*>("lblMachineNoDesc")->text(), "Machine -  M1 || " + path);
-  // Beyond the specification: a corrective action, audited under the user's name.
+  // Beyond the specification: a corrective action with the job's texts, audited under the user.
   TypeSample({"31", "12", "11", "13", "14"});
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
-  EXPECT_THAT(RowsOf(Sql("select count(*) from CorrectiveAction")), ElementsAre("1"));
+  EXPECT_THAT(RowsOf(Sql("select BatchNo from CorrectiveAction")), ElementsAre(hostile));
   EXPECT_THAT(RowsOf(Sql("select distinct UserId from AuditLog")), ElementsAre(hostile));
 
-  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  // The remark of the first reading, typed into its dialog.
+  const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
   const ParameterKey key{1, "P"};
   const std::optional<PointIdentity> point =
       IdentifyPoint(ChartCode::kIndividuals, key, jobs.at(0).Parameters.at(0), 0, 0);
@@ -210,11 +213,16 @@ TEST_F(PostgresRoadsTest, QuotesAndBackslashesAreTakenAsTypedByAServerThatEscape
   EXPECT_TRUE(EditRemark(key, *point));
   EXPECT_THAT(RowsOf(Sql("select Remarks from EventRemarks")), ElementsAre(hostile));
 
+  // The cause of a homogenisation from the chart.
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().clicked.SampleNoMouseDn = 1;
   dialogs.answers = {Answer::kYes, Answer::kYes};
   dialogs.typed = {path};
-  EXPECT_EQ(HomogeniseSample(jobs, 1, ChartCode::kXBarR, false, {.recalculate = false}).outcome,
-            Homogenisation::kDone);
-  EXPECT_THAT(RowsOf(Sql("select AssignableCause from JobSample")), ElementsAre(path));
+  engine.HomogizationClick();
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd, AssignableCause from JobSample")),
+              ElementsAre("Y|" + path));
   EXPECT_THAT(Readings(), SizeIs(5));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
