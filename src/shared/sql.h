@@ -51,7 +51,8 @@ class Sql;
 // A value that a statement carries for one of its markers.
 using SqlParameter = std::variant<std::int64_t, double, std::string, QDate, QDateTime>;
 
-// A number of rows, written into the statement's text: no server takes a marker after TOP.
+// A number of rows, written into the statement's text: Access takes no marker after TOP, SQL
+// Server one only in parentheses, and DB2 none in FETCH FIRST.
 struct RowCount {
   std::int64_t count;
 };
