@@ -78,5 +78,12 @@ TEST_F(OnlineChartFaceTest, LimitValuesRoundHalvesToTheEvenDigit) {
   EXPECT_THAT(canvas.Texts(), IsSupersetOf({"12.12", "7.12", "4.12", "0.62"}));
 }
 
+TEST_F(OnlineChartFaceTest, ADefaultChartWrittenInLowerCaseDrawsNothing) {
+  job.Sample({10.0, 10.5, 11.0});
+  SaveSetting("DefaultChartForSampling", "xbarr");
+  Show();
+  EXPECT_TRUE(canvas.calls().empty());
+}
+
 }  // namespace
 }  // namespace spc
