@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -142,6 +143,18 @@ TEST_F(MarkupTest, TheToolbarStaysWhereItIsDroppedOnAPanel) {
   Mouse(toolbar, QEvent::MouseButtonRelease, toolbar.mapFrom(&chart, heading), false);
   EXPECT_EQ(toolbar.pos(), drop);
   EXPECT_NE(home, drop);
+}
+
+TEST_F(MarkupTest, ANewCommentBoxTakesWhatIsTypedNext) {
+  QApplication::setActiveWindow(&chart);
+  for (const char* note : {"Chuck worn", "Checked"}) {
+    Tool("Comment");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << note;
+    QTest::keyClicks(focus, note);
+    EXPECT_EQ(Comments().back()->toPlainText(), note);
+  }
+  EXPECT_EQ(Comments().front()->toPlainText(), "Chuck worn");
 }
 
 TEST_F(MarkupTest, TheArrowKeysSizeACommentBoxButNeverBelowNothing) {
