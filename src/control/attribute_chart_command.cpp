@@ -37,10 +37,10 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
 
 }  // namespace
 
-AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form) {
+AttributeChartLimits AttributeChartCommand(clsGeneralWeb& engine, const JobRecord& job,
+                                           AttributeChart chart, bool history_form) {
   engine.State().modes.DisplayMultipleControlLimits = false;
-  return PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1, Globals().ParameterCodes,
-                                     history_form);
+  return PopulateAttributeChartOfJob(engine, job, chart, 1, Globals().ParameterCodes, history_form);
 }
 
 }  // namespace spc

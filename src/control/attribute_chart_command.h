@@ -10,8 +10,9 @@ namespace spc {
 // Gives the engine the job's work order and its date, part, process and machine.
 void HoldJobKeys(clsGeneralWeb& engine, const JobRecord& job);
 
-// The P-chart menu command: the engine shows one set of limits, and the P chart of the host's
-// parameter codes is worked out under chart serial number 1. Nothing is drawn.
-AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form);
+// An attribute chart's menu command: the engine shows one set of limits, and the chart of the
+// host's parameter codes is worked out under chart serial number 1. Nothing is drawn.
+AttributeChartLimits AttributeChartCommand(clsGeneralWeb& engine, const JobRecord& job,
+                                           AttributeChart chart, bool history_form);
 
 }  // namespace spc

@@ -10,6 +10,7 @@
 #include "shared/reporting.h"
 #include "model/job_list.h"
 #include "entry/reading_checks.h"
+#include "control/chart_menu.h"
 #include "control/control_private.h"
 #include "control/counters.h"
 #include "control/job_captions.h"
@@ -84,7 +85,7 @@ void OcxControlChart::Private::Refresh() {
     reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
     if (IsAttributeChart(first)) {
-      PChart();
+      AttributeChartChosen(kAttributeMenu[0]);
     } else {
       DrawChart();
     }

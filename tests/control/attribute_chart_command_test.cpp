@@ -26,7 +26,7 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   clsGeneralWeb engine;
   engine.State().modes.DisplayMultipleControlLimits = true;
   Globals().ParameterCodes = "P";
-  const AttributeChartLimits limits = PChartCommand(engine, job, false);
+  const AttributeChartLimits limits = AttributeChartCommand(engine, job, AttributeChart::kP, false);
   EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
   EXPECT_EQ(engine.State().job.MachineNo, "M1");
