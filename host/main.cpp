@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -179,6 +180,9 @@ void Configure(spc::OcxControlChart& chart, const Options& options) {
   chart.SetFennickFlag(options.customer);
 }
 
+// The name under which the control knows this computer as a station.
+QString ThisStation() { return QSysInfo::machineHostName().section(u'.', 0, 0).left(15); }
+
 // Without a display the host can still list its options and draw snapshots.
 bool UseOffscreenWithoutDisplay() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
@@ -254,7 +258,7 @@ int main(int argc, char** argv) {
     if (file.isEmpty()) {
       file = QDir(QCoreApplication::applicationDirPath()).filePath("sample-quality.db");
       try {
-        CreateSampleDatabase(file);
+        CreateSampleDatabase(file, ThisStation());
       } catch (const QString& error) {
         return Fail(error);
       }
