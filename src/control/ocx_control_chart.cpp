@@ -46,7 +46,8 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
   QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] { ShowFormula(); });
-  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, screen.FraFormula, &QWidget::hide);
+  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, &owner,
+                   [this] { screen.ShowFormulaPanel(false); });
   QObject::connect(screen.chkCpCpkSqrMethod, &QCheckBox::clicked, &owner,
                    [this] { SwitchCapabilityMethod(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
