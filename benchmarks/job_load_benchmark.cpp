@@ -31,10 +31,11 @@ class CountingConnection final : public Connection {
   long reading_rows = 0;
 
  private:
-  int Send(const std::string& statement, const RowVisitor& visit) override {
+  int Send(const std::string& statement, size_t, BoundValues values,
+           const RowVisitor& visit) override {
     ++statements;
     const bool readings = statement.find("JobReading") != std::string::npos;
-    return inner_->Run(statement, [&](const Row& row) {
+    return inner_->Run(statement, values, [&](const Row& row) {
       reading_rows += readings;
       if (visit) visit(row);
     });

@@ -126,7 +126,6 @@ struct EngineCapability {
   double LastCpkValue = 0;
   double LastPpValue = 0;
   double LastPpkValue = 0;
-  int Precision = 0;    // Decimals of the indices.
   double D2 = 0;        // Handed in only: the indices take d2 of the engine's constants.
   int MaxSampleNo = 0;  // The last sample of the latest last-samples window.
 };

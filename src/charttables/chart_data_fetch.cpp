@@ -59,10 +59,10 @@ std::vector<FetchedReading> ReadFetchReadings(const FetchedParameter& parameter,
 // The statistics start from the stored limits and from zero, never from another parameter's.
 FetchStatistics StoredLimits(const FetchedParameter& parameter) {
   FetchStatistics statistics;
-  statistics.UCLXBarValue = parameter.UCLXBarValue;
-  statistics.LCLXBarValue = parameter.LCLXBarValue;
-  statistics.UCLr = parameter.UCLr;
-  statistics.LCLr = parameter.LCLr;
+  statistics.UCLXBarValue = parameter.UCLXBarValue.value_or(0);
+  statistics.LCLXBarValue = parameter.LCLXBarValue.value_or(0);
+  statistics.UCLr = parameter.UCLr.value_or(0);
+  statistics.LCLr = parameter.LCLr.value_or(0);
   return statistics;
 }
 
@@ -80,8 +80,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.RepetativeReCalc,
                    fetch.parameter.RecalcLimitAfterSamples,
                    fetch.parameter.Precision,
-                   fetch.parameter.UCLXBarValue,
-                   fetch.parameter.LCLXBarValue,
+                   fetch.parameter.UCLXBarValue.value_or(0),
+                   fetch.parameter.LCLXBarValue.value_or(0),
                    FormatFixed(statistics.UCLr, fetch.parameter.Precision),
                    FormatFixed(statistics.LCLr, fetch.parameter.Precision),
                    statistics.SBarValue};
@@ -150,8 +150,8 @@ constexpr StepRow kSteps[] = {
     {kStoredIndices, StoredIndices},
     {kStoredXBarLimits,
      [](ChartFetch& fetch) {
-       fetch.statistics.UCLXBarValue = fetch.parameter.UCLXBarValue;
-       fetch.statistics.LCLXBarValue = fetch.parameter.LCLXBarValue;
+       fetch.statistics.UCLXBarValue = fetch.parameter.UCLXBarValue.value_or(0);
+       fetch.statistics.LCLXBarValue = fetch.parameter.LCLXBarValue.value_or(0);
      }},
 };
 
@@ -197,7 +197,8 @@ ChartFetch FetchWindow(const FetchRequest& request, const FetchedParameter& para
   fetch.revisions = request.revisions;
   const ChartSource own = OwnSource(request, window);
   fetch.readings = ReadFetchReadings(parameter, own);
-  if (!HasSamples(parameter, own)) return fetch;
+  // An archived job is copied whole, even when every sample of it is homogenised.
+  if (request.kind != FetchKind::kHistory && !HasSamples(parameter, own)) return fetch;
   const std::optional<ChartBranch> branch = BranchOf(request.kind, request.chart_code);
   if (branch) RunBranch(fetch, *branch, writer_of(request.chart_code));
   if (branch && branch->records_capability) Record(capability, fetch, true);
@@ -227,8 +228,8 @@ std::optional<ChartFetch> FetchChartData(const FetchRequest& request,
   QString& tag = Globals().ChartDataSource;
   if (request.kind == FetchKind::kHistory) {
     tag = kHistorySource.toString();
-  } else if (request.kind == FetchKind::kLive && !request.history_global_jobs &&
-             tag == kHistorySource) {
+  } else if (!request.history_global_jobs && tag == kHistorySource) {
+    // A live job is charted from the live tables, also after a history transfer.
     tag.clear();
   }
   return Reporting("", [&] {

@@ -36,15 +36,16 @@ struct FetchedParameter {
   QString ChartOptionCode;  // The plan's chart choice, "1121...": 2 marks a chosen chart.
   int Precision = 0;        // Decimals of the chart's numbers: the stored PrecisionInd plus 1.
   int SampleSize = 0;
-  int SubGroupSize = 0;
+  std::optional<int> SubGroupSize;
   double USLValue = 0;  // Rounded to Precision decimals.
   double LSLvalue = 0;
   Sides OneSideInd = Sides::kUnknown;
   bool FullInspection = false;  // CentPercentInspInd "Y"; any other value is sampling.
-  double UCLXBarValue = 0;      // The stored control limits.
-  double LCLXBarValue = 0;
-  double UCLr = 0;
-  double LCLr = 0;
+  // The stored control limits; none where the parameter has none.
+  std::optional<double> UCLXBarValue;
+  std::optional<double> LCLXBarValue;
+  std::optional<double> UCLr;
+  std::optional<double> LCLr;
   double UCLs = 0;
   double LCLs = 0;
   std::optional<double> Cp;  // The stored indices.
@@ -95,9 +96,9 @@ struct FetchStatistics {
   double RBarValue = 0;  // The mean range, or under 100 % inspection the mean moving range.
   double SBarValue = 0;
   double OverallStdDev = 0;
-  double SigmaRBarByD2 = 0;
-  double CapabilitySigma = 0;  // The sigma of Cp and Cpk.
-  double UCLXBarValue = 0;     // Paired with the range.
+  std::optional<double> SigmaRBarByD2;  // Only where the fetch works it out.
+  double CapabilitySigma = 0;           // The sigma of Cp and Cpk.
+  double UCLXBarValue = 0;              // Paired with the range.
   double LCLXBarValue = 0;
   double UCLxSValue = 0;  // Paired with the standard deviation, over the sliding window.
   double LCLxSValue = 0;

@@ -17,10 +17,10 @@ FetchedParameter ParameterOf(const Row& row) {
   parameter.USLValue = RoundTo(row["USLValue"].Required().Number(), parameter.Precision);
   parameter.LSLvalue = RoundTo(row["LSLValue"].Required().Number(), parameter.Precision);
   parameter.FullInspection = row["CentPercentInspInd"].IsYes();
-  parameter.UCLXBarValue = row["UCLXBar"].Number();
-  parameter.LCLXBarValue = row["LCLXBar"].Number();
-  parameter.UCLr = row["UCLr"].Number();
-  parameter.LCLr = row["LCLr"].Number();
+  parameter.UCLXBarValue = row["UCLXBar"].OptionalNumber();
+  parameter.LCLXBarValue = row["LCLXBar"].OptionalNumber();
+  parameter.UCLr = row["UCLr"].OptionalNumber();
+  parameter.LCLr = row["LCLr"].OptionalNumber();
   parameter.UCLs = row["UCLs"].Number();
   parameter.LCLs = row["LCLs"].Number();
   parameter.Cp = row["Cp"].OptionalNumber();
@@ -41,7 +41,7 @@ FetchedParameter ParameterOf(const Row& row) {
   parameter.SettingValue = row["SettingValue"].Number();
   parameter.NoOfReadingsForCpk = row["NoOfReadingsForCpk"].Number();
   parameter.SampleSize = row["SampleSize"].Required().Int();
-  parameter.SubGroupSize = row["SubGroupSize"].Int();
+  parameter.SubGroupSize = row["SubGroupSize"].OptionalInt();
   parameter.PartParaDescription = row["PartParaDescription"].Text();
   parameter.ProcessDescription = row["ProcessDescription"].Text();
   parameter.UOMDescription = row["UOMDescription"].Text();

@@ -40,7 +40,7 @@ HistogramInputs InputsOf(const ChartEngineState& state, const Row& header,
   inputs.PrecisionInd = parameter.Precision;
   inputs.XDoubleBar = GeneralText(statistics.XDoubleBar);
   inputs.RBarText = GeneralText(statistics.RBarValue);
-  inputs.StdDevRBarByD2 = statistics.SigmaRBarByD2;
+  inputs.StdDevRBarByD2 = statistics.SigmaRBarByD2.value_or(0);
   inputs.XBarUCL = statistics.UCLXBarValue;
   inputs.XBarLCL = statistics.LCLXBarValue;
   inputs.PercentInsp = parameter.FullInspection ? "Y" : "N";

@@ -8,6 +8,7 @@
 
 #include "shared/query.h"
 #include "charts/individuals/draw_individuals_chart.h"
+#include "charttables/offline_figures.h"
 #include "charttables/station_chart_steps.h"
 #include "charttables/station_header_values.h"
 
@@ -110,6 +111,9 @@ void DrawIndividuals(DriverRun& run) {
   limits.NoOfReadings = static_cast<int>(records.size());
   limits.USLChart = scale.highest;
   limits.LSLChart = scale.lowest;
+  // A trend plots indices, not readings.
+  limits.StdDev = trend ? 0 : PointDeviation<IndividualRecord>(records, &IndividualRecord::value);
+  ListOfflineFigures(state, run.header["PartParaCode"].Text());
   DrawXChartForOnOffLine(state, run.canvas, records, kChartForm);
 }
 

@@ -1,6 +1,7 @@
 // The charts of the station tables whose points are single readings: the individuals and
 // moving-range pair, and the pre-control chart.
 #include "charts/precontrol/draw_pre_control_chart.h"
+#include "charttables/offline_figures.h"
 #include "charttables/station_chart_steps.h"
 #include "charttables/station_header_values.h"
 #include "charttables/station_pair_rows.h"
@@ -15,6 +16,8 @@ void DrawMovingRange(DriverRun& run) {
                     run.detail.serial, run.detail.station));
   TakeStoredPair(state, run.header, {{"UCLXBar", "LCLXBar", "UCLmr", "LCLmr"}, "xbaR", "MRBar"});
   state.limits.NoOfReadings = static_cast<int>(records.size());
+  state.limits.StdDev = PointDeviation<ChartRecord>(records, &ChartRecord::upper);
+  ListOfflineFigures(state, run.header["PartParaCode"].Text());
   DrawPair(run, records);
 }
 

@@ -1,35 +1,15 @@
 // The median and X-bar/S charts of the station tables, whose points are samples.
-#include <algorithm>
 #include <optional>
 
 #include "platform/number_text.h"
 #include "shared/query.h"
 #include "engine/chart_numbers.h"
-#include "engine/offline_stats_table.h"
+#include "charttables/offline_figures.h"
 #include "charttables/station_chart_steps.h"
 #include "charttables/station_header_values.h"
 #include "charttables/station_pair_rows.h"
 
 namespace spc {
-namespace {
-
-// The offline form's table of parameter figures: a parameter listed there takes its sigma back;
-// another is listed with the figures in hand, before a new empty last element.
-void ListOfflineFigures(ChartEngineState& state, const QString& part_para_code) {
-  std::vector<OfflineStatsRecord>& table = state.OfflineStatsTable;
-  const auto listed = std::ranges::find(table, part_para_code, &OfflineStatsRecord::PartParaCode);
-  if (listed != table.end()) {
-    state.results.SigmaRBarByD2 = listed->SigmaRBarByD2;
-    return;
-  }
-  OfflineStatsRecord figures = OfflineStatsOf(state);
-  figures.PartParaCode = part_para_code;
-  if (table.empty()) table.emplace_back();
-  table.back() = figures;
-  table.emplace_back();
-}
-
-}  // namespace
 
 void DrawMedian(DriverRun& run) {
   ChartEngineState& state = run.state;

@@ -126,14 +126,13 @@ WearTrend FillChartIndex(const QString& station, const QString& instrument) {
                            history->upper_limit);
       });
     }
-    InTransaction([&] {
-      Execute(InsertInto(Sql("CHARTINDEX"), {{"ChartType", "Wear"},
-                                             {"ChartSerialNumber", serial},
-                                             {"PartParaDescription", step.description},
-                                             {"StationNo", station}}));
-      if (line) WriteLine(serial, station, *history, *line);
-    });
-    if (!line) continue;
+    Execute(InsertInto(Sql("CHARTINDEX"), {{"ChartType", "Wear"},
+                                           {"ChartSerialNumber", serial},
+                                           {"PartParaDescription", step.description},
+                                           {"StationNo", station}}));
+    // A step whose rows cannot be written stays listed without them, and the next step goes on.
+    const auto write = [&] { InTransaction([&] { WriteLine(serial, station, *history, *line); }); };
+    if (!line || !Reporting("", write)) continue;
     trend.CalStepLSL = history->lower_limit;
     trend.CalStepUSL = history->upper_limit;
     ReadStepHeader(instrument, step.code, trend);

@@ -11,11 +11,12 @@ namespace {
 
 constexpr HeaderTable kXBarRHeader{.name = "XBarRHeader"};
 
+// None where the header copies a limit that the parameter lacks.
 struct HeaderLimits {
-  double ucl_xbar = 0;
-  double lcl_xbar = 0;
-  double ucl_r = 0;
-  double lcl_r = 0;
+  std::optional<double> ucl_xbar;
+  std::optional<double> lcl_xbar;
+  std::optional<double> ucl_r;
+  std::optional<double> lcl_r;
 };
 
 // The limits that the fetch worked out, or those stored with the parameter. The whole live job

@@ -13,10 +13,10 @@ constexpr HeaderTable kHeader{.name = "XBarSHeader"};
 
 void TakeStoredLimits(ChartFetch& fetch) {
   FetchStatistics& statistics = fetch.statistics;
-  statistics.UCLxSValue = fetch.parameter.UCLXBarValue;
-  statistics.LCLxSValue = fetch.parameter.LCLXBarValue;
-  statistics.UCLs = fetch.parameter.UCLr;
-  statistics.LCLs = fetch.parameter.LCLr;
+  statistics.UCLxSValue = fetch.parameter.UCLXBarValue.value_or(0);
+  statistics.LCLxSValue = fetch.parameter.LCLXBarValue.value_or(0);
+  statistics.UCLs = fetch.parameter.UCLr.value_or(0);
+  statistics.LCLs = fetch.parameter.LCLr.value_or(0);
 }
 
 // For the whole job, the limits of both charts: those over the last complete block of the

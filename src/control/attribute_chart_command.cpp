@@ -38,9 +38,18 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
 }  // namespace
 
 AttributeChartLimits AttributeChartCommand(clsGeneralWeb& engine, const JobRecord& job,
-                                           AttributeChart chart, bool history_form) {
+                                           AttributeChart chart, bool history_form,
+                                           const AttributeChartMembers& members) {
   engine.State().modes.DisplayMultipleControlLimits = false;
-  return PopulateAttributeChartOfJob(engine, job, chart, 1, Globals().ParameterCodes, history_form);
+  AttributeChartLimits limits =
+      PopulateAttributeChartOfJob(engine, job, chart, 1, Globals().ParameterCodes, history_form);
+  members.scale.Setucl(limits.scale_ucl);
+  members.scale.Setlcl(limits.scale_lcl);
+  members.context.USLValue = static_cast<float>(limits.scale_ucl);
+  members.context.LSLValue = static_cast<float>(limits.scale_lcl);
+  members.reading_count = limits.reading_count;
+  if (limits.sample_size > 0) members.sample_size = limits.sample_size;
+  return limits;
 }
 
 }  // namespace spc

@@ -44,7 +44,7 @@ void clsGeneralWeb::CalculateLastSampleNo(int job_serial_no, const QString& part
         .current = CurrentOf(capability),
         .tolerance = {LimitOf(limits.LSLvalue), LimitOf(limits.USLValue),
                       ParseSides(limits.OneSideInd)},
-        .precision = capability.Precision,
+        .precision = limits.Precision,
         .sample_size = limits.SampleSize};
     const LastSampleResult result =
         spc::CalculateLastSampleNo({job_serial_no, part_para_code}, request, state_->constants);

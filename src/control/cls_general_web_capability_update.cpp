@@ -1,11 +1,15 @@
+#include <optional>
+
 #include "controlchart/cls_general_web.h"
 #include "platform/number_text.h"
+#include "shared/chart_code.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/populate_constants.h"
+#include "limits/revision_lookups.h"
 #include "engine/chart_engine_state.h"
-#include "control/job_recalculation.h"
+#include "control/index_write_back.h"
 
 namespace spc {
 namespace {
@@ -13,21 +17,17 @@ namespace {
 // The number of the limit texts; empty text counts as 0.
 double NumberOf(const QString& text) { return ParseNumber(text).value_or(0); }
 
-// The samples of the parameter that count; 0 after the error box.
+// The samples of the parameter that count.
 int GetSampleCountForChart(const ParameterKey& key) {
-  return Reporting("", [&] {
-    return QueryInt(Sql("select count(SampleNo) from JobSample where {} and {}", key.Condition(),
-                        NotHomogenised()));
-  });
+  return QueryInt(Sql("select count(SampleNo) from JobSample where {} and {}", key.Condition(),
+                      NotHomogenised()));
 }
 
-// How many last samples the indices cover; 0 after the error box, a missing count among others.
+// How many last samples the indices cover; a missing count fails.
 int GetCpkPpkLastSamples(const ParameterKey& key) {
-  return Reporting("", [&] {
-    const std::optional<Record> row =
-        FirstRow(Sql("select CpkPpkLastSamples from JobParameter where {}", key.Condition()));
-    return row ? (*row)[0].Required().Int() : 0;
-  });
+  const std::optional<Record> row =
+      FirstRow(Sql("select CpkPpkLastSamples from JobParameter where {}", key.Condition()));
+  return row ? (*row)[0].Required().Int() : 0;
 }
 
 // The limits, specification, decimals and inspection that the parameter's job parameter stores,
@@ -57,57 +57,81 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   limits.UCLs = text(11);
 }
 
+// The indices over the last samples: over the months since the latest revision where the job
+// parameter's MonthCpk asks for them, otherwise over its last CpkPpkLastSamples samples. A
+// pre-control chart has no window of them: the current indices stand for it.
+LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, ChartEngineState& state,
+                          const CapabilityIndices& current) {
+  if (chart == ChartCode::kPreControl || chart == ChartCode::kPct) return {.indices = current};
+  const int sample_count = GetSampleCountForChart(key);
+  const int last_samples = GetCpkPpkLastSamples(key);
+  if (state.modes.CallFromChartHomo) ReloadStoredLimits(key.code, state);
+  const ChartLimits& limits = state.limits;
+  const Tolerance tolerance{NumberOf(limits.LSLvalue), NumberOf(limits.USLValue),
+                            ParseSides(limits.OneSideInd)};
+  if (GetMonthsForCpkCal(key) > 0) {
+    return MonthIndices(key, {.tolerance = {tolerance.lower, tolerance.upper,
+                                            ParseSides(limits.OneSideIndForChart)},
+                              .precision = limits.Precision,
+                              .sample_size = limits.SampleSize,
+                              .deleted_sample = state.revisions.SampleNoDeletion});
+  }
+  return SampleIndices(key,
+                       {.sample_count = sample_count,
+                        .last_samples = last_samples,
+                        .current = current,
+                        .tolerance = tolerance,
+                        .precision = limits.Precision,
+                        .sample_size = limits.SampleSize},
+                       state.constants);
+}
+
+// The job parameter found by the engine's job, and unless the update follows a homogenisation
+// started from the chart, by its part, process, work order and batch as well.
+Sql OfJobParameter(const ParameterKey& key, const ChartEngineState& state) {
+  if (state.modes.CallFromChartHomo) return key.Condition();
+  const ChartJob& job = state.job;
+  return key.Condition() +
+         Sql(" and PartNo = {} and ProcessCode = {} and WorkOrderNo = {} and BatchNo = {}",
+             job.PartNo.trimmed(), job.ProcessCode.trimmed(), job.WorkOrderNo.trimmed(),
+             job.BatchNo.trimmed());
+}
+
 }  // namespace
 
+// Everything is read and written in one transaction: a failure anywhere writes nothing and leaves
+// the engine's last indices as they were.
 void clsGeneralWeb::UpdateJobParaForChart() {
   ChartEngineState& state = *state_;
   EngineCapability& capability = state.capability;
-  CapabilityIndices last{capability.LastCpValue, capability.LastCpkValue, capability.LastPpValue,
-                         capability.LastPpkValue};
-  Reporting("", [&] {
-    const ChartJob& job = state.job;
-    const ParameterKey key{job.JobSerialNo, job.PartParaCode.trimmed()};
-    const ChartCode chart = ParseChartCode(state.layout.CurrentChart);
-    const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-    const bool from_chart = state.modes.CallFromChartHomo;
-    int sample_count = 0;
-    int last_samples = 0;
-    if (!pre_control) {
-      sample_count = GetSampleCountForChart(key);
-      last_samples = GetCpkPpkLastSamples(key);
-      if (from_chart) ReloadStoredLimits(key.code, state);
-    }
-    const ChartLimits& limits = state.limits;
-    const JobHeader header{.WorkOrderNo = job.WorkOrderNo,
-                           .BatchNo = job.BatchNo,
-                           .PartNo = job.PartNo,
-                           .ProcessCode = job.ProcessCode};
-    WriteIndicesBack({.key = key,
-                      .chart = chart,
-                      .by = WriteBack::kEngine,
-                      .current = {capability.CpValue, capability.CpkValue, capability.PpValue,
-                                  capability.PpkValue},
-                      .sample_count = sample_count,
-                      .last_samples = last_samples,
-                      .tolerance = {NumberOf(limits.LSLvalue), NumberOf(limits.USLValue),
-                                    ParseSides(limits.OneSideInd)},
-                      .precision = limits.Precision,
-                      .sample_size = limits.SampleSize,
-                      .month_ctrl_limits = Globals().MonthCtrlLimits,
-                      .month_sides = ParseSides(limits.OneSideIndForChart),
-                      .month_precision = limits.PrecisionChart,
-                      .lcl_xbar = state.results.LCLXBarValue,
-                      .ucl_xbar = state.results.UCLXBarValue,
-                      .full_inspection = limits.PercentInsp == u"Y",
+  const std::optional<LastSamples> last = Reporting("", [&] {
+    return std::optional(InTransaction([&] {
+      const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode.trimmed()};
+      const CapabilityIndices current{capability.CpValue, capability.CpkValue, capability.PpValue,
+                                      capability.PpkValue};
+      const LastSamples found =
+          LastIndicesOf(key, ParseChartCode(state.layout.CurrentChart), state, current);
+      const QString colour =
+          ColourOfLastSample(key, state.results.LCLXBarValue, state.results.UCLXBarValue,
+                             found.indices, state.limits.PercentInsp == u"Y");
+      Columns columns = IndexColumns(current, found.indices);
+      columns.push_back({"ColorStatus", colour});
+      WriteIndexRows({.key = key,
+                      .parameter = OfJobParameter(key, state),
+                      .parameter_columns = columns,
+                      .last = found,
+                      .colour = colour,
                       .deleted_sample = state.revisions.SampleNoDeletion,
-                      .header = from_chart ? nullptr : &header},
-                     state.constants, last);
+                      .month_ctrl_limits = Globals().MonthCtrlLimits,
+                      .sample_change = Change::kDelete});
+      return found;
+    }));
   });
-  // Worked out before anything is written, they stay after a failed statement.
-  capability.LastCpValue = last.cp;
-  capability.LastCpkValue = last.cpk;
-  capability.LastPpValue = last.pp;
-  capability.LastPpkValue = last.ppk;
+  if (!last) return;
+  capability.LastCpValue = last->indices.cp;
+  capability.LastCpkValue = last->indices.cpk;
+  capability.LastPpValue = last->indices.pp;
+  capability.LastPpkValue = last->indices.ppk;
 }
 
 }  // namespace spc

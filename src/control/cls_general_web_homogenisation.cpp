@@ -9,10 +9,34 @@
 #include "engine/chart_engine_state.h"
 #include "engine/offline_stats_table.h"
 #include "control/engine_figures.h"
+#include "control/engine_job_update.h"
 #include "control/job_recalculation.h"
 #include "control/sample_homogenisation.h"
 
 namespace spc {
+namespace {
+
+// Whether the job parameter of the engine's job, started at `start_date` and `start_time`, is
+// there; a missing date matches a job parameter without one.
+bool HasJobParameter(const ChartJob& job, const QString& start_date, const QString& start_time) {
+  const auto date = [](const QString& text) {
+    return QDate::fromString(text.trimmed(), Qt::ISODate);
+  };
+  return QueryInt(Sql("select count(*) from JobParameter where {}",
+                      AllEqual({{"WorkOrderNo", job.WorkOrderNo.trimmed()},
+                                {"WorkOrderDate", date(job.WorkOrderDate)},
+                                {"PartNo", job.PartNo.trimmed()},
+                                {"ProcessCode", job.ProcessCode.trimmed()},
+                                {"BatchNo", job.BatchNo.trimmed()},
+                                {"MachineNo", job.MachineNo.trimmed()},
+                                {"StationNo", job.StationNo.trimmed()},
+                                {"JobSerialNo", job.JobSerialNo},
+                                {"JobStartTime", start_time},
+                                {"JobStartDate", date(start_date)},
+                                {"PartParaCode", job.PartParaCode.trimmed()}}))) > 0;
+}
+
+}  // namespace
 
 void clsGeneralWeb::HomogizationClick() {
   ChartEngineState& state = *state_;
@@ -77,8 +101,7 @@ void clsGeneralWeb::RecalculateHomogenised() {
     throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
   }
   const ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-  const ParameterInWork work =
-      spc::UpdateJob(jobs.front(), record, ChartCode::kXBarR, false, LimitsCaller::kHomogenisation);
+  const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, ChartCode::kXBarR);
   WriteBackByEngine(work, record, *this);
 }
 
@@ -90,35 +113,28 @@ void clsGeneralWeb::UpdateJob() {
   const ChartJob& job = state_->job;
   const ChartCode chart = ParseChartCode(state_->layout.CurrentChart);
   const bool chart_form = setting_form_ == u"Chart";
+  // One transaction: a read that fails anywhere is shown once, and nothing is written.
   Reporting("", [&] {
-    const auto date = [](const QString& text) {
-      return QDate::fromString(text.trimmed(), Qt::ISODate);
-    };
-    const int found = QueryInt(
-        Sql("select count(*) from JobParameter where WorkOrderNo = {} and WorkOrderDate = {} and "
-            "PartNo = {} and ProcessCode = {} and BatchNo = {} and MachineNo = {} and StationNo = "
-            "{} and JobSerialNo = {} and JobStartTime = {} and JobStartDate = {} and "
-            "PartParaCode = {}",
-            job.WorkOrderNo.trimmed(), date(job.WorkOrderDate), job.PartNo.trimmed(),
-            job.ProcessCode.trimmed(), job.BatchNo.trimmed(), job.MachineNo.trimmed(),
-            job.StationNo.trimmed(), job.JobSerialNo, setting_job_start_time_,
-            date(setting_job_start_date_), job.PartParaCode.trimmed()));
-    const QString code = job.PartParaCode.trimmed();
-    const std::vector<JobRecord> jobs =
-        found > 0 ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
-    if (jobs.empty()) throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
-    ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-    ParameterInWork work =
-        spc::UpdateJob(jobs.front(), record, chart, false, LimitsCaller::kJobUpdate);
-    // Without samples that count the starting limits are written whatever the chart; without
-    // readings that count nothing is.
-    const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-    const bool writes = chart_form && !work.NoReadings && !(pre_control && work.SampleCount > 0);
-    if (writes) {
-      WriteBackByEngine(work, record, *this);
-    } else {
-      TakeOverFigures(work, *state_);
-    }
+    InTransaction([&] {
+      const QString code = job.PartParaCode.trimmed();
+      const bool found = HasJobParameter(job, setting_job_start_date_, setting_job_start_time_);
+      const std::vector<JobRecord> jobs =
+          found ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
+      if (jobs.empty()) {
+        throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+      }
+      ParameterRecord record = LoadParameterAgain(jobs.front(), code);
+      const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, chart);
+      // Without samples that count the starting limits are written whatever the chart; without
+      // readings that count nothing is.
+      const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+      const bool writes = chart_form && !work.NoReadings && !(pre_control && work.SampleCount > 0);
+      if (writes) {
+        WriteBackByEngine(work, record, *this);
+      } else {
+        TakeOverFigures(work, *state_);
+      }
+    });
   });
 }
 

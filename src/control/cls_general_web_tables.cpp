@@ -14,6 +14,10 @@ void Fetch(ChartEngineState& state, std::unique_ptr<ChartFetch>& last_fetch,
   state.chart_tables.ChartDataFound = !fetch || fetch->ChartDataFound;
   // The revision look-ups of the X-bar/R tables leave their samples and limits in the engine.
   if (fetch && fetch->revisions) state.revisions = fetch->revisions->window;
+  // The pages' figures print the sigma of the ranges that the fetch worked out.
+  if (fetch && fetch->statistics.SigmaRBarByD2) {
+    state.results.SigmaRBarByD2 = *fetch->statistics.SigmaRBarByD2;
+  }
   last_fetch = fetch ? std::make_unique<ChartFetch>(std::move(*fetch)) : nullptr;
 }
 

@@ -13,8 +13,8 @@ namespace spc {
 void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state);
 
 // The figures of `work` into the engine, with its specification, decimals and current indices, and
-// the indices written back by the engine for the parameter of `record`, whose limits go by months
-// when its MonthCtrlLimits says so.
+// the indices written back by the engine for the parameter of `record`, whose MonthCtrlLimits
+// tells which samples a revision has closed.
 void WriteBackByEngine(const ParameterInWork& work, const ParameterRecord& record,
                        clsGeneralWeb& engine);
 

@@ -10,6 +10,7 @@
 #include "shared/stats_constants.h"
 #include "limits/revision_lookups.h"
 #include "model/medians.h"
+#include "control/deletion_recalculation.h"
 #include "control/job_recalculation.h"
 #include "control/sample_actions.h"
 
@@ -191,7 +192,7 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       ParameterRecord fresh = LoadParameterAgain(job, code);
       if (target->whole_sample) {
         const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
-        const ParameterInWork work = UpdateJob(job, fresh, chart, false);
+        const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
         UpdateJobParameter(work, fresh, chart, target->sample_no);
         if (record == &parameter) result.work = work;
       }

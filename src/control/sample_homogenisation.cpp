@@ -1,13 +1,16 @@
 #include "control/sample_homogenisation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/environment.h"
+#include "statistics/standard_deviation.h"
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "trends/limit_trends.h"
+#include "entry/recalculation.h"
 #include "control/job_recalculation.h"
 #include "control/sample_actions.h"
 
@@ -25,8 +28,10 @@ std::optional<QString> AskCause() {
   return cause;
 }
 
+// Without a single corrective action in the table there is nothing to clear, disposals included.
 void ClearActions(const JobRecord& job, const ParameterKey& key, int sample_no,
                   ActionsAnswer actions) {
+  if (!FirstRow(Sql("select SampleNo from CorrectiveAction"))) return;
   const QString sample = QString::number(sample_no);
   if (actions == ActionsAnswer::kClear) {
     Execute(Sql("delete from CorrectiveAction where {}", OfSample(key, sample_no)));
@@ -43,7 +48,7 @@ void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
 
 void Recalculate(const JobRecord& job, const ParameterRecord& record, ChartCode chart,
                  const HomogenisationSteps& steps, HomogenisationResult& result) {
-  result.work = UpdateJob(job, record, chart, false, LimitsCaller::kHomogenisation);
+  result.work = RecalculateAfterHomogenisation(job, record, chart);
   steps.write_back(*result.work, record);
 }
 
@@ -128,6 +133,22 @@ MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_n
     }
   }
   return marked;
+}
+
+ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const ParameterRecord& record,
+                                               ChartCode chart) {
+  ParameterInWork work = ReloadForRecalculation(job, record);
+  if (StartedOver(work)) return work;
+  const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
+  work.StdDeviation = StandardDeviation(readings);
+  ControlLimitsFromFirstSamples(work);
+  if (work.CentPercentInspInd != u"Y") {
+    SpreadOfSamples(work, Rounding::kExact);
+  } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
+    work.NoReadings = true;
+  }
+  if (chart != ChartCode::kPreControl) WorkOutIndices(work);
+  return work;
 }
 
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,

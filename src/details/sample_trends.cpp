@@ -40,13 +40,18 @@ bool DisplayTrendForm(const TrendJob& job, int sample_no, const QString& form_na
                       SampleTrend& kept) {
   const JobHeader& header = job.header;
   const std::vector<Record> rows =
-      Query(Sql("select Trend, Levels, CorrectiveAction from CorrectiveAction where "
-                "WorkOrderNo = {} and JobStartDate = {} and WorkOrderDate = {} and PartNo = {} "
-                "and ProcessCode = {} and JobSerialNo = {} and BatchNo = {} and MachineNo = {} "
-                "and PartParaCode = {} and JobStartTime = {} and SampleNo = {}",
-                header.WorkOrderNo, header.JobStartDate, header.WorkOrderDate, header.PartNo,
-                header.ProcessCode, job.JobSerialNo, header.BatchNo, header.MachineNo,
-                job.PartParaCode, header.JobStartTime, sample_no),
+      Query(Sql("select Trend, Levels, CorrectiveAction from CorrectiveAction where {}",
+                AllEqual({{"WorkOrderNo", header.WorkOrderNo},
+                          {"JobStartDate", header.JobStartDate},
+                          {"WorkOrderDate", header.WorkOrderDate},
+                          {"PartNo", header.PartNo},
+                          {"ProcessCode", header.ProcessCode},
+                          {"JobSerialNo", job.JobSerialNo},
+                          {"BatchNo", header.BatchNo},
+                          {"MachineNo", header.MachineNo},
+                          {"PartParaCode", job.PartParaCode},
+                          {"JobStartTime", header.JobStartTime},
+                          {"SampleNo", sample_no}})),
             [](const Row& row) { return Record(row); });
   if (form_name != u"Chart" && form_name != u"Measurement") return true;
   // The forms read the row's trend, so a sample without one is a fault to report; the answer

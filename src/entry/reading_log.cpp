@@ -53,6 +53,29 @@ void AppendToDailyLog(QDate day, const QStringList& lines) {
   AppendLines(DailyLogFile(day), lines);
 }
 
+namespace {
+
+// A line of the log holds no control character, so that nothing in a text can end it or pass for
+// a line of its own: a carriage return and a line feed are written as \r and \n, any other as
+// \x and its two hexadecimal digits.
+QByteArray Visible(const QString& line) {
+  QString visible;
+  visible.reserve(line.size());
+  for (const QChar c : line) {
+    if (c.category() != QChar::Other_Control) {
+      visible += c;
+    } else if (c == u'\r' || c == u'\n') {
+      visible += c == u'\r' ? u"\\r" : u"\\n";
+    } else {
+      visible += QStringLiteral("\\x") +
+                 QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+    }
+  }
+  return visible.toUtf8();
+}
+
+}  // namespace
+
 void AppendLines(const QString& path, const QStringList& lines) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
@@ -60,7 +83,7 @@ void AppendLines(const QString& path, const QStringList& lines) {
     throw Error(ErrorNumber::kFileAccess, file.errorString());
   }
   // Every line ends in a carriage return and a line feed, on every platform.
-  for (const QString& line : lines) file.write(line.toLocal8Bit() + "\r\n");
+  for (const QString& line : lines) file.write(Visible(line) + "\r\n");
   if (!file.flush()) throw Error(ErrorNumber::kFileAccess, file.errorString());
 }
 

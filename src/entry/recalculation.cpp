@@ -61,10 +61,15 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
     const double r_bar = work.SumRangeFromDb / sums.count;
     work.RBarOfJob = rounds == Rounds::kSumsAndRBar ? RoundTo(r_bar, p) : r_bar;
     work.XDoubleBar = work.WindowSumXBar / sums.count;
-    work.SBar = RoundTo(work.SBar / sums.count, p);
+    work.SBar /= sums.count;
   }
-  const XBarRSLimits limits =
+  // The X-bar limits of S take S-bar as it is, the S limits S-bar rounded.
+  const XBarRSLimits exact_s =
+      XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants);
+  work.SBar = RoundTo(work.SBar, p);
+  XBarRSLimits limits =
       Rounded(XBarRSLimitsOf({work.XDoubleBar, work.RBarOfJob, work.SBar}, work.Constants), p);
+  limits.xbar_s = Rounded(exact_s, p).xbar_s;
   work.UCLr = limits.range.upper;
   work.LCLr = limits.range.lower;
   work.UCLs = limits.sigma.upper;
@@ -140,6 +145,23 @@ bool FullInspection(const ParameterInWork& work) {
   return full_inspection;
 }
 
+// The first samples that count and fix the limits: with "Y" every complete block of them
+// (RecalcBlockCount is set to their number), otherwise the first RecalcLimitAfterSamples, none
+// while too few count. Nothing when there is no block length, or when a parameter inspected in
+// full has its limits fixed once already.
+std::optional<LimitSamples> FirstLimitSamples(ParameterInWork& work) {
+  const bool full_inspection = FullInspection(work);
+  const int every = work.RecalcLimitAfterSamples;
+  if (every < 1) return std::nullopt;
+  const int counted = work.SampleCount;
+  if (work.RepetativeReCalc == u"Y") {
+    work.RecalcBlockCount = counted / every;
+    return LimitSamples{.first = every * work.RecalcBlockCount};
+  }
+  if (counted >= every && full_inspection) return std::nullopt;
+  return LimitSamples{.first = counted >= every ? every : 0};
+}
+
 }  // namespace
 
 bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings, bool exact) {
@@ -183,36 +205,40 @@ void SetStartingLimits(ParameterInWork& work) {
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
 }
 
-void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller) {
-  const bool full_inspection = FullInspection(work);
-  const int every = work.RecalcLimitAfterSamples;
-  if (every < 1) return;
+void ControlLimitsFromFirstSamples(ParameterInWork& work) {
+  const std::optional<LimitSamples> samples = FirstLimitSamples(work);
+  if (!samples) return;
   const bool repeated = work.RepetativeReCalc == u"Y";
-  const int counted = work.SampleCount;
-  if (!repeated && counted >= every && full_inspection) return;  // Fixed once, they stand.
-  if (repeated) work.RecalcBlockCount = counted / every;
-  const bool job_update = caller == LimitsCaller::kJobUpdate;
-  LimitSamples samples{.first = repeated ? every * work.RecalcBlockCount
-                                         : (counted >= every ? every : 0)};
-  if (repeated && job_update && Globals().CalCtrlLimit) {
-    samples.block = LastSamplesStartEndLong(work.Key.Live(), every);
+  bool averaged = false;
+  if (FullInspection(work)) {
+    averaged = AveragesOfReadings(work, ReadingsOf(work, *samples), false);
+  } else {
+    // Once fixed, the X-bar limits stand; where they follow, R-bar stays exact.
+    const std::optional<XBarRSLimits> limits =
+        AveragesOf(work, *samples, repeated ? Rounds::kSums : Rounds::kSumsAndRBar);
+    averaged = limits.has_value();
+    if (averaged && repeated) SetLimits(work, *limits);
+  }
+  if (!averaged && work.SampleCount < work.RecalcLimitAfterSamples) SetStartingLimits(work);
+}
+
+void ControlLimitsForJobUpdate(ParameterInWork& work) {
+  std::optional<LimitSamples> samples = FirstLimitSamples(work);
+  if (!samples) return;
+  if (work.RepetativeReCalc == u"Y" && Globals().CalCtrlLimit) {
+    samples->block = LastSamplesStartEndLong(work.Key.Live(), work.RecalcLimitAfterSamples);
   }
   bool averaged = false;
-  if (full_inspection) {
-    averaged = AveragesOfReadings(work, ReadingsOf(work, samples), job_update);
-    if (averaged && job_update) SetMovingRangeLimits(work);
+  if (FullInspection(work)) {
+    averaged = AveragesOfReadings(work, ReadingsOf(work, *samples), true);
+    if (averaged) SetMovingRangeLimits(work);
   } else {
-    // Once fixed, the X-bar limits stand after a homogenisation; where they follow, R-bar stays
-    // exact. The job update takes the sums as they are.
-    const bool with_xbar = repeated || job_update;
-    const Rounds rounds = job_update ? Rounds::kNothing
-                          : repeated ? Rounds::kSums
-                                     : Rounds::kSumsAndRBar;
-    const std::optional<XBarRSLimits> limits = AveragesOf(work, samples, rounds);
+    // The sums are taken as they are.
+    const std::optional<XBarRSLimits> limits = AveragesOf(work, *samples, Rounds::kNothing);
     averaged = limits.has_value();
-    if (averaged && with_xbar) SetLimits(work, *limits);
+    if (averaged) SetLimits(work, *limits);
   }
-  if (!averaged && counted < every) SetStartingLimits(work);
+  if (!averaged && work.SampleCount < work.RecalcLimitAfterSamples) SetStartingLimits(work);
 }
 
 void DataForControlLimitsCalculation(ParameterInWork& work) {

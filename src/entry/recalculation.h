@@ -23,20 +23,19 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 // instead. Throws for an inspection indicator other than "Y" and "N".
 void DataForControlLimitsCalculation(ParameterInWork& work);
 
-// Whose recalculation fixes the limits on the first samples.
-enum class LimitsCaller {
-  kHomogenisation,  // Limits fixed once keep their X-bar limits; readings give no limits.
-  kJobUpdate,       // The engine's job update: the limits follow from whatever was averaged.
-};
+// The limits fixed on the parameter's first samples that count (SampleCount of them), as after a
+// homogenisation: with "Y" over every complete block of RecalcLimitAfterSamples (RecalcBlockCount
+// is set to their number), from the sums rounded and R-bar exact; otherwise over the first
+// RecalcLimitAfterSamples, whose X-bar limits stand once fixed. The starting limits while too few
+// samples count. A parameter inspected in full gets the mean and mean moving range of the readings
+// and no limits, and keeps them once they are fixed without "Y". Throws for an inspection
+// indicator other than "Y" and "N".
+void ControlLimitsFromFirstSamples(ParameterInWork& work);
 
-// The limits fixed on the parameter's first samples that count (SampleCount of them): with "Y"
-// over every complete block of RecalcLimitAfterSamples (RecalcBlockCount is set to their number),
-// otherwise over the first RecalcLimitAfterSamples; the starting limits while too few samples
-// count. A parameter inspected in full works on its readings and moving ranges, and keeps its
-// limits once they are fixed without "Y". For the job update with "Y" and the host's CalCtrlLimit,
-// the last complete block of samples fixes them instead. Throws for an inspection indicator other
-// than "Y" and "N".
-void ControlLimitsFromFirstSamples(ParameterInWork& work, LimitsCaller caller);
+// The same samples for the engine's job update, with "Y" and the host's CalCtrlLimit the last
+// complete block of samples instead: every limit follows from the sums as they are, or, inspected
+// in full, from the readings' mean and mean moving range.
+void ControlLimitsForJobUpdate(ParameterInWork& work);
 
 // The mean and the mean moving range of the readings, rounded unless `exact`; false without
 // readings. The moving ranges, always rounded, divide by the readings, not by their differences.

@@ -104,14 +104,19 @@ void InstrumentRoad::SendThroughComPort(const QString& status, const QString& ac
   });
 }
 
-// Minutes since the parameter's last reading, by date and time.
+// The minutes on the clock since the parameter's last reading, by date and time: from 10:00:50 to
+// 10:30:10 is 30 of them.
 bool InstrumentRoad::CheckFreqElapsOrNot(int job_index, int parameter_index) const {
   if (!Globals().SampleFrequencyCheck) return true;
   const ParameterRecord& parameter = jobs_.at(job_index).Parameters.at(parameter_index);
   if (parameter.ReadingDates.empty() || parameter.ReadingTimes.empty()) return true;
   const QDateTime last(parameter.ReadingDates.back(), parameter.ReadingTimes.back());
   if (!last.isValid()) return true;
-  return last.secsTo(Now()) / 60 >= parameter.SampleFrequency;
+  const QDateTime now = Now();
+  const auto minute_of_day = [](QTime time) { return time.hour() * 60 + time.minute(); };
+  const qint64 minutes = last.date().daysTo(now.date()) * 24 * 60 + minute_of_day(now.time()) -
+                         minute_of_day(last.time());
+  return minutes >= parameter.SampleFrequency;
 }
 
 void InstrumentRoad::ListnerObject(bool automatic, WindowHandle window) {

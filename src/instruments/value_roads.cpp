@@ -96,9 +96,12 @@ bool InstrumentRoad::ChecksAndSignal(Drain& drain, const DataRecord& record, int
     }
   }
   const bool signals = !Globals().SampleFrequencyCheck;
+  const bool band = rejection_percentage_ > 0;
   const int value_count = static_cast<int>(record.ReadingArr.size()) - 1;
-  const double x = ReadNumber(WorkingValue(value, job_index)) + state_.CurSettingValue;
-  if (rejection_percentage_ > 0) {
+  // The band and the signal take the value as a number; without them a text goes on as it is.
+  const double x =
+      band || signals ? ReadNumber(WorkingValue(value, job_index)) + state_.CurSettingValue : 0;
+  if (band) {
     if (n == 0 && value_count > 0 &&
         !CheckTwoParameter(value_count, record.ReadingArr, job_index)) {
       return false;

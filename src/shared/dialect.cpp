@@ -63,6 +63,16 @@ Sql EmbeddedSecondsOfDay(const Sql& c) {
       c, c, c, c);
 }
 
+// Access takes one row in an insert. SQL Server takes at most 1,000 rows in one VALUES list and
+// 2,100 markers in a statement; the embedded database 32,766 markers.
+size_t RowsPerStatement(size_t columns) {
+  switch (CurrentDialect()) {
+    case Dialect::kAccess: return 1;
+    case Dialect::kEmbedded: return 500;
+    default: return std::clamp<size_t>(2000 / columns, 1, 500);
+  }
+}
+
 SqlName ComparisonOf(TimeBound bound) {
   return bound == TimeBound::kAtOrAfter ? SqlName(">=") : SqlName("<=");
 }
@@ -154,13 +164,15 @@ Sql HasText(SqlName column) {
 }
 
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
+  const RowCount rows{count};
   switch (CurrentDialect()) {
-    case Dialect::kEmbedded: return Sql("select {} {} limit {}", columns, rest, count);
-    case Dialect::kDb2: return Sql("select {} {} fetch first {} rows only", columns, rest, count);
+    case Dialect::kEmbedded: return Sql("select {} {} limit {}", columns, rest, rows);
+    case Dialect::kDb2: return Sql("select {} {} fetch first {} rows only", columns, rest, rows);
     case Dialect::kOracle:
       // Oracle numbers rows before it orders them, hence the inner select.
-      return Sql("select * from (select {} {}) where rownum < {}", columns, rest, count + 1LL);
-    default: return Sql("select top {} {} {}", count, columns, rest);
+      return Sql("select * from (select {} {}) where rownum < {}", columns, rest,
+                 RowCount{count + 1LL});
+    default: return Sql("select top {} {} {}", rows, columns, rest);
   }
 }
 
@@ -177,9 +189,8 @@ Sql IntegerOf(const Sql& column) {
 
 std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
                             const std::vector<std::vector<SqlValue>>& rows) {
-  // SQL Server takes at most 1,000 rows in one VALUES list.
   const Dialect dialect = CurrentDialect();
-  const size_t per_statement = dialect == Dialect::kAccess ? 1 : 500;
+  const size_t per_statement = RowsPerStatement(columns.size());
   std::vector<Sql> statements;
   for (size_t first = 0; first < rows.size(); first += per_statement) {
     const size_t end = std::min(rows.size(), first + per_statement);
@@ -201,27 +212,18 @@ void AppendRows(SqlName table, const std::vector<SqlName>& columns,
                 std::span<const BoundValue> values) {
   if (values.empty()) return;
   const std::shared_ptr<Connection> connection = CurrentConnection();
-  if (!connection->BindsValues()) {
-    std::vector<std::vector<SqlValue>> rows;
-    for (size_t first = 0; first < values.size(); first += columns.size()) {
-      const std::span<const BoundValue> row = values.subspan(first, columns.size());
-      rows.emplace_back(row.begin(), row.end());
-    }
-    for (const Sql& statement : InsertRows(table, columns, rows)) Execute(statement);
-    return;
-  }
-  // A statement of 500 rows (3,000 markers for six columns, far below the limit of 32,766), run
-  // for every full 500, and one for the rest.
+  // One statement of markers, run for every full statement's rows, and one for the rest.
   const auto insert = [&](size_t row_count, Connection::BoundValues bound) {
-    const std::vector<SqlName> markers(columns.size(), "?");
-    const std::vector<Sql> row_markers(row_count, Sql("({})", Join(markers)));
-    const Sql statement("insert into {} ({}) values {}", table, Join(columns), Join(row_markers));
-    connection->RunForRows(statement.text(), row_count * columns.size(), bound);
+    const std::vector<std::vector<SqlValue>> markers(
+        row_count, std::vector<SqlValue>(columns.size(), SqlName("?")));
+    const Sql statement = InsertRows(table, columns, markers).front();
+    connection->RunForRows(statement.marked(), row_count * columns.size(), bound);
   };
-  constexpr size_t kRowsPerRun = 500;
-  const size_t rest = values.size() / columns.size() % kRowsPerRun;
+  const size_t rows = values.size() / columns.size();
+  const size_t per_statement = RowsPerStatement(columns.size());
+  const size_t rest = rows % per_statement;
   const size_t full = values.size() - rest * columns.size();
-  if (full > 0) insert(kRowsPerRun, values.first(full));
+  if (full > 0) insert(per_statement, values.first(full));
   if (rest > 0) insert(rest, values.subspan(full));
 }
 

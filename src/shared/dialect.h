@@ -13,7 +13,7 @@
 
 namespace spc {
 
-// Literals with their delimiters, as the statement builder writes them.
+// Literals with their delimiters, as the statement builder writes them into a statement's text.
 QString TextLiteral(const QString& text);
 QString FormatDateForDB(QDate date);  // Empty for an invalid date.
 // In bytes: a transfer writes one for every reading.
@@ -52,9 +52,8 @@ Sql IntegerOf(const Sql& column);
 std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
                             const std::vector<std::vector<SqlValue>>& rows);
 
-// Appends rows to `table`, held one after another in `values`, a value per column: through one
-// statement with bound values where the connection binds them, otherwise through the statements
-// of InsertRows.
+// Appends rows to `table`, held one after another in `values`, a value per column, through a
+// statement of InsertRows with markers that runs for each statement's share of the rows.
 void AppendRows(SqlName table, const std::vector<SqlName>& columns,
                 std::span<const BoundValue> values);
 

@@ -22,7 +22,7 @@ QString EnglishText(int number) {
       {3258, "Company"},
       {3846, "Calibration Frequency (days)"},
       {3847, "Calibration Step"},
-      {3848, "Predicted Failure"},
+      {3848, "Limits"},
       {3849, "Wear Value"},
       {3851, "Instrument Wear Trend"},
       {3852, "Predicted Failure Date"},

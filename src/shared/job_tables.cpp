@@ -26,6 +26,25 @@ constexpr std::array<Twins, 7> kTwins = {{
 
 Sql Prefix(SqlName alias) { return alias.text().empty() ? Sql() : Sql("{}.", alias); }
 
+std::string WithHistoryTables(const std::string& statement) {
+  static const QRegularExpression kHistoryNames(
+      "((?<!OUTOFSPEC)JOBREADING|JOBSAMPLE|JOBPARAMETER|WOQAPPARAMETER)");
+  QStringList pieces = QString::fromStdString(statement).split(u'\'');
+  // Only the first CORRECTIVEACTION is the table: one of its columns has the same name.
+  bool corrective_action_seen = false;
+  for (qsizetype outside = 0; outside < pieces.size(); outside += 2) {
+    QString& piece = pieces[outside];
+    piece = piece.toUpper().replace(kHistoryNames, "HISTORY\\1");
+    piece.replace("OUTOFSPECJOBREADING", "HISTOUTOFSPECJOBREADING");
+    if (const qsizetype at = piece.indexOf(u"CORRECTIVEACTION");
+        at >= 0 && !corrective_action_seen) {
+      piece.insert(at, u"HIST");
+      corrective_action_seen = true;
+    }
+  }
+  return pieces.join(u'\'').toStdString();
+}
+
 }  // namespace
 
 Sql TableName(JobTable table, bool history) {
@@ -43,23 +62,9 @@ Sql NotHomogenised(SqlName alias) {
 }
 
 Sql ConvertToHistoryTables(const Sql& statement) {
-  static const QRegularExpression kHistoryNames(
-      "((?<!OUTOFSPEC)JOBREADING|JOBSAMPLE|JOBPARAMETER|WOQAPPARAMETER)");
-  QStringList pieces = QString::fromStdString(statement.text()).split(u'\'');
-  // Only the first CORRECTIVEACTION is the table: one of its columns has the same name.
-  bool corrective_action_seen = false;
-  for (qsizetype outside = 0; outside < pieces.size(); outside += 2) {
-    QString& piece = pieces[outside];
-    piece = piece.toUpper().replace(kHistoryNames, "HISTORY\\1");
-    piece.replace("OUTOFSPECJOBREADING", "HISTOUTOFSPECJOBREADING");
-    if (const qsizetype at = piece.indexOf(u"CORRECTIVEACTION");
-        at >= 0 && !corrective_action_seen) {
-      piece.insert(at, u"HIST");
-      corrective_action_seen = true;
-    }
-  }
-  Sql rewritten;
-  rewritten.text_ = pieces.join(u'\'').toStdString();
+  Sql rewritten = statement;
+  rewritten.text_ = WithHistoryTables(statement.text_);
+  rewritten.marked_ = WithHistoryTables(statement.marked_);
   return rewritten;
 }
 

@@ -13,10 +13,12 @@ std::shared_ptr<Connection> CurrentConnection() {
   return Globals().Connection;
 }
 
-int Execute(const Sql& statement) { return CurrentConnection()->Run(statement.text()); }
+int Execute(const Sql& statement) {
+  return CurrentConnection()->Run(statement.marked(), BoundValuesOf(statement));
+}
 
 void ForEachRow(const Sql& statement, const RowVisitor& visit) {
-  CurrentConnection()->Run(statement.text(), visit);
+  CurrentConnection()->Run(statement.marked(), BoundValuesOf(statement), visit);
 }
 
 std::optional<Record> FirstRow(const Sql& statement) {

@@ -1,5 +1,5 @@
-// The statement builder. Its text can only be a literal and each value is written by its type, so
-// no value can change what a statement does.
+// The statement builder. Its text can only be a literal, and each value goes to the database as a
+// bound value beside the text, so no value can change what a statement does.
 //
 //   Sql("select XBar from {} where {} and SampleNo > {}", key.Table(JobTable::kSample),
 //       key.Condition(), first_sample)
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/database/bound_value.h"
@@ -47,15 +48,27 @@ class SqlPattern {
 
 class Sql;
 
-// A value as the current dialect writes it. Invalid dates and times, like missing values, are NULL.
+// A value that a statement carries for one of its markers.
+using SqlParameter = std::variant<std::int64_t, double, std::string, QDate, QDateTime>;
+
+// A number of rows, written into the statement's text: Access takes no marker after TOP, SQL
+// Server one only in parentheses, and DB2 none in FETCH FIRST.
+struct RowCount {
+  std::int64_t count;
+};
+
+// A value for a statement: a marker and its parameter. Invalid dates and times, like missing
+// values, are NULL, which is written into the text.
 class SqlValue {
  public:
   SqlValue(const Sql& fragment);
-  SqlValue(SqlName name) : text_(name.text()) {}
+  SqlValue(SqlName name);
   SqlValue(const QString& text);
   SqlValue(const char* text) : SqlValue(QString::fromUtf8(text)) {}
   template <std::integral Whole>
-  SqlValue(Whole number) : text_(std::to_string(number)) {}
+  SqlValue(Whole number) : SqlValue(static_cast<std::int64_t>(number)) {}
+  SqlValue(std::int64_t number);
+  SqlValue(RowCount rows);
   SqlValue(bool) = delete;  // Write "Y" or "N".
   SqlValue(char) = delete;
   // With 15 significant digits (7 for a float). Throws an overflow error for NaN and infinity.
@@ -71,10 +84,18 @@ class SqlValue {
     if (value) *this = SqlValue(*value);
   }
 
+  // With each value as its literal in the current dialect.
   const std::string& text() const { return text_; }
+  // With a marker for each parameter.
+  const std::string& marked() const { return marked_; }
+  const std::vector<SqlParameter>& parameters() const { return parameters_; }
 
  private:
+  SqlValue(std::string literal, SqlParameter parameter);
+
   std::string text_ = "NULL";
+  std::string marked_ = "NULL";
+  std::vector<SqlParameter> parameters_;
 };
 
 // A statement, or a fragment of one.
@@ -90,8 +111,12 @@ class Sql {
   Sql& operator+=(const Sql& more);
   friend Sql operator+(Sql left, const Sql& right) { return left += right; }
 
-  bool empty() const { return text_.empty(); }
-  const std::string& text() const { return text_; }  // UTF-8.
+  bool empty() const { return marked_.empty(); }
+  // UTF-8, with each value as its literal, for a host that runs the statement itself.
+  const std::string& text() const { return text_; }
+  // What goes to the database: the text with a marker for each value, and the values.
+  const std::string& marked() const { return marked_; }
+  const std::vector<SqlParameter>& parameters() const { return parameters_; }
 
  private:
   friend Sql ConvertToHistoryTables(const Sql& statement);
@@ -99,7 +124,12 @@ class Sql {
   void Fill(std::string_view pattern, std::initializer_list<SqlValue> values);
 
   std::string text_;
+  std::string marked_;
+  std::vector<SqlParameter> parameters_;
 };
+
+// The parameters as the connection takes them; they refer to the statement's own texts.
+std::vector<BoundValue> BoundValuesOf(const Sql& statement);
 
 // The values or fragments of a range, with `separator` between them.
 template <typename Range>
@@ -120,6 +150,8 @@ using Columns = std::vector<Column>;
 // `table` is a fragment: Sql("AuditLog") or key.Table(...).
 Sql InsertInto(const Sql& table, const Columns& columns);
 Sql Update(const Sql& table, const Columns& columns, const Sql& condition);
+// "A = 1 and B = 'x'" over the columns, in their order; a missing value matches as "B is null".
+Sql AllEqual(const Columns& columns);
 
 QString EscapeQuotes(QString text);
 

@@ -14,9 +14,7 @@ constexpr int kDecimals = 13;
 constexpr double kNearestToZeroOrOne = 1e-13;
 
 double PhiOf(double z, const NormalTable& table) {
-  const std::optional<double> tabulated = table.Lookup(RoundTo(z, 2));
-  if (tabulated && *tabulated > 0 && *tabulated < 1) return *tabulated;
-  return std::clamp(StandardNormalCdf(z), kNearestToZeroOrOne, 1 - kNearestToZeroOrOne);
+  return std::clamp(table.Phi(z), kNearestToZeroOrOne, 1 - kNearestToZeroOrOne);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct Classes {
 // Expected readings per class. Bounds are rounded to two decimals, as the table is addressed; the
 // first and last classes take the open tails below and above them.
 std::vector<float> ExpectedCounts(const Classes& classes, const NormalTable& table, std::size_t n) {
-  const auto phi = [&](double z) { return table.Lookup(z).value_or(0); };
+  const auto phi = [&](double z) { return table.Phi(z); };
   const double w = classes.Width();
   const int last = classes.count - 1;
   std::vector<float> expected;

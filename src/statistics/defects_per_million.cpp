@@ -1,7 +1,5 @@
 #include "statistics/defects_per_million.h"
 
-#include <boost/math/distributions/normal.hpp>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -25,16 +23,13 @@ ZTableKey ZTableKeyOf(double z) {
   const long long hundredths = std::llround(std::abs(z) * 100);
   const long long tenths = hundredths / 10;
   return {.Z = static_cast<double>(z < 0 ? -tenths : tenths) / 10,
-          .X = static_cast<double>(hundredths % 10) / 100,
-          .negative = z < 0};
+          .X = static_cast<double>(hundredths % 10) / 100};
 }
 
-double UpperTailPercent(double z, std::optional<double> tabulated_probability) {
+double UpperTailPercent(double z, const NormalTable& table) {
   if (z > kLargestTabulatedZ) return 0;
   if (z < -kLargestTabulatedZ) return 100;
-  if (tabulated_probability) return (1 - *tabulated_probability) * 100;
-  // The complement keeps its digits far out in the tail, where 1 - cdf would cancel to 0.
-  return boost::math::cdf(boost::math::complement(boost::math::normal(), z)) * 100;
+  return table.UpperTail(z) * 100;
 }
 
 double DefectsPerMillion(double upper_tail_percent, double lower_tail_percent) {

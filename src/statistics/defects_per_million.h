@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "statistics/normal_table.h"
+
 namespace spc {
 
 // The distances of the limits from the mean in standard deviations, rounded to two decimals
@@ -25,17 +27,16 @@ bool WithinTable(double z);
 
 // The row of the standard normal table that holds a z of two decimals: `Z` is z cut after its
 // first decimal with its sign, `X` the hundredths digit as a fraction. For `Z` 0 the table holds
-// two rows per `X`, for -X and +X, told apart by `negative`.
+// two rows per `X`, for -X and +X, which the table in memory tells apart.
 struct ZTableKey {
   double Z = 0;
   double X = 0;
-  bool negative = false;
 };
 ZTableKey ZTableKeyOf(double z);
 
 // The percentage of a normal process beyond z standard deviations above its mean: 0 above 8 and
-// 100 below -8; otherwise from the tabulated probability when there is one, else computed.
-double UpperTailPercent(double z, std::optional<double> tabulated_probability);
+// 100 below -8; otherwise from the table where it holds z, else computed.
+double UpperTailPercent(double z, const NormalTable& table);
 
 // The two tails in percent as parts per million, unrounded.
 double DefectsPerMillion(double upper_tail_percent, double lower_tail_percent);

@@ -18,11 +18,14 @@ double SumOfPowers(std::span<const double> readings, double centre, double sigma
 // 0 for a divisor of 0.
 double Ratio(double numerator, double divisor) { return divisor == 0 ? 0 : numerator / divisor; }
 
-// -1, 0 or 1 as x lies below, on or above a bound, both read to their 15 significant digits: the
-// double nearest 1000000.3 lies a hair beyond the double nearest 1000000.2 + 0.1.
-int SideOf(double x, double bound) {
+// -1, 0 or 1 as x lies below, on or above the bound mean + offset, read to 15 significant digits of
+// the largest of x, the mean and the offset: the double nearest 1000000.3 lies a hair beyond the
+// double nearest 1000000.2 + 0.1, and 0.9 - 3 * 0.3 a hair above 0.
+int SideOf(double x, double mean, double offset) {
   constexpr double kFifteenDigits = 5e-15;
-  if (std::abs(x - bound) <= kFifteenDigits * std::max(std::abs(x), std::abs(bound))) return 0;
+  const double bound = mean + offset;
+  const double scale = std::max({std::abs(x), std::abs(mean), std::abs(offset)});
+  if (std::abs(x - bound) <= kFifteenDigits * scale) return 0;
   return x < bound ? -1 : 1;
 }
 
@@ -54,8 +57,8 @@ SigmaBands SigmaBandsOf(std::span<const double> readings, double mean, double si
   int below[3] = {};
   for (const double x : readings) {
     for (int k = 0; k < 3; ++k) {
-      if (SideOf(x, mean + k * sigma) > 0 && SideOf(x, mean + (k + 1) * sigma) <= 0) ++above[k];
-      if (SideOf(x, mean - k * sigma) < 0 && SideOf(x, mean - (k + 1) * sigma) >= 0) ++below[k];
+      if (SideOf(x, mean, k * sigma) > 0 && SideOf(x, mean, (k + 1) * sigma) <= 0) ++above[k];
+      if (SideOf(x, mean, -k * sigma) < 0 && SideOf(x, mean, -(k + 1) * sigma) >= 0) ++below[k];
     }
   }
   const auto percent = [&](int count) {

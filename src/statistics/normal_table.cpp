@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rounding.h"
+
 namespace spc {
 namespace {
 
@@ -13,6 +15,14 @@ int HundredthsOf(double z) {
   constexpr double kMargin = 1e-7;
   const int hundredths = static_cast<int>(std::floor(std::abs(z) * 100 + kMargin));
   return z < 0 ? -hundredths : hundredths;
+}
+
+const boost::math::normal kStandardNormal;
+
+// A probability the table can tell: 0 and 1 stand for a tail too thin for its digits.
+std::optional<double> Told(std::optional<double> tabulated) {
+  if (tabulated && *tabulated > 0 && *tabulated < 1) return tabulated;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -44,6 +54,13 @@ std::optional<double> NormalTable::Lookup(double z) const {
   return row->second;
 }
 
-double StandardNormalCdf(double z) { return boost::math::cdf(boost::math::normal(), z); }
+double NormalTable::Phi(double z) const {
+  return Told(Lookup(RoundTo(z, 2))).value_or(boost::math::cdf(kStandardNormal, z));
+}
+
+double NormalTable::UpperTail(double z) const {
+  const std::optional<double> tabulated = Told(Lookup(RoundTo(z, 2)));
+  return tabulated ? 1 - *tabulated : boost::math::cdf(boost::math::complement(kStandardNormal, z));
+}
 
 }  // namespace spc

@@ -16,13 +16,16 @@ class NormalTable {
   // the table lacks the row or its probability.
   std::optional<double> Lookup(double z) const;
 
+  // Phi(z) from the row of z rounded to two decimals; computed for z itself where the table lacks
+  // the row or its probability, or holds 0 or 1, which only its rounding gives.
+  double Phi(double z) const;
+  // 1 - Phi(z) alike; computed, it keeps its digits far out in the tail.
+  double UpperTail(double z) const;
+
  private:
   std::map<int, double> by_hundredths_;
   // The first of the two rows for Z 0 and X, until the second one tells which is which.
   std::map<int, double> unpaired_zero_rows_;
 };
-
-// Phi(z) computed, for z beyond the table or where it holds nothing.
-double StandardNormalCdf(double z);
 
 }  // namespace spc

@@ -205,8 +205,8 @@ void ClsTrendAnalysis::PreviousMeanRange() {
   previous_found_ = false;
   for (const JudgedSample& sample : machine_samples_) {
     if (sample.SampleNo != sample_.SampleNo - 1) continue;
-    previous_mean_ = sample.XBar.value_or(0);
-    previous_range_ = sample.SampleRange.value_or(0);
+    previous_mean_ = sample.XBar;
+    previous_range_ = sample.SampleRange;
     previous_found_ = true;
   }
 }
@@ -223,9 +223,12 @@ void ClsTrendAnalysis::ApplyRunRules() {
 void ClsTrendAnalysis::ApplyRun(int r) {
   const RunRule& rule = kRunRules[r];
   const bool mean = rule.value == RunValue::kMean;
+  // A previous sample without the value is no rise or fall from 0: the rule passes it by.
+  const std::optional<double> previous = mean ? previous_mean_ : previous_range_;
+  if (!previous) return;
   const RunSample sample{.SampleNo = sample_.SampleNo,
                          .value = mean ? sample_.Mean : sample_.Range,
-                         .previous = mean ? previous_mean_ : previous_range_,
+                         .previous = *previous,
                          .centre = mean ? centre_mean_ : centre_range_,
                          .starts_from_previous = !rule.centre_line || recalc_after_ == 0,
                          .kept_here = KeptHere()};

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "trends/run_rules.h"
@@ -177,8 +178,8 @@ class ClsTrendAnalysis {
   bool counters_pending_ = false;
   RunCounters counters_{};
   std::array<RunRuleState, kRunRuleCount> run_states_{};
-  double previous_mean_ = 0;
-  double previous_range_ = 0;
+  std::optional<double> previous_mean_;  // Missing where the previous sample has none.
+  std::optional<double> previous_range_;
   bool previous_found_ = false;
   int level_ = 0;
 

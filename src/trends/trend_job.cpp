@@ -4,15 +4,6 @@
 
 namespace spc {
 
-Sql AllEqual(const Columns& columns) {
-  std::vector<Sql> conditions;
-  conditions.reserve(columns.size());
-  for (const Column& column : columns) {
-    conditions.push_back(Sql("{} = {}", column.name, column.value));
-  }
-  return Join(conditions, " and ");
-}
-
 Columns TrendJobKey(const TrendJob& job, const QString& station) {
   const JobHeader& header = job.header;
   return {{"WorkOrderNo", header.WorkOrderNo.trimmed()},

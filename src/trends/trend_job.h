@@ -17,9 +17,6 @@ struct TrendJob {
   QString PartParaCode;
 };
 
-// "A = 1 and B = 'x'" over the columns, in their order.
-Sql AllEqual(const Columns& columns);
-
 // The job's key as the trend tables store it: texts trimmed, the start time with colons.
 Columns TrendJobKey(const TrendJob& job, const QString& station);
 

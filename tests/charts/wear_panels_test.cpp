@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <QImage>
+
 #include "shared/query.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -69,6 +72,31 @@ TEST_F(WearPanelsTest, ListsTheInstrumentsStepsWithTheDateTheirLineHeadsFor) {
   EXPECT_EQ(down[3], "02-Dec-2025");
   EXPECT_EQ(engine.layout.CurrentChart, "Wear");
   EXPECT_EQ(canvas.Of<CircleCall>().size(), 2u);  // The legend.
+}
+
+// The columns stand at 4.5, 6 and 7.5 margins of a twentieth of the width; a step too long for
+// its column is cut short before the next. A bad row ends the list after the lines before it.
+TEST_F(WearPanelsTest, TheListKeepsItsColumnsAndTheLinesBeforeABadRow) {
+  AddChart(1, "UP", "Rising along the whole of a very long anvil face", 0.01, 0.03);
+  AddChart(2, "BAD", "No limit", 0.01, 0.03);
+  AddChart(3, "DOWN", "Falling", 0.03, 0.01);
+  for (const char* code : {"UP", "BAD", "DOWN"}) Own(code);
+  Execute(Sql("update WearHeader set LSLValue = null where ChartSerialNumber = 2"));
+  ShowWearDetail(engine, canvas, "PC1", "MIC-1");
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  const std::vector<TextCall> texts = canvas.Of<TextCall>();
+  ASSERT_EQ(texts.size(), 8u);  // The headings and the first line.
+  const double margin = 590;
+  for (std::size_t line = 0; line < 2; ++line) {
+    for (std::size_t column = 0; column < 4; ++column) {
+      const double x[] = {margin, 4.5 * margin, 6 * margin, 7.5 * margin};
+      EXPECT_NEAR(texts[4 * line + column].at.x(), x[column], 15) << line << ' ' << column;
+    }
+  }
+  EXPECT_TRUE(texts[4].text.startsWith("UP - Rising along"));
+  EXPECT_EQ(texts[7].text, "01-May-2026");
+  const QImage page(canvas.Width() / 15, canvas.Height() / 15, QImage::Format_RGB32);
+  ExpectTextsApart(texts, page);
 }
 
 // A page of 11000 by 15000 twips: the list's base height is 9939 twips and its last column

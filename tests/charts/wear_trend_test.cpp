@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/user_settings.h"
+#include "shared/global_settings.h"
 #include "charts/wear/draw_wear_trend.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -60,6 +61,22 @@ TEST_F(WearTrendTest, ThreeRowsLieOnTheirLimitsScale) {
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->size(), 4u);
   EXPECT_THAT(slot->at(1).label2.toStdString(), testing::StartsWith("Estimate Wear Value : 0.020"));
+}
+
+// Either customer option leaves the points' captions empty; a hover still finds the points.
+TEST_F(WearTrendTest, TheCustomerOptionsBlankTheCaptionsButKeepTheBounds) {
+  for (const bool log_folder : {true, false}) {
+    Globals().CustomerLogFolder = log_folder;
+    Globals().CustomerChartVariant = !log_folder;
+    Draw(Trend(0, 0.05, {0.010, 0.020}));
+    const HoverSlot* slot = engine.upper_hover.Slot(0);
+    ASSERT_NE(slot, nullptr);
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_TRUE(slot->at(row).label.isEmpty()) << row;
+      EXPECT_TRUE(slot->at(row).label2.isEmpty()) << row;
+      EXPECT_GT(slot->at(row).box2.right, slot->at(row).box2.left) << row;
+    }
+  }
 }
 
 TEST_F(WearTrendTest, WearBeyondALimitIsDrawnJustOutsideIt) {

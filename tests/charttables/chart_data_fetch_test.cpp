@@ -155,6 +155,41 @@ TEST_F(ChartDataFetchTest, AHistoryFetchTakesTheStoredIndicesAndLimits) {
   EXPECT_EQ(Globals().ChartDataSource, "");
 }
 
+// The live fetch wants a sample that counts; an archived job is copied whatever its samples are.
+TEST_F(ChartDataFetchTest, AnArchivedJobWhoseOneSampleIsHomogenisedIsStillCopied) {
+  JobFixture({1, "P", true}).Sample({9, 10, 11}).Homogenise(1);
+  for (const char* code : {"PCHT", "XBarR"}) {
+    FetchChartData(Request(code, FetchKind::kHistory), capability);
+  }
+  EXPECT_EQ(QueryInt(Sql("select count(*) from PHeader")), 1);
+  EXPECT_EQ(QueryInt(Sql("select count(*) from PDetail")), 3);
+  EXPECT_EQ(QueryInt(Sql("select count(*) from XBarRHeader")), 1);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
+// A value that the parameter lacks is written as lacking, never as 0.
+TEST_F(ChartDataFetchTest, TheHeadersCopyAMissingStoredValueAsMissing) {
+  Globals().ChartDataSource = "ON";
+  JobFixture()
+      .Parameter({{"SubGroupSize", std::nullopt},
+                  {"UCLXBar", std::nullopt},
+                  {"LCLXBar", std::nullopt},
+                  {"UCLr", std::nullopt},
+                  {"LCLr", std::nullopt},
+                  {"RecalcLimitAfterSamples", 0}})
+      .Sample({9, 10, 11})
+      .Sample({10, 11, 12});
+  for (const char* code : {"CCHT", "NPCHT", "XBarR"}) FetchChartData(Request(code), capability);
+  EXPECT_THAT(RowsOf(Sql("select count(*), count(SubgroupSize) from CHeader")),
+              testing::ElementsAre("1|0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*), count(SubgroupSize) from NPHeader")),
+              testing::ElementsAre("1|0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*), count(UCLXBar), count(LCLXBar), count(UCLr), "
+                         "count(LCLr) from XBarRHeader")),
+              testing::ElementsAre("1|0|0|0|0"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(ChartDataFetchTest, AHistoryXChartTakesItsInitialLimitsFromTheArchivedRow) {
   JobFixture({1, "P", true})
       .Parameter({{"CLCalculateSpecifyInd", "S"},

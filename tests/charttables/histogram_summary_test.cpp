@@ -189,6 +189,9 @@ TEST_F(HistogramSummaryTest, NormalityVerdictsAgreeWithPearsonAndAndersonDarling
       {"waiting", kWaiting, 0, 16, 126.2114},
       {"eruptions", kEruptions, 0, 17, 338.5038},
       {"tree heights", kTreeHeights, 1, 2, 0.97},
+      {"rivers", kRivers, 0, 2, 20.6973},
+      {"lognormal", LognormalSample(), 0, 2, 14.8113},
+      {"exponential", ExponentialSample(), 0, 3, 8.9793},
       {"NumAcc2", NumAcc(1), 0, 17, 1712.8149},
       {"NumAcc3", NumAcc(1000000), 0, 17, 1712.8149},
       {"NumAcc4", NumAcc(10000000), 0, 17, 1712.8149},
@@ -214,7 +217,7 @@ TEST_F(HistogramSummaryTest, NormalityVerdictsAgreeWithPearsonAndAndersonDarling
   EXPECT_EQ(three.NormalityResultText, "Data is not proper for Chi-Square Test.");
 }
 
-TEST_F(HistogramSummaryTest, ReadingsOnTheMeanPlusOrMinusSigmaLieInTheFirstBand) {
+TEST_F(HistogramSummaryTest, ReadingsOnABandsOuterBoundCountInThatBand) {
   // Each NumAcc set has its mean at its first reading and 500 readings each at the mean - s and
   // the mean + s: 500 / 1001 of them in each first band, 49.95 %, and none further out. The test
   // leaves the bands about the mean of the readings.
@@ -227,6 +230,38 @@ TEST_F(HistogramSummaryTest, ReadingsOnTheMeanPlusOrMinusSigmaLieInTheFirstBand)
     EXPECT_EQ(summary.SigmaPercentPlus1, 49.95) << base;
     EXPECT_EQ(summary.SigmaPercentMinus2 + summary.SigmaPercentPlus2, 0) << base;
   }
+  // 0 and 1.8 about seventeen readings of 0.9 have mean 0.9 and s 0.3: each lies on a third band's
+  // outer bound, where 0.9 - 3 * 0.3 comes out a hair above 0. One of 19 in each, 5.26 %.
+  std::vector<double> flat = {0, 1.8};
+  flat.insert(flat.end(), 17, 0.9);
+  HistogramInputs flat_inputs = inputs;
+  flat_inputs.XDoubleBar = "0.9";
+  const HistogramSummary outer = HistogramSummaryFor(flat, flat_inputs);
+  EXPECT_EQ(outer.StdDeviation, 0.3);
+  EXPECT_EQ(outer.SigmaPercentMinus3, 5.26);
+  EXPECT_EQ(outer.SigmaPercentPlus3, 5.26);
+}
+
+// Where the standard normal table lacks a row or its probability, chi-square computes it, as
+// the defects per million do: the verdict is the one the whole table gives.
+TEST_F(HistogramSummaryTest, ChiSquareComputesWhatTheNormalTableLacks) {
+  SetCompany("N", 0.05);
+  HistogramInputs inputs = FiveInputs();
+  inputs.UseChiSquare = true;
+  inputs.XDoubleBar = "0";
+  std::vector<double> forty;
+  for (const auto& [value, count] : {std::pair{-1.5, 5}, {-0.5, 15}, {0.5, 15}, {1.5, 5}}) {
+    forty.insert(forty.end(), count, value);
+  }
+  const HistogramSummary whole = HistogramSummaryFor(forty, inputs);
+  ASSERT_NE(whole.ChiSquareResult, 2);
+  Execute(Sql("update ZValue set StdNormalProb = null where Z between 0.5 and 1.5"));
+  Execute(Sql("delete from ZValue where Z between -1.9 and -0.5"));
+  const HistogramSummary lacking = HistogramSummaryFor(forty, inputs);
+  EXPECT_EQ(lacking.ChiSquareResult, whole.ChiSquareResult);
+  EXPECT_EQ(lacking.ChiSquareShown, whole.ChiSquareShown);
+  EXPECT_EQ(lacking.DegreeOfFreedom, whole.DegreeOfFreedom);
+  EXPECT_EQ(lacking.NormalityResultText, whole.NormalityResultText);
 }
 
 TEST_F(HistogramSummaryTest, BadInputEndsInFiguresNotFaults) {

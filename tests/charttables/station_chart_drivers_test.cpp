@@ -149,13 +149,15 @@ TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
   Draw(&clsGeneralWeb::MedianChart, "MEDN");
   ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
   EXPECT_EQ(state.OfflineStatsTable[0].PartParaCode, "P");
-  EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].SigmaRBarByD2, 0.5);
+  // The fetch's sigma of the ranges of 2, with d2 1.693 of samples of three.
+  const double sigma = 2 / 1.693;
+  EXPECT_NEAR(state.OfflineStatsTable[0].SigmaRBarByD2, sigma, 1e-12);
   EXPECT_TRUE(state.OfflineStatsTable[1].PartParaCode.isEmpty());
   // Listed once: drawn again, the parameter takes its sigma back.
   state.results.SigmaRBarByD2 = 9;
   Draw(&clsGeneralWeb::MedianChart, "MEDN");
   EXPECT_EQ(state.OfflineStatsTable.size(), 2u);
-  EXPECT_DOUBLE_EQ(state.results.SigmaRBarByD2, 0.5);
+  EXPECT_NEAR(state.results.SigmaRBarByD2, sigma, 1e-12);
   // Drawn from the stored tables, it is listed with the mean of its medians, not another
   // parameter's centre.
   state.OfflineStatsTable.clear();
@@ -164,6 +166,34 @@ TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
   ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
   EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].XDoubleBar, 10.5);
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+// The X chart's page prints the deviation of its own readings, whatever an earlier chart left,
+// and both charts of single readings list their parameter in the offline form's table, where the
+// form updates it afterwards.
+TEST_F(StationChartDriversTest, TheChartsOfReadingsListTheirParameterWithItsDeviation) {
+  job.Sample({10, 12, 14});
+  ChartEngineState& state = engine.State();
+  for (const auto& [driver, code] :
+       {std::pair{&clsGeneralWeb::XCHT, "XCHT"}, std::pair{&clsGeneralWeb::XMRCT, "XMRCT"}}) {
+    SCOPED_TRACE(code);
+    state.OfflineStatsTable.clear();
+    state.limits.StdDev = 77;
+    canvas.Forget();
+    Draw(driver, code);
+    ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
+    EXPECT_EQ(state.OfflineStatsTable[0].PartParaCode, "P");
+    EXPECT_DOUBLE_EQ(state.OfflineStatsTable[0].StdDevValue, 2);
+    EXPECT_DOUBLE_EQ(state.limits.StdDev, 2);
+    engine.OfflineDeleteUpdateArray("N", true);
+    EXPECT_THAT(dialogs.Texts(), IsEmpty());
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
+  // Drawn again from the stored tables.
+  state.limits.StdDev = 77;
+  canvas.Forget();
+  Draw(&clsGeneralWeb::XCHT, "XCHT");
+  EXPECT_THAT(canvas.Texts(), testing::Contains("S SQRT : 2.000"));
 }
 
 TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {
@@ -208,6 +238,17 @@ TEST_F(StationChartDriversTest, ACpTrendOfAnUpperLimitAloneIsRefused) {
   EXPECT_DOUBLE_EQ(engine.State().upper_scale.ucl(), 1.4);
   EXPECT_DOUBLE_EQ(engine.State().upper_scale.lcl(), 1.2);
   EXPECT_EQ(engine.State().limits.OneSideIndForChart, "U");
+}
+
+// A history transfer leaves its tag behind; a live job's trend is still read from the live tables.
+TEST_F(StationChartDriversTest, ALiveTrendAfterAHistoryTransferReadsTheLiveTables) {
+  job.Sample({9, 10, 11}).Sample({10, 12, 14});
+  Globals().ChartDataSource = "HISTR";
+  CurrentReportWindow() = {QDate(2026, 3, 1), QDate(2026, 3, 7), QTime(0, 0), QTime(23, 59, 59)};
+  Draw(&clsGeneralWeb::XCHT, "CPK");
+  CurrentReportWindow() = {};
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_EQ(Count(Sql("select count(*) from XDetail where StationNo = 'STATION1'")), 1);
 }
 
 TEST_F(StationChartDriversTest, ATrendWithoutPointsSaysSoAndDrawsNothing) {

@@ -88,6 +88,25 @@ TEST_F(WearTablesTest, AStepWithOneCalibrationKeepsOnlyItsIndexRow) {
   EXPECT_EQ(trend.CalStepCode, "S25");
 }
 
+// A step whose rows cannot be written is listed without them; the next step is written whole.
+TEST_F(WearTablesTest, AStepThatCannotBeWrittenEndsAloneAndKeepsItsIndexRow) {
+  AddStep("A1", "First", 0, 1);
+  AddCalibration("A1", QDate(2026, 1, 1), 0.1);
+  AddCalibration("A1", QDate(2026, 2, 1), 0.2);
+  AddWorkedStep();
+  Execute(
+      Sql("create trigger FullDisk before insert on WearDetail when new.ChartSerialNumber = 1 "
+          "begin select raise(abort, 'disk full'); end"));
+  const WearTrend trend = FillChartIndex("PC1", "MIC-1");
+  EXPECT_THAT(RowsOf(Sql("select ChartSerialNumber, PartParaDescription from CHARTINDEX "
+                         "order by ChartSerialNumber")),
+              ElementsAre("1|First", "2|Anvil's 25 mm"));
+  EXPECT_THAT(RowsOf(Sql("select ChartSerialNumber from WearHeader")), ElementsAre("2"));
+  EXPECT_EQ(QueryInt(Sql("select count(*) from WearDetail")), 3);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_EQ(trend.CalStepCode, "S25");
+}
+
 TEST_F(WearTablesTest, NoCompletedStepLeavesAnEmptyTrend) {
   AddStep("A1", "Single", 0, 1);
   AddCalibration("A1", QDate(2026, 1, 1), 0.5);

@@ -34,6 +34,7 @@ class XBarRTransferTest : public DatabaseTest {
     parameter.UCLXBarValue = 11;
     parameter.LCLXBarValue = 9;
     parameter.UCLr = 2;
+    parameter.LCLr = 0;
     FetchStatistics& statistics = fetch.statistics;
     statistics.UCLXBarValue = 10.5;
     statistics.LCLXBarValue = 9.5;

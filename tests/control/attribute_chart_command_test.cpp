@@ -26,13 +26,26 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   clsGeneralWeb engine;
   engine.State().modes.DisplayMultipleControlLimits = true;
   Globals().ParameterCodes = "P";
-  const AttributeChartLimits limits = AttributeChartCommand(engine, job, AttributeChart::kP, false);
+  clsChart scale;
+  ChartContext context{.LSLValue = 6, .USLValue = 16};
+  int reading_count = 9;
+  int sample_size = 3;
+  const AttributeChartLimits limits = AttributeChartCommand(
+      engine, job, AttributeChart::kP, false, {scale, context, reading_count, sample_size});
   EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
   EXPECT_EQ(engine.State().job.MachineNo, "M1");
   EXPECT_EQ(limits.reading_count, 2);
   EXPECT_DOUBLE_EQ(limits.centre, 0.02);  // 2 / 100, with the precision of the job's parameter
   EXPECT_EQ(limits.precision, 3);
+  // The control keeps them: 0.02 -+ 3 sqrt(0.02 * 0.98 / 50), to three decimals, is its scale and
+  // its specification, in single precision.
+  EXPECT_DOUBLE_EQ(scale.ucl(), 0.079);
+  EXPECT_DOUBLE_EQ(scale.lcl(), -0.039);
+  EXPECT_EQ(context.USLValue, 0.079F);
+  EXPECT_EQ(context.LSLValue, -0.039F);
+  EXPECT_EQ(reading_count, 2);
+  EXPECT_EQ(sample_size, 50);
 }
 
 }  // namespace

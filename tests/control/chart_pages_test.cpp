@@ -7,8 +7,12 @@
 
 #include <optional>
 
+#include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "model/job_load.h"
+#include "control/chart_form_page.h"
 #include "support/job_fixture.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -69,6 +73,24 @@ TEST_F(ChartPagesTest, AClickOnTheNumberOfTrendsShowsTheirSummaryBesideIt) {
   EXPECT_EQ(chart.ChartPageTrendSummaryAt(on_trends, 200, summary), std::nullopt);
 }
 
+// The pages with figures print the sigma of the mean range that the page's fetch worked out:
+// ranges of 0.3 in samples of three, 0.3 / 1.693.
+TEST_F(ChartPagesTest, ThePagesFiguresGiveTheSigmaOfTheMeanRange) {
+  const LoadedJob loaded = LoadJobData(1, "P", false);
+  ASSERT_EQ(loaded.Jobs.size(), 1u);
+  const JobRecord& record = loaded.Jobs.front();
+  for (const char* code : {"XBARR", "XBARS", "XMRCT", "MEDN"}) {
+    SCOPED_TRACE(code);
+    clsGeneralWeb engine;
+    RecordingCanvas canvas(12000, 9000);
+    QString trend_summary;
+    DrawChartFormPage(engine, code, {record, record.Parameters.front()}, canvas, false,
+                      trend_summary);
+    EXPECT_THAT(canvas.Texts(), testing::Contains("S Rbar/D2 : 0.18"));
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
 // The first point of the page that a click finds, scanning it in steps of four pixels.
 std::optional<QPoint> FirstReadout(OcxControlChart& chart, QString& readout) {
   for (int y = 0; y < 600; y += 4) {
@@ -90,11 +112,11 @@ TEST_F(ChartPagesTest, AClickOnAPointShowsItsReadoutWithinThePage) {
   ASSERT_TRUE(box);
   EXPECT_TRUE(QRect(0, 0, 800, 600).contains(*box));
   EXPECT_GT(box->left(), point->x());
-  // The second sample (10.2, 10.4, 10.1) is the first point found; the chart form breaks the
-  // sample line and runs the heading on from the operator.
+  // The second sample (10.2, 10.4, 10.1), taken at 08:01, is the first point found; the chart
+  // form breaks the sample line and runs the heading on from the operator.
   EXPECT_EQ(readout,
             "   Sample No :  2        \n    XBar : 10.233333333\n    Date : 02-Mar-2026\n"
-            "    Time : 12:00:00 AM\n    Operator :     Readings\n" +
+            "    Time : 08:01:00 AM\n    Operator :     Readings\n" +
                 QString(58, u'-') + "\n    10.2\n    10.4\n    10.1\n");
   // Alt shows it again, a little taller.
   QString again;

@@ -108,10 +108,10 @@ TEST_F(CountersTest, ASqlServerIsAskedThroughItsStoredProcedures) {
            [&] { MaxSampleNo(archived); }, [&] { UpdateArrayForXBar(archived, 12); }}) {
     EXPECT_ANY_THROW(count());  // The test database has no procedures.
   }
-  EXPECT_THAT(statements, testing::ElementsAre("exec spSampleOrReadingCount 7, 'P''Q', 1",
-                                               "exec spSampleOrReadingMax 7, 'P''Q', 1",
-                                               "exec spMaxSampleNo 7, 'P''Q', 1",
-                                               "exec spUpdateArrayForXBar 7, 'P''Q', 12, 1"));
+  EXPECT_THAT(statements, testing::ElementsAre("exec spSampleOrReadingCount ?, ?, ?",
+                                               "exec spSampleOrReadingMax ?, ?, ?",
+                                               "exec spMaxSampleNo ?, ?, ?",
+                                               "exec spUpdateArrayForXBar ?, ?, ?, ?"));
 }
 
 }  // namespace

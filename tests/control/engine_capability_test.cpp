@@ -25,8 +25,8 @@ class EngineCapabilityTest : public DatabaseTest {
     engine.SetUSLValue(16);
     engine.State().limits.OneSideInd = "B";
     engine.State().limits.SampleSize = 3;
+    engine.State().limits.Precision = 2;
     EngineCapability& capability = engine.Capability();
-    capability.Precision = 2;
     capability.CpValue = 9;
     capability.CpkValue = 8;
     capability.PpValue = 7;

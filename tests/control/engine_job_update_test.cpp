@@ -5,6 +5,7 @@
 #include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -68,6 +69,24 @@ TEST_F(EngineJobUpdateTest, TheChartFormWritesTheIndicesAndTheColourBack) {
   EXPECT_EQ(state.results.LCLXBarValue, 9.793);
 }
 
+// Whichever statement fails, a read in the recalculation among them, nothing is written and the
+// failure is shown once.
+TEST_F(EngineJobUpdateTest, AFailureAtAnyStatementWritesNothing) {
+  const Sql last_sample("select Cp, ColorStatus from JobSample where SampleNo = 2");
+  const QStringList before = Stored() + RowsOf(last_sample);
+  KeepDatabase();
+  EXPECT_GT(
+      FailEachStatementInTurn(dialogs, {.prepare = [&] { RestoreDatabase(); },
+                                        .write = [&] { engine.UpdateJob(); },
+                                        .check =
+                                            [&](const StatementFault& fault) {
+                                              EXPECT_EQ(Stored() + RowsOf(last_sample), before)
+                                                  << fault.statement;
+                                            }}),
+      10);
+  EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G"));
+}
+
 // With every sample homogenised the limits start from 75 % of the tolerance about the nominal
 // value, and even a pre-control chart has its indices written back.
 TEST_F(EngineJobUpdateTest, WithoutSamplesThatCountTheLimitsStartOver) {
@@ -120,11 +139,11 @@ TEST_F(EngineJobUpdateTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("Y|10.15"));
 }
 
-// With control limits by months the last-sample indices cover this month's samples, sample 2 alone:
+// With indices by months the last-sample indices cover this month's samples, sample 2 alone:
 // sigma 0.4 / 1.693 gives Cp 2 / 1.4175 and Cpk 0.8 / 0.7088; its readings' deviation of 0.2 gives
 // Pp 1.667 and Ppk 1.333. Not capable, within its limits: "B".
 TEST_F(EngineJobUpdateTest, ByMonthsTheIndicesCoverThisMonthsSamples) {
-  job.Parameter({{"MonthCtrlLimits", 1}});
+  job.Parameter({{"MonthCpk", 1}});
   Execute(Sql("update JobSample set SampleDate = {} where SampleNo = 1", QDate(2026, 2, 20)));
   engine.UpdateJob();
   EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.411|1.129|1.667|1.333|B"));
@@ -149,12 +168,34 @@ TEST_F(EngineJobUpdateTest, InspectedInFullWithoutReadingsThatCountNothingIsWrit
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// Inspected in full, every reading that is not homogenised counts, the open sample's 20 as well:
+// the seven readings average 80.6 / 7, their moving ranges 10.3 / 7, and their standard deviation
+// is 3.74541.
+TEST_F(EngineJobUpdateTest, InspectedInFullTheOpenSamplesReadingsCountToo) {
+  job.Parameter({{"CentPercentInspInd", "Y"}}).OpenSample({20});
+  engine.UpdateJob();
+  const ChartEngineState& state = engine.State();
+  EXPECT_THAT(state.limits.XDoubleBar.toStdString(), testing::StartsWith("11.514285"));
+  EXPECT_THAT(state.results.RBarValue.toStdString(), testing::StartsWith("1.471428"));
+  EXPECT_NEAR(state.limits.StdDev, 3.745410, 1e-6);
+}
+
 TEST_F(EngineJobUpdateTest, APreControlChartWithSamplesWritesNothing) {
   const QStringList before = Stored();
   engine.State().layout.CurrentChart = "PRECT";
   engine.UpdateJob();
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
+}
+
+// The engine's own window of last samples rounds with the decimals that the update left.
+TEST_F(EngineJobUpdateTest, TheEnginesLastSampleIndicesTakeTheDecimalsOfTheUpdate) {
+  engine.SetSettingForm("Measurement");
+  engine.UpdateJob();
+  engine.CalculateLastSampleNo(1, "P", 2, 25);
+  const EngineCapability& capability = engine.State().capability;
+  EXPECT_EQ(capability.LastCpValue, 1.881);
+  EXPECT_EQ(capability.LastPpkValue, 1.677);
 }
 
 TEST_F(EngineJobUpdateTest, TheOfflineTableTakesTheFiguresOfTheUpdate) {

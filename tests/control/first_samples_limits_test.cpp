@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "model/job_load.h"
-#include "control/job_recalculation.h"
+#include "entry/recalculation.h"
+#include "control/engine_job_update.h"
+#include "control/sample_homogenisation.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
 namespace spc {
 namespace {
+
+// Which recalculation fixes the limits on the first samples.
+enum class Road { kHomogenisation, kJobUpdate };
 
 // A homogenised first sample far off the others, then two that count.
 class FirstSamplesLimitsTest : public DatabaseTest {
@@ -16,10 +21,12 @@ class FirstSamplesLimitsTest : public DatabaseTest {
     job.Homogenise(1);
   }
 
-  ParameterInWork Recalculated(LimitsCaller caller = LimitsCaller::kHomogenisation) {
+  ParameterInWork Recalculated(Road road = Road::kHomogenisation) {
     const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
-    return UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false,
-                     caller);
+    const ParameterRecord& parameter = jobs.front().Parameters.front();
+    return road == Road::kHomogenisation
+               ? RecalculateAfterHomogenisation(jobs.front(), parameter, ChartCode::kXBarR)
+               : RecalculateForJobUpdate(jobs.front(), parameter, ChartCode::kXBarR);
   }
 
   JobFixture job;
@@ -48,21 +55,20 @@ TEST_F(FirstSamplesLimitsTest, TooFewSamplesThatCountGiveTheStartingLimits) {
 // fixed once keep the stored X-bar limits after a homogenisation; the job update works them out.
 TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCount) {
   struct Case {
-    LimitsCaller caller;
+    Road road;
     const char* repeated;
     double ucl;
     double lcl;
   };
-  for (const Case& c : {Case{LimitsCaller::kHomogenisation, "N", 2, 1},
-                        Case{LimitsCaller::kHomogenisation, "Y", 13.546, 9.454},
-                        Case{LimitsCaller::kJobUpdate, "N", 13.546, 9.454},
-                        Case{LimitsCaller::kJobUpdate, "Y", 13.546, 9.454}}) {
+  for (const Case& c :
+       {Case{Road::kHomogenisation, "N", 2, 1}, Case{Road::kHomogenisation, "Y", 13.546, 9.454},
+        Case{Road::kJobUpdate, "N", 13.546, 9.454}, Case{Road::kJobUpdate, "Y", 13.546, 9.454}}) {
     job.Parameter({{"RecalcLimitAfterSamples", 2},
                    {"RepetativeReCalc", c.repeated},
                    {"PrecisionInd", 2},
                    {"LCLXBar", 1},
                    {"UCLXBar", 2}});
-    const ParameterInWork work = Recalculated(c.caller);
+    const ParameterInWork work = Recalculated(c.road);
     EXPECT_NEAR(work.UCLXBar, c.ucl, 1e-9) << c.repeated;
     EXPECT_NEAR(work.LCLXBar, c.lcl, 1e-9) << c.repeated;
     EXPECT_NEAR(work.UCLr, 5.15, 1e-9) << c.repeated;
@@ -92,7 +98,7 @@ TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
   EXPECT_NEAR(homogenised.RBarOfJob, 0.833, 1e-9);
   EXPECT_EQ(homogenised.RecalcBlockCount, 1);
   EXPECT_EQ(homogenised.UCLXBar, 2);
-  const ParameterInWork updated = Recalculated(LimitsCaller::kJobUpdate);
+  const ParameterInWork updated = Recalculated(Road::kJobUpdate);
   EXPECT_NEAR(updated.UCLXBar, 12.977, 1e-9);
   EXPECT_NEAR(updated.LCLXBar, 10.023, 1e-9);
   EXPECT_NEAR(updated.UCLr, 2.146, 1e-9);
@@ -101,12 +107,12 @@ TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
 // Samples 4 to 14 hold k, k + 1, k + 2 (mean k + 1, range 2), and 9 is homogenised too. Of the
 // twelve that count, blocks of 5 end with samples 7, 8, 10, 11 and 12: means 8, 9, 11, 12, 13.
 TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThatCounts) {
-  for (int k = 4; k <= 14; ++k) job.Sample({double(k), k + 1.0, k + 2.0});
+  for (int k = 4; k <= 14; ++k) job.Sample({static_cast<double>(k), k + 1.0, k + 2.0});
   job.Homogenise(9);
   Globals().CalCtrlLimit = true;
   job.Parameter({{"RecalcLimitAfterSamples", 5}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
   // X-double-bar 10.6, R-bar 2.
-  ParameterInWork work = Recalculated(LimitsCaller::kJobUpdate);
+  ParameterInWork work = Recalculated(Road::kJobUpdate);
   EXPECT_EQ(work.RecalcBlockCount, 2);
   EXPECT_NEAR(work.UCLXBar, 12.646, 1e-9);
   EXPECT_NEAR(work.LCLXBar, 8.554, 1e-9);
@@ -114,7 +120,7 @@ TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThat
 
   // Their 15 readings: mean 10.6, moving ranges adding up to 13, 13 / 15 unrounded.
   job.Parameter({{"CentPercentInspInd", "Y"}});
-  work = Recalculated(LimitsCaller::kJobUpdate);
+  work = Recalculated(Road::kJobUpdate);
   EXPECT_NEAR(work.UCLXBar, 12.136, 1e-9);
   EXPECT_NEAR(work.LCLXBar, 9.064, 1e-9);
   EXPECT_NEAR(work.UCLr, 2.232, 1e-9);
@@ -122,7 +128,7 @@ TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThat
   // No complete block: the starting limits, the whole tolerance of 6 to 16.
   job.Parameter(
       {{"RecalcLimitAfterSamples", 13}, {"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}});
-  work = Recalculated(LimitsCaller::kJobUpdate);
+  work = Recalculated(Road::kJobUpdate);
   EXPECT_DOUBLE_EQ(work.UCLXBar, 16);
   EXPECT_DOUBLE_EQ(work.LCLXBar, 6);
   EXPECT_DOUBLE_EQ(work.UCLr, 10);

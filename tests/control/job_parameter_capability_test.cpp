@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <string>
+#include <utility>
 
 #include "controlchart/cls_general_web.h"
-#include "platform/environment.h"
-#include "platform/error.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -134,19 +133,21 @@ TEST_F(JobParameterCapabilityTest, APreControlChartTakesTheCurrentIndices) {
   EXPECT_EQ(engine.State().capability.LastCpkValue, 1);
 }
 
-TEST_F(JobParameterCapabilityTest, AFailedSampleUpdateLeavesTheJobParameterUpdate) {
-  CurrentEnvironment().before_statement = [](std::string_view statement) {
-    if (QString::fromUtf8(statement).startsWith("update JobSample", Qt::CaseInsensitive)) {
-      throw Error(ErrorNumber::kDatabase, "The disk is full");
-    }
-  };
-  engine.UpdateJobParaForChart();
-  CurrentEnvironment().before_statement = nullptr;
-  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
-  EXPECT_THAT(LastSample(), ElementsAre("NULL|NULL|NULL|NULL|NULL"));
-  ASSERT_EQ(dialogs.Errors().size(), 1);
-  EXPECT_TRUE(dialogs.Errors().front().endsWith("The disk is full"));
-  EXPECT_EQ(engine.State().capability.LastCpkValue, 1.693);
+// Whichever statement fails, a read among them, the job parameter and its last sample keep their
+// figures together or take the new ones together, and the failure is shown.
+TEST_F(JobParameterCapabilityTest, AFailureAtAnyStatementWritesBothRowsOrNeither) {
+  const QStringList before = Stored() + LastSample();
+  const QStringList after = {"1|1|1|1|1.881|1.693|1.863|1.677|G", "1.881|1.693|1.863|1.677|G"};
+  KeepDatabase();
+  const int failures = FailEachStatementInTurn(
+      dialogs, {.prepare = [&] { RestoreDatabase(); },
+                .write = [&] { engine.UpdateJobParaForChart(); },
+                .check =
+                    [&](const StatementFault& fault) {
+                      EXPECT_EQ(Stored() + LastSample(), before) << fault.statement;
+                    }});
+  EXPECT_GT(failures, 3);
+  EXPECT_EQ(Stored() + LastSample(), after);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/job_load.h"
+#include "control/deletion_recalculation.h"
 #include "control/job_recalculation.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -124,6 +125,54 @@ TEST_F(PointDeletionTest, TheMedianLimitsMoveOnlyWhereTheRecalculationSettingMov
   }
 }
 
+// Four samples (10, 10.24) are left: R-bar 0.24 at one decimal more than the limits' one, and
+// with A2 1.880 and D4 3.267 for samples of two the limits 10.12 +- 0.4512 and 0.784.
+TEST_F(PointDeletionTest, TheLimitsAfterADeletionComeFromRBarAtOneDecimalMore) {
+  JobFixture fixture({2, "P"});
+  fixture.Parameter({{"SampleSize", 2},
+                     {"PrecisionInd", 1},
+                     {"RepetativeReCalc", "Y"},
+                     {"RecalcLimitAfterSamples", 2}});
+  for (int k = 0; k < 4; ++k) fixture.Sample({10, 10.24});
+  fixture.Sample({10, 11});
+  std::vector<JobRecord> jobs = LoadJobData(2, "P", false).Jobs;
+  ASSERT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 4, .clicked_sample = 5})
+          .deleted);
+  const ParameterRecord& parameter = jobs.front().Parameters.front();
+  EXPECT_DOUBLE_EQ(parameter.UCLXBar, 10.57);
+  EXPECT_DOUBLE_EQ(parameter.LCLXBar, 9.67);
+  EXPECT_DOUBLE_EQ(parameter.UCLr, 0.78);
+}
+
+// By months the indices of the last samples cover every sample since the open revision's March,
+// 1 to 3: the nine readings 9 to 13 about 11 have the deviation 1.22474, so all four come out at
+// 10 / 7.34847. Capable against the limit of 1.35 (sample 3 alone, at 1.333, is not), and out of
+// limits that were never set: "Y".
+TEST_F(PointDeletionTest, ByMonthsTheIndicesOfTheLastSamplesCoverTheOpenRevisionsMonths) {
+  JobFixture fixture({2, "P"});
+  fixture.Parameter({{"MonthCpk", 2}, {"CpkPpkLastSamples", 1}});
+  fixture.Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({12, 13, 14});
+  Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 2},
+                                                    {"PartParaCode", "P"},
+                                                    {"FromSample", 1},
+                                                    {"Month", 3},
+                                                    {"Year", 2026}}));
+  Execute(InsertInto(Sql("XBarSettings"),
+                     {{"StationNo", "STATION1"}, {"CpkLimit", 1.35}, {"PpkLimit", 1.35}}));
+  std::vector<JobRecord> jobs = LoadJobData(2, "P", false).Jobs;
+  ASSERT_TRUE(
+      DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 3, .clicked_sample = 4})
+          .deleted);
+  EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter where "
+                         "JobSerialNo = 2")),
+              ElementsAre("1.361|1.361|1.361|1.361"));
+  // The deleted sample lay beyond the last one left, which takes only the colour.
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Cp, ColorStatus from JobSample where JobSerialNo = 2 "
+                         "and ColorStatus is not null")),
+              ElementsAre("3|NULL|Y"));
+}
+
 TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
   Execute(
       Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
@@ -188,7 +237,7 @@ TEST_F(PointDeletionTest, WithOnlyHomogenisedSamplesTheLimitsStartOverWithoutInd
   job.Homogenise(1).Homogenise(2);
   const std::vector<JobRecord> jobs = Loaded();
   const ParameterInWork work =
-      UpdateJob(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR, false);
+      RecalculateAfterDeletion(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR);
   EXPECT_DOUBLE_EQ(work.UCLXBar, 12.345);
   EXPECT_DOUBLE_EQ(work.LCLXBar, 9.5);
   EXPECT_DOUBLE_EQ(work.UCLr, 3);

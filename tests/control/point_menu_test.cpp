@@ -390,6 +390,23 @@ TEST_F(PointMenuTest, TheEntryTableFollowsEachDeletion) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// The deletion from the menu stores the limits that the recalculation works out: four samples
+// (10, 10.24) are left, and R-bar 0.24 gives 10.12 +- 1.880 * 0.24 and 3.267 * 0.24.
+TEST_F(PointMenuTest, ADeletionFromTheMenuStoresTheLimitsItWorksOut) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 2},
+                 {"PrecisionInd", 1},
+                 {"RepetativeReCalc", "Y"},
+                 {"RecalcLimitAfterSamples", 2}});
+  for (int k = 0; k < 4; ++k) job.Sample({10, 10.24});
+  job.Sample({10, 11});
+  Show();
+  Choose(Find("   Sample No :  5"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+              ElementsAre("10.57|9.67|0.78"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
   Globals().WebdashboardFlag = true;
   for (const char* code : {"A", "B", "C"}) {

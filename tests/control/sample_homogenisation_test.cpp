@@ -218,6 +218,42 @@ TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   EXPECT_EQ(result.work->UCLXBar, 11);
 }
 
+// Without a single row of corrective actions there is nothing to ask, and the sample's disposals
+// stay.
+TEST_F(SampleHomogenisationTest, WithNoCorrectiveActionAtAllTheDisposalsStay) {
+  Execute(Sql("delete from CorrectiveAction"));
+  dialogs.typed = {QString("Tool")};
+  ASSERT_EQ(Homogenise(kOutlier).outcome, Homogenisation::kDone);
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobDisposal")), ElementsAre("3"));
+}
+
+// Two decimals, blocks of two: samples (9.95, 10.1, 10.25) and (9.9, 10.1, 10.3) are left, with
+// deviations 0.15 and 0.2. S-bar 0.175 as it is gives the X-bar limits 10.1 +- 1.954 * 0.175;
+// rounded to 0.18 it gives the S limits 2.568 * 0.18 and 0, and stays the engine's S-bar.
+TEST_F(SampleHomogenisationTest, TheXBarLimitsOfSComeFromSBarBeforeItIsRounded) {
+  JobFixture({2, "P"})
+      .Parameter({{"PrecisionInd", 1}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({9.95, 10.1, 10.25})
+      .Sample({9.9, 10.1, 10.3})
+      .Sample({12, 12.5, 13});
+  std::vector<JobRecord> second = LoadJobData(2, "P", false).Jobs;
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(2);
+  engine.SetPartParaCode("P");
+  engine.State().modes.CallFromChartHomo = true;
+  dialogs.typed = {QString("Tool")};
+  const HomogenisationResult result = HomogeniseSample(
+      second, 3, ChartCode::kXBarR, false,
+      {.write_back = [&](const ParameterInWork& work, const ParameterRecord& record) {
+        WriteBackByEngine(work, record, engine);
+      }});
+  ASSERT_TRUE(result.work);
+  EXPECT_DOUBLE_EQ(result.work->UCLxS, 10.44);
+  EXPECT_DOUBLE_EQ(result.work->LCLxS, 9.76);
+  EXPECT_DOUBLE_EQ(result.work->UCLs, 0.46);
+  EXPECT_DOUBLE_EQ(engine.State().results.SBarValue, 0.18);
+}
+
 // A host marked the outlier on this station's X-bar/R chart of parameter P; the same sample on
 // another station's chart, and sample 2 on a chart that is not marked, stay as they are.
 class MarkedChartTest : public SampleHomogenisationTest {

@@ -43,6 +43,23 @@ TEST_F(ReadingLogTest, AppendsBlocksToTheFileOfTheDay) {
   EXPECT_EQ(lines.at(25), "Why");
 }
 
+TEST_F(ReadingLogTest, ControlCharactersOfTheJobAreWrittenVisiblyAndLettersAsUtf8) {
+  job.WorkOrderNo = "WO1\r\nJob is FORGED";
+  job.PartNo = "Maß\tÄ";
+  job.MachineNo = QString("M\x1b\x7f") + QChar(0x85);
+  parameter.PartParaCode = "D\nIA";
+  const QDateTime at(QDate(2026, 3, 5), QTime(14, 5, 9));
+  WriteLogFile(job, parameter, {1, 1, 12.5, at, "Why\rnot"});
+  const QByteArray text = ReadFile(DailyLogFile(at.date()));
+  const QList<QByteArray> lines = text.split('\n');
+  ASSERT_EQ(lines.size(), 15) << text.toStdString();
+  EXPECT_EQ(lines[0], "Job is WO1\\r\\nJob is FORGED\r");
+  EXPECT_EQ(lines[1], "Part code is Ma\xc3\x9f\\x09\xc3\x84\r");
+  EXPECT_EQ(lines[3], "Machine is M\\x1B\\x7F\\x85\r");
+  EXPECT_EQ(lines[4], "Parameter Code is D\\nIA\r");
+  EXPECT_EQ(lines[12], "Why\\rnot\r");
+}
+
 TEST_F(ReadingLogTest, WritesTheRegionalDecimalSymbol) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(ReadingLogBlock(job, parameter, {1, 1, 12.5, QDateTime(QDate(2026, 3, 5), {})}).at(9),

@@ -85,6 +85,20 @@ TEST_F(RecordProcessingTest, AFailingRecordIsReportedAndTheNextIsStillSaved) {
   EXPECT_FALSE(road->CaptureBusy());
 }
 
+// Without the signal nothing needs the value as a number: a text stands in the parameter's row.
+TEST_F(RecordProcessingTest, WithTheFrequencyCheckATextReachesTheGridUnsignalled) {
+  Globals().SampleFrequencyCheck = true;
+  AddInstrument("GAUGE1", "COM1");
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}}).Job({{"SingleInstrument", "Y"}});
+  AddParameter("B").Parameter({{"AckChannelNo", "3"}});
+  Load();
+  Receive("COM1", "abc#");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_EQ(grid[0][kLastReadingColumn], "abc");
+  EXPECT_THAT(Readings("A"), IsEmpty());
+  EXPECT_FALSE(road->CaptureBusy());
+}
+
 TEST_F(RecordProcessingTest, WithSkipCycleCheckARecordWithinTwoSecondsOfTheLastSaveIsARepeat) {
   Globals().SkipCycleCheck = true;
   AddInstrument("GAUGE1", "COM1", {{"ChannelNo", "1"}});

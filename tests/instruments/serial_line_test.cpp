@@ -15,7 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 class SerialLineTest : public RoadTest {
  protected:
@@ -59,6 +58,18 @@ TEST_F(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
   QByteArray signal;
   WaitFor([&] { return (signal += line.Received()).count('\r') == 2; });
   EXPECT_EQ(signal, "\n0.000A3\r\n0.000A3\r");
+}
+
+TEST_F(SerialLineTest, ACarriageReturnALineFeedOrBothEndARecord) {
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A").Parameter({{"SampleSize", 5}});
+  Listen();
+  // A pair split between two reads is still one end, and an overlong line's rest ends at its CR.
+  line.Send("10.5\r12.25\r\n11\n13\r");
+  line.Send("\n" + QByteArray(2000, 'x') + "\r14\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() == 5; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5", "12.25", "11", "13", "14"));
+  EXPECT_EQ(ReadLogLines(Path("LogFiles/532026.txt")).size(), 2);
 }
 
 TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale) {
@@ -116,6 +127,17 @@ TEST_F(SerialLineTest, TheFrequencyGateCountsTheMinutesBetweenFullDates) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(line.Received().isEmpty());
   EXPECT_TRUE(road->State().FrequencyNotElapsed);
+
+  // Minutes are counted on the clock: from 10:00:50 to 10:30:10 is 30 of them.
+  ParameterRecord& parameter = jobs[0].Parameters[0];
+  parameter.SampleFrequency = 30;
+  parameter.ReadingDates.back() = QDate(2026, 3, 5);
+  parameter.ReadingTimes.back() = QTime(10, 0, 50);
+  now = QDateTime(QDate(2026, 3, 5), QTime(10, 30, 10));
+  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+  signal.clear();
+  EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
+  EXPECT_FALSE(road->State().FrequencyNotElapsed);
 }
 
 TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {

@@ -2,12 +2,17 @@
 // with the statements the control sends to any server: no forms of its own.
 #include <gmock/gmock.h>
 
+#include <QLabel>
 #include <QPushButton>
 
+#include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
+#include "shared/query.h"
 #include "model/job_load.h"
+#include "engine/chart_engine_state.h"
 #include "control/point_deletion.h"
+#include "control/point_remarks.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"
@@ -172,6 +177,54 @@ TEST_F(PostgresRoadsTest, AServerThatStopsAtAnyStepOfASaveLosesNothingAndRefresh
     EXPECT_THAT(Samples(), ElementsAre("1|12|4|1.58|2026-03-05"));
     EXPECT_THAT(dialogs.Errors(), IsEmpty());
   }
+}
+
+// A server that reads a backslash in a text literal as an escape, as a server, a database or a
+// role may be set to, takes each text as typed and runs nothing that a text holds.
+TEST_F(PostgresRoadsTest, QuotesAndBackslashesAreTakenAsTypedByAServerThatEscapesWithThem) {
+  const QString database = QueryText(Sql("select current_database()"));
+  CurrentConnection()->Run(
+      ("alter database " + database + " set standard_conforming_strings = off").toStdString());
+  Globals().Connection = Connection::Open(connection_string);
+  ASSERT_EQ(QueryText(Sql("show standard_conforming_strings")), "off");
+  const QString hostile =
+      R"(Chip\', NULL, NULL, NULL, NULL, NULL, 0, NULL, 0); delete from JobReading; --)";
+  const QString path = R"(C:\gauges\)";
+
+  Execute(Sql("update Machine set Description = {}", path));
+  Execute(Sql("update JobParameter set BatchNo = {}", hostile));
+  chart->SetWebdashboardFlag(true);
+  chart->SetLoggedInUser(hostile);
+  Show();
+  EXPECT_EQ(chart->findChild<QLabel*>("lblMachineNoDesc")->text(), "Machine -  M1 || " + path);
+  // Beyond the specification: a corrective action with the job's texts, audited under the user.
+  TypeSample({"31", "12", "11", "13", "14"});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select BatchNo from CorrectiveAction")), ElementsAre(hostile));
+  EXPECT_THAT(RowsOf(Sql("select distinct UserId from AuditLog")), ElementsAre(hostile));
+
+  // The remark of the first reading, typed into its dialog.
+  const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  const ParameterKey key{1, "P"};
+  const std::optional<PointIdentity> point =
+      IdentifyPoint(ChartCode::kIndividuals, key, jobs.at(0).Parameters.at(0), 0, 0);
+  ASSERT_TRUE(point);
+  dialogs.typed = {hostile};
+  EXPECT_TRUE(EditRemark(key, *point));
+  EXPECT_THAT(RowsOf(Sql("select Remarks from EventRemarks")), ElementsAre(hostile));
+
+  // The cause of a homogenisation from the chart.
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().clicked.SampleNoMouseDn = 1;
+  dialogs.answers = {Answer::kYes, Answer::kYes};
+  dialogs.typed = {path};
+  engine.HomogizationClick();
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd, AssignableCause from JobSample")),
+              ElementsAre("Y|" + path));
+  EXPECT_THAT(Readings(), SizeIs(5));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 }  // namespace

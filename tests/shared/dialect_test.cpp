@@ -149,7 +149,9 @@ TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
     rows.emplace_back(values.begin() + first, values.begin() + first + columns.size());
     rows.back()[1] = 2;
   }
-  for (const Sql& literal : InsertRows("XMRDetail", columns, rows)) Execute(literal);
+  for (const Sql& literal : InsertRows("XMRDetail", columns, rows)) {
+    CurrentConnection()->Run(literal.text());
+  }
 
   const auto stored = [](int serial) {
     return RowsOf(
@@ -171,14 +173,15 @@ TEST_F(EmbeddedDialectTest, BoundRowsAreStoredAsTheirLiteralsWouldBe) {
   EXPECT_EQ(QueryInt(Sql("select count(*) from XMRDetail where ReadingNo = 1 and MRValue = 0.3")),
             2);
 
-  // A connection that binds nothing takes the same values as literals, moments in its own form.
+  // Through ODBC, in statements of a server's size, the same values; the driver writes a moment
+  // in its own form.
   ReopenThroughOdbc();
   for (size_t serial = 1; serial < values.size(); serial += columns.size()) values[serial] = 3;
   AppendRows("XMRDetail", columns, values);
-  const QStringList literal = stored(3);
-  EXPECT_EQ(literal.size(), 1050);
-  EXPECT_EQ(literal[8], "9real3.0real1.1text5-Mar-2026 14:30:09it's");
-  EXPECT_EQ(literal[6], "7real2.33333333333333nulltext5-Mar-2026 14:30:07STATION1");
+  const QStringList through_odbc = stored(3);
+  EXPECT_EQ(through_odbc.size(), 1050);
+  EXPECT_EQ(through_odbc[8], "9real3.0real1.1text2026-03-05 14:30:09.000it's");
+  EXPECT_EQ(through_odbc[6], "7real2.33333333333333nulltext2026-03-05 14:30:07.000STATION1");
 }
 
 TEST_F(EmbeddedDialectTest, AServerTellsItsOwnTime) {

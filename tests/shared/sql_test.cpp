@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/error.h"
+#include "shared/query.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -29,6 +30,40 @@ TEST_F(SqlTest, InsertsAndUpdatesListTheirColumns) {
   EXPECT_EQ(Update(Sql("EventRemarks"), columns, Sql("SrNo = {}", 4)).text(),
             "update EventRemarks set Remarks = 'a;b', Reading = 10.25 where SrNo = 4");
   EXPECT_EQ(EscapeQuotes("it's 'ok'"), "it''s ''ok''");
+}
+
+using SqlStorageTest = DatabaseTest;
+
+// What a bound value stores in a column of each kind is what its literal stored: a whole number
+// written without a point is an integer, even where it came as a floating-point number.
+TEST_F(SqlStorageTest, ABoundValueIsStoredAsItsLiteralWouldBe) {
+  CurrentConnection()->Run("create table Kinds (T TEXT, N NUMERIC, I INTEGER, R FLOAT, B BLOB)");
+  const std::vector<SqlValue> values = {5.0,
+                                        -0.0,
+                                        0.1,
+                                        1e15,
+                                        1e20,
+                                        123456789012345.0,
+                                        0.1F,
+                                        3,
+                                        "12",
+                                        "x",
+                                        QDate(2026, 3, 5),
+                                        QTime(14, 5, 9),
+                                        QDateTime(QDate(2026, 3, 5), QTime(14, 5, 9))};
+  const Sql stored(
+      "select typeof(T) || ':' || T || ' ' || typeof(N) || ':' || N || ' ' || typeof(I) || ':' || "
+      "I || ' ' || typeof(R) || ':' || R || ' ' || typeof(B) || ':' || B from Kinds");
+  for (const SqlValue& value : values) {
+    const Sql insert("insert into Kinds values ({}, {}, {}, {}, {})", value, value, value, value,
+                     value);
+    Execute(insert);
+    const QStringList bound = RowsOf(stored);
+    Execute(Sql("delete from Kinds"));
+    CurrentConnection()->Run(insert.text());
+    EXPECT_EQ(bound, RowsOf(stored)) << value.text();
+    Execute(Sql("delete from Kinds"));
+  }
 }
 
 }  // namespace

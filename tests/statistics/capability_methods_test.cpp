@@ -1,4 +1,3 @@
-#include <boost/math/distributions/normal.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,15 +15,6 @@ std::vector<double> OneToHundred() {
   std::vector<double> readings(100);
   std::iota(readings.begin(), readings.end(), 1.0);
   return readings;
-}
-
-// The 100 quantiles at (i - 0.5) / 100 of a distribution, given its quantile of the standard normal
-// or uniform probability.
-template <typename Quantile>
-std::vector<double> QuantileSample(Quantile quantile) {
-  std::vector<double> sample;
-  for (int i = 1; i <= 100; ++i) sample.push_back(quantile((i - 0.5) / 100));
-  return sample;
 }
 
 TEST(NonParametricTest, PercentilesOfGroupedReadingsGiveTheIndices) {
@@ -71,9 +61,6 @@ TEST(BoxCoxTest, LambdaAgreesWithAnIndependentSearch) {
 }
 
 TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
-  const auto normal_quantile = [](double p) {
-    return boost::math::quantile(boost::math::normal(), p);
-  };
   // Michelson's speeds in thousands of km/s, far from 0 for the transform: 299.85 and so on.
   std::vector<double> michelson = kMorley;
   for (double& speed : michelson) speed = (speed + 299000) / 1000;
@@ -84,9 +71,10 @@ TEST(BoxCoxTest, LambdaAgreesWithAStatisticsPackageOnRealData) {
       {kWaiting, 2.08116},
       {kEruptions, 1.51475},
       {kOzone, 0.20339},
-      {QuantileSample([&](double p) { return std::exp(normal_quantile(p)); }), 0},
-      {QuantileSample([](double p) { return -std::log(1 - p); }), 0.26502},
+      {LognormalSample(), 0},
+      {ExponentialSample(), 0.26502},
       {michelson, 10},
+      {kRivers, -0.55213},
   };
   for (const auto& [readings, lambda] : cases) EXPECT_NEAR(*BoxCoxLambda(readings), lambda, 1e-3);
   // With limits 299.6 and 300.1, at lambda 10, worked apart.

@@ -25,34 +25,41 @@ TEST(DefectsPerMillionTest, TableKeySplitsTenthsFromHundredths) {
     double z;
     ZTableKey key;
   };
-  const Case cases[] = {{1.25, {1.2, 0.05, false}}, {-1.25, {-1.2, 0.05, true}},
-                        {0.05, {0, 0.05, false}},   {-0.05, {0, 0.05, true}},
-                        {1.2, {1.2, 0, false}},     {1, {1, 0, false}},
-                        {-1, {-1, 0, true}},        {0, {0, 0, false}},
-                        {8, {8, 0, false}},         {4.99, {4.9, 0.09, false}}};
+  const Case cases[] = {{1.25, {1.2, 0.05}}, {-1.25, {-1.2, 0.05}}, {0.05, {0, 0.05}},
+                        {-0.05, {0, 0.05}},  {1.2, {1.2, 0}},       {1, {1, 0}},
+                        {-1, {-1, 0}},       {0, {0, 0}},           {8, {8, 0}},
+                        {4.99, {4.9, 0.09}}};
   for (const Case& c : cases) {
     const ZTableKey key = ZTableKeyOf(c.z);
     EXPECT_EQ(key.Z, c.key.Z) << c.z;
     EXPECT_EQ(key.X, c.key.X) << c.z;
-    EXPECT_EQ(key.negative, c.key.negative) << c.z;
   }
 }
 
 TEST(DefectsPerMillionTest, TailsBeyondEightAreWhollyInsideOrOutside) {
-  EXPECT_EQ(UpperTailPercent(8.01, 0.5), 0);
-  EXPECT_EQ(UpperTailPercent(-8.01, 0.5), 100);
+  NormalTable table;
+  table.Add(8, 0, 0.5);
+  table.Add(-8, 0, 0.5);
+  EXPECT_EQ(UpperTailPercent(8.01, table), 0);
+  EXPECT_EQ(UpperTailPercent(-8.01, table), 100);
   EXPECT_TRUE(WithinTable(8) && WithinTable(-8));
   EXPECT_FALSE(WithinTable(8.01) || WithinTable(-8.01));
-  // At 8 itself the tail is computed: Q(8) = 6.221e-16.
-  EXPECT_NEAR(UpperTailPercent(8, std::nullopt), 6.221e-14, 1e-16);
+  // At 8 itself the tail is computed where the table lacks it: Q(8) = 6.221e-16.
+  EXPECT_NEAR(UpperTailPercent(8, NormalTable()), 6.221e-14, 1e-16);
 }
 
 TEST(DefectsPerMillionTest, TabulatedProbabilityWinsOverTheComputedOne) {
   // Published: Phi(3) = 0.998650102, Q(5.5) = 1.8990e-8, Q(-1) = 0.841344746.
-  EXPECT_NEAR(UpperTailPercent(3, 0.99865), 0.135, 1e-12);
-  EXPECT_NEAR(UpperTailPercent(3, std::nullopt), 0.1349898, 1e-7);
-  EXPECT_NEAR(UpperTailPercent(5.5, std::nullopt), 1.8990e-6, 1e-10);
-  EXPECT_NEAR(UpperTailPercent(-1, std::nullopt), 84.1344746, 1e-7);
+  NormalTable table;
+  table.Add(3, 0, 0.99865);
+  table.Add(3, 0.01, std::nullopt);
+  table.Add(3, 0.02, 1);  // What a table of too few digits holds far out.
+  EXPECT_NEAR(UpperTailPercent(3, table), 0.135, 1e-12);
+  EXPECT_NEAR(UpperTailPercent(3, NormalTable()), 0.1349898, 1e-7);
+  EXPECT_NEAR(UpperTailPercent(3.01, table), 0.1306238, 1e-7);
+  EXPECT_NEAR(UpperTailPercent(3.02, table), 0.1263873, 1e-7);
+  EXPECT_NEAR(UpperTailPercent(5.5, table), 1.8990e-6, 1e-10);
+  EXPECT_NEAR(UpperTailPercent(-1, table), 84.1344746, 1e-7);
   EXPECT_NEAR(DefectsPerMillion(0.135, 0.135), 2700, 1e-9);
 }
 

@@ -2,6 +2,9 @@
 // capability methods against figures worked out with a statistics package.
 #pragma once
 
+#include <boost/math/distributions/normal.hpp>
+
+#include <cmath>
 #include <vector>
 
 namespace spc {
@@ -411,6 +414,26 @@ inline std::vector<double> NumAcc(double base) {
     readings.push_back(base + 0.3);
   }
   return readings;
+}
+
+// The 100 quantiles at (i - 0.5) / 100 of a distribution, given its quantile of the standard normal
+// or uniform probability.
+template <typename Quantile>
+std::vector<double> QuantileSample(Quantile quantile) {
+  std::vector<double> sample;
+  for (int i = 1; i <= 100; ++i) sample.push_back(quantile((i - 0.5) / 100));
+  return sample;
+}
+
+// Those of the lognormal distribution whose logarithm is standard normal.
+inline std::vector<double> LognormalSample() {
+  return QuantileSample(
+      [](double p) { return std::exp(boost::math::quantile(boost::math::normal(), p)); });
+}
+
+// Those of the exponential distribution of mean 1.
+inline std::vector<double> ExponentialSample() {
+  return QuantileSample([](double p) { return -std::log(1 - p); });
 }
 
 }  // namespace spc

@@ -59,6 +59,36 @@ TEST_F(TrendHandOffTest, RunCountersSurviveANewAnalyserAndStartAfreshForAnotherP
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A job without a start or work-order date keys its counter row and its corrective actions all the
+// same: a new analyser goes on with the stored run, and the trend's action is completed.
+TEST_F(TrendHandOffTest, AJobWithoutDatesKeepsItsRunsAndCompletesItsActions) {
+  WriteTrendSettings({{"TrendsUpMean", "Y"}, {"TrendsRuns", 5}});
+  WriteTrendMaster(4, "Rising", "RC4");
+  TrendStation station;
+  station.sample.job.header.JobStartDate = QDate();
+  station.sample.job.header.WorkOrderDate = QDate();
+  station.Take({{9, 1}, {9.2, 1}, {9.4, 1}});
+  CreateTrendAnalysers(station.analysers);
+  station.Take({{9.6, 1}, {9.8, 1}});
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(station.RaisedOnLastSample(), ElementsAre("4|1|1,2,3,4,5,"));
+  EXPECT_THAT(RowsOf(Sql("select CorrectiveAction, RootCause from CorrectiveAction")),
+              ElementsAre("Rising|RC4"));
+  EXPECT_EQ(station.signals.back(), "GAUGE1 ERR");
+}
+
+// A previous sample without a mean is no rise from 0: the run starts from the sample after it.
+TEST_F(TrendHandOffTest, APreviousSampleWithoutAMeanStartsNoRun) {
+  WriteTrendSettings({{"TrendsUpMean", "Y"}, {"TrendsRuns", 3}});
+  TrendStation station;
+  station.Take(9);
+  Execute(Sql("update JobSample set XBar = NULL where SampleNo = 1"));
+  station.Take({{9.2, 1}, {9.4, 1}});
+  EXPECT_THAT(RowsOf(Sql("select Trend from CorrectiveAction")), IsEmpty());
+  station.Take(9.6);
+  EXPECT_THAT(RowsOf(Sql("select Trend, SampleNo from CorrectiveAction")), ElementsAre("4|4"));
+}
+
 class MannedTest : public DatabaseTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(MannedTest, AMannedStationIsToldAndAnUnmannedOneHasTheActionCompletedAndSignalled) {

@@ -148,8 +148,7 @@ class Walker {
     const QString angle = walk_.angle_text ? walk_.angle_text(point.value) : QString();
     (*walk_.hover)[point.index] = {
         .box = HoverBox::Around(point.at.x(), point.at.y()),
-        .label = HoverLabel(point.value, angle, record.date,
-                            walk_.time_of_day ? record.time : QTime(0, 0), walk_.label_layout),
+        .label = HoverLabel(point.value, angle, record.date, record.time, walk_.label_layout),
         .sample_no = record.SampleNo,
         .date = record.date,
         .time = record.time};

@@ -50,7 +50,6 @@ struct PointWalk {
   double zoom = 0;
   bool chart_form = false;  // Clamped points show their true values; segments are wider.
   int precision = 0;
-  bool time_of_day = true;  // The chart form's records hold a date alone.
 };
 
 struct WalkResult {

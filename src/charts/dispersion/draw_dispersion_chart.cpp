@@ -218,8 +218,7 @@ class LowerChart {
                 .printing = engine_.layout.Chkprint,
                 .zoom = engine_.layout.CanvasZoom,
                 .chart_form = chart_form(),
-                .precision = Decimals(),
-                .time_of_day = !chart_form()});
+                .precision = Decimals()});
   }
 
   LabelLayout LabelLayoutOf() const {

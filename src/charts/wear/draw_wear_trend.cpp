@@ -173,7 +173,7 @@ void WearPage::Hover(std::size_t row, double x, bool moved) {
       moved ? WearDisplayValue(wear.wear, trend_.CalStepLSL, trend_.CalStepUSL, step_) : wear.wear;
   point.box = HoverBox::Around(x, engine_.upper_scale.ScreenY(shown));
   point.box2 = HoverBox::Around(x, engine_.upper_scale.ScreenY(wear.estimate));
-  if (Globals().CustomerLogFolder) return;
+  if (Globals().CustomerLogFolder || Globals().CustomerChartVariant) return;
   point.label = GetResString(wear_texts::kWear) + " : " + Number(wear.wear) + "\r\n";
   const QString estimate = row == 0 ? GetResString(wear_texts::kEstimate) : "Estimate Wear Value";
   point.label2 = estimate + " : " + Number(wear.estimate) + "\r\n";

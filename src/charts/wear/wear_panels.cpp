@@ -1,6 +1,5 @@
 #include "charts/wear/wear_panels.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -30,7 +29,7 @@ constexpr int kInstrumentText = 2914;
 constexpr int kLocationText = 1075;
 constexpr int kFrequencyText = 3846;
 constexpr int kStepText = 3847;
-constexpr int kListText = 3848;
+constexpr int kLimitsText = 3848;
 constexpr int kPredictedText = 3852;
 
 // The header's line pitch, and the list's levels on screen, in twips.
@@ -52,7 +51,9 @@ struct ListedChart {
   int serial;
 };
 
-std::vector<ListedChart> ListedCharts(const QString& station, const QString& instrument) {
+// The rows as they stand: each is taken as a chart when its line is written, so that a bad row
+// ends the list after the lines before it.
+std::vector<Record> ListedRows(const QString& station, const QString& instrument) {
   return Query(
       Sql("select CI.PartParaDescription, PR.ParaCode, WH.LSLValue, WH.USLValue, "
           "WH.PredFailureMinDate, WH.PredFailureMaxDate, WH.ChartSerialNumber "
@@ -63,14 +64,16 @@ std::vector<ListedChart> ListedCharts(const QString& station, const QString& ins
           "and IM.InstrumentNo = {} "
           "where WH.StationNo = {} order by WH.ChartSerialNumber",
           instrument, station),
-      [](const Row& row) {
-        return ListedChart{row[1].Text() + " - " + row[0].Text(),
-                           row[2].Required().Number(),
-                           row[3].Required().Number(),
-                           row[4].Required().Date(),
-                           row[5].Required().Date(),
-                           row[6].Int()};
-      });
+      [](const Row& row) { return Record(row); });
+}
+
+ListedChart ListedChartOf(const Row& row) {
+  return {row[1].Text() + " - " + row[0].Text(),
+          row[2].Required().Number(),
+          row[3].Required().Number(),
+          row[4].Required().Date(),
+          row[5].Required().Date(),
+          row[6].Int()};
 }
 
 // The estimate at the chart's first or last calibration; nothing without calibrations.
@@ -84,13 +87,7 @@ std::optional<double> EndEstimate(const QString& station, int serial, bool last)
   return (*row)[0].Required().Number();
 }
 
-struct ListLine {
-  std::array<QString, 4> texts;
-  double level;
-  double scale;
-};
-
-// Between a column's widest text and the next column.
+// Between a column's text and the next column.
 constexpr double kColumnGapTwips = 90;
 
 class WearList {
@@ -118,7 +115,8 @@ class WearList {
     const double screen[] = {4.5, 6, 7.5};
     return printing_ ? column_[column - 1] : screen[column - 1] * left_;
   }
-  void PlaceColumns(const std::vector<ListLine>& lines);
+  // A line's four texts in their columns, each cut short where it would reach the next column.
+  void WriteLine(const std::array<QString, 4>& texts, double level, double scale);
   void Legend();
 
   ChartEngineState& engine_;
@@ -128,51 +126,45 @@ class WearList {
   int base_ = 0;
   bool printing_ = false;
   double column_[4] = {};
-  std::array<double, 4> placed_ = {};  // Where each column's texts start.
 };
 
 void WearList::Draw(const QString& station, const QString& instrument) {
   engine_.layout.CurrentChart = "Wear";
-  std::vector<ListLine> lines = {
-      {{GetResString(kStepText) + " - " + GetResString(kListText),
-        GetResString(wear_texts::kLowerLimit), GetResString(wear_texts::kUpperLimit),
-        GetResString(kPredictedText)},
-       5.4,
-       1}};
+  WriteLine({GetResString(kStepText) + " - " + GetResString(kLimitsText),
+             GetResString(wear_texts::kLowerLimit), GetResString(wear_texts::kUpperLimit),
+             GetResString(kPredictedText)},
+            5.4, 1);
   double level = 5.41;
   double scale = 1;
   double first = 0;
   double last = 0;
-  for (const ListedChart& chart : ListedCharts(station, instrument)) {
+  for (const Record& row : ListedRows(station, instrument)) {
+    const ListedChart chart = ListedChartOf(row);
     level += 0.22;
     scale += 0.04;
     first = EndEstimate(station, chart.serial, false).value_or(first);
     last = EndEstimate(station, chart.serial, true).value_or(last);
     const QDate date = last >= first ? chart.upper_date : chart.lower_date;
-    lines.push_back({{chart.step, GeneralText(chart.lower_limit), GeneralText(chart.upper_limit),
-                      FormatDate(date)},
-                     level,
-                     scale});
-  }
-  PlaceColumns(lines);
-  for (const ListLine& line : lines) {
-    for (int column = 0; column < 4; ++column) {
-      writer_.Write({placed_[column], Y(line.level, line.scale)}, line.texts[column]);
-    }
+    WriteLine({chart.step, GeneralText(chart.lower_limit), GeneralText(chart.upper_limit),
+               FormatDate(date)},
+              level, scale);
   }
   Legend();
 }
 
-// A column starts where it should, or further right where the widest text before would reach it.
-void WearList::PlaceColumns(const std::vector<ListLine>& lines) {
-  placed_[0] = X(0);
-  for (int column = 1; column < 4; ++column) {
-    double reach = 0;
-    for (const ListLine& line : lines) {
-      reach =
-          std::max(reach, writer_.Box({placed_[column - 1], 0}, line.texts[column - 1]).right());
+void WearList::WriteLine(const std::array<QString, 4>& texts, double level, double scale) {
+  constexpr QChar kEllipsis(0x2026);
+  for (int column = 0; column < 4; ++column) {
+    const QPointF at(X(column), Y(level, scale));
+    QString text = texts[column];
+    if (column < 3) {
+      const double end = X(column + 1) - kColumnGapTwips;
+      for (QString cut = text; writer_.Box(at, text).right() > end && !cut.isEmpty();) {
+        cut.chop(1);
+        text = cut.trimmed() + kEllipsis;
+      }
     }
-    placed_[column] = std::max(X(column), reach + kColumnGapTwips);
+    writer_.Write(at, text);
   }
 }
 

@@ -25,8 +25,9 @@ void ShowWearHeader(ChartEngineState& engine, ChartCanvas& canvas, const WearIns
 double WearHeaderBottom(const ChartEngineState& engine);
 
 // One line per wear chart of the station whose step the instrument has: the step, its limits and
-// the date on which its line reaches the limit it heads for; then the markers' legend. Shows the
-// error box when a query fails or a value is missing.
+// the date on which its line reaches the limit it heads for, in fixed columns, a text too long for
+// its column cut short; then the markers' legend. Shows the error box when a query fails or a
+// value is missing, keeping the lines before it.
 void ShowWearDetail(ChartEngineState& engine, ChartCanvas& canvas, const QString& station,
                     const QString& instrument);
 

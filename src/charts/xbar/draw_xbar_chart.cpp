@@ -231,8 +231,7 @@ class UpperChart {
          .printing = engine_.layout.Chkprint,
          .zoom = engine_.layout.CanvasZoom,
          .chart_form = chart_form(),
-         .precision = Decimals(),
-         .time_of_day = !chart_form()});
+         .precision = Decimals()});
     engine_.last_window_index = result.last_window_index;
   }
 

@@ -18,6 +18,10 @@ BoundValue::BoundValue(double number) {
   value_ = kept;
 }
 
+BoundValue::BoundValue(QDate day) {
+  if (day.isValid()) value_ = day;
+}
+
 BoundValue::BoundValue(const QDateTime& moment) {
   if (moment.isValid()) value_ = moment;
 }

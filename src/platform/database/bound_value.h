@@ -13,9 +13,10 @@ namespace spc {
 
 class BoundValue {
  public:
-  // NULL, a whole number, a number, a UTF-8 text, or a moment, which each database takes in its
-  // own date-and-time form.
-  using Value = std::variant<std::monostate, std::int64_t, double, std::string_view, QDateTime>;
+  // NULL, a whole number, a number, a UTF-8 text, a day or a moment, which each database takes in
+  // its own date-and-time form.
+  using Value =
+      std::variant<std::monostate, std::int64_t, double, std::string_view, QDate, QDateTime>;
 
   BoundValue(std::nullopt_t) {}
   template <std::integral Whole>
@@ -26,6 +27,7 @@ class BoundValue {
   // Kept to the 15 significant digits of its literal, so that it is stored as that would be.
   // Throws an overflow error for NaN and infinity.
   BoundValue(double number);
+  BoundValue(QDate day);                               // NULL when invalid.
   BoundValue(const QDateTime& moment);                 // NULL when invalid.
   BoundValue(std::string_view text) : value_(text) {}  // The text must outlive the value.
   template <typename T>

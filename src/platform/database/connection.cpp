@@ -1,5 +1,6 @@
 #include "platform/database/connection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/database/connection_string.h"
@@ -13,6 +14,18 @@ namespace {
 
 void Announce(std::string_view statement) {
   if (const auto& observer = CurrentEnvironment().before_statement) observer(statement);
+}
+
+// Both back ends would silently cut a statement or a text at a NUL.
+void Announce(std::string_view statement, Connection::BoundValues values) {
+  const auto holds_nul = [](const BoundValue& value) {
+    const auto* text = std::get_if<std::string_view>(&value.value());
+    return text && text->find('\0') != std::string_view::npos;
+  };
+  if (statement.find('\0') != std::string_view::npos || std::ranges::any_of(values, holds_nul)) {
+    throw Error(ErrorNumber::kDatabase, "A text holds a NUL character");
+  }
+  Announce(statement);
 }
 
 }  // namespace
@@ -29,22 +42,14 @@ std::shared_ptr<Connection> Connection::Open(const QString& connection_string) {
   return OpenOdbcConnection(connection_string);
 }
 
-int Connection::Run(const std::string& statement, const RowVisitor& visit) {
-  // Both back ends would silently cut the statement there.
-  if (statement.find('\0') != std::string::npos) {
-    throw Error(ErrorNumber::kDatabase, "A text holds a NUL character");
-  }
-  Announce(statement);
-  return Send(statement, visit);
+int Connection::Run(const std::string& statement, BoundValues values, const RowVisitor& visit) {
+  Announce(statement, values);
+  return Send(statement, values.size(), values, visit);
 }
 
 int Connection::RunForRows(const std::string& statement, size_t per_run, BoundValues values) {
-  Announce(statement);
-  return SendForRows(statement, per_run, values);
-}
-
-int Connection::SendForRows(const std::string&, size_t, BoundValues) {
-  throw Error(ErrorNumber::kDatabase, "This database takes no bound values");
+  Announce(statement, values);
+  return Send(statement, per_run, values, {});
 }
 
 void Connection::AfterCommit(std::function<void()> action) {

@@ -30,16 +30,21 @@ class Connection {
 
   virtual bool IsEmbedded() const = 0;
 
-  // Runs one UTF-8 statement and returns how many rows it changed. `visit` gets each row of the
-  // result and must send no statement itself, because most servers allow one open result.
-  int Run(const std::string& statement, const RowVisitor& visit = {});
-
-  // The values of the "?" of a statement.
+  // The values of the "?" of a statement, which go to the database apart from its text, so that
+  // no value can change what the statement does. The column's type converts a bound value as it
+  // would the same literal.
   using BoundValues = std::span<const BoundValue>;
-  // Whether RunForRows can run here.
-  virtual bool BindsValues() const { return false; }
+
+  // Runs one UTF-8 statement with a value for each of its markers and returns how many rows it
+  // changed. `visit` gets each row of the result and must send no statement itself, because most
+  // servers allow one open result.
+  int Run(const std::string& statement, BoundValues values, const RowVisitor& visit = {});
+  int Run(const std::string& statement, const RowVisitor& visit = {}) {
+    return Run(statement, {}, visit);
+  }
+
   // Runs `statement`, which has `per_run` markers, once for each `per_run` of `values`, and returns
-  // how many rows changed. The column's type converts a bound value as it would the same literal.
+  // how many rows changed.
   int RunForRows(const std::string& statement, size_t per_run, BoundValues values);
 
   bool InTransaction() const { return depth_ > 0; }
@@ -51,8 +56,9 @@ class Connection {
  private:
   friend class Transaction;
 
-  virtual int Send(const std::string& statement, const RowVisitor& visit) = 0;
-  virtual int SendForRows(const std::string& statement, size_t per_run, BoundValues values);
+  // Runs `statement` once for each `per_run` of `values`, or once when there are none.
+  virtual int Send(const std::string& statement, size_t per_run, BoundValues values,
+                   const RowVisitor& visit) = 0;
   virtual void Begin() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() noexcept = 0;

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -57,14 +58,13 @@ class EmbeddedConnection final : public Connection {
     sqlite3_busy_timeout(handle, static_cast<int>(CurrentEnvironment().lock_wait.count()));
 
     bool has_tables = false;
-    Send("select 1 from sqlite_schema limit 1", [&](const Row&) { has_tables = true; });
+    Send("select 1 from sqlite_schema limit 1", 0, {}, [&](const Row&) { has_tables = true; });
     if (!has_tables) throw Error(ErrorNumber::kDatabase, "The database file is empty");
-    Send("pragma journal_mode = wal", {});
-    Send("pragma synchronous = full", {});
+    Send("pragma journal_mode = wal", 0, {}, {});
+    Send("pragma synchronous = full", 0, {}, {});
   }
 
   bool IsEmbedded() const override { return true; }
-  bool BindsValues() const override { return true; }
 
  private:
   StatementHandle Prepare(const std::string& text) const {
@@ -81,37 +81,53 @@ class EmbeddedConnection final : public Connection {
     return statement;
   }
 
-  int SendForRows(const std::string& text, size_t per_run, BoundValues values) override {
+  int Send(const std::string& text, size_t per_run, BoundValues values,
+           const RowVisitor& visit) override {
     const StatementHandle statement = Prepare(text);
     sqlite3_stmt* handle = statement.get();
+    const bool writes = !sqlite3_stmt_readonly(handle);
+    const EmbeddedRow row(handle);
     std::string moment;
     int changed = 0;
-    for (size_t first = 0; first + per_run <= values.size(); first += per_run) {
+    const size_t runs = per_run == 0 ? 1 : values.size() / per_run;
+    for (size_t run = 0; run < runs; ++run) {
       for (size_t marker = 0; marker < per_run; ++marker) {
         const int at = static_cast<int>(marker) + 1;
-        if (Bind(handle, at, values[first + marker], moment) != SQLITE_OK) Fail();
+        if (Bind(handle, at, values[run * per_run + marker], moment) != SQLITE_OK) Fail();
       }
-      if (sqlite3_step(handle) != SQLITE_DONE) Fail();
-      changed += sqlite3_changes(database_.get());
+      int result = SQLITE_OK;
+      while ((result = sqlite3_step(handle)) == SQLITE_ROW) {
+        if (visit) visit(row);
+      }
+      if (result != SQLITE_DONE) Fail();
+      if (writes) changed += sqlite3_changes(database_.get());
       sqlite3_reset(handle);
     }
     return changed;
   }
 
-  // A moment goes as the text that the database stores, made in `moment`.
+  // A day or a moment goes as the text that the database stores, made in `moment`. A whole number
+  // kept as a number goes as a whole number, as its literal would be read.
   static int Bind(sqlite3_stmt* handle, int at, const BoundValue& value, std::string& moment) {
     return std::visit(
         [&]<typename T>(const T& typed) {
           if constexpr (std::is_same_v<T, std::int64_t>) {
             return sqlite3_bind_int64(handle, at, typed);
           } else if constexpr (std::is_same_v<T, double>) {
+            if (IsWholeLiteral(typed)) {
+              return sqlite3_bind_int64(handle, at, static_cast<sqlite3_int64>(typed));
+            }
             return sqlite3_bind_double(handle, at, typed);
           } else if constexpr (std::is_same_v<T, std::string_view>) {
             return sqlite3_bind_text(handle, at, typed.data(), static_cast<int>(typed.size()),
                                      SQLITE_STATIC);
-          } else if constexpr (std::is_same_v<T, QDateTime>) {
+          } else if constexpr (std::is_same_v<T, QDate> || std::is_same_v<T, QDateTime>) {
             moment.clear();
-            AppendStoredMoment(typed, moment);
+            if constexpr (std::is_same_v<T, QDate>) {
+              moment = typed.toString(Qt::ISODate).toStdString();
+            } else {
+              AppendStoredMoment(typed, moment);
+            }
             return sqlite3_bind_text(handle, at, moment.data(), static_cast<int>(moment.size()),
                                      SQLITE_TRANSIENT);
           } else {
@@ -121,21 +137,15 @@ class EmbeddedConnection final : public Connection {
         value.value());
   }
 
-  int Send(const std::string& text, const RowVisitor& visit) override {
-    const StatementHandle statement = Prepare(text);
-    sqlite3_stmt* handle = statement.get();
-    const EmbeddedRow row(handle);
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(handle)) == SQLITE_ROW) {
-      if (visit) visit(row);
-    }
-    if (result != SQLITE_DONE) Fail();
-    return sqlite3_stmt_readonly(handle) ? 0 : sqlite3_changes(database_.get());
+  // Whether the 15 digits of a number's literal are those of a whole number, which SQLite reads as
+  // an integer: a whole number below 10^15 is written without a point or an exponent.
+  static bool IsWholeLiteral(double number) {
+    return std::abs(number) < 1e15 && number == std::trunc(number);
   }
 
   // Takes the write lock at once, so that what a transaction reads stays true until it commits.
-  void Begin() override { Send("begin immediate", {}); }
-  void Commit() override { Send("commit", {}); }
+  void Begin() override { Send("begin immediate", 0, {}, {}); }
+  void Commit() override { Send("commit", 0, {}, {}); }
   void Rollback() noexcept override {
     sqlite3_exec(database_.get(), "rollback", nullptr, nullptr, nullptr);
   }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "platform/database/connection_string.h"
 #include "platform/error.h"
@@ -37,6 +39,29 @@ Record::Value ToValue(const QVariant& value) {
       return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
     default: return value.toString().toStdString();
   }
+}
+
+// A whole number that fits goes as an INTEGER, which every driver takes, and a moment to the
+// second, as its literal has it.
+QVariant ToVariant(const BoundValue& value) {
+  return std::visit(
+      []<typename T>(const T& typed) -> QVariant {
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+          const bool fits = std::in_range<int>(typed);
+          return fits ? QVariant::fromValue(static_cast<int>(typed))
+                      : QVariant::fromValue(static_cast<qlonglong>(typed));
+        } else if constexpr (std::is_same_v<T, std::string_view>) {
+          return QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
+        } else if constexpr (std::is_same_v<T, QDateTime>) {
+          const QTime time = typed.time();
+          return QDateTime(typed.date(), QTime(time.hour(), time.minute(), time.second()));
+        } else if constexpr (std::is_same_v<T, std::monostate>) {
+          return QVariant(QMetaType::fromType<QString>());
+        } else {
+          return typed;
+        }
+      },
+      value.value());
 }
 
 void VisitRows(QSqlQuery& query, const RowVisitor& visit) {
@@ -91,11 +116,29 @@ class OdbcConnection final : public Connection {
   bool IsEmbedded() const override { return false; }
 
  private:
-  int Send(const std::string& statement, const RowVisitor& visit) override {
+  int Send(const std::string& statement, size_t per_run, BoundValues values,
+           const RowVisitor& visit) override {
     if (!InTransaction()) Reconnect();
     QSqlQuery query(database_);
     query.setForwardOnly(true);
-    if (!query.exec(QString::fromStdString(statement))) Fail(query.lastError());
+    if (values.empty()) {
+      if (!query.exec(QString::fromStdString(statement))) Fail(query.lastError());
+      return Finish(query, visit);
+    }
+    if (!query.prepare(QString::fromStdString(statement))) Fail(query.lastError());
+    int changed = 0;
+    for (size_t first = 0; first + per_run <= values.size(); first += per_run) {
+      for (size_t marker = 0; marker < per_run; ++marker) {
+        query.bindValue(static_cast<int>(marker), ToVariant(values[first + marker]));
+      }
+      if (!query.exec()) Fail(query.lastError());
+      changed += Finish(query, visit);
+    }
+    return changed;
+  }
+
+  // How many rows the statement changed, after its rows have gone to `visit`.
+  int Finish(QSqlQuery& query, const RowVisitor& visit) {
     if (!query.isSelect()) return std::max(query.numRowsAffected(), 0);
     if (visit) VisitRows(query, visit);
     // A connection that breaks between two rows must not pass for the end of the result.

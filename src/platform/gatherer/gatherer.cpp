@@ -97,9 +97,10 @@ struct Gatherer::Private {
   QString port_name;
   QString device;  // Its path.
   QSerialPort port;
-  QByteArray pending;     // The line so far.
-  bool overlong = false;  // Dropping the rest of a line that was cut.
-  bool reported = false;  // A failure of the port is shown once.
+  QByteArray pending;            // The line so far.
+  bool overlong = false;         // Dropping the rest of a line that was cut.
+  bool ended_by_return = false;  // A line feed next belongs to that end.
+  bool reported = false;         // A failure of the port is shown once.
   QString command;
   QString address;
   bool sending = false;
@@ -114,6 +115,7 @@ struct Gatherer::Private {
     port.close();
     pending.clear();
     overlong = false;
+    ended_by_return = false;
     station = start.station;
     port_name = start.port;
     device = DevicePathOf(start.port);
@@ -131,8 +133,11 @@ struct Gatherer::Private {
     }
   }
 
+  // A record ends at a carriage return, a line feed, or the two together, which end it once.
   void Take(char c) {
-    if (c == '\n') return EndLine();
+    const bool after_return = std::exchange(ended_by_return, c == '\r');
+    if (c == '\n' && after_return) return;
+    if (c == '\r' || c == '\n') return EndLine();
     if (overlong) return;
     pending += c;
     if (pending.size() < kLongestLine) return;
@@ -142,8 +147,7 @@ struct Gatherer::Private {
   }
 
   void EndLine() {
-    QByteArray line = std::exchange(pending, {});
-    if (line.endsWith('\r')) line.chop(1);
+    const QByteArray line = std::exchange(pending, {});
     if (!std::exchange(overlong, false) && !line.isEmpty()) Raise(line, false);
   }
 

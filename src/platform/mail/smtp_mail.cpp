@@ -94,6 +94,8 @@ QString Explanation(CURLcode code, const Dialogue& dialogue, const MailServer& s
     case CURLE_COULDNT_CONNECT:
       return QString("Could not connect to host %1 on port %2").arg(server.host).arg(server.port);
     case CURLE_OPERATION_TIMEDOUT: return "The connection to the server timed out";
+    case CURLE_USE_SSL_FAILED:
+      return "The server offers no encrypted connection (TLS), so the password was not sent";
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CONNECT_ERROR: return "The server's certificate could not be verified";
@@ -148,7 +150,10 @@ void SetConnection(CURL* curl, const MailServer& server) {
       QString("%1://%2:%3").arg(implicit_tls ? "smtps" : "smtp", server.host).arg(server.port);
   curl_easy_setopt(curl, CURLOPT_URL, url.toUtf8().constData());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  // A password goes only through TLS; a server that offers none, or a network that strips its
+  // offer, gets no login.
+  const long tls = server.password.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL;
+  curl_easy_setopt(curl, CURLOPT_USE_SSL, tls);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!server.certificate_authorities.isEmpty()) {

@@ -42,7 +42,8 @@ class MailEvents {
 };
 
 // Uses TLS from the start on port 465 and whenever the server offers it elsewhere, and verifies
-// the server's certificate chain and name. Reports status lines, then exactly one success or
+// the server's certificate chain and name. With a password it requires TLS, and without TLS it
+// fails before it logs in. Reports status lines, then exactly one success or
 // failure, before it returns. An address or subject with a line break is refused unsent.
 void SendMail(const MailServer& server, const MailMessage& message, MailEvents& events);
 

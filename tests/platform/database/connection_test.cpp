@@ -8,6 +8,7 @@
 
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "shared/dialect.h"
 #include "support/postgres_server.h"
 #include "support/sandbox.h"
 
@@ -79,6 +80,30 @@ TEST_P(ConnectionTest, AMeasuredValueKeepsEveryDigit) {
              [&](const Row& row) { EXPECT_EQ(row[1].Number(), readings[row[0].Int() - 1]); });
   EXPECT_NEAR(QueryNumber(Sql("select sum(Reading) from JobReading")),
               10.1 + 123456.789 - 0.0001 + 1e-9 + 9876543.21, 1e-6);
+}
+
+// A transfer's rows, bound in one statement: a missing moving range, a moment, a quote and
+// backslashes come back as they went.
+TEST_P(ConnectionTest, AppendedRowsComeBackAsTheyWent) {
+  const QDateTime moment(QDate(2026, 3, 5), QTime(14, 30, 9));
+  std::vector<BoundValue> values = {1, 7, 10.25, std::nullopt, moment, std::string_view("it's")};
+  values.insert(values.end(),
+                {2, 7, 10.5, 0.25, moment.addSecs(1), std::string_view("C:\\gauges\\")});
+  AppendRows(
+      "XMRDetail",
+      {"ReadingNo", "ChartSerialNumber", "Xvalue", "MRValue", "ReadingDateTime", "StationNo"},
+      values);
+  const auto rows =
+      Query(Sql("select ReadingNo, Xvalue, MRValue, ReadingDateTime, StationNo from XMRDetail "
+                "where ChartSerialNumber = {} order by ReadingNo",
+                7),
+            [](const Row& row) {
+              return std::tuple(row[0].Int(), row[1].Number(), row[2].OptionalNumber(),
+                                row[3].DateTime(), row[4].Text());
+            });
+  using Stored = std::tuple<int, double, std::optional<double>, QDateTime, QString>;
+  EXPECT_THAT(rows, testing::ElementsAre(Stored{1, 10.25, std::nullopt, moment, "it's"},
+                                         Stored{2, 10.5, 0.25, moment.addSecs(1), "C:\\gauges\\"}));
 }
 
 TEST_P(ConnectionTest, AFailedStepRollsTheWholeChangeBack) {

@@ -49,12 +49,13 @@ class SmtpMailTest : public testing::Test {
     return events;
   }
 
-  SmtpServer smtp;
+  SmtpServer smtp{SmtpServer::Security::kStartTls};
   QTemporaryDir folder;
   MailServer server{.host = "127.0.0.1",
                     .port = smtp.Port(),
                     .user = "operator",
                     .password = "secret",
+                    .certificate_authorities = smtp.Certificate(),
                     .timeout = std::chrono::seconds(10)};
   MailMessage message;
 };
@@ -127,14 +128,41 @@ TEST_F(SmtpMailTest, RefusesALineBreakInAnAddressOrTheSubjectUnsent) {
   EXPECT_THAT(smtp.Received(), IsEmpty());
 }
 
+MailMessage ChartMessage() {
+  return {.from = "line4@plant.example",
+          .to = "quality@plant.example",
+          .subject = "Chart",
+          .text = "See the chart."};
+}
+
+MailServer LoginAt(const SmtpServer& smtp) {
+  return {.host = "127.0.0.1", .port = smtp.Port(), .user = "operator", .password = "secret"};
+}
+
+// Without TLS the password would cross the network in the clear, so it is never sent there.
+TEST(SmtpMailTlsTest, APasswordIsSentOnlyOverTls) {
+  SmtpServer smtp;
+  const MailMessage message = ChartMessage();
+  MailServer server = LoginAt(smtp);
+
+  Events refused;
+  SendMail(server, message, refused);
+  EXPECT_EQ(refused.successes, 0);
+  EXPECT_THAT(refused.failures, ElementsAre(HasSubstr("no encrypted connection")));
+  EXPECT_THAT(refused.statuses, Not(Contains(HasSubstr("235"))));
+  EXPECT_THAT(smtp.Received(), IsEmpty());
+
+  server.password.clear();
+  Events anonymous;
+  SendMail(server, message, anonymous);
+  EXPECT_EQ(anonymous.successes, 1);
+  EXPECT_EQ(smtp.Received().size(), 1u);
+}
+
 TEST(SmtpMailTlsTest, TakesTlsWhenOfferedAndVerifiesTheChain) {
   SmtpServer smtp(SmtpServer::Security::kStartTls);
-  const MailMessage message{.from = "line4@plant.example",
-                            .to = "quality@plant.example",
-                            .subject = "Chart",
-                            .text = "See the chart."};
-  MailServer server{
-      .host = "127.0.0.1", .port = smtp.Port(), .user = "operator", .password = "secret"};
+  const MailMessage message = ChartMessage();
+  MailServer server = LoginAt(smtp);
 
   Events unknown_authority;
   SendMail(server, message, unknown_authority);

@@ -1,0 +1,23 @@
+#include "charttables/offline_figures.h"
+
+#include <algorithm>
+
+#include "engine/offline_stats_table.h"
+
+namespace spc {
+
+void ListOfflineFigures(ChartEngineState& state, const QString& part_para_code) {
+  std::vector<OfflineStatsRecord>& table = state.OfflineStatsTable;
+  const auto listed = std::ranges::find(table, part_para_code, &OfflineStatsRecord::PartParaCode);
+  if (listed != table.end()) {
+    state.results.SigmaRBarByD2 = listed->SigmaRBarByD2;
+    return;
+  }
+  OfflineStatsRecord figures = OfflineStatsOf(state);
+  figures.PartParaCode = part_para_code;
+  if (table.empty()) table.emplace_back();
+  table.back() = figures;
+  table.emplace_back();
+}
+
+}  // namespace spc

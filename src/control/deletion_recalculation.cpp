@@ -1,0 +1,79 @@
+#include "control/deletion_recalculation.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/rounding.h"
+#include "statistics/standard_deviation.h"
+#include "entry/recalculation.h"
+#include "control/index_write_back.h"
+#include "control/job_recalculation.h"
+#include "control/reading_statistics.h"
+
+namespace spc {
+
+ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRecord& parameter,
+                                         ChartCode chart) {
+  ParameterInWork work = ReloadForRecalculation(job, parameter);
+  // R-bar takes one decimal more than the parameter's, as the limits do.
+  if (work.SampleCount > 0) {
+    work.RBar = RoundTo(parameter.SumSampleRange / work.SampleCount, work.Precision);
+  }
+  if (StartedOver(work)) return work;
+  const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
+  work.StdDeviation = StandardDeviation(readings);
+  if (const std::optional<int> blocks =
+          RecalcBlockCountOf(static_cast<int>(readings.size()), work.SampleSize,
+                             work.RecalcLimitAfterSamples, work.RepetativeReCalc)) {
+    work.RecalcBlockCount = *blocks;
+  }
+  DataForControlLimitsCalculation(work);
+  if (work.CentPercentInspInd != u"Y") {
+    SpreadOfSamples(work, Rounding::kRounded);
+  } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
+    work.NoReadings = true;
+  }
+  if (chart != ChartCode::kPreControl) WorkOutIndices(work);
+  return work;
+}
+
+void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
+                        int deleted_sample) {
+  UpdateJobArrayDetails(work, record);
+  const ParameterKey key = work.Key.Live();
+  LastSamples last{.indices = {record.LastCp, record.LastCpk, record.LastPp, record.LastPpk}};
+  if (chart != ChartCode::kPct && record.MonthCpk > 0) {
+    last = MonthIndices(key, {.tolerance = work.Specification,
+                              .precision = work.Precision,
+                              .sample_size = record.SampleSize,
+                              .deleted_sample = deleted_sample});
+  } else if (chart != ChartCode::kPct) {
+    ChartConstants constants = work.Constants;
+    last = SampleIndices(key,
+                         {.sample_count = work.SampleCount,
+                          .last_samples = record.CpkPpkLastSamples,
+                          .current = {work.Cp, work.Cpk, work.Pp, work.Ppk},
+                          .tolerance = work.Specification,
+                          .precision = work.Precision,
+                          .sample_size = record.SampleSize},
+                         constants);
+  }
+  Columns columns = {{"LCLXBar", work.LCLXBar}, {"UCLXBar", work.UCLXBar}, {"UCLr", work.UCLr},
+                     {"LCLr", work.LCLr},       {"LCLs", work.LCLs},       {"UCLs", work.UCLs}};
+  const Columns indices = IndexColumns({work.Cp, work.Cpk, work.Pp, work.Ppk}, last.indices);
+  columns.insert(columns.end(), indices.begin(), indices.end());
+  WriteIndexRows({.key = key,
+                  .parameter = key.Condition(),
+                  .parameter_columns = columns,
+                  .last = last,
+                  .colour = ColourOfLastSample(key, work.LCLXBar, work.UCLXBar, last.indices,
+                                               work.CentPercentInspInd == u"Y"),
+                  .deleted_sample = deleted_sample,
+                  .month_ctrl_limits = record.MonthCtrlLimits});
+  record.LastCp = last.indices.cp;
+  record.LastCpk = last.indices.cpk;
+  record.LastPp = last.indices.pp;
+  record.LastPpk = last.indices.ppk;
+}
+
+}  // namespace spc
