@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +33,7 @@ struct Options {
   bool automatic = false;
   QString snapshot;
   QSize size{1280, 800};
+  bool size_given = false;  // Otherwise a page on screen takes the size of its window.
   // "WEAR": the instrument's wear page in place of the job's chart; a chart code: the chart form's
   // page of the job.
   QString chart;
@@ -109,9 +113,44 @@ class PageWindow : public QLabel {
   QLabel readout_;
 };
 
+// The window of a page: as large as the page where the screen has room, with scroll bars where it
+// has not. A page of no given size is drawn again for each size of the window.
+class PageFrame : public QScrollArea {
+ public:
+  PageFrame(PageWindow* page, std::function<QImage(QSize)> draw, bool fit)
+      : page_(page), draw_(std::move(draw)), fit_(fit) {
+    setWidget(page);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+  void Open(QSize size) {
+    Draw(size);
+    const int frame = 2 * frameWidth();
+    const QSize room = screen()->availableGeometry().size();
+    resize(QSize(size.width() + frame, size.height() + frame).boundedTo(room));
+    show();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (fit_ && viewport()->size() != page_->size()) Draw(viewport()->size());
+  }
+
+ private:
+  void Draw(QSize size) {
+    page_->setPixmap(QPixmap::fromImage(draw_(size)));
+    page_->resize(size);
+  }
+
+  PageWindow* page_;
+  std::function<QImage(QSize)> draw_;
+  bool fit_;
+};
+
 // The wear page or a chart form's page as a picture (a snapshot, or a window) and, when asked,
 // printed to a PDF file.
-int ShowPage(spc::OcxControlChart& chart, const Options& options, QLabel& window) {
+int ShowPage(spc::OcxControlChart& chart, const Options& options) {
   const bool wear = options.chart == u"WEAR";
   const QString description =
       options.instrument == kSampleInstrument ? kSampleInstrumentDescription : QString();
@@ -125,13 +164,18 @@ int ShowPage(spc::OcxControlChart& chart, const Options& options, QLabel& window
       chart.PrintChartPage(options.chart, printer);
     }
   }
-  const QImage page = wear ? chart.WearTrendImage(options.instrument, description, options.size)
-                           : chart.ChartPageImage(options.chart, options.size);
+  const auto draw = [&](QSize size) {
+    return wear ? chart.WearTrendImage(options.instrument, description, size)
+                : chart.ChartPageImage(options.chart, size);
+  };
   if (options.snapshot.isEmpty()) {
-    window.setPixmap(QPixmap::fromImage(page));
-    window.show();
+    PageFrame frame(new PageWindow(chart), draw, !options.size_given);
+    frame.setWindowTitle(wear ? "Wear trend of " + options.instrument
+                              : options.chart + " of job " + QString::number(options.job));
+    frame.Open(options.size);
     return QApplication::exec();
   }
+  const QImage page = draw(options.size);
   if (spc::MessagesSentToStandardError() > 0) return 1;
   if (!page.save(options.snapshot)) return Fail("cannot write " + options.snapshot);
   return 0;
@@ -179,6 +223,9 @@ void Configure(spc::OcxControlChart& chart, const Options& options) {
   chart.SetFennickFlag(options.customer);
 }
 
+// The name under which the control knows this computer as a station.
+QString ThisStation() { return QSysInfo::machineHostName().section(u'.', 0, 0).left(15); }
+
 // Without a display the host can still list its options and draw snapshots.
 bool UseOffscreenWithoutDisplay() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
@@ -213,7 +260,7 @@ int main(int argc, char** argv) {
       {"customer", "The customer's screen: logo, pictures and period capability."},
       {"automatic", "Listens to the instruments of the job's parameter and saves what they send."},
       {"snapshot", "Draws the job into FILE.png and ends.", "FILE.png"},
-      {"size", "The window's size, such as 1024x700.", "WxH"},
+      {"size", "The window's size, such as 1024x700; with --chart the page's.", "WxH"},
       {"chart",
        "WEAR: the wear page of an instrument in place of the job's chart; XBARR, XBARS, XCHT, CP, "
        "CPK, PP, PPK, XMRCT, MEDN, PRECT, HIST or COMB: the chart form's page of the job.",
@@ -245,6 +292,7 @@ int main(int argc, char** argv) {
       return Fail("--size takes a size such as 1024x700");
     }
     options.size = {size[0].toInt(), size[1].toInt()};
+    options.size_given = true;
   }
   if (parser.isSet("connection")) {
     options.connection = parser.value("connection");
@@ -254,7 +302,7 @@ int main(int argc, char** argv) {
     if (file.isEmpty()) {
       file = QDir(QCoreApplication::applicationDirPath()).filePath("sample-quality.db");
       try {
-        CreateSampleDatabase(file);
+        CreateSampleDatabase(file, ThisStation());
       } catch (const QString& error) {
         return Fail(error);
       }
@@ -285,13 +333,7 @@ int main(int argc, char** argv) {
   if (!options.automatic) Configure(chart, options);
   if (options.chart.isEmpty()) chart.show();
   if (!options.automatic) chart.SetDatabase(options.kind);
-  if (!options.chart.isEmpty()) {
-    PageWindow window(chart);
-    window.setWindowTitle(options.chart == u"WEAR"
-                              ? "Wear trend of " + options.instrument
-                              : options.chart + " of job " + QString::number(options.job));
-    return ShowPage(chart, options, window);
-  }
+  if (!options.chart.isEmpty()) return ShowPage(chart, options);
 
   if (options.snapshot.isEmpty()) return QApplication::exec();
   QApplication::processEvents();

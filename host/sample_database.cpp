@@ -284,10 +284,50 @@ void Run(sqlite3* database, const QByteArray& script) {
   }
 }
 
+// Opens the file, creating it when it is missing, and runs the script on it.
+void RunOn(const QString& file, const QByteArray& script) {
+  sqlite3* database = nullptr;
+  if (sqlite3_open(file.toUtf8().constData(), &database) != SQLITE_OK) {
+    sqlite3_close(database);
+    throw QString("Cannot open %1").arg(file);
+  }
+  // Another station may be writing the file.
+  sqlite3_busy_timeout(database, 5000);
+  try {
+    Run(database, script);
+  } catch (...) {
+    sqlite3_close(database);
+    throw;
+  }
+  sqlite3_close(database);
+}
+
 QByteArray Resource(const QString& name) {
   QFile file(":/sample/" + name);
   if (!file.open(QIODevice::ReadOnly)) throw QString("The database script is missing.");
   return file.readAll();
+}
+
+void CreateSampleJobs(const QString& file) {
+  QString data = Masters() + Remark() + CalibrationRows();
+  for (const SampleJob& job : SampleJobs()) {
+    data += "insert or ignore into PartParameter (PartParaCode, PartParaDescription) values (" +
+            Quoted(job.parameter) + ", " + Quoted(job.description) + ");\n";
+  }
+  for (const Plan& plan : Plans()) data += JobRows(plan) + ReadingRows(plan);
+  // Another station may be creating the same file: each writes its own and the first one wins.
+  const QString partial = file + "." + QString::number(QCoreApplication::applicationPid());
+  QFile::remove(partial);
+  try {
+    RunOn(partial, Resource("schema.sql") + Resource("statistical_tables.sql") + "begin;\n" +
+                       data.toUtf8() + "commit;\n");
+  } catch (...) {
+    QFile::remove(partial);
+    throw;
+  }
+  if (QFile::rename(partial, file)) return;
+  QFile::remove(partial);
+  if (!QFileInfo::exists(file)) throw QString("Cannot create %1").arg(file);
 }
 
 }  // namespace
@@ -304,32 +344,9 @@ const std::vector<SampleJob>& SampleJobs() {
   return jobs;
 }
 
-void CreateSampleDatabase(const QString& file) {
-  if (QFileInfo::exists(file)) return;
-  QString data = Masters() + Remark() + CalibrationRows();
-  for (const SampleJob& job : SampleJobs()) {
-    data += "insert or ignore into PartParameter (PartParaCode, PartParaDescription) values (" +
-            Quoted(job.parameter) + ", " + Quoted(job.description) + ");\n";
-  }
-  for (const Plan& plan : Plans()) data += JobRows(plan) + ReadingRows(plan);
-  // Another station may be creating the same file: each writes its own and the first one wins.
-  const QString partial = file + "." + QString::number(QCoreApplication::applicationPid());
-  QFile::remove(partial);
-  sqlite3* database = nullptr;
-  if (sqlite3_open(partial.toUtf8().constData(), &database) != SQLITE_OK) {
-    sqlite3_close(database);
-    throw QString("Cannot create %1").arg(file);
-  }
-  try {
-    Run(database, Resource("schema.sql") + Resource("statistical_tables.sql"));
-    Run(database, "begin;\n" + data.toUtf8() + "commit;\n");
-  } catch (...) {
-    sqlite3_close(database);
-    QFile::remove(partial);
-    throw;
-  }
-  sqlite3_close(database);
-  if (QFile::rename(partial, file)) return;
-  QFile::remove(partial);
-  if (!QFileInfo::exists(file)) throw QString("Cannot create %1").arg(file);
+void CreateSampleDatabase(const QString& file, const QString& station) {
+  if (!QFileInfo::exists(file)) CreateSampleJobs(file);
+  RunOn(file, ("insert or ignore into LocalMachine (StationNo, Manned) values (" + Quoted(station) +
+               ", 'Y');\n")
+                  .toUtf8());
 }

@@ -22,5 +22,7 @@ const std::vector<SampleJob>& SampleJobs();
 inline constexpr const char* kSampleInstrument = "MIC-3";
 inline constexpr const char* kSampleInstrumentDescription = "Digital micrometer";
 
-// Creates the file unless it exists. Throws a text on failure.
-void CreateSampleDatabase(const QString& file);
+// Creates the file unless it exists, and makes `station` a manned station of it unless it has a row
+// of its own, so that its operator is asked about a reading beyond the specification. Throws a
+// text on failure.
+void CreateSampleDatabase(const QString& file, const QString& station);

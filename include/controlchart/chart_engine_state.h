@@ -268,6 +268,13 @@ struct StoredOnly {
   double USLChartSndAxis = 0;
   double LSLChartSndAxis = 0;
   int SetQapProcessSeqNo = 0;
+  // Which items of the normality result the host's panel shows: the chi-square value, the
+  // confidence level, the degrees of freedom, the result and the note.
+  int ChiSqrDisplay = 0;
+  int ConfLevelDisplay = 0;
+  int DegFreeDisplay = 0;
+  int RsltDisplay = 0;
+  int NoteDisplay = 0;
 };
 
 // The period of the chart tables. One for all engines of the thread.

@@ -229,6 +229,18 @@ class clsGeneralWeb {
   // nothing on a No, a missing cause, a sample off the chart or an archived job. VisualHomo and
   // RecalculateHomo decide what follows the marks; the figures worked out are kept by the engine.
   void HomogizationClick();
+  // Carries the homogenised points of this station's marked X-bar/R charts into the samples and
+  // readings of the job in hand, each under its chart's parameter, with the cause, date and time of
+  // its chart; the charts keep their marks. When VisualHomo or RecalculateHomo asks for it, the
+  // parameter of the last chart with marked points is worked out again as by
+  // TransferHomogenValReCalc. In one transaction: a failure shows the error box and marks nothing.
+  // Without a marked chart nothing happens.
+  void TransferHomogenizedValues();
+  // The job parameter in hand, found by the job and its work order, part, process and machine,
+  // worked out again from the samples that count: limits, centre line and indices, kept in the
+  // engine, with the indices written back as after a homogenisation from the chart. Shows the error
+  // box and writes nothing when no job parameter matches.
+  void TransferHomogenValReCalc();
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
   // date and time below: limits, centre line and indices from the samples that count, kept in the
   // engine's limits and results, and for the chart form the indices and the colour written back in
@@ -340,6 +352,9 @@ class clsGeneralWeb {
   static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
+  // TransferHomogenValReCalc without its transaction and error box.
+  void RecalculateHomogenised();
+
   std::unique_ptr<ChartEngineState> state_;
   std::unique_ptr<ChartFetch> last_fetch_;
   QString setting_job_start_date_;

@@ -77,6 +77,12 @@ class OcxControlChart : public QWidget {
   void SetDeleteOperation(bool deleted);
   bool DeleteOperation() const;
   void SetComponentNoFlag(bool on);
+  // The parameters of the job in hand.
+  int NoOfParameter();
+  // Whether a reading may go to the parameter at `parameter_index` of the loaded job at
+  // `job_index`: no parameter of the loaded jobs has come less far, by the samples begun and then
+  // by the readings of the sample in hand. False, after the error box, for a parameter not loaded.
+  bool AllowToEnteredForColumn(int job_index, int parameter_index);
   // Whether readings of the comma-separated jobs carry component numbers.
   bool ComponentNoAssigned(const QString& job_serial_nos);
   void SetWebdashboardFlag(bool on);

@@ -37,11 +37,12 @@ AttributeChartLimits PopulateAttributeChartOfJob(clsGeneralWeb& engine, const Jo
 
 }  // namespace
 
-AttributeChartLimits PChartCommand(clsGeneralWeb& engine, const JobRecord& job, bool history_form,
-                                   const PChartMembers& members) {
+AttributeChartLimits AttributeChartCommand(clsGeneralWeb& engine, const JobRecord& job,
+                                           AttributeChart chart, bool history_form,
+                                           const AttributeChartMembers& members) {
   engine.State().modes.DisplayMultipleControlLimits = false;
-  AttributeChartLimits limits = PopulateAttributeChartOfJob(engine, job, AttributeChart::kP, 1,
-                                                            Globals().ParameterCodes, history_form);
+  AttributeChartLimits limits =
+      PopulateAttributeChartOfJob(engine, job, chart, 1, Globals().ParameterCodes, history_form);
   members.scale.Setucl(limits.scale_ucl);
   members.scale.Setlcl(limits.scale_lcl);
   members.context.USLValue = static_cast<float>(limits.scale_ucl);

@@ -1,5 +1,7 @@
 #include "controlchart/cls_general_web.h"
+#include "platform/dialogs.h"
 #include "platform/error.h"
+#include "shared/audit.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -57,6 +59,50 @@ void clsGeneralWeb::HomogizationClick() {
   if (result.outcome != Homogenisation::kDone) return;
   state.modes.HomogenizationDone = true;
   FlushTemporaryTables();
+}
+
+void clsGeneralWeb::TransferHomogenizedValues() {
+  ChartEngineState& state = *state_;
+  const GlobalSettings& settings = Globals();
+  state.job.StationNo = settings.DovitNetwork ? settings.NetworkStationName : settings.ComputerName;
+  if (settings.ChartDataSource == u"HISTR") {
+    ShowMessage({.text = "A sample of an archived job cannot be homogenized."});
+    return;
+  }
+  Reporting("", [&] {
+    InTransaction([&] {
+      const MarkedSamples marked =
+          MarkSamplesOfMarkedCharts(state.job.StationNo, state.job.JobSerialNo);
+      if (!marked.marked_chart) return;
+      if (!marked.code.isEmpty()) state.job.PartParaCode = marked.code;
+      state.modes.CallFromChartHomo = true;
+      if (state.modes.VisualHomo || state.modes.RecalculateHomo) RecalculateHomogenised();
+      InsertAuditLog("JobSample", Change::kUpdate,
+                     {QString::number(state.job.JobSerialNo), marked.code,
+                      marked.sample_no > 0 ? QString::number(marked.sample_no) : QString()});
+    });
+  });
+}
+
+void clsGeneralWeb::TransferHomogenValReCalc() {
+  Reporting("", [&] { InTransaction([&] { RecalculateHomogenised(); }); });
+}
+
+void clsGeneralWeb::RecalculateHomogenised() {
+  const ChartJob& job = state_->job;
+  const QString code = job.PartParaCode.trimmed();
+  std::vector<JobRecord> jobs = LoadJobData(job.JobSerialNo, code, false).Jobs;
+  const auto same = [](const QString& loaded, const QString& held) {
+    return loaded.trimmed().compare(held.trimmed(), Qt::CaseInsensitive) == 0;
+  };
+  if (jobs.empty() || !same(jobs.front().WorkOrderNo, job.WorkOrderNo) ||
+      !same(jobs.front().PartNo, job.PartNo) || !same(jobs.front().ProcessCode, job.ProcessCode) ||
+      !same(jobs.front().MachineNo, job.MachineNo)) {
+    throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+  }
+  const ParameterRecord record = LoadParameterAgain(jobs.front(), code);
+  const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, ChartCode::kXBarR);
+  WriteBackByEngine(work, record, *this);
 }
 
 void clsGeneralWeb::SetSettingJobStartTime(const QString& time) {

@@ -10,11 +10,12 @@
 namespace spc {
 namespace {
 
-// The chart output of the P chart and the combined view's statistics panel. The wear page has an
-// output of its own.
-class PChartOutput : public ChartOutputTargets {
+// The chart output of the attribute charts and the combined view's statistics panel. The wear page
+// has an output of its own.
+class AttributeChartOutput : public ChartOutputTargets {
  public:
-  PChartOutput(clsGeneralWeb& engine, QLabel& tooltip) : engine_(engine), tooltip_(tooltip) {}
+  AttributeChartOutput(clsGeneralWeb& engine, QLabel& tooltip)
+      : engine_(engine), tooltip_(tooltip) {}
 
   void HideReadingToolTip() override { tooltip_.hide(); }
   bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
@@ -130,17 +131,17 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
   });
 }
 
-void OcxControlChart::Private::PChart() {
-  Reporting("mnuPChart_Click()", [&] {
+void OcxControlChart::Private::AttributeChartChosen(const AttributeMenuEntry& entry) {
+  Reporting(entry.procedure, [&] {
     const JobRecord* job = CurrentJob();
     if (job == nullptr) return;
-    chart = ChartCode::kP;
-    p_chart = PChartCommand(
-        engine, *job, false,
+    chart = entry.chart;
+    attribute_chart = AttributeChartCommand(
+        engine, *job, entry.kind, false,
         {engine.State().upper_scale, preparation.Context(), reading_count, sample_size});
-    preparation.SetDecimalsShown(p_chart.precision);
-    PChartOutput output(engine, *readout_label);
-    DrawChartOnDevice(screen.chart->Canvas(), "PCHT", output);
+    preparation.SetDecimalsShown(attribute_chart.precision);
+    AttributeChartOutput output(engine, *readout_label);
+    DrawChartOnDevice(screen.chart->Canvas(), TextOf(entry.chart), output);
   });
 }
 

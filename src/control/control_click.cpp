@@ -79,8 +79,10 @@ void OcxControlChart::Private::BuildChartMenu() {
     QAction* action = item(entry.name, entry.text);
     QObject::connect(action, &QAction::triggered, &control, [this, &entry] { ChooseChart(entry); });
   }
-  QObject::connect(item("mnuPChart", "P Chart"), &QAction::triggered, &control,
-                   [this] { PChart(); });
+  for (const AttributeMenuEntry& entry : kAttributeMenu) {
+    QObject::connect(item(entry.name, entry.text), &QAction::triggered, &control,
+                     [this, &entry] { AttributeChartChosen(entry); });
+  }
 }
 
 bool OcxControlChart::Private::ClickFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -128,8 +130,7 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
 void OcxControlChart::Private::StoreDefaultChart() {
   Reporting("pctCanvas_MouseDown()", [&] {
     const ParameterRecord* parameter = CurrentParameter();
-    // The P chart is drawn for attribute jobs by their plan, never by a user's default.
-    if (parameter == nullptr || chart == ChartCode::kPct || chart == ChartCode::kP) return;
+    if (parameter == nullptr || chart == ChartCode::kPct) return;
     SaveSetting(parameter->CentPercentInspInd == u"Y" ? "DefaultChartFor100PerCent"
                                                       : "DefaultChartForSampling",
                 TextOf(chart).toUpper());

@@ -15,7 +15,7 @@ void OcxControlChart::Private::ShowFormula() {
         FormulaOf(GetCpkCalcFlag(CurrentKey()), screen.lblCpforStatistics->text());
     screen.FraFormula->setTitle(formula.caption);
     screen.lblFormula->setText(formula.text);
-    screen.FraFormula->show();
+    screen.ShowFormulaPanel(true);
   });
 }
 

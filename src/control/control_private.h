@@ -70,8 +70,8 @@ class OcxControlChart::Private {
   // `procedure` names the button's handler in an error box.
   void TurnPage(PageRequest request, const char* procedure);
   void ChooseChart(const struct MenuEntry& entry);
-  // Makes the P chart current and works it out; no drawer shows it yet.
-  void PChart();
+  // Makes the attribute chart current and works it out; no drawer shows it yet.
+  void AttributeChartChosen(const struct AttributeMenuEntry& entry);
   // On the printer when `printing`.
   void WearPage(const QString& instrument, const QString& description, ChartCanvas& canvas,
                 bool printing);
@@ -109,8 +109,8 @@ class OcxControlChart::Private {
   TrendAnalysers trend_analysers;  // Each job load starts them afresh.
   ParameterEntryTable parameter_table;
   ChartCode chart = ChartCode::kNone;
-  // The P chart's limits; its scale is also the specification that the engine is handed.
-  AttributeChartLimits p_chart;
+  // The attribute chart's limits; its scale is also the specification that the engine is handed.
+  AttributeChartLimits attribute_chart;
   int grid_sample_size = 0;
   int sample_size = 0;
   int reading_count = 0;

@@ -10,6 +10,8 @@
 #include "shared/reporting.h"
 #include "model/job_list.h"
 #include "entry/reading_checks.h"
+#include "instruments/instrument_addresses.h"
+#include "control/chart_menu.h"
 #include "control/control_private.h"
 #include "control/counters.h"
 #include "control/job_captions.h"
@@ -84,7 +86,7 @@ void OcxControlChart::Private::Refresh() {
     reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
     engine.State().limits.ReadingCountControl = reading_count;
     if (IsAttributeChart(first)) {
-      PChart();
+      AttributeChartChosen(kAttributeMenu[0]);
     } else {
       DrawChart();
     }
@@ -163,6 +165,9 @@ bool OcxControlChart::Private::Load() {
   if (loaded.FirstReadings) preparation.TakeStoredReadings(std::move(*loaded.FirstReadings));
   parameter_table = PopulateReadings(jobs);
   UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);
+  if (selection.AutomaticMode) {
+    Reporting("UpdateInstrumentAddress()", [&] { UpdateInstrumentAddress(jobs, parameter_table); });
+  }
   enter_pressed = false;
   DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
   const ParameterRecord& parameter = jobs.front().Parameters.front();

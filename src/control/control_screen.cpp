@@ -156,6 +156,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   FraFormula = Named(new QGroupBox, "FraFormula");
   lblFormula = Label("lblFormula", "Standard Deviation - Rbar/b2");
   lblFormula->setWordWrap(true);  // The long first line must not run past the panel.
+  lblFormula->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   CmdFormulaExit = Button("CmdFormulaExit", "Exit");
   auto* formula = new QVBoxLayout(FraFormula);
   formula->addWidget(lblFormula);
@@ -179,7 +180,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   AddRow(*values, Label("lblKurtosis", "Kurtosis"), lblKurtosisValue);
   AddRow(*values, Label("lblTotalReadings", "Readings"), lblTotalReadingsValue);
   statistics->addLayout(values);
-  statistics->addWidget(FraFormula);
+  statistics->addWidget(FraFormula, 1);
   statistics->addWidget(histogram, 1);
 
   BuildPeriodCapability(heading);

@@ -106,6 +106,10 @@ struct ControlScreen {
   QLabel* lbllastMeasureTime;
   QLabel* lblCUrrentDate;
 
+  // While it is open the formula panel takes the place of the small histogram, so that the control
+  // needs no more room than before.
+  void ShowFormulaPanel(bool open);
+
   // Sizes the texts for a control of `size`.
   void FitTexts(QSize size);
 

@@ -53,6 +53,18 @@ QLayout* ControlScreen::ChartColumn(bool customer) {
   return column;
 }
 
+// A widget shown lays its window out at once: the one leaving goes first, or the window would grow
+// to hold both.
+void ControlScreen::ShowFormulaPanel(bool open) {
+  if (open) {
+    histogram->hide();
+    FraFormula->show();
+  } else {
+    FraFormula->hide();
+    histogram->setVisible(arranged_ == Arrangement::kNormal);
+  }
+}
+
 void ControlScreen::ArrangeNormal() {
   auto* right = new QVBoxLayout;
   right->addWidget(fraStatistics, 1);
@@ -61,7 +73,7 @@ void ControlScreen::ArrangeNormal() {
   middle->setContentsMargins(0, 0, 0, 0);
   middle->addLayout(ChartColumn(false), 1);
   middle->addLayout(right);
-  histogram->show();
+  histogram->setVisible(FraFormula->isHidden());
   dup_autoscroll.frame->hide();
   FraButton->show();
   fraBottom->show();

@@ -1,5 +1,8 @@
 #include "control/counters.h"
 
+#include <algorithm>
+
+#include "platform/error.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -21,7 +24,33 @@ QString FirstFieldText(const Sql& statement) {
   return (*row)[0].IsNull() ? QString("0") : (*row)[0].Text();
 }
 
+// How far the parameter of the row has come: the progress counter, then the readings of the sample
+// in hand.
+std::pair<double, int> Progress(const std::vector<JobRecord>& jobs, const ParameterEntryRow& row) {
+  const double counter = row[kProgressColumn].toDouble();
+  int readings = row[kReadingNoColumn].section(u'/', 0, 0).toInt();
+  if (readings == 0 && counter != 0) {
+    readings = jobs.at(row.job_index).Parameters.at(row.parameter_index).SampleSize;
+  }
+  return {counter, readings};
+}
+
 }  // namespace
+
+bool AllowToEnteredForColumn(const std::vector<JobRecord>& jobs, const ParameterEntryTable& table,
+                             int job_index, int parameter_index) {
+  const auto row = std::ranges::find_if(table, [&](const ParameterEntryRow& entry) {
+    return entry.job_index == job_index && entry.parameter_index == parameter_index;
+  });
+  if (row == table.end()) throw Error(ErrorNumber::kOutOfRange);
+  const std::pair<double, int> own = Progress(jobs, *row);
+  return std::ranges::none_of(
+      table, [&](const ParameterEntryRow& other) { return own > Progress(jobs, other); });
+}
+
+int NoOfParameter(int job_serial_no) {
+  return QueryInt(Sql("select count(*) from JobParameter where JobSerialNo = {}", job_serial_no));
+}
 
 QString CheckCpCpkOrPpPpk(const ParameterKey& key) {
   return QueryText(Sql("select CentPercentInspInd from {} where {}",

@@ -25,6 +25,15 @@ QString SampleOrReading(const ParameterKey& key, const QString& mode);
 void DisplaySampleOrReading(const std::vector<JobRecord>& jobs, bool history,
                             ParameterEntryTable& table);
 
+// Whether a reading may go to the parameter of row `job_index`, `parameter_index` of the table: no
+// parameter is behind it by its progress counter, then by the readings of its open sample (a
+// finished sample counts as full). Throws for a parameter without a row.
+bool AllowToEnteredForColumn(const std::vector<JobRecord>& jobs, const ParameterEntryTable& table,
+                             int job_index, int parameter_index);
+
+// The parameters of the job, in the live tables.
+int NoOfParameter(int job_serial_no);
+
 // The readings of the first parameter of the first job, homogenised ones too.
 int ReadingCount(const std::vector<JobRecord>& jobs, bool history);
 

@@ -15,6 +15,7 @@
 #include "limits/sample_queries.h"
 #include "model/job_list.h"
 #include "control/control_private.h"
+#include "control/counters.h"
 #include "control/reading_statistics.h"
 
 namespace spc {
@@ -45,7 +46,8 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
   QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] { ShowFormula(); });
-  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, screen.FraFormula, &QWidget::hide);
+  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, &owner,
+                   [this] { screen.ShowFormulaPanel(false); });
   QObject::connect(screen.chkCpCpkSqrMethod, &QCheckBox::clicked, &owner,
                    [this] { SwitchCapabilityMethod(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
@@ -176,6 +178,17 @@ bool OcxControlChart::CloseUserControl() const { return d_->host.CloseUserContro
 void OcxControlChart::SetDeleteOperation(bool deleted) { d_->host.DeleteOperation = deleted; }
 bool OcxControlChart::DeleteOperation() const { return d_->host.DeleteOperation; }
 void OcxControlChart::SetComponentNoFlag(bool on) { Globals().ComponentNoo = on; }
+
+int OcxControlChart::NoOfParameter() {
+  return Reporting("NoOfParameter()", [] { return spc::NoOfParameter(Globals().JobSerialNo); });
+}
+
+bool OcxControlChart::AllowToEnteredForColumn(int job_index, int parameter_index) {
+  return Reporting("AllowToEnteredForColumn()", [&] {
+    return spc::AllowToEnteredForColumn(d_->preparation.Jobs, d_->parameter_table, job_index,
+                                        parameter_index);
+  });
+}
 
 // An empty or missing batch number is no component number: the control stores its readings so.
 bool OcxControlChart::ComponentNoAssigned(const QString& job_serial_nos) {

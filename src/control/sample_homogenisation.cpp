@@ -43,14 +43,7 @@ void ClearActions(const JobRecord& job, const ParameterKey& key, int sample_no,
 
 void Mark(const ParameterKey& key, int sample_no, const QString& cause) {
   const QDateTime now = Now();
-  Execute(Update(Sql("JobSample"),
-                 {{"HomogenizationInd", "Y"},
-                  {"AssignableCause", cause},
-                  {"HomogenizedDate", now.date()},
-                  {"HomogenizedTime", now}},
-                 OfSample(key, sample_no)));
-  Execute(Update(Sql("JobReading"), {{"HomogenizationInd", "Y"}}, OfSample(key, sample_no)));
-  InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
+  MarkHomogenised(key, sample_no, cause, now.date(), now);
 }
 
 void Recalculate(const JobRecord& job, const ParameterRecord& record, ChartCode chart,
@@ -97,7 +90,50 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
   return result;
 }
 
+struct ChartMark {
+  int sample_no = 0;
+  QString cause;
+  QDate date;
+  QDateTime time;
+};
+
 }  // namespace
+
+void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
+                     const QDateTime& time) {
+  Execute(Update(Sql("JobSample"),
+                 {{"HomogenizationInd", "Y"},
+                  {"AssignableCause", cause},
+                  {"HomogenizedDate", date},
+                  {"HomogenizedTime", time}},
+                 OfSample(key, sample_no)));
+  Execute(Update(Sql("JobReading"), {{"HomogenizationInd", "Y"}}, OfSample(key, sample_no)));
+  InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
+}
+
+MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_no) {
+  const auto charts = Query(
+      Sql("select ChartSerialNumber, PartParaCode from XBarRHeader where HomogenizeInd = 'Y' and "
+          "StationNo = {}",
+          station),
+      [](const Row& row) { return std::pair(row[0].Int(), row[1].Text().trimmed()); });
+  MarkedSamples marked{.marked_chart = !charts.empty()};
+  for (const auto& [chart_serial_number, code] : charts) {
+    const std::vector<ChartMark> marks = Query(
+        Sql("select SampleNo, AssignableCause, HomogenizedDate, HomogenizedTime from XBarRDetail "
+            "where HomogenizationInd = 'Y' and ChartSerialNumber = {} and StationNo = {}",
+            chart_serial_number, station),
+        [](const Row& row) {
+          return ChartMark{row[0].Int(), row[1].Text(), row[2].Date(), row[3].DateTime()};
+        });
+    for (const ChartMark& mark : marks) {
+      MarkHomogenised({job_serial_no, code}, mark.sample_no, mark.cause, mark.date, mark.time);
+      marked.code = code;
+      marked.sample_no = mark.sample_no;
+    }
+  }
+  return marked;
+}
 
 ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const ParameterRecord& record,
                                                ChartCode chart) {

@@ -45,4 +45,19 @@ ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const Param
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
                                       bool history, HomogenisationSteps steps);
 
+// Marks the sample and its readings homogenised, with the cause and when it was homogenised.
+void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
+                     const QDateTime& time);
+
+// What carrying the marks of a station's X-bar/R charts over found.
+struct MarkedSamples {
+  bool marked_chart = false;  // A chart of the station is marked, with or without marked points.
+  QString code;               // Of the last chart, in the order read, with marked points.
+  int sample_no = 0;          // The last sample marked.
+};
+
+// Marks each sample of job `job_serial_no` that a marked X-bar/R chart of `station` marks, with the
+// chart's cause, date and time, under the parameter of its chart. The marks of the charts stay.
+MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_no);
+
 }  // namespace spc

@@ -26,6 +26,7 @@ constexpr int kSwitchValueColumn = 10;
 constexpr int kSwitchPortColumn = 11;
 constexpr int kSwitchChannelColumn = 12;
 constexpr int kSwitchTimeColumn = 13;
+constexpr int kLastReadingNoColumn = 18;  // Of the instrument at the parameter's address.
 constexpr int kSampleReadingColumn = 19;
 constexpr int kVariationColumn = 20;  // Only with component numbering.
 

@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "platform/error.h"
 #include "shared/global_settings.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
+#include "shared/reporting.h"
 
 namespace spc {
 namespace {
@@ -161,8 +163,11 @@ QString AckChannelNo(const JobRecord& job, const ParameterRecord& parameter, boo
 }
 
 QString RetrieveParameter(const QString& list) {
-  const qsizetype separator = list.indexOf(u"||");
-  return separator < 0 ? QString() : list.left(separator).trimmed();
+  return Reporting("RetrieveParameter()", [&] {
+    const qsizetype separator = list.indexOf(u"||");
+    if (separator < 0) throw Error(ErrorNumber::kInvalidArgument);
+    return list.left(separator).trimmed();
+  });
 }
 
 }  // namespace spc

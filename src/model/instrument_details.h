@@ -62,7 +62,8 @@ std::vector<InstrumentDisplayRow> InstDetails(const std::vector<JobRecord>& jobs
 // JobParameter.AckChannelNo; empty when there is none.
 QString AckChannelNo(const JobRecord& job, const ParameterRecord& parameter, bool history);
 
-// The trimmed text before the first "||"; empty when there is none.
+// The trimmed text before the first "||". A text without one gets the error box and an empty
+// result.
 QString RetrieveParameter(const QString& list);
 
 }  // namespace spc

@@ -48,6 +48,11 @@ void ClsTrendAnalysis::SetManned(const QString& text) {
   });
 }
 
+void ClsTrendAnalysis::Dispose() {
+  samples_ = {};
+  machine_samples_ = {};
+}
+
 bool ClsTrendAnalysis::FormIsActive() const {
   return !form_name_.isEmpty() && active_form_ && form_name_ == active_form_();
 }

@@ -53,6 +53,26 @@ class ClsTrendAnalysis {
   void CustomisedMessage(int trend, const QString& extra);
   const QString& MessageText() const { return message_text_; }
 
+  // Each starts one run counter again; the argument is not used. In the order of the counters:
+  // rising and falling means, rising and falling ranges, means above and below the centre, ranges
+  // above and below it. What is stored changes with the next save of the pair.
+  void TrendRun(int /*unused*/) { counters_[0] = 0; }
+  void TrendRunDown(int /*unused*/) { counters_[1] = 0; }
+  void RunRange(int /*unused*/) { counters_[2] = 0; }
+  void DownRange(int /*unused*/) { counters_[3] = 0; }
+  void GreaterThanMean(int /*unused*/) { counters_[4] = 0; }
+  void LessThanMean(int /*unused*/) { counters_[5] = 0; }
+  void GreaterThanRange(int /*unused*/) { counters_[6] = 0; }
+  void LessThanRange(int /*unused*/) { counters_[7] = 0; }
+  // The length of the run of rising means so far.
+  void SetTrendRuns(int runs) { counters_[0] = runs; }
+
+  // Lets go of the samples that the last pass read. Settings, inputs and counters stay, so the
+  // next pass goes on where this one ended.
+  void Dispose();
+
+  // The host's station. The counters and corrective actions stay under this computer's name.
+  void SetStationNo(const QString& station) { station_no_ = station; }
   void SetJobSrNo(int job_serial_no) { job_.JobSerialNo = job_serial_no; }
   void SetPartParameterCode(const QString& code) { job_.PartParaCode = code; }
   void SetWorkOrderNo(const QString& text) { job_.header.WorkOrderNo = text; }
@@ -138,6 +158,7 @@ class ClsTrendAnalysis {
   SampleInputs sample_;
   TrendSettings settings_;
   QString settings_station_;
+  QString station_no_;
   QString form_name_;
   QString local_host_name_;
   QString current_chart_;

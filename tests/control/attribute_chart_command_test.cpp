@@ -30,8 +30,8 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   ChartContext context{.LSLValue = 6, .USLValue = 16};
   int reading_count = 9;
   int sample_size = 3;
-  const AttributeChartLimits limits =
-      PChartCommand(engine, job, false, {scale, context, reading_count, sample_size});
+  const AttributeChartLimits limits = AttributeChartCommand(
+      engine, job, AttributeChart::kP, false, {scale, context, reading_count, sample_size});
   EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
   EXPECT_EQ(engine.State().job.MachineNo, "M1");

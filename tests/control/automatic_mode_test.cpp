@@ -71,5 +71,27 @@ TEST_F(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A gauge that measures at several addresses keeps a last reading number per address; loading a
+// job in automatic mode gives the parameter's address one, starting at 0, and leaves the others.
+TEST_F(AutomaticModeTest, TheParametersAddressGetsItsLastReadingNumber) {
+  JobFixture().Parameter({{"InstrumentAddress", "3"}});
+  Execute(Sql("insert into LastReadingNo values ('GAUGE1', '5', 17)"));
+  const auto load = [this](bool automatic) {
+    OcxControlChart chart;
+    chart.SetConnString(ConnectionString());
+    chart.SetJobSerialNo(1);
+    chart.SetParameterCodes("P");
+    chart.SetAutomaticMode(automatic);
+    chart.SetDatabase("SQLITE");
+  };
+  load(false);
+  EXPECT_THAT(RowsOf(Sql("select * from LastReadingNo")), ElementsAre("GAUGE1|5|17"));
+  load(true);
+  Execute(Sql("update LastReadingNo set LastReadingNo = 4 where InstrumentAddress = '3'"));
+  load(true);
+  EXPECT_THAT(RowsOf(Sql("select * from LastReadingNo order by InstrumentAddress")),
+              ElementsAre("GAUGE1|3|4", "GAUGE1|5|17"));
+}
+
 }  // namespace
 }  // namespace spc

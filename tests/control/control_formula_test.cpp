@@ -105,5 +105,25 @@ TEST_F(ControlFormulaTest, TheFormulaPanelExplainsTheParametersMethod) {
   EXPECT_TRUE(panel.isHidden());
 }
 
+// The control as a host's window on a screen of its size: the panel takes the place of the small
+// histogram, so the window keeps its size, and the histogram is back after Exit.
+TEST_F(ControlFormulaTest, TheFormulaPanelLeavesTheWindowAsItWas) {
+  Show();
+  auto& histogram = Child<QWidget>("pctCanvas5");
+  for (const QSize size : {QSize(1280, 800), QSize(1366, 768)}) {
+    chart.resize(size);
+    chart.show();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(&Child<QPushButton>("CmdFormula"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart.size(), size);
+    EXPECT_TRUE(histogram.isHidden());
+    QTest::mouseClick(&Child<QPushButton>("CmdFormulaExit"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chart.size(), size);
+    EXPECT_FALSE(histogram.isHidden());
+  }
+}
+
 }  // namespace
 }  // namespace spc

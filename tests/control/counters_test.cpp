@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "controlchart/ocx_control_chart.h"
+#include "platform/error.h"
 #include "model/job_load.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -27,6 +29,42 @@ TEST_F(CountersTest, ProgressIsTheLastSampleBegunOrTheReadingsOfFullInspection) 
   EXPECT_EQ(SampleOrReading(empty.key(), "N"), "0");
   EXPECT_EQ(CheckCpCpkOrPpPpk({1, "NONE"}), "");
   EXPECT_EQ(SampleOrReading({1, "NONE"}, ""), "");
+}
+
+// P has begun its first sample of 12 and holds 10 readings of it; Q has finished its first and
+// holds 1 reading of its second. Q is ahead, so a reading may go to P but not to Q.
+TEST_F(CountersTest, AReadingMayGoOnlyToAParameterThatNoOtherIsBehind) {
+  JobFixture p({1, "P"});
+  p.Parameter({{"SampleSize", 12}}).OpenSample({10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+  JobFixture q({1, "Q"});
+  q.Parameter({{"SampleSize", 12}}).Sample(std::vector<double>(12, 10.0)).OpenSample({10});
+  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ASSERT_FALSE(jobs.empty());
+  jobs.front().Parameters.push_back(LoadJobData(1, "Q", false).Jobs.front().Parameters.front());
+  ParameterEntryTable table = PopulateReadings(jobs);
+  UpdateGrid(jobs, false, table);
+  DisplaySampleOrReading(jobs, false, table);
+
+  EXPECT_TRUE(AllowToEnteredForColumn(jobs, table, 0, 0));
+  EXPECT_FALSE(AllowToEnteredForColumn(jobs, table, 0, 1));
+  EXPECT_THROW(AllowToEnteredForColumn(jobs, table, 0, 2), Error);
+}
+
+// A host asks the control about the job it shows: its only loaded parameter may take a reading.
+TEST_F(CountersTest, TheHostAsksHowManyParametersTheJobHasAndWhereAReadingMayGo) {
+  JobFixture({1, "P"}).Sample({10, 10, 10});
+  JobFixture({1, "Q"});
+  OcxControlChart chart;
+  chart.SetConnString(ConnectionString());
+  chart.SetJobSerialNo(1);
+  chart.SetParameterCodes("P");
+  chart.SetDatabase("SQLITE");
+  EXPECT_EQ(chart.NoOfParameter(), 2);
+  EXPECT_TRUE(chart.AllowToEnteredForColumn(0, 0));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+  EXPECT_FALSE(chart.AllowToEnteredForColumn(0, 1));
+  EXPECT_THAT(dialogs.Errors(),
+              testing::ElementsAre("9  Subscript out of range AllowToEnteredForColumn()"));
 }
 
 TEST_F(CountersTest, ReadingCountTakesTheFirstParameterWithItsHomogenisedReadings) {

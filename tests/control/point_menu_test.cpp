@@ -312,21 +312,40 @@ TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {
         std::pair("mnuMedianchart", true)}) {
     EXPECT_EQ(Entry(entry).isVisible(), offered) << entry;
   }
+  QStringList texts;
+  for (const QAction* action : Menu().actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  EXPECT_THAT(texts,
+              ElementsAre("Add Remark", "View Remark", "Delete Reading/Sample", "Corrective Action",
+                          "X Bar R Chart", "X Bar S Chart", "Histogram", "X Chart", "X-MR Chart",
+                          "Median Chart", "P Chart", "np Chart", "U Chart", "CChart"));
   Menu().hide();
   QCoreApplication::processEvents();
   EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XBARR");
 }
 
-// The default is the chart that the user ends up with, also when it was picked from the menu; the
-// P chart of the menu is no default for a measured parameter.
+// The default is the chart that the user ends up with, also when it was picked from the menu. An
+// attribute chart picked there is worked out from the station's tables of its kind; the readings
+// are counts of defects.
 TEST_F(PointMenuTest, AChartTypeChosenFromTheMenuBecomesTheDefault) {
-  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
+  JobFixture().Sample({0, 1, 0}).Sample({1, 0, 0});
   Execute(Sql("update WoQapParameter set Chart = '22212112'"));
   Show();
   Choose({1, 1}, "mnuXChart");
   EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XCHT");
-  Choose({1, 1}, "mnuPChart");
-  EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XCHT");
+  const std::array<std::tuple<const char*, const char*, Sql>, 4> choices = {{
+      {"mnuPChart", "PCHT", Sql("select PartParaCode, StationNo from PHeader")},
+      {"mnuNPChart", "NPCHT", Sql("select PartParaCode, StationNo from NPHeader")},
+      {"mnuUChart", "UCHT", Sql("select PartParaCode, StationNo from UHeader")},
+      {"mnuCChart", "CCHT", Sql("select PartParaCode, StationNo from CHeader")},
+  }};
+  for (const auto& [entry, code, header] : choices) {
+    Choose({1, 1}, entry);
+    EXPECT_EQ(FindSetting("DefaultChartForSampling"), code);
+    EXPECT_THAT(RowsOf(header), ElementsAre("P|STATION1")) << entry;
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {

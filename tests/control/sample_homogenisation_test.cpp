@@ -254,5 +254,107 @@ TEST_F(SampleHomogenisationTest, TheXBarLimitsOfSComeFromSBarBeforeItIsRounded) 
   EXPECT_DOUBLE_EQ(engine.State().results.SBarValue, 0.18);
 }
 
+// A host marked the outlier on this station's X-bar/R chart of parameter P; the same sample on
+// another station's chart, and sample 2 on a chart that is not marked, stay as they are.
+class MarkedChartTest : public SampleHomogenisationTest {
+ protected:
+  MarkedChartTest() {
+    Execute(
+        Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
+            "values (1, 'P', 'Y', 'STATION1'), (2, 'P', 'N', 'STATION1'), "
+            "(1, 'P', 'Y', 'STATION2')"));
+    Execute(
+        Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, HomogenizationInd, "
+            "AssignableCause, HomogenizedDate, HomogenizedTime, StationNo) values "
+            "(1, 2, 'N', NULL, NULL, NULL, 'STATION1'), "
+            "(1, 3, 'Y', ' Tool''s edge', '2026-03-04', '2026-03-04 10:15:00', 'STATION1'), "
+            "(2, 2, 'Y', 'Other', '2026-03-04', '2026-03-04 10:20:00', 'STATION1'), "
+            "(1, 1, 'Y', 'Other', '2026-03-04', '2026-03-04 10:25:00', 'STATION2')"));
+    const JobHeader& header = job.header();
+    engine.SetJobSerialNo(1);
+    engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
+    engine.SetPartNoFromChart(header.PartNo);
+    engine.SetProcessCodeFromChart(header.ProcessCode);
+    engine.SetMachineNoFromChart(header.MachineNo);
+  }
+
+  static QStringList Marks() {
+    return RowsOf(Sql("select SampleNo, HomogenizationInd, AssignableCause, HomogenizedDate, "
+                      "HomogenizedTime from JobSample order by SampleNo")) +
+           RowsOf(Sql("select SampleNo, count(*) from JobReading where HomogenizationInd = 'Y' "
+                      "group by SampleNo"));
+  }
+
+  clsGeneralWeb engine;
+};
+
+TEST_F(MarkedChartTest, TheMarksOfTheStationsChartsReachTheSamplesAndTheIndicesFollow) {
+  Globals().WebdashboardFlag = true;
+  engine.State().modes.VisualHomo = true;
+  engine.TransferHomogenizedValues();
+
+  EXPECT_THAT(Marks(), ElementsAre("1|N|NULL|NULL|NULL", "2|N|NULL|NULL|NULL",
+                                   "3|Y| Tool's edge|2026-03-04|2026-03-04 10:15:00", "3|3"));
+  EXPECT_THAT(
+      RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus, LCLXBar, UCLXBar from JobParameter")),
+      ElementsAre("1.881|1.693|1.863|1.677|G|9.793|10.407"));
+  EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
+  EXPECT_THAT(RowsOf(Sql("select count(*) from XBarRDetail where HomogenizationInd = 'Y'")),
+              ElementsAre("3"));
+  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code1, Code2, Code3 from AuditLog "
+                         "where Tablename <> 'JobParameter' order by rowid")),
+              ElementsAre("JobReading|U|1|P|3", "JobSample|D|1|P|2", "JobSample|U|1|P|3"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
+TEST_F(MarkedChartTest, WithoutTheFlagsOnlyTheMarksAreCarriedOver) {
+  const QStringList before = RowsOf(Sql("select * from JobParameter"));
+  engine.TransferHomogenizedValues();
+  EXPECT_THAT(Marks(), Contains("3|3"));
+  EXPECT_EQ(RowsOf(Sql("select * from JobParameter")), before);
+}
+
+// A marked chart without marked points marks nothing, yet the recalculation that the flags ask for
+// runs for the parameter in hand; a station without a marked chart does nothing at all.
+TEST_F(MarkedChartTest, AMarkedChartWithoutMarkedPointsStillWorksTheParameterOut) {
+  Globals().WebdashboardFlag = true;
+  Execute(Sql("update XBarRDetail set HomogenizationInd = 'N' where StationNo = 'STATION1'"));
+  const QStringList marks = Marks();
+  engine.SetPartParaCode("P");
+  engine.State().modes.RecalculateHomo = true;
+  engine.TransferHomogenizedValues();
+  EXPECT_EQ(Marks(), marks);
+  EXPECT_THAT(RowsOf(Sql("select Tablename, Code2, Code3 from AuditLog where Tablename = "
+                         "'JobSample' and InsUpdDelFlag = 'U'")),
+              ElementsAre("JobSample|NULL|NULL"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from AuditLog where Tablename = 'JobParameter'")),
+              ElementsAre("1"));
+
+  Execute(Sql("update XBarRHeader set HomogenizeInd = 'N'"));
+  const QStringList rows = EveryRow();
+  engine.TransferHomogenizedValues();
+  EXPECT_EQ(EveryRow(), rows);
+}
+
+TEST_F(MarkedChartTest, AFailureOrAnotherJobLeavesEverySampleAsItWas) {
+  const QStringList before = EveryRow();
+  engine.State().modes.RecalculateHomo = true;
+  const int failures = FailEachStatementInTurn(
+      dialogs, {.write = [&] { engine.TransferHomogenizedValues(); },
+                .check = [&](const StatementFault&) { EXPECT_EQ(EveryRow(), before); }});
+  EXPECT_GT(failures, 5);
+  EXPECT_THAT(Marks(), Contains("3|3"));
+
+  // The work order of the engine is not the job's: the parameter is not found.
+  Execute(Sql("update JobSample set HomogenizationInd = 'N'"));
+  Execute(Sql("update JobReading set HomogenizationInd = 'N'"));
+  const QStringList unmarked = EveryRow();
+  dialogs.shown.clear();
+  engine.SetWorkOrderNoFromChart("WO9");
+  engine.TransferHomogenizedValues();
+  EXPECT_EQ(EveryRow(), unmarked);
+  EXPECT_THAT(dialogs.Errors(), ElementsAre("5  The job parameter was not found"));
+}
+
 }  // namespace
 }  // namespace spc

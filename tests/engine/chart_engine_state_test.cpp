@@ -50,5 +50,22 @@ TEST(ChartEngineState, ANewEngineStartsEmptyAndItsTextRoutinesKeepTheirOwnState)
   EXPECT_EQ(state.auxiliary.font.escapement, 0);
 }
 
+// The normality panel's switches belong to the engine that the host set them on.
+TEST(ChartEngineState, EachEngineKeepsTheNormalityItemsItsHostShows) {
+  clsGeneralWeb shown;
+  clsGeneralWeb other;
+  StoredOnly& display = shown.State().stored;
+  display.ChiSqrDisplay = 1;
+  display.ConfLevelDisplay = 1;
+  display.DegFreeDisplay = 0;
+  display.RsltDisplay = 1;
+  display.NoteDisplay = 1;
+  const StoredOnly& kept = shown.State().stored;
+  EXPECT_EQ(std::vector({kept.ChiSqrDisplay, kept.ConfLevelDisplay, kept.DegFreeDisplay,
+                         kept.RsltDisplay, kept.NoteDisplay}),
+            std::vector({1, 1, 0, 1, 1}));
+  EXPECT_EQ(other.State().stored.ChiSqrDisplay, 0);
+}
+
 }  // namespace
 }  // namespace spc

@@ -95,10 +95,12 @@ TEST_F(InstrumentDetailsTest, EachInstrumentGetsOneRowAndMissingSettingsStayEmpt
   EXPECT_EQ(displays[3].port, "");
 }
 
-TEST(RetrieveParameterTest, TheTrimmedTextBeforeTheSeparator) {
+TEST_F(SandboxTest, RetrieveParameterGivesTheTrimmedTextBeforeTheSeparatorAndRefusesOneWithout) {
   EXPECT_EQ(RetrieveParameter("  A1 || Diameter"), "A1");
   EXPECT_EQ(RetrieveParameter("|| Diameter"), "");
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
   EXPECT_EQ(RetrieveParameter("A1"), "");
+  EXPECT_THAT(dialogs.Errors(), ElementsAre("5  Invalid argument RetrieveParameter()"));
 }
 
 }  // namespace
