@@ -44,6 +44,17 @@ void ReadingDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
   rules_.Committed(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
 }
 
+// The grid hands a typed key here before it opens an editor for it.
+bool ReadingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() == QEvent::KeyPress && TypedKey(static_cast<const QKeyEvent&>(*event)) &&
+      !rules_.MayEdit(index.row(), index.column())) {
+    rules_.KeyWithoutPlace();
+    return true;
+  }
+  return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
 // The box that refuses a key takes the focus while it is open; the editor is not left for that,
 // and keeps its text.
 bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {

@@ -132,6 +132,24 @@ void ReadingsSheet::SetRowName(int row, const QString& name) {
   table_.setVerticalHeaderItem(row, new QTableWidgetItem(name));
 }
 
+void ReadingsSheet::Colour(int serial, int row, const QColor& colour) {
+  const QString text = QString::number(serial);
+  for (int column = 1; column < ColumnCount(); ++column) {
+    const QTableWidgetItem* serial_cell = table_.item(RowCount() - 1, column);
+    if (serial_cell == nullptr || serial_cell->text() != text) continue;
+    if (QTableWidgetItem* item = table_.item(row, column)) item->setBackground(colour);
+    return;
+  }
+}
+
+void ReadingsSheet::ClearColours() {
+  for (int row = 1; row <= sample_size_; ++row) {
+    for (int column = 1; column < ColumnCount(); ++column) {
+      if (QTableWidgetItem* item = table_.item(row, column)) item->setData(Qt::BackgroundRole, {});
+    }
+  }
+}
+
 int ReadingsSheet::ColumnCount() const { return table_.columnCount(); }
 int ReadingsSheet::RowCount() const { return table_.rowCount(); }
 

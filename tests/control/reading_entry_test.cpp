@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -27,6 +28,11 @@ QStringList Readings() {
       Sql("select SampleNo, ReadingSerialNo, Reading, ReadingMode, BatchNo from "
           "JobReading order by SampleNo, ReadingSerialNo"));
 }
+
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+constexpr const char* kNoReadingHere =
+    "A reading can only be typed into the next empty reading cell";
 
 // Size 5, precision 2, specification 0 to 30, mean limits 5 to 20, range limits 0 to 8.
 class ReadingEntryTest : public DatabaseTest {
@@ -61,6 +67,12 @@ class ReadingEntryTest : public DatabaseTest {
     return item == nullptr ? QString() : item->text();
   }
 
+  QColor Background(int row, int column) {
+    const QTableWidgetItem* item = Grid().item(row, column);
+    return item == nullptr ? QColor() : item->background().color();
+  }
+  std::pair<int, int> Current() { return {Grid().currentRow(), Grid().currentColumn()}; }
+
   QLineEdit* Editor() { return CellEditor(Grid()); }
   void Type(const QString& text) { TypeIntoGrid(Grid(), text); }
 
@@ -86,6 +98,88 @@ TEST_F(ReadingEntryTest, StoresTheTypedSampleAndShowsItsStatistics) {
   EXPECT_THAT(Readings(), SizeIs(6));
   EXPECT_EQ(Readings().back(), "2|1|12|M|0");
   EXPECT_EQ(Cell(1, 2), "12");
+}
+
+// Another station's reading, stored since the load, sends the save down the road that reads the
+// parameter again; the grid is then as ready for the next reading as after any other save.
+TEST_F(ReadingEntryTest, LeavesTheGridReadyAfterASaveThatReadsTheParameterAgain) {
+  JobFixture().OpenSample({10, 11});
+  Show();
+  Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
+                                         {"PartParaCode", "P"},
+                                         {"SampleNo", 1},
+                                         {"ReadingSerialNo", 3},
+                                         {"Reading", 12},
+                                         {"HomogenizationInd", "N"}}));
+  Grid().setCurrentCell(3, 1);
+  Type("13");
+  EXPECT_EQ(Cell(3, 1), "12");
+  EXPECT_EQ(Cell(4, 1), "13");
+  EXPECT_EQ(Background(4, 1), kGreen);
+  EXPECT_EQ(Current(), std::pair(5, 1));
+  Type("14");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|10|NULL|NULL", "1|2|11|NULL|NULL", "1|3|12|NULL|NULL",
+                                      "1|4|13|M|0", "1|5|14|M|0"));
+}
+
+// After the last reading of a sample the next reading goes into X1 of the next column; the Average
+// row takes none, and a key typed where no reading can go says so.
+TEST_F(ReadingEntryTest, MovesToWhereTheNextReadingGoes) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  for (const char* text : {"10", "12", "11", "13", "14"}) Type(text);
+  EXPECT_EQ(Current(), std::pair(1, 2));
+  Type("12");
+  EXPECT_EQ(Readings().back(), "2|1|12|M|0");
+  EXPECT_EQ(Current(), std::pair(2, 2));
+
+  for (const auto& [row, column] : {std::pair{6, 2}, {4, 1}}) {
+    Grid().setCurrentCell(row, column);
+    Type("13");
+  }
+  EXPECT_THAT(dialogs.Texts(), ElementsAre(kNoReadingHere, kNoReadingHere));
+  EXPECT_THAT(Readings(), SizeIs(6));
+}
+
+// The pre-control chart shows a column per reading.
+TEST_F(ReadingEntryTest, ColoursAReadingBeyondTheSpecificationRedOnThePreControlChart) {
+  Execute(Sql("update WoQapParameter set Chart = '1112'"));
+  JobFixture().OpenSample({10, 11});
+  Show();
+  Grid().setCurrentCell(1, 3);
+  Type("35");
+  EXPECT_EQ(Cell(1, 3), "35");
+  EXPECT_EQ(Background(1, 3), kRed);
+  EXPECT_EQ(Cell(1, 2), "11");
+  EXPECT_EQ(Readings().back(), "1|3|35|M|0");
+}
+
+// 20 samples and an open one of four readings, with a page of 20 samples: the fifth reading closes
+// sample 21, which only the last page shows.
+TEST_F(ReadingEntryTest, MarksTheLastReadingOnlyWhereItsSampleIsShown) {
+  JobFixture fixture;
+  for (int sample = 0; sample < 20; ++sample) fixture.Sample({10, 11, 12, 13, 14});
+  fixture.OpenSample({10, 11, 12, 13});
+  Show();
+  Grid().setCurrentCell(5, 21);
+  Type("14");
+  ASSERT_EQ(Cell(Grid().rowCount() - 1, 20), "21");
+  EXPECT_EQ(Background(5, 20), kGreen);
+  const auto green_cells = [this] {
+    int found = 0;
+    for (int row = 1; row <= 5; ++row) {
+      for (int column = 1; column < Grid().columnCount(); ++column) {
+        found += Background(row, column) == kGreen ? 1 : 0;
+      }
+    }
+    return found;
+  };
+  chart.findChild<QPushButton*>("cmdPrev")->click();
+  ASSERT_EQ(Cell(Grid().rowCount() - 1, 20), "20");
+  EXPECT_EQ(green_cells(), 0);
+  chart.findChild<QPushButton*>("cmdNext")->click();
+  EXPECT_EQ(Background(5, 20), kGreen);
+  EXPECT_EQ(green_cells(), 1);
 }
 
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
