@@ -64,14 +64,16 @@ void OcxControlChart::Private::GridRules::KeyWithoutPlace() {
   if (owner.TakesTypedReadings()) ShowMessage({.text = kNoPlaceForReading});
 }
 
-bool OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {
+KeyOutcome OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {
   Private& p = owner;
-  if (p.selection.AutomaticMode) return true;
+  if (p.selection.AutomaticMode) return KeyOutcome::kPasses;
   if (key != kEnterKey) p.typed = true;
   const KeyVerdict verdict = ValidateReadings(key, text, DecimalSeparator());
-  if (!verdict.message.isEmpty()) ShowMessage({.text = verdict.message});
   if (verdict.arms_commit) p.enter_pressed = true;
-  return verdict.accepted;
+  if (verdict.accepted) return KeyOutcome::kPasses;
+  if (verdict.message.isEmpty()) return KeyOutcome::kSwallowed;
+  ShowMessage({.text = verdict.message});
+  return KeyOutcome::kReadingDiscarded;
 }
 
 // The grid is rebuilt by the save, so the commit runs once the editor has closed.

@@ -163,7 +163,7 @@ class OcxControlChart::Private {
     explicit GridRules(Private& owner) : owner(owner) {}
     bool MayEdit(int row, int column) override;
     void KeyWithoutPlace() override;
-    bool KeyTyped(char16_t key, const QString& text) override;
+    KeyOutcome KeyTyped(char16_t key, const QString& text) override;
     void Committed(int row, int column, const QString& text) override;
     Private& owner;
   };

@@ -55,17 +55,19 @@ bool ReadingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
   return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
-// The box that refuses a key takes the focus while it is open; the editor is not left for that,
-// and keeps its text.
+// The box that refuses a key takes the focus while it is open; the editor is not left for that. A
+// reading cut short by a refused key is never saved: the editor is emptied.
 bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {
   if (event->type() == QEvent::FocusOut && checking_key_) return false;
   if (event->type() == QEvent::KeyPress) {
     const auto& key_event = static_cast<const QKeyEvent&>(*event);
     if (const std::optional<char16_t> key = TypedKey(key_event)) {
+      auto& line = *static_cast<QLineEdit*>(editor);
       checking_key_ = true;
-      const bool accepted = rules_.KeyTyped(*key, static_cast<QLineEdit*>(editor)->text());
+      const KeyOutcome outcome = rules_.KeyTyped(*key, line.text());
       checking_key_ = false;
-      if (!accepted) return true;
+      if (outcome == KeyOutcome::kReadingDiscarded) line.clear();
+      if (outcome != KeyOutcome::kPasses) return true;
     }
   }
   return QStyledItemDelegate::eventFilter(editor, event);

@@ -7,6 +7,12 @@
 
 namespace spc {
 
+enum class KeyOutcome {
+  kPasses,
+  kSwallowed,
+  kReadingDiscarded,  // The key was refused, and so is the reading typed so far.
+};
+
 // Rows and columns count from 0, as the sheet counts them.
 class GridEntryRules {
  public:
@@ -15,7 +21,7 @@ class GridEntryRules {
   // A key that types was pressed on a cell that may not be edited.
   virtual void KeyWithoutPlace() = 0;
   // Whether the key, typed into the editor that holds `text`, may reach it.
-  virtual bool KeyTyped(char16_t key, const QString& text) = 0;
+  virtual KeyOutcome KeyTyped(char16_t key, const QString& text) = 0;
   // The editor was left: by Enter on an accepted text, or otherwise.
   virtual void Committed(int row, int column, const QString& text) = 0;
 };

@@ -188,9 +188,9 @@ TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
   Grid().setCurrentCell(1, 1);
   Type("12,5");
   EXPECT_EQ(Cell(1, 1), "12,5");
-  Type("1.5");
+  Type("1.");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Only numeric values allowed"));
-  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0", "1|2|15|M|0"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0"));
 }
 
 TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {
@@ -204,23 +204,31 @@ TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {
   EXPECT_THAT(Readings(), SizeIs(1));
 }
 
-// The box that refuses a key takes the focus while it is open; the editor keeps the typed text.
-TEST_F(ReadingEntryTest, KeepsTheEditorOpenThroughARefusedKey) {
+// The box that refuses a key takes the focus while it is open, and the keys typed meanwhile; the
+// reading cut short by it is not saved.
+TEST_F(ReadingEntryTest, DiscardsTheReadingThatARefusedKeyCutShort) {
   Show();
   Grid().setCurrentCell(1, 1);
   dialogs.while_open = [this] {
     QFocusEvent left(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(Editor(), &left);
   };
-  QTest::keyClick(&Grid(), '1');
-  QTest::keyClicks(Editor(), "2a");
-  Settle();
-  ASSERT_NE(Editor(), nullptr);
-  EXPECT_EQ(Editor()->text(), "12");
-  QTest::keyClick(Editor(), Qt::Key_Return);
-  Settle();
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Only numeric values allowed"));
-  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0"));
+  for (const char* text : {"25,", "12345678901"}) {
+    QTest::keyClick(&Grid(), text[0]);
+    QTest::keyClicks(Editor(), text + 1);
+    Settle();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "");
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    Settle();
+    EXPECT_THAT(Readings(), IsEmpty());
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    Settle();
+  }
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Only numeric values allowed", "Length should not be greater than 10"));
+  Type("25.003");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|25.003|M|0"));
 }
 
 TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {
