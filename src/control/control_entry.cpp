@@ -76,7 +76,11 @@ KeyOutcome OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QSt
   return KeyOutcome::kReadingDiscarded;
 }
 
-// The grid is rebuilt by the save, so the commit runs once the editor has closed.
+void OcxControlChart::Private::GridRules::Entered(const QString& text) {
+  owner.CommitReading(text);
+}
+
+// Without Enter nothing is saved; the cursor moves on once the grid has done what left the editor.
 void OcxControlChart::Private::GridRules::Committed(int, int, const QString& text) {
   Private& p = owner;
   QMetaObject::invokeMethod(

@@ -164,6 +164,7 @@ class OcxControlChart::Private {
     bool MayEdit(int row, int column) override;
     void KeyWithoutPlace() override;
     KeyOutcome KeyTyped(char16_t key, const QString& text) override;
+    void Entered(const QString& text) override;
     void Committed(int row, int column, const QString& text) override;
     Private& owner;
   };

@@ -68,6 +68,14 @@ bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {
       checking_key_ = false;
       if (outcome == KeyOutcome::kReadingDiscarded) line.clear();
       if (outcome != KeyOutcome::kPasses) return true;
+      if (*key == kEnterKey) {
+        // At once, not on a later turn of the event loop: the keys typed next go to the grid
+        // after the reading is saved, not into this editor.
+        const QString text = line.text();
+        Q_EMIT closeEditor(&line, NoHint);
+        rules_.Entered(text);
+        return true;
+      }
     }
   }
   return QStyledItemDelegate::eventFilter(editor, event);

@@ -22,7 +22,9 @@ class GridEntryRules {
   virtual void KeyWithoutPlace() = 0;
   // Whether the key, typed into the editor that holds `text`, may reach it.
   virtual KeyOutcome KeyTyped(char16_t key, const QString& text) = 0;
-  // The editor was left: by Enter on an accepted text, or otherwise.
+  // Enter on an accepted text: the editor has been closed.
+  virtual void Entered(const QString& text) = 0;
+  // The editor was left otherwise.
   virtual void Committed(int row, int column, const QString& text) = 0;
 };
 

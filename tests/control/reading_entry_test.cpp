@@ -182,6 +182,23 @@ TEST_F(ReadingEntryTest, MarksTheLastReadingOnlyWhereItsSampleIsShown) {
   EXPECT_EQ(green_cells(), 1);
 }
 
+// A gauge that types its readings as keys sends a reading and Enter a few milliseconds apart; a
+// pause of 0 has all its keys arrive while the control is still busy with the first.
+TEST_F(ReadingEntryTest, TakesReadingsTypedAsFastAsAGaugeTypesThem) {
+  Show();
+  chart.show();
+  chart.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+  Grid().setFocus();
+  Grid().setCurrentCell(1, 1);
+  TypeAtPace("12\n13\n14\n", 0);
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0", "1|2|13|M|0", "1|3|14|M|0"));
+  TypeAtPace("15\n16\n17\n", 5);
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0", "1|2|13|M|0", "1|3|14|M|0", "1|4|15|M|0",
+                                      "1|5|16|M|0", "2|1|17|M|0"));
+  EXPECT_EQ(Current(), std::pair(2, 2));
+}
+
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Show();
