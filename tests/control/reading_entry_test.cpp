@@ -199,6 +199,24 @@ TEST_F(ReadingEntryTest, TakesReadingsTypedAsFastAsAGaugeTypesThem) {
   EXPECT_EQ(Current(), std::pair(2, 2));
 }
 
+// The panel covers the last two samples, and the open one after them.
+TEST_F(ReadingEntryTest, CountsAndExtremesOfThePanelTakeTheSameReadings) {
+  JobFixture()
+      .Parameter({{"CpkPpkLastSamples", 2}})
+      .Sample({10, 11, 12, 13, 14})
+      .Sample({15, 16, 17, 18, 19})
+      .Sample({20, 21, 22, 23, 24});
+  Show();
+  Grid().setCurrentCell(1, 4);
+  Type("35");
+  ASSERT_EQ(Readings().back(), "4|1|35|M|0");
+  chart.findChild<QPushButton*>("cmdRefresh")->click();
+  const auto label = [this](const char* name) { return chart.findChild<QLabel*>(name)->text(); };
+  EXPECT_EQ(label("lblAboveValue"), "1");
+  EXPECT_EQ(label("lblMaxValue"), "35.0000");
+  EXPECT_EQ(label("lblMinValue"), "15.0000");
+}
+
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Show();
