@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/date_text.h"
@@ -25,6 +26,8 @@ QString ValueText(double value, AngleDisplay angle) {
 }  // namespace
 
 void ReadingsSheet::Rebuild(int columns, int sample_size, bool individuals) {
+  // A parameter without a sample size has no reading rows, not a negative number of them.
+  sample_size = std::max(sample_size, 0);
   sample_size_ = sample_size;
   table_.clear();
   table_.setColumnCount(columns + 2);
