@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/error.h"
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
@@ -149,11 +150,19 @@ void OcxControlChart::SetDatabase(const QString& database) {
   if (d_->host.ForAutoScroll) d_->ShowCarousel();
 }
 
+// The host runs the text itself, on a server that may read a backslash in a literal as an escape
+// and so let the rest of a code out of its quotes: such a code gets no statement.
 QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_code,
                                     int recalculation_samples) {
-  const ParameterKey key{job_serial_no, part_para_code.trimmed(), d_->selection.HistoryJob};
-  const Sql statement = SumsSqlForFirstSamples(key, recalculation_samples);
-  return QString::fromStdString(statement.text());
+  return Reporting("", [&] {
+    const QString code = part_para_code.trimmed();
+    if (code.contains(u'\\')) {
+      throw Error(ErrorNumber::kInvalidArgument,
+                  "A parameter code with a backslash cannot go into a statement for the host");
+    }
+    const ParameterKey key{job_serial_no, code, d_->selection.HistoryJob};
+    return QString::fromStdString(SumsSqlForFirstSamples(key, recalculation_samples).text());
+  });
 }
 
 void OcxControlChart::SetHistoryJob(bool history) {

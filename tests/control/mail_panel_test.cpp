@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "shared/query.h"
 #include "support/sandbox.h"
+#include "support/smtp_server.h"
 
 namespace spc {
 namespace {
@@ -148,6 +149,25 @@ TEST_F(MailPanelTest, ADeadPortEndsInOneMessageAndTheFailedText) {
   EXPECT_EQ(panel.lblTime->text(), "Sending message failed");
   EXPECT_EQ(panel.lstStatus->item(0)->text(), "Connecting to 127.0.0.1 on port 1");
   EXPECT_TRUE(panel.cmdSend->isEnabled());
+}
+
+// The failure event shows no message for a cause outside its table, so the status list says why.
+TEST_F(MailPanelTest, AServerWithoutTlsGetsNoPasswordAndTheStatusListSaysWhy) {
+  SmtpServer smtp;
+  panel.Open();
+  panel.txtTo->setText("quality@plant.example");
+  panel.txtSubject->setText("Bore");
+  panel.txtMsg->setPlainText("See the chart.");
+  panel.send = [&](MailServer server, const MailMessage& message, MailEvents& events) {
+    server.port = smtp.Port();  // The port box takes three digits.
+    SendMail(server, message, events);
+  };
+  panel.Send();
+  ASSERT_GT(panel.lstStatus->count(), 0);
+  EXPECT_EQ(panel.lstStatus->item(panel.lstStatus->count() - 1)->text(),
+            "The server offers no encrypted connection (TLS), so the password was not sent");
+  EXPECT_EQ(panel.lblTime->text(), "Sending message failed");
+  EXPECT_THAT(smtp.Received(), IsEmpty());
 }
 
 TEST_F(MailPanelTest, HandsOverTheFieldsAndTimesASuccessfulSend) {

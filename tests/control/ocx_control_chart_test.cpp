@@ -320,6 +320,12 @@ TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
     for (int field = 0; field < row.ColumnCount(); ++field) sums.push_back(row[field].Number());
   });
   EXPECT_THAT(sums, ElementsAre(12, 4, 2, 2));
+  // The host runs the text on its own server, which may read a backslash in a literal as an
+  // escape and so let the rest of the code out of its quotes: such a code gets no statement.
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_EQ(chart.SumXRSDBar(1, R"(Q\' or 1=1 --)", 2), "");
+  ASSERT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors().front().toStdString(), testing::HasSubstr("backslash"));
 
   Execute(Sql("update JobReading set BatchNo = '0'"));
   EXPECT_FALSE(chart.ComponentNoAssigned("1, 2"));

@@ -207,7 +207,10 @@ void SendMail(const MailServer& server, const MailMessage& message, MailEvents& 
   const CURLcode code = curl_easy_perform(curl.get());
   if (dialogue.failure) std::rethrow_exception(dialogue.failure);
   if (code != CURLE_OK) {
-    events.Failed(Explanation(code, dialogue, server));
+    // Also the last status line: a failure event may show only the causes that it knows.
+    const QString explanation = Explanation(code, dialogue, server);
+    events.Status(explanation);
+    events.Failed(explanation);
     return;
   }
   events.Status("Message sent");

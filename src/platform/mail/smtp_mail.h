@@ -43,8 +43,9 @@ class MailEvents {
 
 // Uses TLS from the start on port 465 and whenever the server offers it elsewhere, and verifies
 // the server's certificate chain and name. With a password it requires TLS, and without TLS it
-// fails before it logs in. Reports status lines, then exactly one success or
-// failure, before it returns. An address or subject with a line break is refused unsent.
+// fails before it logs in. Reports status lines, the last of them the outcome once the server
+// was tried, then exactly one success or failure, before it returns. An address or subject with a
+// line break is refused unsent.
 void SendMail(const MailServer& server, const MailMessage& message, MailEvents& events);
 
 }  // namespace spc
