@@ -7,8 +7,6 @@
 namespace spc {
 namespace {
 
-using testing::DoubleNear;
-
 // X-double-bar 10, R-bar 0.4, A2 0.577, D3 0, D4 2.114, three decimals.
 ParameterInWork LimitCase(const char* rule, int count) {
   return {.Precision = 3,
