@@ -307,6 +307,19 @@ TEST_F(MarkedChartTest, TheMarksOfTheStationsChartsReachTheSamplesAndTheIndicesF
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// The centre values and indices alone need only the job: a host that has not named the job's work
+// order, part, process and machine still gets the marks and the indices.
+TEST_F(MarkedChartTest, TheIndicesAloneNeedOnlyTheJob) {
+  clsGeneralWeb host;
+  host.SetJobSerialNo(1);
+  host.State().modes.VisualHomo = true;
+  host.TransferHomogenizedValues();
+  EXPECT_THAT(Marks(), Contains("3|3"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.881|1.693|1.863|1.677"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(MarkedChartTest, WithoutTheFlagsOnlyTheMarksAreCarriedOver) {
   const QStringList before = RowsOf(Sql("select * from JobParameter"));
   engine.TransferHomogenizedValues();
