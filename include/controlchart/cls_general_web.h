@@ -239,8 +239,9 @@ class clsGeneralWeb {
   void TransferHomogenizedValues();
   // The job parameter in hand, found by the job and its work order, part, process and machine,
   // worked out again from the samples that count: limits, centre line and indices, kept in the
-  // engine, with the indices written back as after a homogenisation from the chart. Shows the error
-  // box and writes nothing when no job parameter matches.
+  // engine, with the indices written back by UpdateJobParaForChart, which finds the row by the
+  // engine's job texts, batch included, unless CallFromChartHomo is set. Shows the error box and
+  // writes nothing when no job parameter matches.
   void TransferHomogenValReCalc();
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
   // date and time below: limits, centre line and indices from the samples that count, kept in the
