@@ -19,11 +19,6 @@ void ShowFixtureJob(OcxControlChart& chart, const QString& connection_string,
   chart.SetDatabase("SQLITE");
 }
 
-void Settle() {
-  for (int round = 0; round < 3; ++round) QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void TypeReading(QTableWidget& grid, int row) {
   grid.setCurrentCell(row, grid.columnCount() - 1);
   QTest::keyClick(&grid, '1');

@@ -5,14 +5,12 @@
 #include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/grid_typing.h"
 
 namespace spc {
 
 void ShowFixtureJob(OcxControlChart& chart, const QString& connection_string,
                     const QString& calling_form = {});
-
-// Lets the event loop paint what is posted and delete what is left.
-void Settle();
 
 // Types 10.05 and Enter into the first empty reading cell of the pending column, and settles.
 void TypeReading(QTableWidget& grid, int row);

@@ -18,10 +18,8 @@ namespace {
 const QColor kWithinControl(0, 255, 0);
 const QColor kWithinSpecification(255, 255, 0);
 const QColor kBeyondSpecification(255, 0, 0);
-
-bool OfIndividualReadings(ChartCode chart) {
-  return chart == ChartCode::kXmr || chart == ChartCode::kIndividuals;
-}
+const QString kNoPlaceForReading =
+    QStringLiteral("A reading can only be typed into the next empty reading cell");
 
 std::optional<QColor> CellColour(ReadingColour colour) {
   switch (colour) {
@@ -40,44 +38,56 @@ QString CodeOf(const QString& parameter_text) {
 
 }  // namespace
 
+bool OcxControlChart::Private::TakesTypedReadings() const {
+  return Globals().CallingForm == u"frmMonitor" && !selection.AutomaticMode &&
+         !selection.HistoryJob && CurrentParameter() != nullptr;
+}
+
+// A chart of readings takes the next reading in X1 of the column after the last one; a chart of
+// samples in the empty reading rows of the pending column.
 bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   Private& p = owner;
-  const ParameterRecord* parameter = p.CurrentParameter();
-  if (Globals().CallingForm != u"frmMonitor" || p.selection.AutomaticMode ||
-      p.selection.HistoryJob || parameter == nullptr) {
-    return false;
-  }
+  if (!p.TakesTypedReadings()) return false;
   const int filter = p.selection.FilterCount;
-  if (OfIndividualReadings(p.chart)) {
-    const int readings = static_cast<int>(parameter->Readings.size());
+  if (p.ChartOfReadings()) {
+    const int readings = static_cast<int>(p.CurrentParameter()->Readings.size());
     return row == 1 && column == std::min(readings, filter) + 1;
   }
   p.pending_column = std::min(p.counts.SampleCountInWindow, filter) + 1;
-  if (column != p.pending_column || row == 0 || row >= p.grid.RowCount() - 2) return false;
+  if (column != p.pending_column || row == 0 || row >= p.grid.RowCount() - 3) return false;
   const QTableWidgetItem* item = p.screen.grdReading->item(row, column);
   const QString shown = item == nullptr ? QString() : item->text().trimmed();
   return shown.isEmpty() || ParseNumber(shown) == 0.0;
 }
 
-bool OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {
+void OcxControlChart::Private::GridRules::KeyWithoutPlace() {
+  if (owner.TakesTypedReadings()) ShowMessage({.text = kNoPlaceForReading});
+}
+
+KeyOutcome OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {
   Private& p = owner;
-  if (p.selection.AutomaticMode) return true;
+  if (p.selection.AutomaticMode) return KeyOutcome::kPasses;
   if (key != kEnterKey) p.typed = true;
   const KeyVerdict verdict = ValidateReadings(key, text, DecimalSeparator());
-  if (!verdict.message.isEmpty()) ShowMessage({.text = verdict.message});
   if (verdict.arms_commit) p.enter_pressed = true;
-  return verdict.accepted;
+  if (verdict.accepted) return KeyOutcome::kPasses;
+  if (verdict.message.isEmpty()) return KeyOutcome::kSwallowed;
+  ShowMessage({.text = verdict.message});
+  return KeyOutcome::kReadingDiscarded;
 }
 
-// The grid is rebuilt by the save, so the commit runs once the editor has closed.
-void OcxControlChart::Private::GridRules::Committed(int row, int column, const QString& text) {
+void OcxControlChart::Private::GridRules::Entered(const QString& text) {
+  owner.CommitReading(text);
+}
+
+// Without Enter nothing is saved; the cursor moves on once the grid has done what left the editor.
+void OcxControlChart::Private::GridRules::Committed(int, int, const QString& text) {
   Private& p = owner;
   QMetaObject::invokeMethod(
-      &p.control, [&p, row, column, text] { p.CommitReading(row, column, text); },
-      Qt::QueuedConnection);
+      &p.control, [&p, text] { p.CommitReading(text); }, Qt::QueuedConnection);
 }
 
-void OcxControlChart::Private::CommitReading(int row, int column, const QString& text) {
+void OcxControlChart::Private::CommitReading(const QString& text) {
   Reporting("grdReading_AfterCommitEdit()", [&] {
     if (selection.AutomaticMode || CurrentParameter() == nullptr) return;
     if (enter_pressed && typed) {
@@ -108,14 +118,26 @@ void OcxControlChart::Private::CommitReading(int row, int column, const QString&
       typed = false;
     }
     enter_pressed = false;
-    QTableWidget& table = *screen.grdReading;
-    const int rows = table.rowCount();
-    if (row == rows - 3) {
-      table.setCurrentCell(1, table.columnCount() > column + 1 ? column + 1 : column);
-    } else if (row < rows - 3 && chart == ChartCode::kXBarR) {
-      table.setCurrentCell(row + 1, column);
-    }
+    MoveToNextReading();
   });
+}
+
+void OcxControlChart::Private::MoveToNextReading() {
+  QTableWidget& table = *screen.grdReading;
+  const int filter = selection.FilterCount;
+  if (ChartOfReadings()) {
+    table.setCurrentCell(1, std::min(counts.ReadingCountInWindow, filter) + 1);
+  } else {
+    const int column = std::min(counts.SampleCountInWindow, filter) + 1;
+    const int reading_rows = table.rowCount() - 4;
+    int row = 1;
+    while (row < reading_rows && table.item(row, column) != nullptr &&
+           !table.item(row, column)->text().isEmpty()) {
+      ++row;
+    }
+    table.setCurrentCell(row, column);
+  }
+  table.setFocus();
 }
 
 void OcxControlChart::Private::EntryView::ShowReadingText(int job_index, int parameter_index,
@@ -137,7 +159,7 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
     p.preparation.AddStoredReading(
         reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
-    const bool individuals = OfIndividualReadings(p.chart) || p.chart == ChartCode::kPct;
+    const bool individuals = p.ChartOfReadings() || p.chart == ChartCode::kPct;
     if (individuals || reading.completed_sample) {
       p.ControlChartUpdation();
     } else {
@@ -148,7 +170,7 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
       p.screen.chart->update();
     }
     p.ShowReadingTotal();
-    p.ColourReadingCell(reading);
+    p.MarkReading(reading);
     const std::vector<JobRecord>& jobs = p.preparation.Jobs;
     if (jobs.front().Parameters.front().InterfaceCode != u"QUENBYCSV") {
       DisplaySampleOrReading(jobs, p.selection.HistoryJob, p.parameter_table);
@@ -166,20 +188,21 @@ void OcxControlChart::Private::EntryView::ParameterReloaded(int, int) {
   });
 }
 
-// Colours the reading's cell where the grid, as it stands now, shows it.
-void OcxControlChart::Private::ColourReadingCell(const SavedReading& reading) {
+void OcxControlChart::Private::EntryView::ReadingStoredAndReloaded(const SavedReading& reading) {
+  owner.MarkReading(reading);
+}
+
+// The grid has been rebuilt with the reading, so a reading of a chart of readings is the last one.
+void OcxControlChart::Private::MarkReading(const SavedReading& reading) {
   const std::optional<QColor> colour = CellColour(reading.colour);
+  marked_reading.reset();
   if (!colour) return;
-  const int filter = selection.FilterCount;
-  int row = reading.reading_no;
-  int column = pending_column;
-  if (OfIndividualReadings(chart) || chart == ChartCode::kPct) {
-    row = 1;
-    column = std::min(counts.ReadingCountInWindow, filter);
-  } else if (reading.completed_sample) {
-    column = std::min(counts.SampleCountInWindow, filter);
+  if (ChartOfReadings() || chart == ChartCode::kPct) {
+    marked_reading = {.serial = counts.ReadingCountInWindow, .row = 1, .colour = *colour};
+  } else {
+    marked_reading = {.serial = reading.sample_no, .row = reading.reading_no, .colour = *colour};
   }
-  if (QTableWidgetItem* item = screen.grdReading->item(row, column)) item->setBackground(*colour);
+  ColourMarkedReading();
 }
 
 void OcxControlChart::Private::ControlChartUpdation() {

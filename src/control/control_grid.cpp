@@ -55,7 +55,14 @@ void OcxControlChart::Private::RebuildGrid(GridKind kind, const WindowCounts& pa
   } else {
     FillPendingColumn();
   }
+  ColourMarkedReading();
   grid.ShowNewest();
+}
+
+void OcxControlChart::Private::ColourMarkedReading() {
+  if (marked_reading) {
+    grid.Colour(marked_reading->serial, marked_reading->row, marked_reading->colour);
+  }
 }
 
 void OcxControlChart::Private::FillGridPage(GridKind kind) {
@@ -114,6 +121,8 @@ void OcxControlChart::Private::TurnPage(PageRequest request, const char* procedu
     paging.Navigate = request == PageRequest::kPrevious;
     paging.NavigateNext = request == PageRequest::kNext;
     FillGridPage(GridOfChart());
+    grid.ClearColours();
+    ColourMarkedReading();
     DrawChart();
   });
   paging.RemainingReadings = false;

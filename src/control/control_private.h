@@ -162,7 +162,9 @@ class OcxControlChart::Private {
    public:
     explicit GridRules(Private& owner) : owner(owner) {}
     bool MayEdit(int row, int column) override;
-    bool KeyTyped(char16_t key, const QString& text) override;
+    void KeyWithoutPlace() override;
+    KeyOutcome KeyTyped(char16_t key, const QString& text) override;
+    void Entered(const QString& text) override;
     void Committed(int row, int column, const QString& text) override;
     Private& owner;
   };
@@ -172,6 +174,7 @@ class OcxControlChart::Private {
     void ShowReadingText(int job_index, int parameter_index, const QString& text) override;
     void ReadingStored(const SavedReading& reading) override;
     void ParameterReloaded(int job_index, int parameter_index) override;
+    void ReadingStoredAndReloaded(const SavedReading& reading) override;
     Private& owner;
   };
   ParameterInWork work;  // Of the parameter on show, as the load and the last sample left it.
@@ -210,8 +213,18 @@ class OcxControlChart::Private {
   void ShowStatisticsCaptions();
   void SubClass();
   void UnSubClass();
-  void CommitReading(int row, int column, const QString& text);
-  void ColourReadingCell(const SavedReading& reading);
+  bool TakesTypedReadings() const;
+  void CommitReading(const QString& text);
+  void MoveToNextReading();
+  // The cell of the last reading saved takes its colour wherever the grid shows that reading.
+  struct MarkedReading {
+    int serial = 0;  // In the grid's serial row: the sample, or the reading's position.
+    int row = 0;
+    QColor colour;
+  };
+  std::optional<MarkedReading> marked_reading;
+  void MarkReading(const SavedReading& reading);
+  void ColourMarkedReading();
   void ControlChartUpdation();
   void BuildChartMenu();
   void CanvasMouseDown(const QMouseEvent& event);

@@ -169,6 +169,7 @@ bool OcxControlChart::Private::Load() {
     Reporting("UpdateInstrumentAddress()", [&] { UpdateInstrumentAddress(jobs, parameter_table); });
   }
   enter_pressed = false;
+  marked_reading.reset();
   DisplaySampleOrReading(jobs, selection.HistoryJob, parameter_table);
   const ParameterRecord& parameter = jobs.front().Parameters.front();
   preparation.SetDecimalsShown(parameter.PrecisionInd + 1);

@@ -1,7 +1,5 @@
 // The chart form's pages of the job on show, drawn from the station's chart tables.
-#include <QPrinter>
 
-#include "platform/canvas/painter_canvas.h"
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
 #include "control/control_private.h"
@@ -41,13 +39,11 @@ bool OcxControlChart::HasChartPage(const QString& chart_code) {
 }
 
 void OcxControlChart::PrintChartPage(const QString& chart_code, QPrinter& printer) {
-  PainterCanvas canvas(printer);
   double& zoom = d_->engine.State().layout.CanvasZoom;
   const double kept = zoom;
   zoom = 1;
-  d_->ChartPage(chart_code, canvas, true);
+  PrintPage(printer, [&](ChartCanvas& canvas) { d_->ChartPage(chart_code, canvas, true); });
   zoom = kept;
-  canvas.Finish();
 }
 
 QImage OcxControlChart::ChartPageImage(const QString& chart_code, QSize size) {

@@ -1,7 +1,5 @@
 // The wear page of an instrument, on the printer or as a picture.
-#include <QPrinter>
 
-#include "platform/canvas/painter_canvas.h"
 #include "control/control_private.h"
 #include "control/page_image.h"
 #include "control/wear_page.h"
@@ -15,9 +13,8 @@ void OcxControlChart::Private::WearPage(const QString& instrument, const QString
 
 void OcxControlChart::PrintWearTrend(const QString& instrument, const QString& description,
                                      QPrinter& printer) {
-  PainterCanvas canvas(printer);
-  d_->WearPage(instrument, description, canvas, true);
-  canvas.Finish();
+  PrintPage(printer,
+            [&](ChartCanvas& canvas) { d_->WearPage(instrument, description, canvas, true); });
 }
 
 QImage OcxControlChart::WearTrendImage(const QString& instrument, const QString& description,

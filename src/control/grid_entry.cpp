@@ -44,17 +44,38 @@ void ReadingDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
   rules_.Committed(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
 }
 
-// The box that refuses a key takes the focus while it is open; the editor is not left for that,
-// and keeps its text.
+// The grid hands a typed key here before it opens an editor for it.
+bool ReadingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() == QEvent::KeyPress && TypedKey(static_cast<const QKeyEvent&>(*event)) &&
+      !rules_.MayEdit(index.row(), index.column())) {
+    rules_.KeyWithoutPlace();
+    return true;
+  }
+  return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+// The box that refuses a key takes the focus while it is open; the editor is not left for that. A
+// reading cut short by a refused key is never saved: the editor is emptied.
 bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {
   if (event->type() == QEvent::FocusOut && checking_key_) return false;
   if (event->type() == QEvent::KeyPress) {
     const auto& key_event = static_cast<const QKeyEvent&>(*event);
     if (const std::optional<char16_t> key = TypedKey(key_event)) {
+      auto& line = *static_cast<QLineEdit*>(editor);
       checking_key_ = true;
-      const bool accepted = rules_.KeyTyped(*key, static_cast<QLineEdit*>(editor)->text());
+      const KeyOutcome outcome = rules_.KeyTyped(*key, line.text());
       checking_key_ = false;
-      if (!accepted) return true;
+      if (outcome == KeyOutcome::kReadingDiscarded) line.clear();
+      if (outcome != KeyOutcome::kPasses) return true;
+      if (*key == kEnterKey) {
+        // At once, not on a later turn of the event loop: the keys typed next go to the grid
+        // after the reading is saved, not into this editor.
+        const QString text = line.text();
+        Q_EMIT closeEditor(&line, NoHint);
+        rules_.Entered(text);
+        return true;
+      }
     }
   }
   return QStyledItemDelegate::eventFilter(editor, event);

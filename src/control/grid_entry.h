@@ -7,14 +7,24 @@
 
 namespace spc {
 
+enum class KeyOutcome {
+  kPasses,
+  kSwallowed,
+  kReadingDiscarded,  // The key was refused, and so is the reading typed so far.
+};
+
 // Rows and columns count from 0, as the sheet counts them.
 class GridEntryRules {
  public:
   virtual ~GridEntryRules() = default;
   virtual bool MayEdit(int row, int column) = 0;
+  // A key that types was pressed on a cell that may not be edited.
+  virtual void KeyWithoutPlace() = 0;
   // Whether the key, typed into the editor that holds `text`, may reach it.
-  virtual bool KeyTyped(char16_t key, const QString& text) = 0;
-  // The editor was left: by Enter on an accepted text, or otherwise.
+  virtual KeyOutcome KeyTyped(char16_t key, const QString& text) = 0;
+  // Enter on an accepted text: the editor has been closed.
+  virtual void Entered(const QString& text) = 0;
+  // The editor was left otherwise.
   virtual void Committed(int row, int column, const QString& text) = 0;
 };
 
@@ -29,6 +39,8 @@ class ReadingDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;

@@ -14,13 +14,15 @@ float RoundedFloat(float value, int decimals) {
   return static_cast<float>(RoundTo(value, decimals));
 }
 
-// The last `n` loaded readings that have a value.
-std::vector<HistogramPoint> HistogramRows(const ParameterRecord& parameter, int n) {
+// The loaded readings with a value from the window's first sample on.
+std::vector<HistogramPoint> HistogramRows(const ParameterRecord& parameter,
+                                          const std::optional<SampleWindow>& window) {
   std::vector<HistogramPoint> rows;
-  rows.reserve(n);
   const int loaded = static_cast<int>(parameter.Readings.size());
-  for (int i = loaded - n; i < loaded; ++i) {
-    if (parameter.Readings[i]) rows.push_back({.SampleNo = i + 1, .value = *parameter.Readings[i]});
+  for (int i = 0; i < loaded; ++i) {
+    if (!parameter.Readings[i] || (window && !FromWindowOn(window, parameter.SampleNos[i])))
+      continue;
+    rows.push_back({.SampleNo = i + 1, .value = *parameter.Readings[i]});
   }
   return rows;
 }
@@ -112,7 +114,7 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
     statistics.XMax = static_cast<float>(std::ranges::max(in_kept_samples));
     statistics.XMin = static_cast<float>(std::ranges::min(in_kept_samples));
   }
-  build.rows = HistogramRows(parameter, window ? statistics.NoOfReadings : loaded);
+  build.rows = HistogramRows(parameter, window);
   CountAgainstLimits(statistics, build.rows);
   const std::vector<double> row_values = ValuesOf(build.rows);
   if (in_kept_samples.empty() && !row_values.empty()) {

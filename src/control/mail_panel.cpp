@@ -31,7 +31,7 @@ QLineEdit* Edit(const char* name) { return Named(new QLineEdit, name); }
 
 }  // namespace
 
-MailPanel::MailPanel(QWidget& control)
+MailPanel::MailPanel(QWidget& control, const QWidget* header)
     : FraEmail(Named(new QGroupBox("Fill Email Details", &control), "FraEmail")),
       txtServer(Edit("txtServer")),
       txtFromEmail(Edit("txtFromEmail")),
@@ -48,7 +48,8 @@ MailPanel::MailPanel(QWidget& control)
       cmdSend(Named(new QPushButton("&Send"), "cmdSend")),
       cmdReset(Named(new QPushButton("&Reset"), "cmdReset")),
       cmdExit(Named(new QPushButton("E&xit"), "cmdExit")),
-      control_(control) {
+      control_(control),
+      header_(header) {
   txtPassword->setEchoMode(QLineEdit::Password);
   txtPassword->setStyleSheet("lineedit-password-character: 42");  // Shows "*".
   auto* form = new QFormLayout;
@@ -78,11 +79,7 @@ void MailPanel::Open() {
   Reporting("cmdEmail_Click()", [&] {
     const CaptureFiles files = SaveCapture(CaptureScreen(control_), GetTempFolderPath(), Now());
     txtAttach->setText(files.jpeg);
-    const QSize size =
-        FraEmail->sizeHint().expandedTo(control_.size() / 2).boundedTo(control_.size());
-    FraEmail->setGeometry(QRect(QPoint(), size)
-                              .translated((control_.width() - size.width()) / 2,
-                                          (control_.height() - size.height()) / 2));
+    FraEmail->setGeometry(Place());
     FraEmail->show();
     FraEmail->raise();
     lblProgress->clear();
@@ -91,6 +88,22 @@ void MailPanel::Open() {
     ClearMailFields();
     txtTo->setFocus();
   });
+}
+
+// In the middle of the control; where that would cut the header's line, under it or from the
+// control's top, over it.
+QRect MailPanel::Place() const {
+  const QSize size =
+      FraEmail->sizeHint().expandedTo(control_.size() / 2).boundedTo(control_.size());
+  int top = (control_.height() - size.height()) / 2;
+  if (header_ != nullptr) {
+    const int line_top = header_->mapTo(&control_, QPoint()).y();
+    const int line_end = line_top + header_->height();
+    if (top > line_top && top < line_end) {
+      top = line_end + size.height() <= control_.height() ? line_end : 0;
+    }
+  }
+  return {QPoint((control_.width() - size.width()) / 2, top), size};
 }
 
 void MailPanel::Exit() { FraEmail->hide(); }

@@ -18,8 +18,8 @@ namespace spc {
 
 class MailPanel : public MailEvents {
  public:
-  // Builds the panel, hidden, over `control`.
-  explicit MailPanel(QWidget& control);
+  // Builds the panel, hidden, over `control`; it never cuts the line of `header` in two.
+  explicit MailPanel(QWidget& control, const QWidget* header = nullptr);
 
   // Captures the screen into its files and opens the panel with the picture as attachment.
   void Open();
@@ -53,6 +53,7 @@ class MailPanel : public MailEvents {
   std::function<void(const MailServer&, const MailMessage&, MailEvents&)> send = SendMail;
 
  private:
+  QRect Place() const;
   void LoadMailSettings();
   void ClearMailFields();
   bool ValidateMailFields();
@@ -61,6 +62,7 @@ class MailPanel : public MailEvents {
   void Notify(const MailNotice& notice);
 
   QWidget& control_;
+  const QWidget* header_;
   QString MailUserName;
   bool MailFailureShown = false;
   bool send_failed_ = false;

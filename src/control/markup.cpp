@@ -132,6 +132,8 @@ void Markup::AddComment() {
   box->show();
   box->raise();
   FraTlb->raise();
+  // Ready for the comment to be typed.
+  box->setFocus();
 }
 
 // The one circle routine of the panels that can be marked.

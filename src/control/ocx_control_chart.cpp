@@ -23,7 +23,7 @@ namespace spc {
 OcxControlChart::Private::Private(OcxControlChart& owner)
     : control(owner),
       screen(owner),
-      mail(owner),
+      mail(owner, screen.lblMachineNoDesc),
       grid(*screen.grdReading),
       preparation(engine),
       redraw_on_resize(*this),

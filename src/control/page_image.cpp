@@ -1,5 +1,7 @@
 #include "control/page_image.h"
 
+#include <QPrinter>
+
 #include "platform/canvas/painter_canvas.h"
 
 namespace spc {
@@ -23,6 +25,13 @@ QImage PageImage(ChartEngineState& state, QSize size,
   zoom = kept;
   canvas.Finish();
   return image;
+}
+
+void PrintPage(QPrinter& printer, const std::function<void(ChartCanvas&)>& draw) {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  PainterCanvas canvas(printer);
+  draw(canvas);
+  canvas.Finish();
 }
 
 }  // namespace spc

@@ -1,10 +1,12 @@
-// A chart page drawn as a picture of a given size.
+// A chart page drawn as a picture of a given size, or on a printer's sheet.
 #pragma once
 
 #include <QImage>
 #include <QSize>
 
 #include <functional>
+
+class QPrinter;
 
 #include "platform/canvas/chart_canvas.h"
 #include "engine/chart_engine_state.h"
@@ -17,5 +19,9 @@ double PageZoom(QSize size);
 // Draws on a white picture of `size`, at its zoom; the engine's zoom is back as it was afterwards.
 QImage PageImage(ChartEngineState& state, QSize size,
                  const std::function<void(ChartCanvas&)>& draw);
+
+// Draws on the printer's sheet turned to lie across, as the pages are laid out, whatever way the
+// printer was set.
+void PrintPage(QPrinter& printer, const std::function<void(ChartCanvas&)>& draw);
 
 }  // namespace spc

@@ -41,12 +41,15 @@ QString Caption(const ReadoutPoint& point, QStringView own, int text) {
   return point.control_form ? own.toString() : GetResString(text);
 }
 
-// The operator of a sample, under its value.
+QString OperatorText(const ReadoutPoint& point) {
+  return Blanks(4) + "Operator : " + point.operator_name;
+}
+
+// The operator of a sample, on a line of its own under its value; on the chart form the heading of
+// the readings runs on from it.
 QString SampleOperatorLine(const ReadoutPoint& point) {
-  QString lead = Blanks(4);
-  if (!point.remarks.isEmpty()) lead = point.online ? QString() : kBreak + Blanks(17);
   const bool breaks = point.online || point.reading_count.has_value();
-  return lead + "Operator : " + point.operator_name + (breaks ? kBreak : QString());
+  return OperatorText(point) + (breaks ? kBreak : QString());
 }
 
 QString ReadingLines(const ReadoutPoint& point) {
@@ -93,16 +96,17 @@ QString ValueLine(const ReadoutPoint& point, const QString& caption) {
 }
 
 QString SampleText(const ReadoutPoint& point) {
-  const QString caption = ValueLine(point, SampleLine(point)) + SampleOperatorLine(point);
+  const QString value = ValueLine(point, SampleLine(point));
+  // The notes run the value's lines together, and the heading of the readings breaks off.
   if (!point.remarks.isEmpty() || !point.corrective_action.isEmpty()) {
-    return Reflowed(caption) + ReadingLines(point);
+    return Reflowed(value) + OperatorText(point) + kBreak + ReadingLines(point);
   }
-  return caption + ReadingLines(point);
+  return value + SampleOperatorLine(point) + ReadingLines(point);
 }
 
 QString MedianText(const ReadoutPoint& point) {
   return Blanks(3) + "Sample No :  " + QString::number(point.number) + kBreak + Blanks(4) +
-         "Median : " + point.value + SampleOperatorLine(point) + ReadingLines(point);
+         "Median : " + point.value + kBreak + SampleOperatorLine(point) + ReadingLines(point);
 }
 
 // The individuals and moving-range readouts add to what the label showed.

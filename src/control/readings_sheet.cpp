@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/date_text.h"
@@ -25,6 +26,8 @@ QString ValueText(double value, AngleDisplay angle) {
 }  // namespace
 
 void ReadingsSheet::Rebuild(int columns, int sample_size, bool individuals) {
+  // A parameter without a sample size has no reading rows, not a negative number of them.
+  sample_size = std::max(sample_size, 0);
   sample_size_ = sample_size;
   table_.clear();
   table_.setColumnCount(columns + 2);
@@ -130,6 +133,24 @@ void ReadingsSheet::SetRowName(int row, const QString& name) {
   item->setFont(font);
   table_.setItem(row, 0, item);
   table_.setVerticalHeaderItem(row, new QTableWidgetItem(name));
+}
+
+void ReadingsSheet::Colour(int serial, int row, const QColor& colour) {
+  const QString text = QString::number(serial);
+  for (int column = 1; column < ColumnCount(); ++column) {
+    const QTableWidgetItem* serial_cell = table_.item(RowCount() - 1, column);
+    if (serial_cell == nullptr || serial_cell->text() != text) continue;
+    if (QTableWidgetItem* item = table_.item(row, column)) item->setBackground(colour);
+    return;
+  }
+}
+
+void ReadingsSheet::ClearColours() {
+  for (int row = 1; row <= sample_size_; ++row) {
+    for (int column = 1; column < ColumnCount(); ++column) {
+      if (QTableWidgetItem* item = table_.item(row, column)) item->setData(Qt::BackgroundRole, {});
+    }
+  }
 }
 
 int ReadingsSheet::ColumnCount() const { return table_.columnCount(); }

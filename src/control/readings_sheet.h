@@ -8,6 +8,7 @@
 
 #include "control/grid_data.h"
 
+class QColor;
 class QTableWidget;
 
 namespace spc {
@@ -37,6 +38,10 @@ class ReadingsSheet {
   // the moving-range row when there is one.
   void HideSampleRows(bool moving_range);
   void SetRowName(int row, const QString& name);
+  // Colours the cell in `row` of the column whose serial row shows `serial`, when one does.
+  void Colour(int serial, int row, const QColor& colour);
+  // Takes the colours off the reading rows.
+  void ClearColours();
   // Scrolls the newest columns into sight.
   void ShowNewest();
 

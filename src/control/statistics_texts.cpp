@@ -69,7 +69,7 @@ std::pair<QString, QString> MaxMinTexts(const StoredReadings& stored, int last_s
   std::optional<double> largest;
   std::optional<double> smallest;
   for (const StoredReading& reading : stored.readings) {
-    if (!reading.Kept || !reading.Reading || !InWindow(window, reading.SampleNo)) continue;
+    if (!reading.Kept || !reading.Reading || !FromWindowOn(window, reading.SampleNo)) continue;
     largest = std::max(largest.value_or(*reading.Reading), *reading.Reading);
     smallest = std::min(smallest.value_or(*reading.Reading), *reading.Reading);
   }

@@ -38,4 +38,10 @@ inline bool InWindow(const std::optional<SampleWindow>& window, int sample_no) {
   return !window || window->Contains(sample_no);
 }
 
+// Whether a reading lies in the window's samples or after them, in the open sample; every reading
+// does without a window. What the panel counts and its extremes take these readings.
+inline bool FromWindowOn(const std::optional<SampleWindow>& window, int sample_no) {
+  return !window || window->after < sample_no;
+}
+
 }  // namespace spc

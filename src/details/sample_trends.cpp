@@ -2,7 +2,6 @@
 
 #include "platform/error.h"
 #include "shared/query.h"
-#include "shared/reporting.h"
 #include "trends/trend_ids.h"
 
 namespace spc {
@@ -54,13 +53,8 @@ bool DisplayTrendForm(const TrendJob& job, int sample_no, const QString& form_na
                           {"SampleNo", sample_no}})),
             [](const Row& row) { return Record(row); });
   if (form_name != u"Chart" && form_name != u"Measurement") return true;
-  // The forms read the row's trend, so a sample without one is a fault to report; the answer
-  // stays True, as it does for every row count.
-  if (rows.empty()) {
-    const Error missing(ErrorNumber::kNoCurrentRow);
-    ShowErrorMessage(static_cast<int>(missing.number()), missing.description(), "");
-    return true;
-  }
+  // A sample without a row has no trend to show: no success, and nothing to report.
+  if (rows.empty()) return false;
   if (rows.size() == 1) {
     kept.Trends = rows[0]["Trend"].Int();
     kept.Levels = rows[0]["Levels"].Text();

@@ -1,6 +1,7 @@
 #include "engine/chart_numbers.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -18,6 +19,13 @@ QString DecToString(double value, int decimals) {
   QString rounded = GeneralText(RoundHalfEvenTo(value, decimals));
   if (!rounded.contains(u'.')) rounded += u'.' + QString(decimals, u'0');
   return rounded;
+}
+
+QString DecToFixed(double value, int decimals) {
+  const QString text = DecToString(value, decimals);
+  // A grouped text is the locale's format already.
+  const std::optional<double> number = ParseNumber(text);
+  return number ? FormatNumber(*number, decimals) : text;
 }
 
 }  // namespace spc

@@ -286,19 +286,23 @@ void ReadingSaver::Remember(Pending& pending) {
   }
   screen_.ShowReadingText(pending.job_index, pending.parameter_index,
                           ShownText(parameter, pending.value, pending.display_text));
-  if (!in_step) {
-    Reporting("SaveReading()", [&] { Reload(pending.job_index, pending.parameter_index); });
+  const SavedReading saved{.job_index = pending.job_index,
+                           .parameter_index = pending.parameter_index,
+                           .sample_no = sample_no,
+                           .reading_no = reading_no,
+                           .value = pending.value,
+                           .at = pending.at,
+                           .completed_sample = pending.sample.has_value(),
+                           .sample_range = pending.sample ? pending.sample->range : 0,
+                           .colour = ColourOf(pending.value, parameter, chart_)};
+  if (in_step) {
+    screen_.ReadingStored(saved);
     return;
   }
-  screen_.ReadingStored({.job_index = pending.job_index,
-                         .parameter_index = pending.parameter_index,
-                         .sample_no = sample_no,
-                         .reading_no = reading_no,
-                         .value = pending.value,
-                         .at = pending.at,
-                         .completed_sample = pending.sample.has_value(),
-                         .sample_range = pending.sample ? pending.sample->range : 0,
-                         .colour = ColourOf(pending.value, parameter, chart_)});
+  Reporting("SaveReading()", [&] {
+    Reload(pending.job_index, pending.parameter_index);
+    screen_.ReadingStoredAndReloaded(saved);
+  });
 }
 
 void ReadingSaver::Reload(int job_index, int parameter_index) {

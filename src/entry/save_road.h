@@ -43,6 +43,8 @@ class EntryScreen {
   // The parameter's record was read again from the database, after a failed save or, in place of
   // ReadingStored, when another station had entered readings.
   virtual void ParameterReloaded(int job_index, int parameter_index) = 0;
+  // After ParameterReloaded in place of ReadingStored: the reading that the save stored.
+  virtual void ReadingStoredAndReloaded(const SavedReading&) {}
 };
 
 struct ReadingRequest {

@@ -83,7 +83,8 @@ ChartCode ChartChoice(const ParameterRecord& parameter) {
   const QString fallback = parameter.CentPercentInspInd == "Y"
                                ? FindSetting("DefaultChartFor100PerCent").value_or("XMR")
                                : FindSetting("DefaultChartForSampling").value_or("XBARR");
-  return ParseChartCode(fallback);
+  // The chart menu stores its codes in capitals; another text names no chart to draw.
+  return ExactChartCode(fallback);
 }
 
 void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,

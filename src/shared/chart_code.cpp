@@ -11,16 +11,20 @@ constexpr std::array kTexts = {
     "COMB", "PCHT",  "NPCHT", "CCHT", "UCHT",   "PARET", "CP",    "CPK",  "PP",    "PPK", "WEAR"};
 static_assert(kTexts.size() == static_cast<size_t>(ChartCode::kWear) + 1);
 
-}  // namespace
-
-ChartCode ParseChartCode(QStringView text) {
+ChartCode ChartCodeOf(QStringView text, Qt::CaseSensitivity sensitivity) {
   for (size_t i = 0; i < kTexts.size(); ++i) {
-    if (text.compare(QLatin1String(kTexts[i]), Qt::CaseInsensitive) == 0) {
+    if (text.compare(QLatin1String(kTexts[i]), sensitivity) == 0) {
       return static_cast<ChartCode>(i);
     }
   }
   return ChartCode::kNone;
 }
+
+}  // namespace
+
+ChartCode ParseChartCode(QStringView text) { return ChartCodeOf(text, Qt::CaseInsensitive); }
+
+ChartCode ExactChartCode(QStringView text) { return ChartCodeOf(text, Qt::CaseSensitive); }
 
 QString TextOf(ChartCode code) { return kTexts[static_cast<size_t>(code)]; }
 

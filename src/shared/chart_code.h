@@ -32,6 +32,8 @@ enum class ChartCode {
 
 // In any letter case.
 ChartCode ParseChartCode(QStringView text);
+// Only as the codes are written, in capitals: "xbarr" is no code.
+ChartCode ExactChartCode(QStringView text);
 
 // In capitals.
 QString TextOf(ChartCode code);

@@ -264,7 +264,7 @@ std::vector<LineCall> CurveOf(const RecordingCanvas& canvas) {
   return curve;
 }
 
-TEST_F(HistogramTest, CurvePeaksAtTheTallestBarAndShowsTheSideOfTheLimit) {
+TEST_F(HistogramTest, CurvePeaksAtTheTallestBarAndRunsFromPointToPointOnEitherTolerance) {
   // The curve stands on 4.5 u 1.555, a little above the baseline; its middle is 4500 higher.
   constexpr double kBase = 4.5 * 750 * 1.555;
   // The density at 3 sigma is exp(-4.5) of that at the mean.
@@ -274,7 +274,8 @@ TEST_F(HistogramTest, CurvePeaksAtTheTallestBarAndShowsTheSideOfTheLimit) {
     std::size_t segments;
     double first_x;
   };
-  const Case cases[] = {{"B", 40, X(0)}, {"L", 20, X(0)}, {"U", 20, X(4.5)}, {"", 0, 0}};
+  // A one-sided tolerance keeps both halves: the readings spread on either side of their mean.
+  const Case cases[] = {{"B", 40, X(0)}, {"L", 40, X(0)}, {"U", 40, X(0)}, {"", 0, 0}};
   for (const Case& c : cases) {
     ChartEngineState engine = WorkedHistogram(c.sides);
     const std::vector<LineCall> curve = CurveOf(Draw(engine));

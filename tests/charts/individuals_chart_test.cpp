@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QRectF>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
+#include "support/text_layout.h"
 
 namespace spc {
 namespace {
@@ -386,6 +388,27 @@ TEST_F(IndividualsChartTest, LimitLinesAreCaptionedAndTheControlLimitsDrawnAsThe
   EXPECT_THAT(canvas.Texts(), Not(Contains("USL")));
   EXPECT_THAT(canvas.Texts(), Not(Contains("LCL")));
   EXPECT_THAT(canvas.Texts(), Contains("UCL"));
+}
+
+TEST_F(IndividualsChartTest, TheTitleStandsUnderTheBandsAndInsideTheCanvas) {
+  records = Readings({10, 11});
+  const QImage image(1280, 600, QImage::Format_RGB32);
+  for (const char* sides : {"B", "U"}) {
+    ChartEngineState engine = OnlineIndividuals();
+    engine.limits.OneSideIndForChart = sides;
+    canvas.Forget();
+    Draw(engine);
+    double bands_bottom = 0;
+    for (const BoxCall& box : canvas.Of<BoxCall>()) {
+      bands_bottom = std::max({bands_bottom, box.corner.y() / 15, box.opposite.y() / 15});
+    }
+    const std::vector<TextCall> texts = canvas.Of<TextCall>();
+    const auto title = std::ranges::find(texts, QString("X Chart"), &TextCall::text);
+    ASSERT_NE(title, texts.end()) << sides;
+    const QRectF box = TextBox(*title, image);
+    EXPECT_GE(box.top(), bands_bottom) << sides;
+    EXPECT_LE(box.bottom(), image.height()) << sides;
+  }
 }
 
 TEST_F(IndividualsChartTest, TheZonesFollowTheToleranceTheInstallationAndTheFillStyle) {

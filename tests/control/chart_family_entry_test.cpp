@@ -160,7 +160,8 @@ TEST_F(ChartFamilyEntryTest, TheIndividualsChartTakesEachReading) {
 TEST_F(ChartFamilyEntryTest, ThePreControlChartTakesEachReading) {
   Job(3).Plan({{"Chart", "1112"}}).Sample({10, 12, 11});
   Show();
-  for (int row = 2; const char* text : {"13", "12", "14"}) TypeAt(row++, 2, text);
+  // A column for each reading: the next goes into X1 of the column after the last.
+  for (int column = 4; const char* text : {"13", "12", "14"}) TypeAt(1, column++, text);
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
   EXPECT_THAT(ChartRows(), ElementsAre("1|10|-", "2|12|-", "3|11|-", "4|13|-", "5|12|-", "6|14|-"));
   const ChartRecord& last = std::get<ChartRecords>(probe.Records()).back();

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -53,6 +55,21 @@ TEST_F(ChartPagesTest, EveryPageIsDrawnUnderItsHeaderWithoutAMessage) {
     EXPECT_TRUE(dialogs.Texts().isEmpty());
     EXPECT_TRUE(dialogs.Errors().isEmpty());
   }
+}
+
+TEST_F(ChartPagesTest, APagePrintsAcrossItsSheetAsItIsDrawn) {
+  // The host's printer as it comes, A4 upright; the page is wider than high.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path("page.pdf"));
+  chart.PrintChartPage("XBARR", printer);
+  ASSERT_TRUE(dialogs.Errors().isEmpty());
+  const QRegularExpressionMatch sheet = QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])")
+                                            .match(QString::fromLatin1(ReadFile(Path("page.pdf"))));
+  ASSERT_TRUE(sheet.hasMatch());
+  // A4 across, in points.
+  EXPECT_NEAR(sheet.captured(1).toDouble(), 842, 1);
+  EXPECT_NEAR(sheet.captured(2).toDouble(), 595, 1);
 }
 
 TEST_F(ChartPagesTest, AClickOnTheNumberOfTrendsShowsTheirSummaryBesideIt) {

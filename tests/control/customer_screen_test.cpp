@@ -110,5 +110,23 @@ TEST_F(CustomerScreenTest, TheCustomersPageButtonsPageTheGridAsTheOthersDo) {
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+TEST_F(CustomerScreenTest, APreControlChartPagesItsReadingsAsTheGridShowsThem) {
+  job.Plan({{"Chart", "1112"}});
+  for (int i = 0; i < 7; ++i) job.Sample({11, 11.1, 10.9});  // 30 readings.
+  OcxControlChart chart;
+  Show(chart, true, {true});
+  auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  const auto reading = [&](int column) { return grid.item(1, column)->text(); };
+  const auto serial = [&](int column) { return grid.item(grid.rowCount() - 1, column)->text(); };
+  EXPECT_EQ(serial(1), "11");
+  QTest::mouseClick(chart.findChild<QPushButton*>("cmdDupPrev"), Qt::LeftButton);
+  // One reading a column, as before the page turned: readings 1 to 20.
+  EXPECT_EQ(serial(2), "2");
+  EXPECT_EQ(reading(2), "10.1");
+  EXPECT_EQ(serial(20), "20");
+  EXPECT_EQ(reading(20), "11.1");
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc

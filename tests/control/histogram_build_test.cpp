@@ -143,6 +143,7 @@ TEST(HistogramClassesTest, EqualReadingsFallIntoOneClassByTheirSinglePrecisionBo
 TEST(HistogramWindowTest, AWindowOfMoreReadingsThanLoadedTakesThoseLoaded) {
   ParameterRecord parameter{.SampleSize = 2, .PrecisionInd = 1, .CpkPpkLastSamples = 2};
   parameter.Readings = {1.0, 3.0};
+  parameter.SampleNos = {2, 2};
   StoredReadings stored;
   for (const int sample_no : {1, 1, 2, 2}) stored.readings.push_back({sample_no, 2.0, true, true});
   stored.samples = {{1, 0.0}, {2, 0.0}};

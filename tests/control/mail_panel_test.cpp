@@ -203,13 +203,23 @@ TEST_F(MailPanelTest, EveryFailureLeavesTheFailedTextAndOneMessageAtMost) {
   EXPECT_EQ(panel.lblProgress->text(), "Send Successful!");
 }
 
-TEST_F(MailPanelTest, TheControlsEmailButtonOpensThePanel) {
-  OcxControlChart chart;
-  chart.resize(1024, 700);
-  QTest::mouseClick(chart.findChild<QPushButton*>("cmdEmail"), Qt::LeftButton);
-  auto* panel_box = chart.findChild<QGroupBox*>("FraEmail");
-  ASSERT_NE(panel_box, nullptr);
-  EXPECT_FALSE(panel_box->isHidden());
+TEST_F(MailPanelTest, TheControlsEmailButtonOpensThePanelClearOfTheJobsHeader) {
+  for (const QSize size : {QSize(1024, 700), QSize(1280, 800), QSize(1280, 1024)}) {
+    OcxControlChart chart;
+    chart.resize(size);
+    chart.show();
+    QTest::mouseClick(chart.findChild<QPushButton*>("cmdEmail"), Qt::LeftButton);
+    auto* panel_box = chart.findChild<QGroupBox*>("FraEmail");
+    ASSERT_NE(panel_box, nullptr);
+    EXPECT_FALSE(panel_box->isHidden());
+    EXPECT_TRUE(chart.rect().contains(panel_box->geometry())) << size.height();
+    // The panel covers the header's line whole, or leaves it whole: no cut letters show.
+    const auto* header = chart.findChild<QWidget*>("lblMachineNoDesc");
+    const QRect line(header->mapTo(&chart, QPoint()), header->size());
+    const int top = panel_box->geometry().top();
+    EXPECT_TRUE(top <= line.top() || top > line.bottom()) << size.height();
+    now = now.addSecs(1);  // A capture of its own.
+  }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -90,13 +91,16 @@ TEST_F(MarkupTest, CirclesFollowTheHeldMouseAndCommentsGoWhereTheLastOneIs) {
   EXPECT_EQ(Comments()[1]->pos(), OnControl(value, {8, 9}));
   EXPECT_EQ(Comments()[2]->pos(), Comments()[1]->pos());
 
-  // Over the grid a circle sends the next box a hundred pixels under the grid's top.
+  // Over the grid a circle sends the next box a hundred pixels under the grid's top, or as far
+  // down as the control shows it whole.
   auto& grid = *Child<QTableWidget>("grdReading").viewport();
   Mouse(grid, QEvent::MouseMove, {30, 12});
   EXPECT_EQ(Circles("ShpGrid"), 1);
   Tool("Comment");
   const QPoint grid_top = Child("grdReading").mapTo(&chart, QPoint());
-  EXPECT_EQ(Comments().back()->pos(), QPoint(OnControl(grid, {30, 12}).x(), grid_top.y() + 100));
+  const int lowest = chart.height() - Comments().back()->height();
+  EXPECT_EQ(Comments().back()->pos(),
+            QPoint(OnControl(grid, {30, 12}).x(), std::min(grid_top.y() + 100, lowest)));
 
   Tool("Exit");
   EXPECT_FALSE(Child("FraTlb").isVisible());
@@ -142,6 +146,18 @@ TEST_F(MarkupTest, TheToolbarStaysWhereItIsDroppedOnAPanel) {
   Mouse(toolbar, QEvent::MouseButtonRelease, toolbar.mapFrom(&chart, heading), false);
   EXPECT_EQ(toolbar.pos(), drop);
   EXPECT_NE(home, drop);
+}
+
+TEST_F(MarkupTest, ANewCommentBoxTakesWhatIsTypedNext) {
+  QApplication::setActiveWindow(&chart);
+  for (const char* note : {"Chuck worn", "Checked"}) {
+    Tool("Comment");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << note;
+    QTest::keyClicks(focus, note);
+    EXPECT_EQ(Comments().back()->toPlainText(), note);
+  }
+  EXPECT_EQ(Comments().front()->toPlainText(), "Chuck worn");
 }
 
 TEST_F(MarkupTest, TheArrowKeysSizeACommentBoxButNeverBelowNothing) {

@@ -41,15 +41,29 @@ TEST(PointReadoutTest, NotesBreakTheValueBeforeItsDateAndGrowTheReadout) {
   ReadoutPoint point = SampleOfFive();
   point.remarks = QString(30, u'r');
   const Readout readout = ComposeReadout(point);
-  // The text runs together and breaks again before the date.
-  EXPECT_THAT(readout.text.toStdString(),
-              StartsWith("   Sample No :  7             XBar : 12.5    \r\n"
-                         "Date : 02-Mar-2026    Time : 08:06:00 AMOperator : ANNA\r\n"));
+  // The value breaks again before its date; the operator keeps a line of its own, on every form.
+  for (const bool online : {true, false}) {
+    point.online = online;
+    EXPECT_THAT(ComposeReadout(point).text.toStdString(),
+                StartsWith("   Sample No :  7" + std::string(online ? 13 : 11, ' ') +
+                           "XBar : 12.5    \r\nDate : 02-Mar-2026    Time : 08:06:00 AM\r\n"
+                           "    Operator : ANNA\r\n    Readings\r\n"))
+        << online;
+  }
+  point.online = true;
   EXPECT_THAT(readout.text.toStdString(),
               HasSubstr("    Remarks - " + std::string(30, 'r') + std::string(50, ' ')));
   // Three lines of 30: 2820, one more line for the fifth reading of the sample, and the margin.
   EXPECT_EQ(readout.width, 3750);
   EXPECT_EQ(readout.height, 2820 + 240 + 300);
+}
+
+TEST(PointReadoutTest, TheMedianStandsAboveItsOperator) {
+  ReadoutPoint point = SampleOfFive();
+  point.chart = ChartCode::kMedian;
+  EXPECT_THAT(ComposeReadout(point).text.toStdString(),
+              StartsWith("   Sample No :  7\r\n    Median : " + kValue.toStdString() +
+                         "\r\n    Operator : ANNA\r\n    Readings\r\n"));
 }
 
 TEST(PointReadoutTest, ARangePointOfTheDeviationChartHasNoValueLine) {

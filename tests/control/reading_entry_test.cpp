@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -27,6 +28,11 @@ QStringList Readings() {
       Sql("select SampleNo, ReadingSerialNo, Reading, ReadingMode, BatchNo from "
           "JobReading order by SampleNo, ReadingSerialNo"));
 }
+
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+constexpr const char* kNoReadingHere =
+    "A reading can only be typed into the next empty reading cell";
 
 // Size 5, precision 2, specification 0 to 30, mean limits 5 to 20, range limits 0 to 8.
 class ReadingEntryTest : public DatabaseTest {
@@ -61,6 +67,12 @@ class ReadingEntryTest : public DatabaseTest {
     return item == nullptr ? QString() : item->text();
   }
 
+  QColor Background(int row, int column) {
+    const QTableWidgetItem* item = Grid().item(row, column);
+    return item == nullptr ? QColor() : item->background().color();
+  }
+  std::pair<int, int> Current() { return {Grid().currentRow(), Grid().currentColumn()}; }
+
   QLineEdit* Editor() { return CellEditor(Grid()); }
   void Type(const QString& text) { TypeIntoGrid(Grid(), text); }
 
@@ -88,15 +100,132 @@ TEST_F(ReadingEntryTest, StoresTheTypedSampleAndShowsItsStatistics) {
   EXPECT_EQ(Cell(1, 2), "12");
 }
 
+// Another station's reading, stored since the load, sends the save down the road that reads the
+// parameter again; the grid is then as ready for the next reading as after any other save.
+TEST_F(ReadingEntryTest, LeavesTheGridReadyAfterASaveThatReadsTheParameterAgain) {
+  JobFixture().OpenSample({10, 11});
+  Show();
+  Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
+                                         {"PartParaCode", "P"},
+                                         {"SampleNo", 1},
+                                         {"ReadingSerialNo", 3},
+                                         {"Reading", 12},
+                                         {"HomogenizationInd", "N"}}));
+  Grid().setCurrentCell(3, 1);
+  Type("13");
+  EXPECT_EQ(Cell(3, 1), "12");
+  EXPECT_EQ(Cell(4, 1), "13");
+  EXPECT_EQ(Background(4, 1), kGreen);
+  EXPECT_EQ(Current(), std::pair(5, 1));
+  Type("14");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|10|NULL|NULL", "1|2|11|NULL|NULL", "1|3|12|NULL|NULL",
+                                      "1|4|13|M|0", "1|5|14|M|0"));
+}
+
+// After the last reading of a sample the next reading goes into X1 of the next column; the Average
+// row takes none, and a key typed where no reading can go says so.
+TEST_F(ReadingEntryTest, MovesToWhereTheNextReadingGoes) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  for (const char* text : {"10", "12", "11", "13", "14"}) Type(text);
+  EXPECT_EQ(Current(), std::pair(1, 2));
+  Type("12");
+  EXPECT_EQ(Readings().back(), "2|1|12|M|0");
+  EXPECT_EQ(Current(), std::pair(2, 2));
+
+  for (const auto& [row, column] : {std::pair{6, 2}, {4, 1}}) {
+    Grid().setCurrentCell(row, column);
+    Type("13");
+  }
+  EXPECT_THAT(dialogs.Texts(), ElementsAre(kNoReadingHere, kNoReadingHere));
+  EXPECT_THAT(Readings(), SizeIs(6));
+}
+
+// The pre-control chart shows a column per reading.
+TEST_F(ReadingEntryTest, ColoursAReadingBeyondTheSpecificationRedOnThePreControlChart) {
+  Execute(Sql("update WoQapParameter set Chart = '1112'"));
+  JobFixture().OpenSample({10, 11});
+  Show();
+  Grid().setCurrentCell(1, 3);
+  Type("35");
+  EXPECT_EQ(Cell(1, 3), "35");
+  EXPECT_EQ(Background(1, 3), kRed);
+  EXPECT_EQ(Cell(1, 2), "11");
+  EXPECT_EQ(Readings().back(), "1|3|35|M|0");
+}
+
+// 20 samples and an open one of four readings, with a page of 20 samples: the fifth reading closes
+// sample 21, which only the last page shows.
+TEST_F(ReadingEntryTest, MarksTheLastReadingOnlyWhereItsSampleIsShown) {
+  JobFixture fixture;
+  for (int sample = 0; sample < 20; ++sample) fixture.Sample({10, 11, 12, 13, 14});
+  fixture.OpenSample({10, 11, 12, 13});
+  Show();
+  Grid().setCurrentCell(5, 21);
+  Type("14");
+  ASSERT_EQ(Cell(Grid().rowCount() - 1, 20), "21");
+  EXPECT_EQ(Background(5, 20), kGreen);
+  const auto green_cells = [this] {
+    int found = 0;
+    for (int row = 1; row <= 5; ++row) {
+      for (int column = 1; column < Grid().columnCount(); ++column) {
+        found += Background(row, column) == kGreen ? 1 : 0;
+      }
+    }
+    return found;
+  };
+  chart.findChild<QPushButton*>("cmdPrev")->click();
+  ASSERT_EQ(Cell(Grid().rowCount() - 1, 20), "20");
+  EXPECT_EQ(green_cells(), 0);
+  chart.findChild<QPushButton*>("cmdNext")->click();
+  EXPECT_EQ(Background(5, 20), kGreen);
+  EXPECT_EQ(green_cells(), 1);
+}
+
+// A gauge that types its readings as keys sends a reading and Enter a few milliseconds apart; a
+// pause of 0 has all its keys arrive while the control is still busy with the first.
+TEST_F(ReadingEntryTest, TakesReadingsTypedAsFastAsAGaugeTypesThem) {
+  Show();
+  chart.show();
+  chart.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+  Grid().setFocus();
+  Grid().setCurrentCell(1, 1);
+  TypeAtPace("12\n13\n14\n", 0);
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0", "1|2|13|M|0", "1|3|14|M|0"));
+  TypeAtPace("15\n16\n17\n", 5);
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0", "1|2|13|M|0", "1|3|14|M|0", "1|4|15|M|0",
+                                      "1|5|16|M|0", "2|1|17|M|0"));
+  EXPECT_EQ(Current(), std::pair(2, 2));
+}
+
+// The panel covers the last two samples, and the open one after them.
+TEST_F(ReadingEntryTest, CountsAndExtremesOfThePanelTakeTheSameReadings) {
+  JobFixture()
+      .Parameter({{"CpkPpkLastSamples", 2}})
+      .Sample({10, 11, 12, 13, 14})
+      .Sample({15, 16, 17, 18, 19})
+      .Sample({20, 21, 22, 23, 24});
+  Show();
+  Grid().setCurrentCell(1, 4);
+  Type("35");
+  ASSERT_EQ(Readings().back(), "4|1|35|M|0");
+  chart.findChild<QPushButton*>("cmdRefresh")->click();
+  const auto label = [this](const char* name) { return chart.findChild<QLabel*>(name)->text(); };
+  EXPECT_EQ(label("lblAboveValue"), "1");
+  EXPECT_EQ(label("lblMaxValue"), "35.0000");
+  EXPECT_EQ(label("lblMinValue"), "15.0000");
+}
+
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Show();
   Grid().setCurrentCell(1, 1);
   Type("12,5");
   EXPECT_EQ(Cell(1, 1), "12,5");
-  Type("1.5");
+  Type("1.");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Only numeric values allowed"));
-  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0", "1|2|15|M|0"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0"));
 }
 
 TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {
@@ -110,23 +239,31 @@ TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {
   EXPECT_THAT(Readings(), SizeIs(1));
 }
 
-// The box that refuses a key takes the focus while it is open; the editor keeps the typed text.
-TEST_F(ReadingEntryTest, KeepsTheEditorOpenThroughARefusedKey) {
+// The box that refuses a key takes the focus while it is open, and the keys typed meanwhile; the
+// reading cut short by it is not saved.
+TEST_F(ReadingEntryTest, DiscardsTheReadingThatARefusedKeyCutShort) {
   Show();
   Grid().setCurrentCell(1, 1);
   dialogs.while_open = [this] {
     QFocusEvent left(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(Editor(), &left);
   };
-  QTest::keyClick(&Grid(), '1');
-  QTest::keyClicks(Editor(), "2a");
-  Settle();
-  ASSERT_NE(Editor(), nullptr);
-  EXPECT_EQ(Editor()->text(), "12");
-  QTest::keyClick(Editor(), Qt::Key_Return);
-  Settle();
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Only numeric values allowed"));
-  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0"));
+  for (const char* text : {"25,", "12345678901"}) {
+    QTest::keyClick(&Grid(), text[0]);
+    QTest::keyClicks(Editor(), text + 1);
+    Settle();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "");
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    Settle();
+    EXPECT_THAT(Readings(), IsEmpty());
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    Settle();
+  }
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Only numeric values allowed", "Length should not be greater than 10"));
+  Type("25.003");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|25.003|M|0"));
 }
 
 TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {

@@ -71,14 +71,13 @@ TEST_F(TrendFormTest, KeepsTheTrendOfTheSamplesOnlyRowAndWhetherItsActionWasEnte
   EXPECT_EQ(engine.SetTrends(), 4);
   EXPECT_TRUE(engine.SetCorrectiveActionTaken());
 
-  // Another form reads nothing; on the chart forms a sample without a row is reported, and the
-  // values kept stay.
+  // Another form reads nothing; on the chart forms a sample without a row is no success, shows no
+  // box, and the values kept stay.
   EXPECT_TRUE(Display("Monitor", 6));
-  EXPECT_THAT(dialogs.Errors(), IsEmpty());
-  EXPECT_TRUE(Display("Chart", 6));
+  EXPECT_FALSE(Display("Chart", 6));
   EXPECT_EQ(engine.SetTrends(), 4);
   EXPECT_TRUE(engine.SetCorrectiveActionTaken());
-  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 }  // namespace

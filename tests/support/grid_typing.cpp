@@ -1,6 +1,10 @@
 #include "support/grid_typing.h"
 
-#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace spc {
@@ -23,6 +27,38 @@ void TypeIntoGrid(QTableWidget& grid, const QString& text) {
     QTest::keyClick(editor, Qt::Key_Escape);
     Settle();
   }
+}
+
+namespace {
+
+// A key as the window system hands it on: to the widget that has the focus when it arrives.
+void Deliver(QChar key) {
+  const bool enter = key == u'\n';
+  const auto code = enter ? Qt::Key_Return : static_cast<Qt::Key>(key.toUpper().unicode());
+  const QString text = enter ? QString("\r") : QString(key);
+  // The press may close the widget that took it.
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget takes the keys";
+    QKeyEvent event(type, code, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &event);
+  }
+}
+
+}  // namespace
+
+void TypeAtPace(const QString& keys, int pause_ms) {
+  QElapsedTimer clock;
+  clock.start();
+  qsizetype next = 0;
+  while (next < keys.size()) {
+    // The keys typed while the last turn ran come in one after the other, as the window system
+    // queued them.
+    const qint64 due = pause_ms > 0 ? clock.elapsed() / pause_ms : keys.size();
+    while (next < keys.size() && next <= due) Deliver(keys[next++]);
+    QCoreApplication::processEvents();
+  }
+  Settle();
 }
 
 }  // namespace spc

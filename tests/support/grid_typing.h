@@ -17,4 +17,10 @@ void Settle();
 // Escape.
 void TypeIntoGrid(QTableWidget& grid, const QString& text);
 
+// Types `keys` as a keyboard does, `pause_ms` apart, "\n" as Enter: each key goes to the widget
+// that has the focus when it arrives, and the keys typed while the control is busy arrive together,
+// before what the control posted meanwhile runs. With a pause of 0 every key arrives before the
+// control takes a turn of its event loop.
+void TypeAtPace(const QString& keys, int pause_ms);
+
 }  // namespace spc

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/number_text.h"
-#include "platform/rounding.h"
 #include "platform/user_settings.h"
+#include "engine/chart_numbers.h"
 #include "engine/zone_colours.h"
 
 namespace spc {
@@ -53,10 +52,11 @@ void PaintBands(ChartCanvas& canvas, const ChartFrame& frame, const std::array<C
   canvas.SetFill(static_cast<FillStyle>(std::clamp(fill_style, 0, 7)));
   canvas.SetDrawStyle(canvas.Fill() == FillStyle::kTransparent ? PenStyle::kInvisible
                                                                : PenStyle::kSolid);
+  // The zones stay in sight whatever the style: it is for what is drawn over them.
   for (int band = 0; band < 6; ++band) {
     canvas.SetFillColour(colours[band]);
-    canvas.Box({frame.left, frame.Level(band + 1)}, {frame.right, frame.Level(band + 2)},
-               colours[band]);
+    canvas.FilledBox({frame.left, frame.Level(band + 1)}, {frame.right, frame.Level(band + 2)},
+                     colours[band]);
   }
 }
 
@@ -89,9 +89,7 @@ void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right,
   }
 }
 
-QString LimitText(double value, int decimals) {
-  return FormatNumber(RoundTo(value, decimals), decimals);
-}
+QString LimitText(double value, int decimals) { return DecToFixed(value, decimals); }
 
 void EndBands(ChartCanvas& canvas) { canvas.SetDrawStyle(PenStyle::kSolid); }
 

@@ -16,8 +16,9 @@ BandColours ZoneBandColours(bool several_revisions);
 // The same from other defaults.
 BandColours ZoneBandColours(bool white, const BandColours& defaults);
 
-// The six bands from level 1 down to level 7, the first colour at the top. A transparent fill
-// style hides their outlines, and those of the sigma lines; the limit lines are drawn after.
+// The six bands from level 1 down to level 7, the first colour at the top, filled in every fill
+// style. A transparent style hides the outlines of the sigma lines; the limit lines are drawn
+// after.
 void PaintBands(ChartCanvas& canvas, const ChartFrame& frame, const std::array<Colour, 6>& colours,
                 int fill_style);
 
@@ -41,7 +42,8 @@ struct ValueBand {
 void PaintZoneValues(ChartWriter& writer, const ChartFrame& frame, double right, double ucl,
                      double lcl, int decimals, int current_tab, ValueBand between);
 
-// The limit values of a chart, as it shows them.
+// The limit values of a chart, as it shows them: the chart's text of the value, with exactly
+// `decimals` decimals.
 QString LimitText(double value, int decimals);
 
 // A horizontal line across the chart at `level`.

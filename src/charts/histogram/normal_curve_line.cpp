@@ -42,20 +42,17 @@ void PaintNormalCurve(ChartCanvas& canvas, const HistogramLayout& layout,
     const double step = ParseNumber(histogram.IncrementValue).value_or(0);
     // Every curve stands on the baseline of the bars, one-sided ones too.
     const double base = 4.5 * layout.u * (layout.chart_form() ? 1.0 : 1.555) / layout.h;
-    const double mean_x = layout.X(limits.Mean);
     const auto at = [&](int k) {
       return QPointF(layout.X(histogram.LowerTol + k * step),
                      base - scale * histogram.NormalCurve[static_cast<std::size_t>(k)]);
     };
-    for (int k = 1; k <= kSegments; ++k) {
-      const QPointF from = at(k - 1);
-      if (sides == u"L" && mean_x > from.x()) canvas.Line(from, at(k), colours::kBlack);
-      if (sides == u"U" && mean_x <= from.x()) canvas.Line(from, at(k), colours::kBlack);
-      if (sides == u"B") {
-        if (layout.chart_form() && !printing) canvas.SetDrawWidth(2.5);
-        canvas.Line(from, at(k), colours::kBlack);
-        if (!printing) canvas.SetDrawWidth(1);
-      }
+    // The whole curve under a one-sided tolerance too: the readings lie on both sides of their
+    // mean, whichever limit they have.
+    const bool toleranced = sides == u"B" || sides == u"L" || sides == u"U";
+    for (int k = 1; toleranced && k <= kSegments; ++k) {
+      if (layout.chart_form() && !printing) canvas.SetDrawWidth(2.5);
+      canvas.Line(at(k - 1), at(k), colours::kBlack);
+      if (!printing) canvas.SetDrawWidth(1);
     }
   }
   if (printing) canvas.SetDrawWidth(entry_width);

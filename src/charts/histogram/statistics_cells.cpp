@@ -54,9 +54,7 @@ QString FixedValue(const QString& text, int decimals) {
   return value ? FixedValue(*value, decimals) : text;
 }
 
-QString ShortFixedValue(double value, int decimals) {
-  return FixedValue(DecToString(value, decimals), decimals);
-}
+QString ShortFixedValue(double value, int decimals) { return DecToFixed(value, decimals); }
 
 std::optional<QString> CapabilityCell(CapabilityIndex index, const HistogramSummary& summary,
                                       int decimals) {

@@ -123,6 +123,10 @@ void PaintIndividualBands(ChartWriter& writer, const IndividualsLayout& layout,
   if (choice.brackets) PaintBrackets(writer, layout);
 }
 
+double OnlineBandsBottom(const IndividualsLayout& layout, const BandChoice& choice) {
+  return layout.Row(choice.narrow || choice.upper_only ? 7 : kBelowOnline.bottom);
+}
+
 void PaintShareBands(ChartWriter& writer, const IndividualsLayout& layout,
                      const BandColours& colours, const BandChoice& choice, bool labelled) {
   ChartCanvas& canvas = writer.canvas();

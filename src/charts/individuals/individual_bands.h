@@ -23,6 +23,9 @@ BandColours IndividualBandColours(bool transparent);
 void PaintIndividualBands(ChartWriter& writer, const IndividualsLayout& layout,
                           const BandColours& colours, const BandChoice& choice);
 
+// Where the measurement form's bands end: below the lower limit's fourth colour, when there is one.
+double OnlineBandsBottom(const IndividualsLayout& layout, const BandChoice& choice);
+
 // The bands of fixed shares from above the upper limit down to the lower one, each labelled with
 // its share of the whole when `labelled`.
 void PaintShareBands(ChartWriter& writer, const IndividualsLayout& layout,

@@ -9,6 +9,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "charts/individuals/individual_bands.h"
 #include "charts/individuals/limit_notes.h"
 
 namespace spc {
@@ -84,7 +85,7 @@ class Closing {
   void FrameLines(bool upper_only) {
     const bool narrow = Globals().Selkirn;
     const double top = layout_.Row(narrow ? 1 : 0.5);
-    const double bottom = layout_.Row(narrow || upper_only ? 7 : 7.5);
+    const double bottom = OnlineBandsBottom(layout_, {.upper_only = upper_only, .narrow = narrow});
     for (const double x : {layout_.left(), layout_.right()}) {
       canvas_.Line({x, top}, {x, bottom}, colours::kBlack);
     }

@@ -73,8 +73,9 @@ class LimitPainter {
     ValueFont();
     MarginValue(limits.LSLChart, 7 * h_ - h_ / 8);
     if (online && control_chart_) {
+      // Just under the bands, clear of the colour beyond the lower limit.
       writer_.Write({layout_.W / 2 * (layout_.right_factor + 0.015),
-                     7 * h_ - h_ / 18 + 20 * canvas_.TwipsPerPixelY()},
+                     OnlineBandsBottom(layout_, choice) + 2 * canvas_.TwipsPerPixelY()},
                     "X Chart", 1);
     }
     scale.SetLCLxScreenPosition(static_cast<int>(layout_.Row(7)));

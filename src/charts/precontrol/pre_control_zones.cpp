@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "statistics/tolerance.h"
 #include "charts/common/zone_bands.h"
@@ -202,7 +203,8 @@ class ZonePainter {
 
 QString PreControlLimitText(double value, int precision) {
   // The standard number format's own two decimals stand in for a negative count.
-  return LimitText(value, precision > 0 ? precision - 1 : 2);
+  const int decimals = precision > 0 ? precision - 1 : 2;
+  return FormatNumber(RoundTo(value, decimals), decimals);
 }
 
 void PaintPreControlZones(ChartWriter& writer, const PreControlLayout& layout,
