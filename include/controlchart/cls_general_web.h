@@ -233,13 +233,15 @@ class clsGeneralWeb {
   // readings of the job in hand, each under its chart's parameter, with the cause, date and time of
   // its chart; the charts keep their marks. When VisualHomo or RecalculateHomo asks for it, the
   // parameter of the last chart with marked points is worked out again as by
-  // TransferHomogenValReCalc. In one transaction: a failure shows the error box and marks nothing.
-  // Without a marked chart nothing happens.
+  // TransferHomogenValReCalc; for VisualHomo alone it is found by the job without its other keys.
+  // In one transaction: a failure shows the error box and marks nothing. Without a marked chart
+  // nothing happens.
   void TransferHomogenizedValues();
   // The job parameter in hand, found by the job and its work order, part, process and machine,
   // worked out again from the samples that count: limits, centre line and indices, kept in the
-  // engine, with the indices written back as after a homogenisation from the chart. Shows the error
-  // box and writes nothing when no job parameter matches.
+  // engine, with the indices written back by UpdateJobParaForChart, which finds the row by the
+  // engine's job texts, batch included, unless CallFromChartHomo is set. Shows the error box and
+  // writes nothing when no job parameter matches.
   void TransferHomogenValReCalc();
   // The engine's own recalculation of the parameter in hand, found by its job keys and the start
   // date and time below: limits, centre line and indices from the samples that count, kept in the
@@ -352,8 +354,9 @@ class clsGeneralWeb {
   static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
-  // TransferHomogenValReCalc without its transaction and error box.
-  void RecalculateHomogenised();
+  // TransferHomogenValReCalc without its transaction and error box; without `by_job_keys` the job
+  // parameter is found by the job alone.
+  void RecalculateHomogenised(bool by_job_keys);
 
   std::unique_ptr<ChartEngineState> state_;
   std::unique_ptr<ChartFetch> last_fetch_;

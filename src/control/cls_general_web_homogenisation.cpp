@@ -36,6 +36,15 @@ bool HasJobParameter(const ChartJob& job, const QString& start_date, const QStri
                                 {"PartParaCode", job.PartParaCode.trimmed()}}))) > 0;
 }
 
+// Whether the loaded job has the work order, part, process and machine that the engine holds.
+bool HasKeysOf(const JobRecord& loaded, const ChartJob& held) {
+  const auto same = [](const QString& left, const QString& right) {
+    return left.trimmed().compare(right.trimmed(), Qt::CaseInsensitive) == 0;
+  };
+  return same(loaded.WorkOrderNo, held.WorkOrderNo) && same(loaded.PartNo, held.PartNo) &&
+         same(loaded.ProcessCode, held.ProcessCode) && same(loaded.MachineNo, held.MachineNo);
+}
+
 }  // namespace
 
 void clsGeneralWeb::HomogizationClick() {
@@ -76,7 +85,11 @@ void clsGeneralWeb::TransferHomogenizedValues() {
       if (!marked.marked_chart) return;
       if (!marked.code.isEmpty()) state.job.PartParaCode = marked.code;
       state.modes.CallFromChartHomo = true;
-      if (state.modes.VisualHomo || state.modes.RecalculateHomo) RecalculateHomogenised();
+      if (state.modes.RecalculateHomo) {
+        RecalculateHomogenised(true);
+      } else if (state.modes.VisualHomo) {
+        RecalculateHomogenised(false);
+      }
       InsertAuditLog("JobSample", Change::kUpdate,
                      {QString::number(state.job.JobSerialNo), marked.code,
                       marked.sample_no > 0 ? QString::number(marked.sample_no) : QString()});
@@ -85,19 +98,14 @@ void clsGeneralWeb::TransferHomogenizedValues() {
 }
 
 void clsGeneralWeb::TransferHomogenValReCalc() {
-  Reporting("", [&] { InTransaction([&] { RecalculateHomogenised(); }); });
+  Reporting("", [&] { InTransaction([&] { RecalculateHomogenised(true); }); });
 }
 
-void clsGeneralWeb::RecalculateHomogenised() {
+void clsGeneralWeb::RecalculateHomogenised(bool by_job_keys) {
   const ChartJob& job = state_->job;
   const QString code = job.PartParaCode.trimmed();
   std::vector<JobRecord> jobs = LoadJobData(job.JobSerialNo, code, false).Jobs;
-  const auto same = [](const QString& loaded, const QString& held) {
-    return loaded.trimmed().compare(held.trimmed(), Qt::CaseInsensitive) == 0;
-  };
-  if (jobs.empty() || !same(jobs.front().WorkOrderNo, job.WorkOrderNo) ||
-      !same(jobs.front().PartNo, job.PartNo) || !same(jobs.front().ProcessCode, job.ProcessCode) ||
-      !same(jobs.front().MachineNo, job.MachineNo)) {
+  if (jobs.empty() || (by_job_keys && !HasKeysOf(jobs.front(), job))) {
     throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
   }
   const ParameterRecord record = LoadParameterAgain(jobs.front(), code);

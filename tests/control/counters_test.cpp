@@ -53,7 +53,7 @@ TEST_F(CountersTest, AReadingMayGoOnlyToAParameterThatNoOtherIsBehind) {
 // A host asks the control about the job it shows: its only loaded parameter may take a reading.
 TEST_F(CountersTest, TheHostAsksHowManyParametersTheJobHasAndWhereAReadingMayGo) {
   JobFixture({1, "P"}).Sample({10, 10, 10});
-  JobFixture({1, "Q"});
+  const JobFixture second({1, "Q"});
   OcxControlChart chart;
   chart.SetConnString(ConnectionString());
   chart.SetJobSerialNo(1);

@@ -307,6 +307,32 @@ TEST_F(MarkedChartTest, TheMarksOfTheStationsChartsReachTheSamplesAndTheIndicesF
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// The centre values and indices alone need only the job: a host that has not named the job's work
+// order, part, process and machine still gets the marks and the indices.
+TEST_F(MarkedChartTest, TheIndicesAloneNeedOnlyTheJob) {
+  clsGeneralWeb host;
+  host.SetJobSerialNo(1);
+  host.State().modes.VisualHomo = true;
+  host.TransferHomogenizedValues();
+  EXPECT_THAT(Marks(), Contains("3|3"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.881|1.693|1.863|1.677"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
+// A host that homogenised the outlier itself has the parameter worked out again without it; the
+// job parameter's row is found by its batch too.
+TEST_F(MarkedChartTest, TheRecalculationLeavesOutASampleAlreadyHomogenised) {
+  job.Homogenise(kOutlier);
+  engine.SetPartParaCode("P");
+  engine.SetBatchNoFromChart(job.header().BatchNo);
+  engine.TransferHomogenValReCalc();
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.881|1.693|1.863|1.677"));
+  EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 TEST_F(MarkedChartTest, WithoutTheFlagsOnlyTheMarksAreCarriedOver) {
   const QStringList before = RowsOf(Sql("select * from JobParameter"));
   engine.TransferHomogenizedValues();
