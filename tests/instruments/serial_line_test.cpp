@@ -103,41 +103,47 @@ TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale
   EXPECT_TRUE(display.Received().isEmpty());
 }
 
-TEST_F(SerialLineTest, TheFrequencyGateCountsTheMinutesBetweenFullDates) {
+// The gate counts the minutes on the clock since the last reading, and one day's minutes more when
+// the day has changed, however many days have passed.
+TEST_F(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
   Globals().SignalThroughComPort = true;
   Globals().SampleFrequencyCheck = true;
   SaveSetting("COM1", line.Path(), "Ports");
   AddInstrument("GAUGE1", "COM1");
-  // The last reading three days ago at 10:00; now it is 09:00.
-  now = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
-  AddParameter("A")
-      .Plan({{"SampleFrequency", 1440}})
-      .Parameter({{"AckChannelNo", "3"}})
-      .At(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
-      .Sample({10, 11, 12});
+  AddParameter("A").Parameter({{"AckChannelNo", "3"}}).Sample({10, 11, 12});
   Listen();
-  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
-  QByteArray signal;
-  EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
-  EXPECT_FALSE(road->State().FrequencyNotElapsed);
-
-  jobs[0].Parameters[0].ReadingDates.back() = QDate(2026, 3, 4);
-  jobs[0].Parameters[0].ReadingTimes.back() = QTime(9, 10);
-  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(line.Received().isEmpty());
-  EXPECT_TRUE(road->State().FrequencyNotElapsed);
-
-  // Minutes are counted on the clock: from 10:00:50 to 10:30:10 is 30 of them.
+  struct Case {
+    QDateTime last, now;
+    int frequency;
+    bool elapsed;
+  };
+  const QDate day(2026, 3, 5);
+  const Case cases[] = {
+      // -60 + 1440 minutes.
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, false},
+      // -1420 + 1440 minutes.
+      {{day.addDays(-1), QTime(23, 50)}, {day, QTime(0, 10)}, 30, false},
+      {{day, QTime(10, 0, 50)}, {day, QTime(10, 30, 10)}, 30, true},
+      {{day, QTime(10, 0, 10)}, {day, QTime(10, 29, 50)}, 30, false},
+      {{day.addDays(-1), QTime(8, 0)}, {day, QTime(9, 0)}, 1440, true},
+  };
   ParameterRecord& parameter = jobs[0].Parameters[0];
-  parameter.SampleFrequency = 30;
-  parameter.ReadingDates.back() = QDate(2026, 3, 5);
-  parameter.ReadingTimes.back() = QTime(10, 0, 50);
-  now = QDateTime(QDate(2026, 3, 5), QTime(10, 30, 10));
-  road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
-  signal.clear();
-  EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
-  EXPECT_FALSE(road->State().FrequencyNotElapsed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last.toString(Qt::ISODate).toStdString());
+    parameter.SampleFrequency = c.frequency;
+    parameter.ReadingDates.back() = c.last.date();
+    parameter.ReadingTimes.back() = c.last.time();
+    now = c.now;
+    road->SendTrendSignalToOperator("3", "ACK", 0, true, false);
+    QByteArray signal;
+    if (c.elapsed) {
+      EXPECT_TRUE(WaitFor([&] { return (signal += line.Received()).contains('\r'); }));
+    } else {
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(line.Received().isEmpty());
+    }
+    EXPECT_EQ(road->State().FrequencyNotElapsed, !c.elapsed);
+  }
 }
 
 TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
