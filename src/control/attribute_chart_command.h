@@ -1,6 +1,8 @@
 // The control's attribute-chart commands for the loaded job.
 #pragma once
 
+#include <optional>
+
 #include "controlchart/cls_chart.h"
 #include "controlchart/cls_general_web.h"
 #include "model/job_record.h"
@@ -22,9 +24,10 @@ struct AttributeChartMembers {
 
 // An attribute chart's menu command: the engine shows one set of limits, and the chart of the
 // host's parameter codes is worked out under chart serial number 1 and kept in `members`. Nothing
-// is drawn.
-AttributeChartLimits AttributeChartCommand(clsGeneralWeb& engine, const JobRecord& job,
-                                           AttributeChart chart, bool history_form,
-                                           const AttributeChartMembers& members);
+// is drawn. None, and `members` as they were, when the limits cannot be worked out.
+std::optional<AttributeChartLimits> AttributeChartCommand(clsGeneralWeb& engine,
+                                                          const JobRecord& job,
+                                                          AttributeChart chart, bool history_form,
+                                                          const AttributeChartMembers& members);
 
 }  // namespace spc

@@ -136,10 +136,13 @@ void OcxControlChart::Private::AttributeChartChosen(const AttributeMenuEntry& en
     const JobRecord* job = CurrentJob();
     if (job == nullptr) return;
     chart = entry.chart;
-    attribute_chart = AttributeChartCommand(
+    const std::optional<AttributeChartLimits> limits = AttributeChartCommand(
         engine, *job, entry.kind, false,
         {engine.State().upper_scale, preparation.Context(), reading_count, sample_size});
-    preparation.SetDecimalsShown(attribute_chart.precision);
+    if (limits) {
+      attribute_chart = *limits;
+      preparation.SetDecimalsShown(attribute_chart.precision);
+    }
     AttributeChartOutput output(engine, *readout_label);
     DrawChartOnDevice(screen.chart->Canvas(), TextOf(entry.chart), output);
   });

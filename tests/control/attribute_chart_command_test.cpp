@@ -30,14 +30,15 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   ChartContext context{.LSLValue = 6, .USLValue = 16};
   int reading_count = 9;
   int sample_size = 3;
-  const AttributeChartLimits limits = AttributeChartCommand(
+  const std::optional<AttributeChartLimits> limits = AttributeChartCommand(
       engine, job, AttributeChart::kP, false, {scale, context, reading_count, sample_size});
+  ASSERT_TRUE(limits);
   EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");
   EXPECT_EQ(engine.State().job.MachineNo, "M1");
-  EXPECT_EQ(limits.reading_count, 2);
-  EXPECT_DOUBLE_EQ(limits.centre, 0.02);  // 2 / 100, with the precision of the job's parameter
-  EXPECT_EQ(limits.precision, 3);
+  EXPECT_EQ(limits->reading_count, 2);
+  EXPECT_DOUBLE_EQ(limits->centre, 0.02);  // 2 / 100, with the precision of the job's parameter
+  EXPECT_EQ(limits->precision, 3);
   // The control keeps them: 0.02 -+ 3 sqrt(0.02 * 0.98 / 50), to three decimals, is its scale and
   // its specification, in single precision.
   EXPECT_DOUBLE_EQ(scale.ucl(), 0.079);

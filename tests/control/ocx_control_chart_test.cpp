@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "shared/query.h"
+#include "engine/chart_engine_state.h"
+#include "support/control_probe.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -192,6 +194,31 @@ TEST_F(OcxControlChartTest, AnAttributeJobWorksOutItsPChartAndDrawsNothing) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
   Child<QAction>(chart, "mnuPChart").trigger();
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Two samples of 50 with one nonconforming part each: p-bar 0.02, and limits 0.02 -+
+// 3 sqrt(0.02 * 0.98 / 50) to three decimals. Limits that cannot be worked out leave those in hand.
+TEST_F(OcxControlChartTest, ThePChartOfTheMenuKeepsItsLimitsUntilNewOnesAreWorkedOut) {
+  job.Plan({{"Chart", "1122"}});
+  Execute(
+      Sql("insert into PHeader (ChartSerialNumber, PartNo, WorkOrderNo, MachineNo, ProcessCode,"
+          " PartParaCode, StationNo) values (1, 'PART1', 'WO1', 'M1', 'TURN', 'P', 'STATION1')"));
+  Execute(
+      Sql("insert into PDetail (ReadingNo, ChartSerialNumber, SubGroupSize, Reading, StationNo)"
+          " values (1, 1, 50, 1, 'STATION1'), (2, 1, 50, 1, 'STATION1')"));
+  OcxControlChart chart;
+  Show(chart);
+  Child<QAction>(chart, "mnuPChart").trigger();
+  const clsChart& scale = ControlProbe(chart).Engine().upper_scale;
+  EXPECT_DOUBLE_EQ(scale.ucl(), 0.079);
+  EXPECT_DOUBLE_EQ(scale.lcl(), -0.039);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  // More nonconforming parts than parts: a proportion above 1 has no deviation.
+  Execute(Sql("update PDetail set Reading = 150 where ReadingNo = 1"));
+  Child<QAction>(chart, "mnuPChart").trigger();
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_DOUBLE_EQ(scale.ucl(), 0.079);
+  EXPECT_DOUBLE_EQ(scale.lcl(), -0.039);
 }
 
 TEST_F(OcxControlChartTest, AJobWithoutReadingsShowsAnEmptySheetAndBlankFigures) {
