@@ -126,7 +126,6 @@ class OcxControlChart : public QWidget {
   class Private;
 
  private:
-  friend class ControlProbe;  // Looks behind the screen in the project's own checks.
   std::unique_ptr<Private> d_;
 };
 

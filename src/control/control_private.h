@@ -59,6 +59,8 @@ struct Selection {
 class OcxControlChart::Private {
  public:
   explicit Private(OcxControlChart& control);
+  // What lies behind the screen of `control`.
+  static const Private& Of(const OcxControlChart& control) { return *control.d_; }
 
   // Loads and draws at once when another control of the thread has a connection already.
   void StartUp();

@@ -205,9 +205,10 @@ bool OcxControlChart::ComponentNoAssigned(const QString& job_serial_nos) {
     std::vector<int> jobs;
     for (const QString& job : job_serial_nos.split(u',')) jobs.push_back(job.trimmed().toInt());
     return QueryInt(
-               Sql("select count(BatchNo) from {} where JobSerialNo in ({}) and BatchNo not in "
-                   "('0', '')",
-                   TableName(JobTable::kReading, d_->selection.HistoryJob), Join(jobs))) > 0;
+               Sql("select count(BatchNo) from {} where JobSerialNo in ({}) and BatchNo <> '0' "
+                   "and {}",
+                   TableName(JobTable::kReading, d_->selection.HistoryJob), Join(jobs),
+                   HasText("BatchNo"))) > 0;
   });
 }
 

@@ -21,8 +21,11 @@
 namespace spc {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class OcxControlChartTest : public DatabaseTest {
  protected:
@@ -359,6 +362,13 @@ TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
   Execute(Sql("update JobReading set BatchNo = 'C-17' where SampleNo = 4"));
   EXPECT_TRUE(chart.ComponentNoAssigned("1, 2"));
   EXPECT_FALSE(chart.ComponentNoAssigned("2"));
+  // Oracle keeps an empty text as NULL, which no comparison holds for: a batch number compared
+  // with the empty text would never count.
+  ReopenThroughOdbc();
+  Globals().DatabaseKind = "ORACLE";
+  statements.clear();
+  EXPECT_TRUE(chart.ComponentNoAssigned("1, 2"));
+  EXPECT_THAT(statements, Each(Not(HasSubstr("''"))));
 }
 
 TEST_F(OcxControlChartTest, ASecondControlOnTheThreadLoadsAtOnce) {

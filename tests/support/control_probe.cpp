@@ -4,10 +4,16 @@
 
 namespace spc {
 
-const ChartRecordset& ControlProbe::Records() const { return chart_.d_->preparation.Records(); }
+const ChartRecordset& ControlProbe::Records() const {
+  return OcxControlChart::Private::Of(chart_).preparation.Records();
+}
 
-const ParameterEntryTable& ControlProbe::EntryTable() const { return chart_.d_->parameter_table; }
+const ParameterEntryTable& ControlProbe::EntryTable() const {
+  return OcxControlChart::Private::Of(chart_).parameter_table;
+}
 
-const ChartEngineState& ControlProbe::Engine() const { return chart_.d_->engine.State(); }
+const ChartEngineState& ControlProbe::Engine() const {
+  return OcxControlChart::Private::Of(chart_).engine.State();
+}
 
 }  // namespace spc
