@@ -103,6 +103,17 @@ TEST_F(WearTrendTest, NoRowOrOneRowDrawsNoMarker) {
   EXPECT_THAT(canvas.Texts(), testing::Contains("01/01/2026"));
 }
 
+TEST_F(WearTrendTest, LimitsAndScaleValuesRoundHalvesToEvenAndWearValuesAwayFromZero) {
+  // Limits 0.0625 and -0.0125 and the scale steps of 0.0125 between them lie half way at three
+  // decimals; the wear of the row too, which is written in the number format.
+  Draw(Trend(-0.0125, 0.0625, {0.0625}));
+  const std::vector<QString> texts = canvas.Texts();
+  EXPECT_THAT(texts, testing::IsSupersetOf({"0.062", "0.050", "0.038", "0.025", "0.012", "0.000",
+                                            "-0.012", "0.063"}));
+  EXPECT_THAT(texts, testing::Not(testing::Contains("0.013")));
+  EXPECT_THAT(texts, testing::Not(testing::Contains("-0.013")));
+}
+
 TEST_F(WearTrendTest, AMissingFillStyleIsStoredAsSolid) {
   engine.layout.GraphFillStyle = 4;
   Draw(Trend(0, 1, {}));

@@ -44,7 +44,9 @@ class WearPage {
   QSizeF Extent(const QString& text, TextStyle style) const;
   // A row's caption at `wanted`, or further left where it would reach the first column.
   double RowCaptionX(double wanted, const QString& caption) const;
+  // A wear value in the number format, and a limit or scale value as the chart writes it.
   QString Number(double value) const;
+  QString LimitNumber(double value) const;
   void FrameLine(QPointF from, QPointF to) { canvas_.Box(from, to, kBlack); }
   void TakeFillStyle();
   void Scale();
@@ -96,6 +98,10 @@ QString WearPage::Number(double value) const {
   return FormatNumber(RoundTo(value, decimals), decimals);
 }
 
+QString WearPage::LimitNumber(double value) const {
+  return DecToFixed(value, engine_.limits.PrecisionChart);
+}
+
 void WearPage::TakeFillStyle() {
   bool number = false;
   const int style = FindSetting("GraphFillStyle").value_or("").toInt(&number);
@@ -110,10 +116,10 @@ void WearPage::Scale() {
   const double usl = trend_.CalStepUSL;
   const double lsl = trend_.CalStepLSL;
   step_ = (usl - lsl) / 6;
-  double widest = std::max(Extent(Number(usl), TextStyle::kBoldRight).width(),
-                           Extent(Number(lsl), TextStyle::kBoldRight).width());
+  double widest = std::max(Extent(LimitNumber(usl), TextStyle::kBoldRight).width(),
+                           Extent(LimitNumber(lsl), TextStyle::kBoldRight).width());
   for (int k = 1; k <= 5; ++k) {
-    const QString value = Number(usl - (usl - lsl) * k / 6);
+    const QString value = LimitNumber(usl - (usl - lsl) * k / 6);
     widest = std::max(widest, Extent(value, TextStyle::kRight).width());
     Text({W() / 10.15, q_ + (k + 1) * q_ / 8 - q_ / 20}, value, TextStyle::kRight);
   }
@@ -255,8 +261,9 @@ void WearPage::Draw() {
   Scale();
   Limits();
   Rows();
-  Text({W() / 10.15, q_ + q_ / 12}, Number(trend_.CalStepUSL), TextStyle::kBoldRight);
-  Text({W() / 10.15, q_ + 7 * q_ / 8 - q_ / 20}, Number(trend_.CalStepLSL), TextStyle::kBoldRight);
+  Text({W() / 10.15, q_ + q_ / 12}, LimitNumber(trend_.CalStepUSL), TextStyle::kBoldRight);
+  Text({W() / 10.15, q_ + 7 * q_ / 8 - q_ / 20}, LimitNumber(trend_.CalStepLSL),
+       TextStyle::kBoldRight);
   FrameLine({W() / 10, q_}, {W() / 10, std::max(2.59 * q_, bottom_)});
 }
 
