@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 #include "shared/global_settings.h"
 #include "charts/individuals/draw_individuals_chart.h"
@@ -314,6 +315,23 @@ TEST_F(IndividualsChartTest, TheChartFormWritesTheStatisticsOfIndividualValues) 
       if (text.at.y() == base || text.at.y() == base * 1.03) statistics.push_back(text.text);
     }
     EXPECT_THAT(statistics, ElementsAreArray(c.row));
+  }
+}
+
+TEST_F(IndividualsChartTest, TheChartFormWritesItsLimitsAsItsZoneValuesInEveryLocale) {
+  // Half way at two decimals: to the even digit where the locale writes a point; where it writes
+  // a comma, the number format's own rounding, as every value text of a chart there.
+  records = Readings({10, 11});
+  for (const auto& [locale, upper, lower] :
+       {std::tuple("en_US", "12.12", "7.12"), std::tuple("de_DE", "12,13", "7,13")}) {
+    QLocale::setDefault(QLocale(locale));
+    ChartEngineState engine = ChartFormIndividuals();
+    engine.limits.USLChart = 12.125;
+    engine.limits.LSLChart = 7.125;
+    engine.limits.PrecisionChart = 2;
+    RecordingCanvas page(12000, 16000);
+    DrawXChartForOnOffLine(engine, page, records, "frmChart");
+    EXPECT_THAT(page.Texts(), testing::IsSupersetOf({QString(upper), QString(lower)})) << locale;
   }
 }
 

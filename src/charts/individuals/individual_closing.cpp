@@ -9,6 +9,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "engine/chart_numbers.h"
 #include "charts/individuals/individual_bands.h"
 #include "charts/individuals/limit_notes.h"
 
@@ -59,9 +60,7 @@ std::span<const StatisticText> StatisticsOf(bool date_only, bool compact) {
 }
 
 // A value as the chart labels it, with the precision's decimals, and as a limit is written.
-QString LabelledValue(double value, int decimals) {
-  return FormatNumber(RoundHalfEvenTo(value, decimals), decimals);
-}
+QString LabelledValue(double value, int decimals) { return DecToFixed(value, decimals); }
 
 double SampleMean(const ChartEngineState& engine) {
   const ParameterKey key{engine.job.JobSerialNo, engine.job.PartParaCode.trimmed(),
