@@ -13,10 +13,10 @@ namespace spc {
 ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRecord& parameter,
                                          ChartCode chart);
 
-// The working values into the record; its limits, its indices and those over its last samples
-// (over the months since the latest revision where its MonthCpk asks for them) into its row, and
-// the last sample's colour and indices into that sample's row. `deleted_sample` is the sample of
-// the deletion.
+// The working values into the record; the limits the recalculation worked out, its indices and
+// those over its last samples (over the months since the latest revision where its MonthCpk asks
+// for them) into its row, and the last sample's colour and indices into that sample's row. The
+// other limits keep their stored values. `deleted_sample` is the sample of the deletion.
 void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, ChartCode chart,
                         int deleted_sample);
 

@@ -84,6 +84,7 @@ bool StartedOver(ParameterInWork& work) {
   work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
   work.LCLs = work.UCLs = 0;
   work.PlainZeroSLimits = true;
+  work.WorkedOut.s = true;
   return true;
 }
 

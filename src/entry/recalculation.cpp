@@ -37,6 +37,7 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
   work.UCLxS = limits.xbar_s.upper;
   work.LCLxS = limits.xbar_s.lower;
   work.PlainZeroLCLr = work.PlainZeroSLimits = false;
+  work.WorkedOut = {.xbar = true, .range = true, .s = true};
 }
 
 // What the averages of the summed samples are rounded on.
@@ -75,6 +76,7 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
   work.UCLs = limits.sigma.upper;
   work.LCLs = limits.sigma.lower;
   work.PlainZeroLCLr = work.PlainZeroSLimits = false;
+  work.WorkedOut.range = work.WorkedOut.s = true;
   if (sums.count == 0) return std::nullopt;
   return limits;
 }
@@ -108,6 +110,7 @@ void SetMovingRangeLimits(ParameterInWork& work) {
   work.UCLr = RoundTo(limits.moving_range.upper, work.Precision);
   work.LCLr = RoundTo(limits.moving_range.lower, work.Precision);
   work.PlainZeroLCLr = false;
+  work.WorkedOut.xbar = work.WorkedOut.range = true;
 }
 
 // The samples that fix the limits: the first `first` that count, or the block of them.
@@ -178,6 +181,7 @@ bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readin
   work.RBarOfJob = exact ? ranges / count : RoundTo(ranges / count, p);
   work.LCLs = work.UCLs = 0;
   work.PlainZeroSLimits = true;
+  work.WorkedOut.s = true;
   return true;
 }
 
@@ -192,6 +196,7 @@ void SetStartingLimits(ParameterInWork& work) {
     work.LCLr = RoundTo(work.LCLRInitValue, p);
     work.UCLr = RoundTo(work.UCLRInitValue, p);
     work.PlainZeroLCLr = false;
+    work.WorkedOut.xbar = work.WorkedOut.range = true;
     return;
   }
   if (work.CLCalculateSpecifyInd != u"C") return;
@@ -203,6 +208,7 @@ void SetStartingLimits(ParameterInWork& work) {
   work.LCLr = 0;
   work.PlainZeroLCLr = true;
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
+  work.WorkedOut.xbar = work.WorkedOut.range = true;
 }
 
 void ControlLimitsFromFirstSamples(ParameterInWork& work) {

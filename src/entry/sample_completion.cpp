@@ -57,6 +57,7 @@ void SetSLimits(ParameterInWork& work, int decimals) {
   work.LCLxS = limits.xbar_s.lower;
   work.UCLs = limits.sigma.upper;
   work.LCLs = limits.sigma.lower;
+  work.WorkedOut.s = true;
 }
 
 void Recalculate(ParameterInWork& work, const ParameterRecord& parameter,

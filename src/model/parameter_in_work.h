@@ -9,6 +9,14 @@
 
 namespace spc {
 
+// Which pairs of the stored limits the steps of a calculation have set since the work was taken
+// from its record.
+struct LimitsSet {
+  bool xbar = false;
+  bool range = false;
+  bool s = false;
+};
+
 struct ParameterInWork {
   ParameterKey Key;
   int SampleSize = 0;
@@ -72,6 +80,8 @@ struct ParameterInWork {
   // Limits set to 0 rather than worked out, which the chart engine keeps as the text "0".
   bool PlainZeroLCLr = false;
   bool PlainZeroSLimits = false;
+  // A pair not worked out holds what the record showed, which may stand in for another pair.
+  LimitsSet WorkedOut;
   // Inspected in full, but no reading that counts was found: there is nothing to write back.
   bool NoReadings = false;
 

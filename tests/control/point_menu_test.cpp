@@ -65,6 +65,17 @@ class PointMenuTest : public DatabaseTest {
     QCoreApplication::processEvents();
   }
 
+  // Four samples (10, 10.24) with two decimals, the limits worked out again every `block` samples.
+  static JobFixture FourSamplesInBlocksOf(int block) {
+    JobFixture job;
+    job.Parameter({{"SampleSize", 2},
+                   {"PrecisionInd", 1},
+                   {"RepetativeReCalc", "Y"},
+                   {"RecalcLimitAfterSamples", block}});
+    for (int k = 0; k < 4; ++k) job.Sample({10, 10.24});
+    return job;
+  }
+
   static QStringList JobRows() {
     return RowsOf(Sql("select * from JobSample order by SampleNo")) +
            RowsOf(Sql("select * from JobReading order by SampleNo, ReadingSerialNo")) +
@@ -391,19 +402,52 @@ TEST_F(PointMenuTest, TheEntryTableFollowsEachDeletion) {
 }
 
 // The deletion from the menu stores the limits that the recalculation works out: four samples
-// (10, 10.24) are left, and R-bar 0.24 gives 10.12 +- 1.880 * 0.24 and 3.267 * 0.24.
+// (10, 10.24) are left, R-bar 0.24 gives 10.12 +- 1.880 * 0.24 and 3.267 * 0.24, and S-bar
+// 0.68 / 4 = 0.17 (each sample's S is 0.24 / sqrt 2) gives 3.267 * 0.17 and 0.
 TEST_F(PointMenuTest, ADeletionFromTheMenuStoresTheLimitsItWorksOut) {
-  JobFixture job;
-  job.Parameter({{"SampleSize", 2},
-                 {"PrecisionInd", 1},
-                 {"RepetativeReCalc", "Y"},
-                 {"RecalcLimitAfterSamples", 2}});
-  for (int k = 0; k < 4; ++k) job.Sample({10, 10.24});
+  JobFixture job = FourSamplesInBlocksOf(2);
   job.Sample({10, 11});
   Show();
   Choose(Find("   Sample No :  5"), "mnuDeleteReading");
-  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
-              ElementsAre("10.57|9.67|0.78"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("10.57|9.67|0.78|0|0.56|0"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Three samples left of a block of five work out no S limits, and the X-bar and range limits only
+// where starting limits are specified (rounded to two decimals). The loaded parameter shows its
+// range limits in place of the S limits until a block is full; neither they nor a 0 are stored.
+TEST_F(PointMenuTest, ALimitTheDeletionDoesNotWorkOutKeepsItsStoredValue) {
+  JobFixture job = FourSamplesInBlocksOf(5);
+  KeepDatabase();
+  struct Case {
+    Columns stored;
+    QString after;
+  };
+  for (const Case& c : {Case{{{"UCLXBar", 10.5},
+                              {"LCLXBar", 9.7},
+                              {"UCLr", 1.2},
+                              {"LCLr", std::nullopt},
+                              {"UCLs", 0.5},
+                              {"LCLs", 0.1}},
+                             "10.5|9.7|1.2|NULL|0.5|0.1"},
+                        Case{{{"UCLr", 1.2},
+                              {"UCLs", std::nullopt},
+                              {"LCLs", std::nullopt},
+                              {"CLCalculateSpecifyInd", "S"},
+                              {"UCLInitXbar", 10.456},
+                              {"LCLInitXbar", 9.544},
+                              {"UCLRInitValue", 0.789},
+                              {"LCLRInitValue", 0.004}},
+                             "10.46|9.54|0.79|0|NULL|NULL"}}) {
+    SCOPED_TRACE(c.after.toStdString());
+    RestoreDatabase();
+    job.Parameter(c.stored);
+    Show();
+    Choose(Find("   Sample No :  4"), "mnuDeleteReading");
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+                ElementsAre(c.after));
+  }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
