@@ -97,7 +97,8 @@ ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode
   if (value > parameter.USLValue || value < parameter.LSLValue) return ReadingColour::kRed;
   const bool between = (parameter.UCLXBar < value && value <= parameter.USLValue) ||
                        (parameter.LSLValue <= value && value < parameter.LCLXBar);
-  return between && chart != ChartCode::kPct ? ReadingColour::kYellow : ReadingColour::kUnchanged;
+  const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+  return between && !pre_control ? ReadingColour::kYellow : ReadingColour::kUnchanged;
 }
 
 double CutToDecimals(double value, int decimals) {

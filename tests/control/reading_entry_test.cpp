@@ -141,7 +141,8 @@ TEST_F(ReadingEntryTest, MovesToWhereTheNextReadingGoes) {
   EXPECT_THAT(Readings(), SizeIs(6));
 }
 
-// The pre-control chart shows a column per reading.
+// The pre-control chart shows a column per reading. It has no yellow cells: a reading between a
+// control and a specification limit keeps its cell's colour.
 TEST_F(ReadingEntryTest, ColoursAReadingBeyondTheSpecificationRedOnThePreControlChart) {
   Execute(Sql("update WoQapParameter set Chart = '1112'"));
   JobFixture().OpenSample({10, 11});
@@ -152,6 +153,11 @@ TEST_F(ReadingEntryTest, ColoursAReadingBeyondTheSpecificationRedOnThePreControl
   EXPECT_EQ(Background(1, 3), kRed);
   EXPECT_EQ(Cell(1, 2), "11");
   EXPECT_EQ(Readings().back(), "1|3|35|M|0");
+  Grid().setCurrentCell(1, 4);
+  Type("25");
+  EXPECT_EQ(Readings().back(), "1|4|25|M|0");
+  EXPECT_EQ(Cell(1, 4), "25");
+  EXPECT_NE(Background(1, 4), QColor(255, 255, 0));
 }
 
 // 20 samples and an open one of four readings, with a page of 20 samples: the fifth reading closes
