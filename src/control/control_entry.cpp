@@ -193,9 +193,11 @@ void OcxControlChart::Private::EntryView::ReadingStoredAndReloaded(const SavedRe
 }
 
 // The grid has been rebuilt with the reading, so a reading of a chart of readings is the last one.
+// The mark of the reading before it goes.
 void OcxControlChart::Private::MarkReading(const SavedReading& reading) {
   const std::optional<QColor> colour = CellColour(reading.colour);
   marked_reading.reset();
+  grid.ClearColours();
   if (!colour) return;
   if (ChartOfReadings() || chart == ChartCode::kPct) {
     marked_reading = {.serial = counts.ReadingCountInWindow, .row = 1, .colour = *colour};

@@ -160,6 +160,20 @@ TEST_F(ReadingEntryTest, ColoursAReadingBeyondTheSpecificationRedOnThePreControl
   EXPECT_NE(Background(1, 4), QColor(255, 255, 0));
 }
 
+// Each saved reading takes the mark from the one before it.
+TEST_F(ReadingEntryTest, MarksOnlyTheLastSavedReading) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  Type("12");
+  Type("13");
+  EXPECT_NE(Background(1, 1), kGreen);
+  EXPECT_EQ(Background(2, 1), kGreen);
+  Type("25");
+  EXPECT_EQ(Readings().back(), "1|3|25|M|0");
+  EXPECT_NE(Background(2, 1), kGreen);
+  EXPECT_EQ(Background(3, 1), QColor(255, 255, 0));
+}
+
 // 20 samples and an open one of four readings, with a page of 20 samples: the fifth reading closes
 // sample 21, which only the last page shows.
 TEST_F(ReadingEntryTest, MarksTheLastReadingOnlyWhereItsSampleIsShown) {
