@@ -11,21 +11,6 @@
 #include "control/reading_statistics.h"
 
 namespace spc {
-namespace {
-
-// The limits that the recalculation has worked out; the others keep their stored values.
-Columns WorkedOutLimits(const ParameterInWork& work) {
-  Columns columns;
-  const LimitsSet& set = work.WorkedOut;
-  if (set.xbar) {
-    columns.insert(columns.end(), {{"LCLXBar", work.LCLXBar}, {"UCLXBar", work.UCLXBar}});
-  }
-  if (set.range) columns.insert(columns.end(), {{"LCLr", work.LCLr}, {"UCLr", work.UCLr}});
-  if (set.s) columns.insert(columns.end(), {{"LCLs", work.LCLs}, {"UCLs", work.UCLs}});
-  return columns;
-}
-
-}  // namespace
 
 ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRecord& parameter,
                                          ChartCode chart) {

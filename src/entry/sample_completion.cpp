@@ -90,20 +90,15 @@ QString SetFault(const ParameterInWork& work, double mean) {
 
 void UpdateParameterRow(const ParameterInWork& work, const ParameterRecord& parameter,
                         const QString& colour) {
-  Columns columns = {{"LCLXBar", work.LCLXBar},
-                     {"UCLXBar", work.UCLXBar},
-                     {"UCLr", work.UCLr},
-                     {"LCLr", work.LCLr},
-                     {"Cp", work.Cp},
-                     {"Cpk", work.Cpk},
-                     {"Pp", work.Pp},
-                     {"Ppk", work.Ppk},
-                     {"LCLs", work.LCLs},
-                     {"UCLs", work.UCLs},
-                     {"LastCp", parameter.LastCp},
-                     {"LastCpk", parameter.LastCpk},
-                     {"LastPp", parameter.LastPp},
-                     {"LastPpk", parameter.LastPpk}};
+  Columns columns = WorkedOutLimits(work);
+  columns.insert(columns.end(), {{"Cp", work.Cp},
+                                 {"Cpk", work.Cpk},
+                                 {"Pp", work.Pp},
+                                 {"Ppk", work.Ppk},
+                                 {"LastCp", parameter.LastCp},
+                                 {"LastCpk", parameter.LastCpk},
+                                 {"LastPp", parameter.LastPp},
+                                 {"LastPpk", parameter.LastPpk}});
   if (!colour.trimmed().isEmpty()) columns.push_back({"ColorStatus", colour.trimmed()});
   Execute(Update(work.Key.Table(JobTable::kParameter), columns, work.Key.Condition()));
   InsertAuditLog("JobParameter", Change::kUpdate, work.Key);

@@ -34,4 +34,15 @@ ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, b
       .LastCompleteSampleNo = parameter.NextSampleNo - 1};
 }
 
+Columns WorkedOutLimits(const ParameterInWork& work) {
+  Columns columns;
+  const LimitsSet& set = work.WorkedOut;
+  if (set.xbar) {
+    columns.insert(columns.end(), {{"LCLXBar", work.LCLXBar}, {"UCLXBar", work.UCLXBar}});
+  }
+  if (set.range) columns.insert(columns.end(), {{"LCLr", work.LCLr}, {"UCLr", work.UCLr}});
+  if (set.s) columns.insert(columns.end(), {{"LCLs", work.LCLs}, {"UCLs", work.UCLs}});
+  return columns;
+}
+
 }  // namespace spc

@@ -92,4 +92,8 @@ struct ParameterInWork {
 // The values of a parameter as its record holds them, with the constants of its sample size.
 ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history);
 
+// The columns of the limits that the work has worked out; the others are to keep their stored
+// values.
+Columns WorkedOutLimits(const ParameterInWork& work);
+
 }  // namespace spc

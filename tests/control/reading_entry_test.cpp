@@ -351,5 +351,41 @@ TEST_F(ReadingEntryTest, OpensTheNextReadingOfAnIndividualsChartWithoutReadings)
   EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0", "1|2|13|M|0"));
 }
 
+// A limit rule, and the limits stored after one sample of 10, 12, 11, 13, 14 is typed.
+struct LimitRule {
+  const char* name;
+  Columns rule;
+  const char* after;
+};
+
+class StoredLimitsTest : public ReadingEntryTest, public testing::WithParamInterface<LimitRule> {};
+
+// A completed sample stores the limits that its save works out and keeps the others as stored.
+// The loaded parameter shows its range limits in place of the S limits until a block is full, and
+// an empty limit as 0; neither is stored.
+TEST_P(StoredLimitsTest, ACompletedSampleKeepsTheStoredLimitsItDoesNotWorkOut) {
+  JobFixture()
+      .Parameter({{"LCLr", std::nullopt}, {"UCLs", 0.5}, {"LCLs", 0.1}})
+      .Parameter(GetParam().rule);
+  Show();
+  Grid().setCurrentCell(1, 1);
+  for (const char* text : {"10", "12", "11", "13", "14"}) Type(text);
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre(GetParam().after));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// With blocks of five the first sample works out no limit; with the S limits following every
+// sample, S 1.58 gives 2.089 * 1.58 = 3.3 and 0.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, StoredLimitsTest,
+    testing::Values(LimitRule{"EveryBlock",
+                              {{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 5}},
+                              "20|5|8|NULL|0.5|0.1"},
+                    LimitRule{"SFollowsEverySample",
+                              {{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 0}},
+                              "20|5|8|NULL|3.3|0"}),
+    [](const testing::TestParamInfo<LimitRule>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace spc

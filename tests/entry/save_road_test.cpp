@@ -310,8 +310,10 @@ TEST_F(SampleTest, AFailureAtAnyStatementIsShownAndLeavesEverySampleAgreeingWith
 TEST_F(SampleTest, KeepsTheSampleWhenItsLimitsCannotBeWritten) {
   for (const char* text : {"10", "12", "11", "13"}) Type(text);
   CurrentEnvironment().before_statement = [](std::string_view text) {
-    if (QString::fromUtf8(text).startsWith("update JobParameter set LCLXBar",
-                                           Qt::CaseInsensitive)) {
+    // The row's limits and indices, not the lock on the row.
+    const QString statement = QString::fromUtf8(text);
+    if (statement.startsWith("update JobParameter set", Qt::CaseInsensitive) &&
+        statement.contains("LastCpk", Qt::CaseInsensitive)) {
       throw Error(ErrorNumber::kDatabase, "locked");
     }
   };
