@@ -92,6 +92,7 @@ void OcxControlChart::Private::Refresh() {
     }
     if (reading_count == 0) {
       grid_sample_size = sample_size;
+      counts = {};  // The job before may have had samples: the first reading goes into X1.
       grid.Rebuild(selection.FilterCount, grid_sample_size, ChartOfReadings());
       screen.lblParameterBottom->setText("Parameter : " + first.PartParaDescription.trimmed());
       ShowJobCaptions();

@@ -387,5 +387,23 @@ INSTANTIATE_TEST_SUITE_P(
                               "20|5|8|NULL|3.3|0"}),
     [](const testing::TestParamInfo<LimitRule>& info) { return std::string(info.param.name); });
 
+// A new job shown after one whose sample was typed takes its first reading in X1 of the first
+// column: the counts of the job before are not kept.
+TEST_F(ReadingEntryTest, TakesTheFirstReadingOfANewJobShownAfterAnother) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  for (const char* text : {"10", "12", "11", "13", "14"}) Type(text);
+  JobFixture({2, "P"}).Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
+  Execute(Sql("update WoQapParameter set Chart = '1111'"));
+  chart.SetJobSerialNo(2);
+  chart.SetDatabase("SQLITE");
+  Grid().setCurrentCell(1, 1);
+  Type("10");
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, SampleNo, ReadingSerialNo from JobReading "
+                         "where JobSerialNo = 2")),
+              ElementsAre("2|1|1"));
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc
