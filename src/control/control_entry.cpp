@@ -140,6 +140,10 @@ void OcxControlChart::Private::MoveToNextReading() {
   table.setFocus();
 }
 
+void OcxControlChart::Private::AwaitFirstReading() {
+  if (TakesTypedReadings()) MoveToNextReading();
+}
+
 void OcxControlChart::Private::EntryView::ShowReadingText(int job_index, int parameter_index,
                                                           const QString& text) {
   const int row = owner.preparation.Jobs.at(job_index).Parameters.at(parameter_index).GridRow;

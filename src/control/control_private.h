@@ -218,6 +218,9 @@ class OcxControlChart::Private {
   bool TakesTypedReadings() const;
   void CommitReading(const QString& text);
   void MoveToNextReading();
+  // A control that takes typed readings takes the first key after a load; any other leaves the
+  // focus where the host has it.
+  void AwaitFirstReading();
   // The cell of the last reading saved takes its colour wherever the grid shows that reading.
   struct MarkedReading {
     int serial = 0;  // In the grid's serial row: the sample, or the reading's position.

@@ -62,6 +62,7 @@ void OcxControlChart::Private::StartUp() {
     UpdateHistNGridNLabel();
     ShowJobCaptions();
   });
+  AwaitFirstReading();
 }
 
 void OcxControlChart::Private::Refresh() {
@@ -110,6 +111,7 @@ void OcxControlChart::Private::Refresh() {
     ShowJobCaptions();
     if (host.FennickFlag) ShowCustomerScreen();
   });
+  AwaitFirstReading();
 }
 
 void OcxControlChart::Private::ShutDown() {

@@ -219,6 +219,27 @@ TEST_F(ReadingEntryTest, TakesReadingsTypedAsFastAsAGaugeTypesThem) {
   EXPECT_EQ(Current(), std::pair(2, 2));
 }
 
+// The first keys typed after the load, or after a click on Refresh, reach the cell where the next
+// reading goes; a control that takes no typed readings leaves the focus where it was.
+TEST_F(ReadingEntryTest, TakesTheFirstKeysTypedAfterALoadOrARefresh) {
+  JobFixture().OpenSample({10, 11});
+  chart.show();
+  chart.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+  Show();
+  TypeAtPace("12\n", 0);
+  EXPECT_THAT(Readings(), ElementsAre("1|1|10|NULL|NULL", "1|2|11|NULL|NULL", "1|3|12|M|0"));
+  auto* refresh = chart.findChild<QPushButton*>("cmdRefresh");
+  QTest::mouseClick(refresh, Qt::LeftButton);
+  TypeAtPace("13\n", 0);
+  EXPECT_THAT(Readings(), SizeIs(4));
+  EXPECT_EQ(Readings().back(), "1|4|13|M|0");
+
+  chart.SetCallingForm("frmChart");
+  QTest::mouseClick(refresh, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), refresh);
+}
+
 // The panel covers the last two samples, and the open one after them.
 TEST_F(ReadingEntryTest, CountsAndExtremesOfThePanelTakeTheSameReadings) {
   JobFixture()
