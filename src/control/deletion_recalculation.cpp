@@ -28,12 +28,7 @@ ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRe
     work.RecalcBlockCount = *blocks;
   }
   DataForControlLimitsCalculation(work);
-  if (work.CentPercentInspInd != u"Y") {
-    SpreadOfSamples(work, Rounding::kRounded);
-  } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
-    work.NoReadings = true;
-  }
-  if (chart != ChartCode::kPreControl) WorkOutIndices(work);
+  SpreadAndIndices(work, readings, Rounding::kRounded, chart);
   return work;
 }
 

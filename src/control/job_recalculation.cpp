@@ -121,4 +121,14 @@ void WorkOutIndices(ParameterInWork& work) {
   CalculateCpkValue(work, IndexCaller::kJobRecalculation);
 }
 
+void SpreadAndIndices(ParameterInWork& work, const std::vector<double>& readings, Rounding samples,
+                      ChartCode chart) {
+  if (work.CentPercentInspInd != u"Y") {
+    SpreadOfSamples(work, samples);
+  } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
+    work.NoReadings = true;
+  }
+  if (chart != ChartCode::kPreControl) WorkOutIndices(work);
+}
+
 }  // namespace spc

@@ -47,4 +47,10 @@ std::vector<double> ReadingsOfCompleteSamples(const ParameterKey& key);
 // Pp, Ppk, Cp and Cpk of the work, the mean range of the samples read from the database.
 void WorkOutIndices(ParameterInWork& work);
 
+// The spread of the samples, or of the `readings` of a parameter inspected in full, then the
+// indices but on a pre-control chart. The readings' figures are rounded; those of the samples as
+// `samples` says.
+void SpreadAndIndices(ParameterInWork& work, const std::vector<double>& readings, Rounding samples,
+                      ChartCode chart);
+
 }  // namespace spc

@@ -142,12 +142,7 @@ ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const Param
   const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
   work.StdDeviation = StandardDeviation(readings);
   ControlLimitsFromFirstSamples(work);
-  if (work.CentPercentInspInd != u"Y") {
-    SpreadOfSamples(work, Rounding::kExact);
-  } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
-    work.NoReadings = true;
-  }
-  if (chart != ChartCode::kPreControl) WorkOutIndices(work);
+  SpreadAndIndices(work, readings, Rounding::kExact, chart);
   return work;
 }
 
