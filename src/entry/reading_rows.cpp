@@ -11,17 +11,6 @@ void LockParameter(const ParameterKey& key) {
               key.Condition()));
 }
 
-ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
-  const int last_sample = QueryInt(
-      Sql("select max(SampleNo) from {} where {}", key.Table(JobTable::kReading), key.Condition()));
-  if (last_sample == 0) return {};
-  const int last_reading =
-      QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
-                   key.Table(JobTable::kReading), key.Condition(), last_sample));
-  if (last_reading >= sample_size) return {last_sample + 1, 1};
-  return {last_sample, last_reading + 1};
-}
-
 bool CheckSampleNoExist(const ParameterKey& key, int sample_no) {
   return FirstRow(Sql("select Trend from {} where {} and SampleNo = {}",
                       key.Table(JobTable::kCorrectiveAction), key.Condition(), sample_no))

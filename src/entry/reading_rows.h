@@ -7,22 +7,13 @@
 
 #include "shared/job_tables.h"
 #include "model/job_record.h"
+#include "model/sample_numbering.h"
 
 namespace spc {
-
-struct ReadingNumbers {
-  int sample_no = 1;
-  int reading_no = 1;
-  bool operator==(const ReadingNumbers&) const = default;
-};
 
 // Holds the parameter's row until the commit without changing it, so that a second station that
 // saves into the same parameter waits here and then numbers its reading after this one.
 void LockParameter(const ParameterKey& key);
-
-// Where the next reading goes by the stored readings: a sample that holds `sample_size` readings
-// or more is full.
-ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
 
 // Whether the sample has a corrective action already.
 bool CheckSampleNoExist(const ParameterKey& key, int sample_no);

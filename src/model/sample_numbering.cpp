@@ -45,31 +45,20 @@ void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
   });
 }
 
-// The lowest sample number from `first` on under which readings that count are filed, or `first`.
-int MaxJobReading(const ParameterKey& key, int first) {
-  return Reporting("MaxJobReading()", [&] {
-    const std::optional<Record> row =
-        FirstRow(Sql("select min(SampleNo) from {} where {} and SampleNo >= {} and {}",
-                     key.Table(JobTable::kReading), key.Condition(), first, NotHomogenised()));
-    return (*row)[0].IsNull() ? first : (*row)[0].Int();
-  });
-}
-
 void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int& total_readings) {
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
-  // One pass over the samples counts both kinds and finds the newest that counts.
-  const std::optional<Record> samples = FirstRow(
-      Sql("select count(case when HomogenizationInd = 'Y' then 1 end), max(case when {} then "
-          "SampleNo end), count(case when {} then 1 end) from {} where {}",
-          NotHomogenised(), NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
+  // One pass over the samples counts both kinds.
+  const std::optional<Record> samples =
+      FirstRow(Sql("select count(case when HomogenizationInd = 'Y' then 1 end), count(case when "
+                   "{} then 1 end) from {} where {}",
+                   NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
   parameter.HomogenizedCount = (*samples)[0].Int();
-  parameter.SampleCount = (*samples)[2].Int();
-  const int after_last = (*samples)[1].Int() + 1;
-  parameter.NextSampleNo = std::max(after_last, MaxJobReading(key, after_last));
-  const int last_serial_no =
-      QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
-                   key.Table(JobTable::kReading), key.Condition(), parameter.NextSampleNo));
-  parameter.LastReadingSerialNo = last_serial_no == parameter.SampleSize ? 0 : last_serial_no;
+  parameter.SampleCount = (*samples)[1].Int();
+  // Numbered as the save numbers, or the first reading saved would find the sample it is told of
+  // already full when the newest sample is homogenised or lacks its row.
+  const ReadingNumbers next = NextNumbers(key, parameter.SampleSize);
+  parameter.NextSampleNo = next.sample_no;
+  parameter.LastReadingSerialNo = next.reading_no - 1;
   total_readings += parameter.SampleSize * parameter.SampleCount + parameter.LastReadingSerialNo;
 }
 
@@ -82,6 +71,17 @@ void CheckFirstCycle(const JobRecord& job, int total_readings) {
 }
 
 }  // namespace
+
+ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
+  const int last_sample = QueryInt(
+      Sql("select max(SampleNo) from {} where {}", key.Table(JobTable::kReading), key.Condition()));
+  if (last_sample == 0) return {};
+  const int last_reading =
+      QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
+                   key.Table(JobTable::kReading), key.Condition(), last_sample));
+  if (last_reading >= sample_size) return {last_sample + 1, 1};
+  return {last_sample, last_reading + 1};
+}
 
 void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components) {
   Reporting("GetSampleNo()", [&] {

@@ -16,9 +16,20 @@ struct ComponentCount {
   QDate LastReadingDate;    // Of the job's latest reading, or today when that is older.
 };
 
+struct ReadingNumbers {
+  int sample_no = 1;
+  int reading_no = 1;
+  bool operator==(const ReadingNumbers&) const = default;
+};
+
+// Where the next reading goes by the stored readings, homogenised ones too: after the last one, in
+// a new sample when its own holds `sample_size` readings or more.
+ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
+
 // Sets SampleCount, HomogenizedCount, NextSampleNo and LastReadingSerialNo of every parameter,
-// and warns when the first measuring cycle of a single-instrument job is incomplete. With the
-// component numbering on and one job loaded, it also counts that job's components.
+// the last two where the next saved reading goes, and warns when the first measuring cycle of a
+// single-instrument job is incomplete. With the component numbering on and one job loaded, it also
+// counts that job's components.
 void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components);
 
 // Reads the value and variation of the last reading of each sample in progress.

@@ -122,6 +122,26 @@ TEST_F(ReadingEntryTest, LeavesTheGridReadyAfterASaveThatReadsTheParameterAgain)
                                       "1|4|13|M|0", "1|5|14|M|0"));
 }
 
+// The load numbers the next reading as the save does, so a job whose newest sample was
+// homogenised takes its next typed readings without being read again.
+TEST_F(ReadingEntryTest, NumbersTheNextReadingAsTheSaveDoesAfterAHomogenisedSample) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).Sample({10, 11, 12, 13, 14}).Homogenise(2);
+  Show();
+  int reading_loads = 0;
+  CurrentEnvironment().before_statement = [&reading_loads](std::string_view text) {
+    const QString statement = QString::fromUtf8(text);
+    if (statement.contains("order by JR.SampleNo, JR.ReadingSerialNo")) ++reading_loads;
+  };
+  Type("13");
+  Type("12");
+  CurrentEnvironment().before_statement = nullptr;
+  EXPECT_EQ(reading_loads, 0);
+  EXPECT_THAT(Readings().mid(10), ElementsAre("3|1|13|M|0", "3|2|12|M|0"));
+  EXPECT_EQ(Cell(2, 2), "12");
+  EXPECT_EQ(Background(2, 2), kGreen);
+  EXPECT_EQ(Current(), std::pair(3, 2));
+}
+
 // After the last reading of a sample the next reading goes into X1 of the next column; the Average
 // row takes none, and a key typed where no reading can go says so.
 TEST_F(ReadingEntryTest, MovesToWhereTheNextReadingGoes) {

@@ -56,6 +56,8 @@ void FiveSamples(JobFixture& fixture) {
   for (int i = 0; i < 5; ++i) fixture.Sample({1, 2, 3, 4, 5});
 }
 
+// The next reading goes after the newest stored one, homogenised or not, and into a new sample when
+// that one's sample is full.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberingTest,
     testing::Values(NumberingCase{"Empty", [](JobFixture&) {}, 0, 0, 1, 0, "kept"},
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     FiveSamples(fixture);
                                     fixture.OpenSample({1, 2, 3, 4, 5});
                                   },
-                                  0, 5, 6, 0, "kept"},
+                                  0, 5, 7, 0, "kept"},
                     NumberingCase{"ReadingsFiledAhead",
                                   [](JobFixture& fixture) {
                                     FiveSamples(fixture);
@@ -78,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                                         Sql("update JobReading set SampleNo = 8 where "
                                             "SampleNo = 5"));
                                   },
-                                  0, 5, 8, 0, "kept"},
+                                  0, 5, 9, 0, "kept"},
                     NumberingCase{"NewestHomogenised",
                                   [](JobFixture& fixture) {
                                     FiveSamples(fixture);
                                     fixture.Sample({1, 2, 3, 4, 5}).Homogenise(6);
                                   },
-                                  1, 5, 6, 0, "kept"}),
+                                  1, 5, 7, 0, "kept"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SampleNumberingTest, WarnsOnceWhenTheFirstCycleOfASingleInstrumentIsIncomplete) {
