@@ -247,6 +247,7 @@ void OcxControlChart::Private::DeleteReadingClicked() {
                            [&] { return DeleteChartSampleReading(preparation.Jobs, request); }));
     UpdateHistNGridNLabel();
   });
+  AwaitFirstReading();
 }
 
 // The records of the parameters are already read again; the figures follow the recalculation.

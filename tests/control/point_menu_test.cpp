@@ -12,6 +12,7 @@
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "support/control_probe.h"
+#include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
@@ -492,6 +493,33 @@ TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQues
   EXPECT_THAT(RowsOf(readings), ElementsAre("A|1|10.1", "B|1|5.1"));
   // The chart shows it no longer.
   EXPECT_THROW(Find("Reading No. : 2"), std::runtime_error);
+}
+
+// After a deletion from the menu, done or refused, the grid stands where the next reading goes.
+TEST_F(PointMenuTest, AfterADeletionTheNextTypedReadingGoesWhereTheCursorStands) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 2}, {"LSLValue", 0}, {"USLValue", 30}, {"Formulae", std::nullopt}});
+  job.Sample({10, 11}).Sample({12, 13}).Sample({11, 12});
+  chart.SetCallingForm("frmMonitor");
+  Show();
+  auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  const auto current = [&] { return std::pair(grid.currentRow(), grid.currentColumn()); };
+  const Sql readings(
+      "select SampleNo, ReadingSerialNo, Reading from JobReading where SampleNo = 3");
+  Choose(Find("   Sample No :  3"), "mnuDeleteReading");
+  EXPECT_EQ(current(), std::pair(1, 3));
+  TypeIntoGrid(grid, "14");
+  EXPECT_THAT(RowsOf(readings), ElementsAre("3|1|14"));
+  EXPECT_EQ(grid.item(1, 3) == nullptr ? QString() : grid.item(1, 3)->text(), "14");
+
+  // The open sample's reading goes first.
+  Choose(Find("   Sample No :  2"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("Are you sure you want to delete this sample?", "Cannot Delete Record!"));
+  EXPECT_EQ(current(), std::pair(2, 3));
+  TypeIntoGrid(grid, "15");
+  EXPECT_THAT(RowsOf(readings), ElementsAre("3|1|14", "3|2|15"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 }  // namespace
