@@ -97,7 +97,9 @@ void ReadingsSheet::ShowReadings(std::span<const GridReading> all, int start, bo
 void ReadingsSheet::ShowOpenSample(const GridSample& sample, int column, int sample_size,
                                    AngleDisplay angle) {
   const int count = static_cast<int>(sample.readings.size());
-  if (column >= ColumnCount() || count > sample_size || count > sample_size_) return;
+  // A sample without its row that already holds its readings takes no more: the next reading
+  // starts the sample after it, in this column.
+  if (column >= ColumnCount() || count >= sample_size || count > sample_size_) return;
   if (count == 0) {
     table_.setCurrentCell(1, column);
     return;

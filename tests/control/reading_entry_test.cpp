@@ -142,6 +142,19 @@ TEST_F(ReadingEntryTest, NumbersTheNextReadingAsTheSaveDoesAfterAHomogenisedSamp
   EXPECT_EQ(Current(), std::pair(3, 2));
 }
 
+// A sample that holds all its readings but has no row takes no more: the next reading goes into X1
+// of the sample after it.
+TEST_F(ReadingEntryTest, TakesTheNextReadingAfterAFullSampleWithoutItsRow) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).OpenSample({10, 11, 12, 13, 14});
+  Show();
+  EXPECT_EQ(Current(), std::pair(1, 2));
+  Type("13");
+  EXPECT_EQ(Readings().back(), "3|1|13|M|0");
+  EXPECT_EQ(Cell(1, 2), "13");
+  EXPECT_EQ(Current(), std::pair(2, 2));
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 // After the last reading of a sample the next reading goes into X1 of the next column; the Average
 // row takes none, and a key typed where no reading can go says so.
 TEST_F(ReadingEntryTest, MovesToWhereTheNextReadingGoes) {
