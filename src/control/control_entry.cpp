@@ -144,16 +144,29 @@ void OcxControlChart::Private::AwaitFirstReading() {
   if (TakesTypedReadings()) MoveToNextReading();
 }
 
+ParameterEntryRow* OcxControlChart::Private::EntryView::RowOf(int job_index, int parameter_index) {
+  const int row = owner.preparation.Jobs.at(job_index).Parameters.at(parameter_index).GridRow;
+  if (row < 0 || row >= std::ssize(owner.parameter_table)) return nullptr;
+  return &owner.parameter_table[row];
+}
+
 void OcxControlChart::Private::EntryView::ShowReadingText(int job_index, int parameter_index,
                                                           const QString& text) {
-  const int row = owner.preparation.Jobs.at(job_index).Parameters.at(parameter_index).GridRow;
-  if (row >= 0 && row < std::ssize(owner.parameter_table)) {
-    owner.parameter_table[row][kLastReadingColumn] = text;
-  }
+  if (ParameterEntryRow* row = RowOf(job_index, parameter_index)) (*row)[kLastReadingColumn] = text;
+}
+
+void OcxControlChart::Private::EntryView::CountReading(const SavedReading& reading) {
+  ParameterEntryRow* row = RowOf(reading.job_index, reading.parameter_index);
+  if (row == nullptr) return;
+  const ParameterRecord& parameter =
+      owner.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
+  (*row)[kReadingNoColumn] =
+      QString::number(reading.reading_no) + "/" + QString::number(parameter.SampleSize);
 }
 
 void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& reading) {
   Private& p = owner;
+  CountReading(reading);
   Reporting("SaveReading()", [&] {
     p.reading_count += 1;
     p.engine.State().limits.ReadingCountControl = p.reading_count;
@@ -193,6 +206,7 @@ void OcxControlChart::Private::EntryView::ParameterReloaded(int, int) {
 }
 
 void OcxControlChart::Private::EntryView::ReadingStoredAndReloaded(const SavedReading& reading) {
+  CountReading(reading);
   owner.MarkReading(reading);
 }
 

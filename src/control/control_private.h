@@ -178,6 +178,12 @@ class OcxControlChart::Private {
     void ParameterReloaded(int job_index, int parameter_index) override;
     void ReadingStoredAndReloaded(const SavedReading& reading) override;
     Private& owner;
+
+   private:
+    // The parameter's row of the entry table, if it has one.
+    ParameterEntryRow* RowOf(int job_index, int parameter_index);
+    // The reading number of the open sample over the sample size, as "3/5".
+    void CountReading(const SavedReading& reading);
   };
   ParameterInWork work;  // Of the parameter on show, as the load and the last sample left it.
   GridRules grid_rules;

@@ -12,6 +12,7 @@
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -105,12 +106,7 @@ TEST_F(ReadingEntryTest, StoresTheTypedSampleAndShowsItsStatistics) {
 TEST_F(ReadingEntryTest, LeavesTheGridReadyAfterASaveThatReadsTheParameterAgain) {
   JobFixture().OpenSample({10, 11});
   Show();
-  Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
-                                         {"PartParaCode", "P"},
-                                         {"SampleNo", 1},
-                                         {"ReadingSerialNo", 3},
-                                         {"Reading", 12},
-                                         {"HomogenizationInd", "N"}}));
+  InsertForeignReading(1, 3, 12);
   Grid().setCurrentCell(3, 1);
   Type("13");
   EXPECT_EQ(Cell(3, 1), "12");
@@ -153,6 +149,24 @@ TEST_F(ReadingEntryTest, TakesTheNextReadingAfterAFullSampleWithoutItsRow) {
   EXPECT_EQ(Cell(1, 2), "13");
   EXPECT_EQ(Current(), std::pair(2, 2));
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+// The entry table, which the instruments, their logs and the host read, counts each saved reading
+// of the open sample, also one saved after the parameter was read again.
+TEST_F(ReadingEntryTest, TheEntryTableCountsEachSavedReading) {
+  JobFixture().OpenSample({10, 11});
+  Show();
+  const ControlProbe probe(chart);
+  const auto counter = [&] { return probe.EntryTable().at(0)[kReadingNoColumn]; };
+  ASSERT_EQ(counter(), "2/5");
+  Type("12");
+  EXPECT_EQ(counter(), "3/5");
+  InsertForeignReading(1, 4, 13);
+  Type("14");
+  EXPECT_EQ(counter(), "5/5");
+  Type("15");
+  EXPECT_EQ(counter(), "1/5");
+  EXPECT_EQ(Readings().back(), "2|1|15|M|0");
 }
 
 // After the last reading of a sample the next reading goes into X1 of the next column; the Average

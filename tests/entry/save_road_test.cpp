@@ -81,12 +81,7 @@ TEST_F(SpecificationTest, StampsAReadingWithTheClock) {
 
 TEST_F(SpecificationTest, NumbersFromTheDatabaseWhenAnotherStationHasEntered) {
   Type("12");
-  Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
-                                         {"PartParaCode", "P"},
-                                         {"SampleNo", 1},
-                                         {"ReadingSerialNo", 2},
-                                         {"Reading", 13.0},
-                                         {"HomogenizationInd", "N"}}));
+  InsertForeignReading(1, 2, 13.0);
   EXPECT_EQ(Type("14"), SaveOutcome::kStored);
   EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0|0", "1|2|13|NULL|NULL|NULL", "1|3|14|M|0|0"));
   EXPECT_EQ(screen.reloads, 1);
@@ -245,12 +240,7 @@ TEST_F(SampleTest, CompletesTheSampleWithItsLastReading) {
 TEST_F(SampleTest, AveragesTheReadingsThatHaveAValue) {
   for (const auto& [serial_no, reading] :
        {std::pair{1, SqlValue(10.0)}, {2, std::nullopt}, {3, SqlValue(11.0)}}) {
-    Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
-                                           {"PartParaCode", "P"},
-                                           {"SampleNo", 1},
-                                           {"ReadingSerialNo", serial_no},
-                                           {"Reading", reading},
-                                           {"HomogenizationInd", "N"}}));
+    InsertForeignReading(1, serial_no, reading);
   }
   Type("13");
   Type("14");

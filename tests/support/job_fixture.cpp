@@ -92,6 +92,15 @@ Columns StatisticsOf(const std::vector<double>& readings) {
 
 }  // namespace
 
+void InsertForeignReading(int sample_no, int serial_no, const SqlValue& reading) {
+  Execute(InsertInto(Sql("JobReading"), {{"JobSerialNo", 1},
+                                         {"PartParaCode", "P"},
+                                         {"SampleNo", sample_no},
+                                         {"ReadingSerialNo", serial_no},
+                                         {"Reading", reading},
+                                         {"HomogenizationInd", "N"}}));
+}
+
 JobFixture::JobFixture(ParameterKey key)
     : key_(std::move(key)),
       header_{.WorkOrderNo = "WO" + QString::number(key_.job),

@@ -11,6 +11,10 @@
 
 namespace spc {
 
+// A reading row of sample `sample_no` of parameter P of job 1 as another station or system stores
+// it: its value alone, without mode, date or batch.
+void InsertForeignReading(int sample_no, int serial_no, const SqlValue& reading);
+
 class JobFixture {
  public:
   // Creates the parameter with its plan row, and the job and masters unless they exist: work order
