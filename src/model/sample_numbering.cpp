@@ -62,6 +62,13 @@ void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int&
   total_readings += parameter.SampleSize * parameter.SampleCount + parameter.LastReadingSerialNo;
 }
 
+// A sample with its row is closed, whatever the sample size has become since.
+bool HasItsRow(const ParameterKey& key, int sample_no) {
+  return FirstRow(Sql("select SampleNo from {} where {} and SampleNo = {}",
+                      key.Table(JobTable::kSample), key.Condition(), sample_no))
+      .has_value();
+}
+
 void CheckFirstCycle(const JobRecord& job, int total_readings) {
   if (Globals().SkipCycleCheck || job.SingleInstrument != "Y") return;
   if (total_readings > 0 && total_readings < static_cast<int>(job.Parameters.size())) {
@@ -79,7 +86,7 @@ ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
   const int last_reading =
       QueryInt(Sql("select max(ReadingSerialNo) from {} where {} and SampleNo = {}",
                    key.Table(JobTable::kReading), key.Condition(), last_sample));
-  if (last_reading >= sample_size) return {last_sample + 1, 1};
+  if (last_reading >= sample_size || HasItsRow(key, last_sample)) return {last_sample + 1, 1};
   return {last_sample, last_reading + 1};
 }
 

@@ -23,7 +23,7 @@ struct ReadingNumbers {
 };
 
 // Where the next reading goes by the stored readings, homogenised ones too: after the last one, in
-// a new sample when its own holds `sample_size` readings or more.
+// a new sample when its own holds `sample_size` readings or more, or has its row.
 ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
 
 // Sets SampleCount, HomogenizedCount, NextSampleNo and LastReadingSerialNo of every parameter,

@@ -151,6 +151,20 @@ TEST_F(ReadingEntryTest, TakesTheNextReadingAfterAFullSampleWithoutItsRow) {
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// A sample with its row is closed, also when the sample size was raised after it was written: the
+// next reading starts the sample after it, rather than one that could never be completed.
+TEST_F(ReadingEntryTest, StartsANewSampleAfterOneClosedBeforeTheSampleSizeWasRaised) {
+  JobFixture().Sample({10, 11, 12, 13, 14});
+  Execute(Sql("update JobParameter set SampleSize = 6"));
+  Show();
+  EXPECT_EQ(Current(), std::pair(1, 2));
+  Type("13");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_EQ(Readings().back(), "2|1|13|M|0");
+  EXPECT_EQ(Cell(1, 2), "13");
+  EXPECT_EQ(Current(), std::pair(2, 2));
+}
+
 // The entry table, which the instruments, their logs and the host read, counts each saved reading
 // of the open sample, also one saved after the parameter was read again.
 TEST_F(ReadingEntryTest, TheEntryTableCountsEachSavedReading) {

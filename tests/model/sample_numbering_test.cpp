@@ -57,7 +57,7 @@ void FiveSamples(JobFixture& fixture) {
 }
 
 // The next reading goes after the newest stored one, homogenised or not, and into a new sample when
-// that one's sample is full.
+// that one's sample is full or closed by its row.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberingTest,
     testing::Values(NumberingCase{"Empty", [](JobFixture&) {}, 0, 0, 1, 0, "kept"},
@@ -81,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                                             "SampleNo = 5"));
                                   },
                                   0, 5, 9, 0, "kept"},
+                    NumberingCase{"ClosedBeforeTheSizeWasRaised",
+                                  [](JobFixture& fixture) {
+                                    fixture.Sample({1, 2, 3});
+                                  },
+                                  0, 1, 2, 0, "kept"},
                     NumberingCase{"NewestHomogenised",
                                   [](JobFixture& fixture) {
                                     FiveSamples(fixture);
