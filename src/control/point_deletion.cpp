@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 #include "shared/audit.h"
 #include "shared/language.h"
@@ -10,6 +12,7 @@
 #include "shared/stats_constants.h"
 #include "limits/revision_lookups.h"
 #include "model/medians.h"
+#include "model/sample_numbering.h"
 #include "control/deletion_recalculation.h"
 #include "control/job_recalculation.h"
 #include "control/sample_actions.h"
@@ -108,27 +111,34 @@ ParameterRecord* Loaded(std::vector<JobRecord>& jobs, const QString& code) {
   return nullptr;
 }
 
+const QString kSingleInstrumentReading =
+    "Can not delete reading for the selected parameter as parameter is of single instrument.";
+
 // A reading of a single-instrument job goes for the clicked parameter or for all; nothing while
-// another parameter has a later reading.
-std::optional<QStringList> CodesForReading(const JobRecord& job, int reading_no) {
+// another parameter has a later reading, nor for all when it would leave another parameter's
+// sample, closed by the reading of that cycle, short of it.
+std::optional<QStringList> CodesForReading(const JobRecord& job, const DeletionTarget& target) {
   const QString& code = job.Parameters.front().PartParaCode;
   if (job.SingleInstrument != u"Y") return QStringList{code};
   for (const ParameterRecord& parameter : job.Parameters) {
-    if (!parameter.ReadingSerialNos.empty() && reading_no < parameter.ReadingSerialNos.back()) {
-      Refuse(
-          "Can not delete reading for the selected parameter as parameter is of single "
-          "instrument.",
-          kTitle);
+    if (!parameter.ReadingSerialNos.empty() &&
+        target.reading_no < parameter.ReadingSerialNos.back()) {
+      Refuse(kSingleInstrumentReading, kTitle);
       return std::nullopt;
     }
   }
   if (Asked("Are you sure Do you want to delete reading only for the selected Parameter?")) {
     return QStringList{code};
   }
-  if (Asked("Are you sure Do you want to delete reading for all parameter?")) {
-    return CodesOfJob(job.JobSerialNo);
+  if (!Asked("Are you sure Do you want to delete reading for all parameter?")) return std::nullopt;
+  const QStringList codes = CodesOfJob(job.JobSerialNo);
+  if (std::ranges::any_of(codes, [&](const QString& other) {
+        return HasItsRow({job.JobSerialNo, other}, target.sample_no);
+      })) {
+    Refuse(kSingleInstrumentReading, kTitle);
+    return std::nullopt;
   }
-  return std::nullopt;
+  return codes;
 }
 
 std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no) {
@@ -174,9 +184,8 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       !Asked("Are you sure you want to delete this reading?")) {
     return {};
   }
-  const std::optional<QStringList> codes = target->whole_sample
-                                               ? CodesForSample(job, target->sample_no)
-                                               : CodesForReading(job, target->reading_no);
+  const std::optional<QStringList> codes =
+      target->whole_sample ? CodesForSample(job, target->sample_no) : CodesForReading(job, *target);
   if (!codes) return {};
 
   DeletionResult result{.deleted = true};

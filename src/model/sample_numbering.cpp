@@ -62,13 +62,6 @@ void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int&
   total_readings += parameter.SampleSize * parameter.SampleCount + parameter.LastReadingSerialNo;
 }
 
-// A sample with its row is closed, whatever the sample size has become since.
-bool HasItsRow(const ParameterKey& key, int sample_no) {
-  return FirstRow(Sql("select SampleNo from {} where {} and SampleNo = {}",
-                      key.Table(JobTable::kSample), key.Condition(), sample_no))
-      .has_value();
-}
-
 void CheckFirstCycle(const JobRecord& job, int total_readings) {
   if (Globals().SkipCycleCheck || job.SingleInstrument != "Y") return;
   if (total_readings > 0 && total_readings < static_cast<int>(job.Parameters.size())) {
@@ -78,6 +71,12 @@ void CheckFirstCycle(const JobRecord& job, int total_readings) {
 }
 
 }  // namespace
+
+bool HasItsRow(const ParameterKey& key, int sample_no) {
+  return FirstRow(Sql("select SampleNo from {} where {} and SampleNo = {}",
+                      key.Table(JobTable::kSample), key.Condition(), sample_no))
+      .has_value();
+}
 
 ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
   const int last_sample = QueryInt(

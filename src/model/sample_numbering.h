@@ -22,6 +22,9 @@ struct ReadingNumbers {
   bool operator==(const ReadingNumbers&) const = default;
 };
 
+// Whether the sample has its row: then it is closed, whatever the sample size has become since.
+bool HasItsRow(const ParameterKey& key, int sample_no);
+
 // Where the next reading goes by the stored readings, homogenised ones too: after the last one, in
 // a new sample when its own holds `sample_size` readings or more, or has its row.
 ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
