@@ -4,9 +4,8 @@
 
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
-#include "support/job_fixture.h"
+#include "support/preparation_fixture.h"
 #include "support/recording_canvas.h"
-#include "support/sandbox.h"
 
 namespace spc {
 namespace {
@@ -21,14 +20,8 @@ class RecordingGrid : public ReadingsGrid {
   std::vector<std::tuple<GridKind, int, int>> layouts;
 };
 
-class ChartPreparationTest : public DatabaseTest {
+class ChartPreparationTest : public ChartPreparationFixture {
  protected:
-  ChartPreparationTest() {
-    engine.State().job.FormType = "ControlChart";
-    chart.Settings.FilterCount = 20;
-    chart.Settings.ParameterCount = 1;
-  }
-
   void Load(const QString& code = "P") { chart.TakeJobs(LoadJobData(1, code, false).Jobs); }
 
   const ChartRecords& Points() const { return std::get<ChartRecords>(chart.Records()); }
@@ -39,9 +32,6 @@ class ChartPreparationTest : public DatabaseTest {
     return {written.begin()->second.sample_no, written.rbegin()->second.sample_no};
   }
 
-  JobFixture job;
-  clsGeneralWeb engine;
-  ChartPreparation chart{engine};
   RecordingCanvas fourth{19200, 9000};
   RecordingCanvas fifth{19200, 9000};
   ChartCanvases canvases{&fourth, &fifth};

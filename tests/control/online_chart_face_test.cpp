@@ -5,9 +5,8 @@
 #include "platform/user_settings.h"
 #include "model/job_load.h"
 #include "control/chart_preparation.h"
-#include "support/job_fixture.h"
+#include "support/preparation_fixture.h"
 #include "support/recording_canvas.h"
-#include "support/sandbox.h"
 
 namespace spc {
 namespace {
@@ -19,14 +18,8 @@ constexpr Colour kFirst = RgbColour(255, 204, 204);
 constexpr Colour kSecond = RgbColour(255, 255, 153);
 constexpr Colour kThird = RgbColour(102, 255, 51);
 
-class OnlineChartFaceTest : public DatabaseTest {
+class OnlineChartFaceTest : public ChartPreparationFixture {
  protected:
-  OnlineChartFaceTest() {
-    engine.State().job.FormType = "ControlChart";
-    chart.Settings.FilterCount = 20;
-    chart.Settings.ParameterCount = 1;
-  }
-
   void Show() {
     chart.TakeJobs(LoadJobData(1, "P", false).Jobs);
     chart.BuildHistogram(false);
@@ -48,9 +41,6 @@ class OnlineChartFaceTest : public DatabaseTest {
     return solid;
   }
 
-  JobFixture job;
-  clsGeneralWeb engine;
-  ChartPreparation chart{engine};
   RecordingCanvas canvas{19200, 9000};
 };
 
