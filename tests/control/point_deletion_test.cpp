@@ -206,35 +206,6 @@ TEST_F(PointDeletionTest, ASingleInstrumentReadingLeavesTheLastReadingBeforeIt) 
       ElementsAre("A|1", "B|1"));
 }
 
-// A parameter of smaller samples closed its sample with the reading of that cycle: the reading
-// cannot go for all parameters, as that sample's statistics hold it; it can go for the clicked one.
-TEST_F(PointDeletionTest, ASingleInstrumentReadingThatClosedAnotherSampleStays) {
-  JobFixture({2, "A"})
-      .Job({{"SingleInstrument", "Y"}})
-      .Parameter({{"SampleSize", 5}})
-      .OpenSample({10.1, 10.2, 10.3});
-  JobFixture({2, "B"}).Parameter({{"SampleSize", 3}}).Sample({5.1, 5.2, 5.3});
-  const auto rows = [] {
-    return RowsOf(
-        Sql("select PartParaCode, SampleNo, ReadingSerialNo from JobReading where "
-            "JobSerialNo = 2 order by 1, 2, 3"));
-  };
-  const QStringList before = rows();
-  std::vector<JobRecord> jobs = LoadJobData(2, "A", false).Jobs;
-  dialogs.answers = {Answer::kNo, Answer::kYes};
-  EXPECT_FALSE(
-      DeleteChartSampleReading(jobs, {.chart = ChartCode::kIndividuals, .point = 2}).deleted);
-  EXPECT_EQ(dialogs.Texts().back(),
-            "Can not delete reading for the selected parameter as parameter is of single "
-            "instrument.");
-  EXPECT_EQ(rows(), before);
-
-  dialogs.answers = {Answer::kYes};
-  ASSERT_TRUE(
-      DeleteChartSampleReading(jobs, {.chart = ChartCode::kIndividuals, .point = 2}).deleted);
-  EXPECT_THAT(rows(), ElementsAre("A|1|1", "A|1|2", "B|1|1", "B|1|2", "B|1|3"));
-}
-
 TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
   std::vector<JobRecord> jobs = Loaded();
   for (const std::optional<int> point : {std::optional<int>(), std::optional<int>(99)}) {

@@ -495,6 +495,34 @@ TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQues
   EXPECT_THROW(Find("Reading No. : 2"), std::runtime_error);
 }
 
+// A parameter of smaller samples closed its sample with the reading of that cycle: the reading
+// cannot go for all parameters, as that sample's statistics hold it; it can go for the clicked one.
+TEST_F(PointMenuTest, AReadingThatClosedAnotherParametersSampleGoesOnlyForTheClickedOne) {
+  JobFixture({1, "A"})
+      .Job({{"SingleInstrument", "Y"}})
+      .Parameter({{"SampleSize", 5}})
+      .OpenSample({10.1, 10.2, 10.3});
+  JobFixture({1, "B"}).Parameter({{"SampleSize", 3}}).Sample({5.1, 5.2, 5.3});
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show("A");
+  Entry("mnuXChart").trigger();
+  const QPoint at = Find("Reading No. : 3");
+  const Sql readings(
+      "select PartParaCode, SampleNo, ReadingSerialNo from JobReading order by 1, 2, 3");
+  const QStringList before = RowsOf(readings);
+  dialogs.answers = {Answer::kNo, Answer::kYes};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_EQ(dialogs.Texts().back(),
+            "Can not delete reading for the selected parameter as parameter is of single "
+            "instrument.");
+  EXPECT_EQ(RowsOf(readings), before);
+
+  dialogs.answers = {Answer::kYes};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(readings), ElementsAre("A|1|1", "A|1|2", "B|1|1", "B|1|2", "B|1|3"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // After a deletion from the menu, done or refused, the grid stands where the next reading goes.
 TEST_F(PointMenuTest, AfterADeletionTheNextTypedReadingGoesWhereTheCursorStands) {
   JobFixture job;
