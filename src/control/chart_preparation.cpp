@@ -3,12 +3,12 @@
 #include "platform/error.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
+#include "recalculation/moving_range_update.h"
+#include "recalculation/reading_counts.h"
 #include "control/chart_handover.h"
 #include "control/chart_recordset.h"
 #include "control/counters.h"
 #include "control/individual_readings_refresh.h"
-#include "control/moving_range_update.h"
-#include "control/reading_counts.h"
 #include "control/statistics_texts.h"
 
 namespace spc {

@@ -16,11 +16,11 @@
 
 #include "controlchart/cls_general_web.h"
 #include "model/job_record.h"
+#include "recalculation/stored_readings.h"
 #include "control/chart_context.h"
 #include "control/chart_dispatch.h"
 #include "control/defects_and_mean.h"
 #include "control/histogram_build.h"
-#include "control/stored_readings.h"
 
 namespace spc {
 

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "model/parameter_record.h"
+#include "recalculation/stored_readings.h"
 #include "charts/common/chart_records.h"
 #include "charts/individuals/individual_records.h"
-#include "control/stored_readings.h"
 
 namespace spc {
 

@@ -8,8 +8,8 @@
 #include "shared/reporting.h"
 #include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
+#include "recalculation/index_write_back.h"
 #include "engine/chart_engine_state.h"
-#include "control/index_write_back.h"
 
 namespace spc {
 namespace {

@@ -6,11 +6,11 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/job_load.h"
+#include "recalculation/engine_job_update.h"
+#include "recalculation/job_recalculation.h"
 #include "engine/chart_engine_state.h"
 #include "engine/offline_stats_table.h"
 #include "control/engine_figures.h"
-#include "control/engine_job_update.h"
-#include "control/job_recalculation.h"
 #include "control/sample_homogenisation.h"
 
 namespace spc {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/parameter_record.h"
-#include "control/reading_counts.h"
+#include "recalculation/reading_counts.h"
 
 namespace spc {
 

@@ -15,9 +15,9 @@
 #include "shared/reporting.h"
 #include "limits/sample_queries.h"
 #include "model/job_list.h"
+#include "recalculation/reading_statistics.h"
 #include "control/control_private.h"
 #include "control/counters.h"
-#include "control/reading_statistics.h"
 
 namespace spc {
 

@@ -13,8 +13,8 @@
 #include "limits/revision_lookups.h"
 #include "model/medians.h"
 #include "model/sample_numbering.h"
-#include "control/deletion_recalculation.h"
-#include "control/job_recalculation.h"
+#include "recalculation/deletion_recalculation.h"
+#include "recalculation/job_recalculation.h"
 #include "control/sample_actions.h"
 
 namespace spc {

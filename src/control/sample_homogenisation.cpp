@@ -5,13 +5,12 @@
 
 #include "platform/dialogs.h"
 #include "platform/environment.h"
-#include "statistics/standard_deviation.h"
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "recalculation/homogenisation_recalculation.h"
+#include "recalculation/job_recalculation.h"
 #include "trends/limit_trends.h"
-#include "entry/recalculation.h"
-#include "control/job_recalculation.h"
 #include "control/sample_actions.h"
 
 namespace spc {
@@ -133,17 +132,6 @@ MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_n
     }
   }
   return marked;
-}
-
-ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const ParameterRecord& record,
-                                               ChartCode chart) {
-  ParameterInWork work = ReloadForRecalculation(job, record);
-  if (StartedOver(work)) return work;
-  const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
-  work.StdDeviation = StandardDeviation(readings);
-  ControlLimitsFromFirstSamples(work);
-  SpreadAndIndices(work, readings, Rounding::kExact, chart);
-  return work;
 }
 
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,

@@ -33,12 +33,6 @@ struct HomogenisationSteps {
   std::function<void(const ParameterInWork&, const ParameterRecord&)> write_back;
 };
 
-// The figures of `record`, loaded again after a homogenisation, drawn as `chart`: the limits fixed
-// on the first samples that count, the sums of the samples as they are, and the indices. The
-// limits start over while no sample that counts is complete.
-ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const ParameterRecord& record,
-                                               ChartCode chart);
-
 // Homogenises `sample_no` of the first parameter of the first job, drawn as `chart`. Asks first,
 // then clears the sample's corrective actions and disposals, marks it and its readings, and takes
 // the `steps`, all in one transaction. On success the loaded record is read again.

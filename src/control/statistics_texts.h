@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "shared/job_tables.h"
-#include "control/stored_readings.h"
+#include "recalculation/stored_readings.h"
 
 namespace spc {
 

@@ -12,7 +12,7 @@
 #include "limits/sample_queries.h"
 #include "model/capability_refresh.h"
 #include "model/medians.h"
-#include "entry/recalculation.h"
+#include "recalculation/recalculation.h"
 
 namespace spc {
 namespace {

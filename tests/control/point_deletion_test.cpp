@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "model/job_load.h"
-#include "control/deletion_recalculation.h"
-#include "control/job_recalculation.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -214,35 +212,6 @@ TEST_F(PointDeletionTest, NoClickedPointDeletesNothing) {
   }
   EXPECT_FALSE(DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0}).deleted);
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
-}
-
-TEST_F(PointDeletionTest, TheLastCompleteSampleIsTheOneBeforeReadingsWithoutARow) {
-  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 2);
-  job.OpenSample({12});
-  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 2);
-  Execute(Sql("update JobReading set SampleNo = 5 where SampleNo = 3"));
-  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 4);
-  Execute(Sql("delete from JobReading"));
-  Execute(Sql("delete from JobSample"));
-  EXPECT_EQ(CountSamples({1, "P"}).last_complete, 0);
-}
-
-TEST_F(PointDeletionTest, WithOnlyHomogenisedSamplesTheLimitsStartOverWithoutIndices) {
-  job.Parameter({{"CLCalculateSpecifyInd", "S"},
-                 {"UCLInitXbar", 12.345},
-                 {"LCLInitXbar", 9.5},
-                 {"UCLRInitValue", 3},
-                 {"LCLRInitValue", 0},
-                 {"Cp", 2}});
-  job.Homogenise(1).Homogenise(2);
-  const std::vector<JobRecord> jobs = Loaded();
-  const ParameterInWork work =
-      RecalculateAfterDeletion(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR);
-  EXPECT_DOUBLE_EQ(work.UCLXBar, 12.345);
-  EXPECT_DOUBLE_EQ(work.LCLXBar, 9.5);
-  EXPECT_DOUBLE_EQ(work.UCLr, 3);
-  EXPECT_EQ(work.Cp, 0);
-  EXPECT_EQ(work.Ppk, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "entry/recalculation.h"
+#include "recalculation/recalculation.h"
 
 #include "platform/error.h"
 #include "support/job_fixture.h"

@@ -1,4 +1,4 @@
-#include "control/reading_counts.h"
+#include "recalculation/reading_counts.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "control/stored_readings.h"
+#include "recalculation/stored_readings.h"
 
 namespace spc {
 

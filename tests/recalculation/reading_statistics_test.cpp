@@ -1,11 +1,11 @@
-#include "control/reading_statistics.h"
+#include "recalculation/reading_statistics.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "platform/error.h"
-#include "control/reading_counts.h"
+#include "recalculation/reading_counts.h"
 
 namespace spc {
 namespace {

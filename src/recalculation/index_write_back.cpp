@@ -1,4 +1,4 @@
-#include "control/index_write_back.h"
+#include "recalculation/index_write_back.h"
 
 #include "controlchart/cls_cal_control_limit_cpk.h"
 #include "platform/environment.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "model/job_load.h"
-#include "entry/recalculation.h"
-#include "control/engine_job_update.h"
-#include "control/sample_homogenisation.h"
+#include "recalculation/engine_job_update.h"
+#include "recalculation/homogenisation_recalculation.h"
+#include "recalculation/recalculation.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 

@@ -1,4 +1,4 @@
-#include "control/job_recalculation.h"
+#include "recalculation/job_recalculation.h"
 
 #include <limits>
 
@@ -8,7 +8,7 @@
 #include "shared/query.h"
 #include "limits/sample_queries.h"
 #include "model/job_load.h"
-#include "entry/recalculation.h"
+#include "recalculation/recalculation.h"
 
 namespace spc {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "control/reading_statistics.h"
+#include "recalculation/reading_statistics.h"
 
 namespace spc {
 

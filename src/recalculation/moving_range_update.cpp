@@ -1,4 +1,4 @@
-#include "control/moving_range_update.h"
+#include "recalculation/moving_range_update.h"
 
 #include <cmath>
 

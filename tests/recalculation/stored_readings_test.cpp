@@ -1,4 +1,4 @@
-#include "control/stored_readings.h"
+#include "recalculation/stored_readings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "control/reading_statistics.h"
+#include "recalculation/reading_statistics.h"
 
 #include <cmath>
 

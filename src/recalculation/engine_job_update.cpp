@@ -1,11 +1,11 @@
-#include "control/engine_job_update.h"
+#include "recalculation/engine_job_update.h"
 
 #include <vector>
 
 #include "statistics/standard_deviation.h"
 #include "shared/query.h"
-#include "entry/recalculation.h"
-#include "control/job_recalculation.h"
+#include "recalculation/job_recalculation.h"
+#include "recalculation/recalculation.h"
 
 namespace spc {
 namespace {

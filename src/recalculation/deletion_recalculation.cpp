@@ -1,14 +1,14 @@
-#include "control/deletion_recalculation.h"
+#include "recalculation/deletion_recalculation.h"
 
 #include <optional>
 #include <vector>
 
 #include "platform/rounding.h"
 #include "statistics/standard_deviation.h"
-#include "entry/recalculation.h"
-#include "control/index_write_back.h"
-#include "control/job_recalculation.h"
-#include "control/reading_statistics.h"
+#include "recalculation/index_write_back.h"
+#include "recalculation/job_recalculation.h"
+#include "recalculation/reading_statistics.h"
+#include "recalculation/recalculation.h"
 
 namespace spc {
 

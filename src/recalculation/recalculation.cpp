@@ -1,4 +1,4 @@
-#include "entry/recalculation.h"
+#include "recalculation/recalculation.h"
 
 #include <cmath>
 #include <optional>
