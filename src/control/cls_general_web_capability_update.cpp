@@ -8,6 +8,7 @@
 #include "shared/reporting.h"
 #include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
+#include "model/column_copy.h"
 #include "recalculation/index_write_back.h"
 #include "engine/chart_engine_state.h"
 
@@ -31,7 +32,8 @@ int GetCpkPpkLastSamples(const ParameterKey& key) {
 }
 
 // The limits, specification, decimals and inspection that the parameter's job parameter stores,
-// into the engine; nothing changes without a row. The decimals are taken as stored.
+// into the engine; nothing changes without a row. The decimals are taken as stored. A NULL column
+// leaves its member as it is, as the load leaves its field: another system may not fill them all.
 void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   const ParameterKey key{Globals().JobSerialNo, code};
   const std::optional<Record> row = FirstRow(
@@ -39,22 +41,21 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
           "UCLXBar, SampleSize, UCLR, LCLR, LCLs, UCLs from JobParameter where {}",
           key.Condition()));
   if (!row) return;
-  const auto field = [&](int column) { return (*row)[column].Required(); };
-  const auto text = [&](int column) { return GeneralText(field(column).Number()); };
-  PopulateConstants(field(7).Int(), state.constants);
+  const Row& r = *row;
+  if (!r[7].IsNull()) PopulateConstants(r[7].Int(), state.constants);
   ChartLimits& limits = state.limits;
-  limits.LSLvalue = text(0);
-  limits.USLValue = text(1);
-  limits.PrecisionChart = field(2).Int();
-  limits.OneSideInd = field(3).Text();
-  limits.PercentInsp = field(4).Text();
+  CopyColumnAsText(r[0], limits.LSLvalue);
+  CopyColumnAsText(r[1], limits.USLValue);
+  CopyColumn(r[2], limits.PrecisionChart);
+  CopyColumn(r[3], limits.OneSideInd);
+  CopyColumn(r[4], limits.PercentInsp);
   LimitResults& results = state.results;
-  results.LCLXBarValue = field(5).Number();
-  results.UCLXBarValue = field(6).Number();
-  results.UCLrValue = text(8);
-  results.LCLrValue = text(9);
-  limits.LCLs = text(10);
-  limits.UCLs = text(11);
+  CopyColumn(r[5], results.LCLXBarValue);
+  CopyColumn(r[6], results.UCLXBarValue);
+  CopyColumnAsText(r[8], results.UCLrValue);
+  CopyColumnAsText(r[9], results.LCLrValue);
+  CopyColumnAsText(r[10], limits.LCLs);
+  CopyColumnAsText(r[11], limits.UCLs);
 }
 
 // The indices over the last samples: over the months since the latest revision where the job

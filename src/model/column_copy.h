@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/database/row.h"
+#include "platform/number_text.h"
 
 namespace spc {
 
@@ -17,6 +18,11 @@ inline void CopyColumn(const Field& field, int& to) {
 
 inline void CopyColumn(const Field& field, double& to) {
   if (!field.IsNull()) to = field.Number();
+}
+
+// A number column into the plain text of its number, as the chart engine keeps its limits.
+inline void CopyColumnAsText(const Field& field, QString& to) {
+  if (!field.IsNull()) to = GeneralText(field.Number());
 }
 
 }  // namespace spc

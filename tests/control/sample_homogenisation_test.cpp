@@ -218,6 +218,40 @@ TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   EXPECT_EQ(result.work->UCLXBar, 11);
 }
 
+// A stored column that another system left empty, which the load takes in its stride, stands in the
+// way of no homogenisation. Only the one-sided case changes the figures: against the upper limit
+// alone, (11 - 10.1) over three sigmas, with no Cp or Pp.
+TEST_F(SampleHomogenisationTest, AnEmptyStoredLimitOrSettingStillLetsTheSampleGo) {
+  struct Case {
+    SqlName empty;
+    Columns stored;
+    const char* indices;
+  };
+  KeepDatabase();
+  for (const Case& c :
+       {Case{"LCLs", {}, "1.881|1.693|1.863|1.677"}, Case{"UCLs", {}, "1.881|1.693|1.863|1.677"},
+        Case{"LCLR", {}, "1.881|1.693|1.863|1.677"},
+        Case{"OneSidedInd", {}, "1.881|1.693|1.863|1.677"},
+        Case{"PrecisionInd", {}, "1.881|1.693|1.863|1.677"},
+        Case{"LSLValue", {{"OneSidedInd", "U"}}, "0|1.693|0|1.677"}}) {
+    SCOPED_TRACE(std::string(c.empty.text()));
+    RestoreDatabase();
+    dialogs.shown.clear();
+    if (!c.stored.empty()) job.Parameter(c.stored);
+    Execute(Update(Sql("JobParameter"), {{c.empty, std::nullopt}}, Sql("JobSerialNo = 1")));
+    clsGeneralWeb engine;
+    engine.State().modes.VisualHomo = true;
+    ClickToHomogenise(engine);
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+    EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+                ElementsAre("Y"));
+    const std::string both = std::string(c.indices) + "|" + c.indices;
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
+                           "from JobParameter")),
+                ElementsAre(QString::fromStdString(both)));
+  }
+}
+
 // Without a single row of corrective actions there is nothing to ask, and the sample's disposals
 // stay.
 TEST_F(SampleHomogenisationTest, WithNoCorrectiveActionAtAllTheDisposalsStay) {
