@@ -146,10 +146,8 @@ std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no) {
   const QStringList codes = job.SingleInstrument == u"Y"
                                 ? CodesOfJob(job.JobSerialNo)
                                 : QStringList{job.Parameters.front().PartParaCode};
-  for (const QString& code : codes) {
-    if (AskOverActions({job.JobSerialNo, code}, sample_no, kTitle) == ActionsAnswer::kCancelled) {
-      return std::nullopt;
-    }
+  if (AskOverActions(job.JobSerialNo, codes, sample_no, kTitle) == ActionsAnswer::kCancelled) {
+    return std::nullopt;
   }
   return codes;
 }

@@ -468,6 +468,41 @@ TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
   EXPECT_THAT(RowsOf(Sql("select PartParaCode from JobParameter where Cp <> 9")), ElementsAre("A"));
 }
 
+// Trends raised on A and B and an action taken on C: the sample goes for all three after one
+// question over their actions, the taken action's, which is looked for first.
+TEST_F(PointMenuTest, OnASingleInstrumentJobTheActionsOfAllParametersAskOneQuestion) {
+  for (const char* code : {"A", "B", "C"}) {
+    JobFixture job({1, code});
+    job.Job({{"SingleInstrument", "Y"}}).Parameter({{"SampleSize", 3}});
+    job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 11});
+    Execute(
+        Sql("insert into CorrectiveAction (JobSerialNo, PartParaCode, SampleNo, Trend) "
+            "values (1, {}, 2, 2)",
+            code));
+  }
+  Execute(
+      Sql("update CorrectiveAction set CorrectiveAction = 'Reset', "
+          "CorrectiveActionTakenDate = '2026-03-02' where PartParaCode = 'C'"));
+  Show("A");
+  const QPoint at = Find("   Sample No :  2");
+  const QStringList questions = {
+      "Are you sure you want to delete this sample?",
+      "Corrective action has been taken. Do you want to delete the sample?"};
+  const QStringList before = JobRows();
+  dialogs.answers = {Answer::kYes, Answer::kNo};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_EQ(dialogs.Texts(), questions);
+  EXPECT_EQ(JobRows(), before);
+
+  dialogs.shown.clear();
+  dialogs.answers = {Answer::kYes, Answer::kYes};
+  Choose(at, "mnuDeleteReading");
+  EXPECT_EQ(dialogs.Texts(), questions);
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode, SampleNo from JobSample")),
+              ElementsAre("A|1", "A|3", "B|1", "B|3", "C|1", "C|3"));
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
+}
+
 TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQuestion) {
   for (const auto& [code, first] : {std::pair("A", 10.1), std::pair("B", 5.1)}) {
     JobFixture job({1, code});
