@@ -92,10 +92,10 @@ LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, ChartEngineS
 Sql OfJobParameter(const ParameterKey& key, const ChartEngineState& state) {
   if (state.modes.CallFromChartHomo) return key.Condition();
   const ChartJob& job = state.job;
-  return key.Condition() +
-         Sql(" and PartNo = {} and ProcessCode = {} and WorkOrderNo = {} and BatchNo = {}",
-             job.PartNo.trimmed(), job.ProcessCode.trimmed(), job.WorkOrderNo.trimmed(),
-             job.BatchNo.trimmed());
+  return key.Condition() + Sql(" and {}", SameKeyTexts({{"PartNo", job.PartNo},
+                                                        {"ProcessCode", job.ProcessCode},
+                                                        {"WorkOrderNo", job.WorkOrderNo},
+                                                        {"BatchNo", job.BatchNo}}));
 }
 
 }  // namespace

@@ -17,23 +17,23 @@ namespace spc {
 namespace {
 
 // Whether the job parameter of the engine's job, started at `start_date` and `start_time`, is
-// there; a missing date matches a job parameter without one.
+// there; a missing date or text matches a job parameter without one.
 bool HasJobParameter(const ChartJob& job, const QString& start_date, const QString& start_time) {
   const auto date = [](const QString& text) {
     return QDate::fromString(text.trimmed(), Qt::ISODate);
   };
-  return QueryInt(Sql("select count(*) from JobParameter where {}",
-                      AllEqual({{"WorkOrderNo", job.WorkOrderNo.trimmed()},
-                                {"WorkOrderDate", date(job.WorkOrderDate)},
-                                {"PartNo", job.PartNo.trimmed()},
-                                {"ProcessCode", job.ProcessCode.trimmed()},
-                                {"BatchNo", job.BatchNo.trimmed()},
-                                {"MachineNo", job.MachineNo.trimmed()},
-                                {"StationNo", job.StationNo.trimmed()},
+  return QueryInt(Sql("select count(*) from JobParameter where {} and {}",
+                      AllEqual({{"WorkOrderDate", date(job.WorkOrderDate)},
                                 {"JobSerialNo", job.JobSerialNo},
                                 {"JobStartTime", start_time},
                                 {"JobStartDate", date(start_date)},
-                                {"PartParaCode", job.PartParaCode.trimmed()}}))) > 0;
+                                {"PartParaCode", job.PartParaCode.trimmed()}}),
+                      SameKeyTexts({{"WorkOrderNo", job.WorkOrderNo},
+                                    {"PartNo", job.PartNo},
+                                    {"ProcessCode", job.ProcessCode},
+                                    {"BatchNo", job.BatchNo},
+                                    {"MachineNo", job.MachineNo},
+                                    {"StationNo", job.StationNo}}))) > 0;
 }
 
 // Whether the loaded job has the work order, part, process and machine that the engine holds.

@@ -2,6 +2,7 @@
 
 #include "controlchart/cls_cal_control_limit_cpk.h"
 #include "platform/environment.h"
+#include "platform/error.h"
 #include "shared/query.h"
 #include "limits/month_year.h"
 #include "limits/revision_lookups.h"
@@ -44,7 +45,12 @@ void WriteIndexRows(const IndexRows& rows) {
   const ParameterKey& key = rows.key;
   const int last_sample = rows.last.last_sample;
   InTransaction([&] {
-    Execute(Update(key.Table(JobTable::kParameter), rows.parameter_columns, rows.parameter));
+    // Without the job parameter's row the last sample keeps its figures too, and no audit row
+    // speaks of a change.
+    if (Execute(Update(key.Table(JobTable::kParameter), rows.parameter_columns, rows.parameter)) ==
+        0) {
+      throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+    }
     InsertAuditLog("JobParameter", Change::kUpdate, key);
     if (!CheckSampleControlRevision(key, last_sample, rows.month_ctrl_limits)) return;
     Columns sample = {{"ColorStatus", rows.colour}};

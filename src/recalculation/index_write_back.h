@@ -54,7 +54,8 @@ struct IndexRows {
 };
 
 // The job parameter's row and, while its revision is open, the last sample's colour and last
-// indices, each with its audit row: both or neither, in one transaction.
+// indices, each with its audit row: both or neither, in one transaction. Throws, writing nothing,
+// when no row of the job parameter is chosen.
 void WriteIndexRows(const IndexRows& rows);
 
 }  // namespace spc

@@ -61,6 +61,17 @@ Sql NotHomogenised(SqlName alias) {
              Prefix(alias));
 }
 
+Sql SameKeyTexts(const std::vector<KeyText>& texts) {
+  std::vector<Sql> conditions;
+  conditions.reserve(texts.size());
+  for (const KeyText& key : texts) {
+    const QString text = key.text.trimmed();
+    conditions.push_back(text.isEmpty() ? Sql("({} is null or {} = '')", key.column, key.column)
+                                        : Sql("{} = {}", key.column, text));
+  }
+  return Join(conditions, " and ");
+}
+
 Sql ConvertToHistoryTables(const Sql& statement) {
   Sql rewritten = statement;
   rewritten.text_ = WithHistoryTables(statement.text_);

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 #include "shared/sql.h"
 
 namespace spc {
@@ -48,6 +50,16 @@ struct JobHeader {
   QDate JobStartDate;
   QString JobStartTime;  // As stored, because it serves as a key.
 };
+
+// A text of a job's key, and the column that holds it.
+struct KeyText {
+  SqlName column;
+  QString text;
+};
+
+// "PartNo = 'X' and BatchNo = 'B'" over the texts, each trimmed. An empty text is a key that the
+// job lacks, which other systems store as NULL or as an empty text: it matches either.
+Sql SameKeyTexts(const std::vector<KeyText>& texts);
 
 // A statement on the live tables, upper-cased and turned to their twins. Text values are kept.
 Sql ConvertToHistoryTables(const Sql& statement);

@@ -225,5 +225,15 @@ TEST_F(EngineJobUpdateTest, AnotherBatchOrAnotherFormWritesNothing) {
   EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
+// A station that another system left NULL is one that the engine holds as an empty text: the job
+// parameter is found by it, and its figures written back.
+TEST_F(EngineJobUpdateTest, AJobParameterWithoutAStationIsFoundByTheEmptyOne) {
+  Execute(Sql("update JobParameter set StationNo = null"));
+  engine.State().job.StationNo = " ";
+  engine.UpdateJob();
+  EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc

@@ -50,6 +50,16 @@ class JobParameterCapabilityTest : public DatabaseTest {
     return RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2"));
   }
 
+  // The current and last indices in the job parameter's row, the last ones in its last sample's,
+  // each with its audit row.
+  static void ExpectTheFiguresWrittenBack() {
+    EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
+    EXPECT_THAT(LastSample(), ElementsAre("1.881|1.693|1.863|1.677|G"));
+    EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code1, Code2, Code3 from AuditLog "
+                           "order by rowid")),
+                ElementsAre("JobParameter|U|1|P|NULL", "JobSample|D|1|P|2"));
+  }
+
   JobFixture job;
   clsGeneralWeb engine;
 };
@@ -57,11 +67,7 @@ class JobParameterCapabilityTest : public DatabaseTest {
 TEST_F(JobParameterCapabilityTest, TheIndicesOverTheLastSamplesAndTheColourAreWrittenBack) {
   Globals().WebdashboardFlag = true;
   engine.UpdateJobParaForChart();
-  EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
-  EXPECT_THAT(LastSample(), ElementsAre("1.881|1.693|1.863|1.677|G"));
-  EXPECT_THAT(RowsOf(Sql("select Tablename, InsUpdDelFlag, Code1, Code2, Code3 from AuditLog "
-                         "order by rowid")),
-              ElementsAre("JobParameter|U|1|P|NULL", "JobSample|D|1|P|2"));
+  ExpectTheFiguresWrittenBack();
   const EngineCapability& capability = engine.State().capability;
   EXPECT_EQ(capability.LastCpValue, 1.881);
   EXPECT_EQ(capability.LastCpkValue, 1.693);
@@ -70,17 +76,48 @@ TEST_F(JobParameterCapabilityTest, TheIndicesOverTheLastSamplesAndTheColourAreWr
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
-// Another batch in the engine finds no job parameter by the job's header; after a homogenisation
-// from the chart the job and code alone find it.
+// Another batch in the engine finds no job parameter by the job's header: nothing is written, not
+// even the last sample or an audit row, and the operator is told. After a homogenisation from the
+// chart the job and code alone find it.
 TEST_F(JobParameterCapabilityTest, FromTheChartOnlyTheJobAndCodeMustMatch) {
+  Globals().WebdashboardFlag = true;
   engine.SetBatchNoFromChart("B2");
-  const QStringList before = Stored();
+  const QStringList before = Stored() + LastSample();
   engine.UpdateJobParaForChart();
-  EXPECT_EQ(Stored(), before);
-  EXPECT_THAT(LastSample(), ElementsAre("1.881|1.693|1.863|1.677|G"));
+  EXPECT_EQ(Stored() + LastSample(), before);
+  EXPECT_THAT(RowsOf(Sql("select * from AuditLog")), testing::IsEmpty());
+  EXPECT_THAT(dialogs.Errors(), ElementsAre("5  The job parameter was not found"));
   engine.State().modes.CallFromChartHomo = true;
   engine.UpdateJobParaForChart();
   EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
+}
+
+// A key of the job that another system left out, as NULL or as an empty text, is one that the
+// engine holds as an empty text: the job parameter is found by it all the same.
+TEST_F(JobParameterCapabilityTest, AJobParameterWithoutAKeyIsFoundByTheEmptyKey) {
+  struct Case {
+    SqlName column;
+    void (clsGeneralWeb::*set)(const QString&);
+    const char* held;  // By the engine for the fixture's job.
+    SqlValue stored;
+  };
+  Globals().WebdashboardFlag = true;
+  KeepDatabase();
+  for (const Case& c :
+       {Case{"BatchNo", &clsGeneralWeb::SetBatchNoFromChart, "B1", std::nullopt},
+        Case{"BatchNo", &clsGeneralWeb::SetBatchNoFromChart, "B1", ""},
+        Case{"PartNo", &clsGeneralWeb::SetPartNoFromChart, "PART1", std::nullopt},
+        Case{"ProcessCode", &clsGeneralWeb::SetProcessCodeFromChart, "TURN", std::nullopt},
+        Case{"WorkOrderNo", &clsGeneralWeb::SetWorkOrderNoFromChart, "WO1", std::nullopt}}) {
+    SCOPED_TRACE(std::string(c.column.text()) + " " + c.stored.text());
+    RestoreDatabase();
+    Execute(Update(Sql("JobParameter"), {{c.column, c.stored}}, Sql("JobSerialNo = 1")));
+    (engine.*c.set)(" ");
+    engine.UpdateJobParaForChart();
+    ExpectTheFiguresWrittenBack();
+    (engine.*c.set)(c.held);
+  }
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 // The stored row replaces the engine's limits, specification, decimals (as stored, 2) and
