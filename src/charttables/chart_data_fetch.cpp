@@ -7,6 +7,7 @@
 #include "shared/reporting.h"
 #include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
+#include "recalculation/counted_data.h"
 #include "engine/chart_engine_state.h"
 #include "engine/sliding_limits.h"
 #include "charttables/fetch_limits.h"
@@ -38,9 +39,8 @@ bool HasSamples(const FetchedParameter& parameter, const ChartSource& own) {
   const Sql window = parameter.ChartChosen(4) ? Sql()
                                               : own.Window(Sql("SampleDate"), Sql("SampleTime"),
                                                            AccessTimeFormat::kLongTime);
-  return QueryInt(Sql("select count(*) from {} where {} and"
-                      " (HomogenizationInd is null or HomogenizationInd not like 'Y'){}",
-                      key.Table(JobTable::kSample), key.Condition(), window)) > 0;
+  return QueryInt(Sql("select count(*) from {} where {} and {}{}", key.Table(JobTable::kSample),
+                      key.Condition(), CountedMark(), window)) > 0;
 }
 
 std::vector<FetchedReading> ReadFetchReadings(const FetchedParameter& parameter,

@@ -2,18 +2,17 @@
 
 #include "shared/dialect.h"
 #include "shared/query.h"
+#include "recalculation/counted_data.h"
 #include "charttables/station_tables.h"
 
 namespace spc {
 namespace {
 
-// Samples that are not homogenised; a blank mark counts as not homogenised.
+// Samples that count.
 int SamplesOf(const ParameterKey& key, const ChartSource& source) {
-  return QueryInt(
-      Sql("select count(*) from {} where {} and (HomogenizationInd is null or "
-          "HomogenizationInd not like 'Y'){}",
-          key.Table(JobTable::kSample), key.Condition(),
-          source.Window(Sql("SampleDate"), Sql("SampleTime"))));
+  return QueryInt(Sql("select count(*) from {} where {} and {}{}", key.Table(JobTable::kSample),
+                      key.Condition(), CountedMark(),
+                      source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
 
 int ReadingsOf(const ParameterKey& key, const ChartSource& source) {

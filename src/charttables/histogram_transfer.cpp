@@ -2,6 +2,7 @@
 
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -47,8 +48,8 @@ void CopyReadings(const ChartFetch& fetch) {
     condition +=
         Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"
             " and JS.SampleNo = JR.SampleNo and {}",
-            NotHomogenised("JS"));
-    if (source.window) condition += Sql(" and {}", NotHomogenised("JR"));
+            CountedMark("JS"));
+    if (source.window) condition += Sql(" and {}", CountedMark("JR"));
   }
   Execute(
       Sql("insert into HistDetail (ChartSerialNumber, Reading, StationNo) select {}, JR.Reading, {}"

@@ -6,18 +6,19 @@
 #include "platform/rounding.h"
 #include "statistics/standard_deviation.h"
 #include "shared/query.h"
+#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
 
-Sql SampleCount(const ChartFetch& fetch, SqlName mark) {
+Sql SampleCount(const ChartFetch& fetch, const Sql& mark) {
   const ParameterKey key = fetch.Key();
   return Sql("select count(SampleNo) from {} where {}{}{}", key.Table(JobTable::kSample),
              key.Condition(), mark, fetch.source.Window(Sql("SampleDate"), Sql("SampleTime")));
 }
 
 // The readings of the key joined to their samples, in sample and reading order.
-Sql JoinedReadings(const ParameterKey& key, const Sql& window, SqlName homogenisation) {
+Sql JoinedReadings(const ParameterKey& key, const Sql& window, const Sql& homogenisation) {
   return Sql(
       "select JR.Reading from {} JR join {} JS on JS.JobSerialNo = JR.JobSerialNo and"
       " JS.PartParaCode = JR.PartParaCode and JS.SampleNo = JR.SampleNo where {}{} and {}"
@@ -53,20 +54,20 @@ int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key)
 }
 
 void GetSampleNo(ChartFetch& fetch) {
-  fetch.statistics.NoOfSamples = QueryInt(SampleCount(fetch, ""));
+  fetch.statistics.NoOfSamples = QueryInt(SampleCount(fetch, Sql()));
+  // Every sample that the statistics leave out, whatever its mark.
   fetch.statistics.NoOfHomogenizedSamples =
-      QueryInt(SampleCount(fetch, " and HomogenizationInd = 'Y'"));
+      QueryInt(SampleCount(fetch, Sql(" and not {}", CountedMark())));
 }
 
 void CalAverages(ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
   FetchStatistics& statistics = fetch.statistics;
   const int precision = fetch.parameter.Precision;
-  const std::optional<Record> sums =
-      FirstRow(Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation) from {} where {} and"
-                   " (HomogenizationInd is null or HomogenizationInd not like 'Y'){}",
-                   key.Table(JobTable::kSample), key.Condition(),
-                   fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
+  const std::optional<Record> sums = FirstRow(
+      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation) from {} where {} and {}{}",
+          key.Table(JobTable::kSample), key.Condition(), CountedMark(),
+          fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
   const int counted = statistics.CountedSamples();
   if (sums && counted > 0) {
     statistics.XDoubleBar = (*sums)[0].OptionalNumber().value_or(0) / counted;
@@ -88,12 +89,10 @@ void CalculateStddeviation(ChartFetch& fetch) {
   std::vector<double> readings;
   if (fetch.source.window) {
     key.history = key.history || fetch.HistoryChart;
-    readings = ReadReadings(
-        JoinedReadings(key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
-                       "(JR.HomogenizationInd is null or JR.HomogenizationInd = 'N')"));
+    readings = ReadReadings(JoinedReadings(
+        key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")), CountedMark("JR")));
   } else {
-    readings = ReadReadings(
-        JoinedReadings(key, {}, "(JS.HomogenizationInd is null or JS.HomogenizationInd = 'N')"));
+    readings = ReadReadings(JoinedReadings(key, {}, CountedMark("JS")));
   }
   if (!readings.empty()) fetch.statistics.OverallStdDev = StandardDeviation(readings);
 }
@@ -112,11 +111,9 @@ void CalAveragesFor100PercentInspection(ChartFetch& fetch) {
                          " JR.ReadingSerialNo",
                          key.Table(JobTable::kReading), key.Condition("JR"), window));
   } else if (fetch.source.window) {
-    readings = ReadReadings(JoinedReadings(
-        key, window, "(JR.HomogenizationInd is null or JR.HomogenizationInd = 'N')"));
+    readings = ReadReadings(JoinedReadings(key, window, CountedMark("JR")));
   } else {
-    readings = ReadReadings(
-        JoinedReadings(key, {}, "(JS.HomogenizationInd is null or JS.HomogenizationInd = 'N')"));
+    readings = ReadReadings(JoinedReadings(key, {}, CountedMark("JS")));
   }
   if (readings.empty()) return;
   double sum = 0;

@@ -4,6 +4,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -81,9 +82,9 @@ void CopySamples(const ChartFetch& fetch) {
       Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, XBar, SampleRange,"
           " SampleDateTime, HomogenizationInd, AssignableCause, StationNo)"
           " select {}, SampleNo, XBar, SampleRange, {}, HomogenizationInd, AssignableCause, {}"
-          " from {} where {} and (HomogenizationInd is null or HomogenizationInd <> 'Y'){}",
+          " from {} where {} and {}{}",
           fetch.serial, StoredDateTimeOf(Sql("SampleDate"), Sql("SampleTime")), fetch.station,
-          source.Table(JobTable::kSample), fetch.Key().Condition(),
+          source.Table(JobTable::kSample), fetch.Key().Condition(), CountedMark(),
           source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
 

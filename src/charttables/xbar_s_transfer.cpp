@@ -4,6 +4,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/window_limits.h"
+#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -66,14 +67,14 @@ void WriteXBarSChart(ChartFetch& fetch) {
                       {"Pp", statistics.PpValue},
                       {"Ppk", statistics.PpkValue},
                       {"SD", statistics.OverallStdDev}});
-    // The S chart's point is the sample's standard deviation, filed as its range. A blank mark
-    // counts as not homogenised here.
+    // The S chart's point is the sample's standard deviation, filed as its range. The samples
+    // plotted are those that the limits take.
     Execute(
         Sql("insert into XBarSDetail (ChartSerialNumber, SampleNo, XBar, SampleRange, "
             "SampleDateTime, StationNo) select {}, SampleNo, XBar, StdDeviation, {}, {} "
-            "from {} where {} and (HomogenizationInd is null or HomogenizationInd <> 'Y'){}",
+            "from {} where {} and {}{}",
             fetch.serial, StoredDateTimeOf(Sql("SampleDate"), Sql("SampleTime")), fetch.station,
-            key.Table(JobTable::kSample), key.Condition(),
+            key.Table(JobTable::kSample), key.Condition(), CountedMark(),
             fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
   });
 }

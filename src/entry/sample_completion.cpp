@@ -9,9 +9,9 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "limits/last_sample_capability.h"
-#include "limits/sample_queries.h"
 #include "model/capability_refresh.h"
 #include "model/medians.h"
+#include "recalculation/counted_data.h"
 #include "recalculation/recalculation.h"
 
 namespace spc {
@@ -43,7 +43,7 @@ bool StoredLimitsOptionOn() {
 // The averages of the first `first` samples; the completed sample counts among them while its row
 // is not yet written.
 void AveragesOfFirstSamples(ParameterInWork& work, int first, const CompletedSampleRow& row) {
-  const SampleSums sums = ReadSums(SumsSqlForFirstSamples(work.Key, first));
+  const SampleSums sums = SumsThatCount(work.Key, first);
   const bool pending = sums.count < first;
   work.XDoubleBar = (sums.means + (pending ? row.mean : 0)) / first;
   work.RBar = (sums.ranges + (pending ? row.range : 0)) / first;

@@ -5,6 +5,7 @@
 
 #include "platform/rounding.h"
 #include "statistics/standard_deviation.h"
+#include "recalculation/counted_data.h"
 #include "recalculation/index_write_back.h"
 #include "recalculation/job_recalculation.h"
 #include "recalculation/reading_statistics.h"
@@ -20,7 +21,8 @@ ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRe
     work.RBar = RoundTo(parameter.SumSampleRange / work.SampleCount, work.Precision);
   }
   if (StartedOver(work)) return work;
-  const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
+  // The spread takes the open sample's readings too: they are the process as it runs now.
+  const std::vector<double> readings = ReadingsThatCount(work.Key, {.open = OpenSample::kCounted});
   work.StdDeviation = StandardDeviation(readings);
   if (const std::optional<int> blocks =
           RecalcBlockCountOf(static_cast<int>(readings.size()), work.SampleSize,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "statistics/standard_deviation.h"
+#include "recalculation/counted_data.h"
 #include "recalculation/job_recalculation.h"
 #include "recalculation/recalculation.h"
 
@@ -12,7 +13,7 @@ ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const Param
                                                ChartCode chart) {
   ParameterInWork work = ReloadForRecalculation(job, record);
   if (StartedOver(work)) return work;
-  const std::vector<double> readings = ReadingsOfCompleteSamples(work.Key);
+  const std::vector<double> readings = ReadingsThatCount(work.Key, {});
   work.StdDeviation = StandardDeviation(readings);
   ControlLimitsFromFirstSamples(work);
   SpreadAndIndices(work, readings, Rounding::kExact, chart);

@@ -1,19 +1,15 @@
 #include "recalculation/job_recalculation.h"
 
-#include <limits>
-
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/standard_deviation.h"
 #include "shared/query.h"
-#include "limits/sample_queries.h"
 #include "model/job_load.h"
+#include "recalculation/counted_data.h"
 #include "recalculation/recalculation.h"
 
 namespace spc {
 namespace {
-
-constexpr SampleSpan kEverySample{0, std::numeric_limits<int>::max()};
 
 // The settings that the load leaves aside: how the limits start while there are too few samples.
 void ReloadStartingLimits(ParameterInWork& work) {
@@ -92,7 +88,7 @@ void SpreadOfSamples(ParameterInWork& work, Rounding rounding) {
   const auto round = [&](double value) {
     return rounding == Rounding::kExact ? value : RoundTo(value, work.Precision);
   };
-  const SampleSums sums = ReadSampleSums(work.Key, kEverySample);
+  const SampleSums sums = SumsThatCount(work.Key);
   work.SumXBar = round(sums.means);
   work.SumRangeFromDb = round(sums.ranges);
   if (work.SampleCount > 0) {
@@ -107,12 +103,8 @@ bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings
   if (!AveragesOfReadings(work, readings, exact)) return false;
   const double deviation = StandardDeviation(readings);
   work.StdDeviation = exact ? deviation : RoundTo(deviation, work.Precision);
-  work.SumXBar = ReadSampleSums(work.Key, kEverySample).means;
+  work.SumXBar = SumsThatCount(work.Key).means;
   return true;
-}
-
-std::vector<double> ReadingsOfCompleteSamples(const ParameterKey& key) {
-  return ReadSpanReadings(key, kEverySample);
 }
 
 void WorkOutIndices(ParameterInWork& work) {

@@ -41,9 +41,6 @@ void SpreadOfSamples(ParameterInWork& work, Rounding rounding);
 bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings,
                       Rounding rounding);
 
-// The readings of the samples that are not homogenised and have a row, in order.
-std::vector<double> ReadingsOfCompleteSamples(const ParameterKey& key);
-
 // Pp, Ppk, Cp and Cpk of the work, the mean range of the samples read from the database.
 void WorkOutIndices(ParameterInWork& work);
 

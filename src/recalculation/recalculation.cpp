@@ -9,13 +9,13 @@
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
 #include "statistics/sample_window.h"
-#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "limits/window_limits.h"
+#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
@@ -81,27 +81,6 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
   return limits;
 }
 
-SampleSums SumsOfFirstSamples(const ParameterInWork& work, int first) {
-  return ReadSums(SumsSqlForFirstSamples(work.Key.Live(), first));
-}
-
-// The readings of the first samples in order of sample and serial number. With `counted_only`
-// homogenised samples and readings are left out.
-std::vector<double> ReadingsOfFirstSamples(const ParameterInWork& work, int first,
-                                           bool counted_only) {
-  const Sql counted_sample = counted_only ? Sql(" and {}", NotHomogenised("js")) : Sql("");
-  const Sql counted_reading = counted_only ? Sql(" and {}", NotHomogenised()) : Sql("");
-  const Sql first_samples = SelectFirst(
-      first, Sql("js.SampleNo"),
-      Sql("from {} js where {}{} order by js.SampleNo", work.Key.Live().Table(JobTable::kSample),
-          work.Key.Condition("js"), counted_sample));
-  return Query(Sql("select Reading from {} where {} and SampleNo in ({}) and Reading is not null{} "
-                   "order by SampleNo, ReadingSerialNo",
-                   work.Key.Live().Table(JobTable::kReading), work.Key.Condition(), first_samples,
-                   counted_reading),
-               [](const Row& row) { return row[0].Number(); });
-}
-
 void SetMovingRangeLimits(ParameterInWork& work) {
   const MovingRangeLimits limits =
       MovingRangeLimitsOf(work.XDoubleBar, work.RBarOfJob, work.Constants);
@@ -124,7 +103,7 @@ std::vector<double> ReadingsOf(const ParameterInWork& work, const LimitSamples& 
     return ReadSpanReadings(work.Key.Live(), {samples.block->after + 1, samples.block->last});
   }
   if (samples.first < 1) return {};
-  return ReadingsOfFirstSamples(work, samples.first, true);
+  return ReadingsThatCount(work.Key.Live(), {.first = samples.first});
 }
 
 // None when no sample was summed, and then nothing changes.
@@ -134,7 +113,7 @@ std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples
   if (samples.block) {
     sums = ReadSampleSums(work.Key.Live(), *samples.block);
   } else if (samples.first >= 1) {
-    sums = SumsOfFirstSamples(work, samples.first);
+    sums = SumsThatCount(work.Key.Live(), samples.first);
   }
   if (sums.count == 0) return std::nullopt;
   return AveragesOfSamples(work, sums, rounds);
@@ -254,9 +233,9 @@ void DataForControlLimitsCalculation(ParameterInWork& work) {
   const int first = every * work.RecalcBlockCount;
   if (work.RepetativeReCalc == u"Y" && first >= 1) {
     if (full_inspection) {
-      AveragesOfReadings(work, ReadingsOfFirstSamples(work, first, false), false);
+      AveragesOfReadings(work, ReadingsThatCount(work.Key.Live(), {.first = first}), false);
     } else {
-      AveragesOfSamples(work, SumsOfFirstSamples(work, first));
+      AveragesOfSamples(work, SumsThatCount(work.Key.Live(), first));
     }
     CalculateControlLimits(work, false);
     return;

@@ -115,5 +115,29 @@ TEST_F(XBarSTransferTest, KeepsTheStoredLimitsUntilTheFirstWindowIsFull) {
   EXPECT_EQ(RowsOf(Sql("select count(*) from XBarSDetail")), QStringList{"3"});
 }
 
+// Another system may mark a sample otherwise than 'Y' and 'N': what the limits leave out, the chart
+// leaves out too, and its centre lines with it. Samples 1 to 3 give X-double-bar 10 and S-bar 0.3.
+TEST_F(XBarSTransferTest, ASampleThatTheLimitsLeaveOutIsNoPoint) {
+  Globals().ChartDataSource = "ON";
+  job.Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+  job.Sample({20, 21, 22});
+  KeepDatabase();
+  for (const char* mark : {"y", " "}) {
+    SCOPED_TRACE(mark);
+    RestoreDatabase();
+    Execute(Sql("update JobSample set HomogenizationInd = {} where SampleNo = 5", mark));
+    FetchRequest request{.serial = 3, .chart_code = "XBarS", .part_para_code = "P"};
+    request.job = {1, "WO1", QDate(2026, 3, 1), "PART1", "TURN", "M1"};
+    request.station = "STATION1";
+    std::vector<CapabilityRow> capability;
+    FetchChartData(request, capability);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLs, LCLs, XDoubleBar, SBar "
+                           "from XBarSHeader")),
+                ElementsAre("10.586|9.414|0.77|0|10|0.3"));
+    EXPECT_THAT(RowsOf(Sql("select SampleNo from XBarSDetail order by SampleNo")),
+                ElementsAre("1", "2", "3"));
+  }
+}
+
 }  // namespace
 }  // namespace spc

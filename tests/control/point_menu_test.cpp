@@ -452,6 +452,54 @@ TEST_F(PointMenuTest, ALimitTheDeletionDoesNotWorkOutKeepsItsStoredValue) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// Inspected in full, the limits come from the readings of the first samples that count: those of
+// samples 1, 3, 4 and 5 have the mean 10.2 and their samples the mean range 0.25, which give
+// 10.2 +- 1.880 * 0.25 and 3.267 * 0.25. The homogenised sample 2 (20, 20) is no part of them.
+TEST_F(PointMenuTest, InspectedInFullTheDeletionsLimitsLeaveAHomogenisedSampleOut) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 2},
+                 {"PrecisionInd", 1},
+                 {"CentPercentInspInd", "Y"},
+                 {"RepetativeReCalc", "Y"},
+                 {"RecalcLimitAfterSamples", 2}});
+  job.Sample({10, 10.2}).Sample({20, 20}).Sample({10.1, 10.3}).Sample({10, 10.4});
+  job.Sample({10.2, 10.4}).Sample({10, 11}).Homogenise(2);
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show();
+  Entry("mnuXChart").trigger();
+  Choose(Find("Reading No. : 10\n"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3", "4", "5"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
+              ElementsAre("10.67|9.73|0.82|0"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A sample deleted from the X chart while another is open: the spread takes every reading that
+// counts, the open one too. Readings 10, 11, 12, 9, 10, 14 and 15 have s = 2.2253946 (2.225 where
+// the readings are rounded), and the samples the mean 11: Cp 10 / 6s, Cpk and Ppk 5 / 3s. Inspected
+// in full, Cpk centres on the readings' mean 11.571: 4.429 / 3s.
+class OpenSampleDeletionTest
+    : public PointMenuTest,
+      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(OpenSampleDeletionTest, LeavesTheOpenReadingsInTheSpread) {
+  const auto& [inspection, indices] = GetParam();
+  JobFixture job;
+  job.Parameter({{"CentPercentInspInd", inspection}});
+  job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 14}).OpenSample({15});
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show();
+  Entry("mnuXChart").trigger();
+  Choose(Find("Reading No. : 6\n"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "3"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")), ElementsAre(indices));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, OpenSampleDeletionTest,
+                         testing::Values(std::pair("N", "0.749|0.749|0.749|0.749"),
+                                         std::pair("Y", "0.749|0.664|0.749|0.749")));
+
 TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
   Globals().WebdashboardFlag = true;
   for (const char* code : {"A", "B", "C"}) {

@@ -416,5 +416,30 @@ TEST_F(MarkedChartTest, AFailureOrAnotherJobLeavesEverySampleAsItWas) {
   EXPECT_THAT(dialogs.Errors(), ElementsAre("5  The job parameter was not found"));
 }
 
+// After the engine homogenises sample 5, samples 1 to 4 count: twelve readings of mean 11.5 and
+// s = 1.4459976. Cp and Pp are 11.2 / 6s; Cpk and Ppk centre on those samples' mean, 5.5 / 3s, as
+// the save and the deletions do, not on the mean 11 of the first three samples that fix the limits.
+class EngineHomogenisationTest : public DatabaseTest {};
+
+TEST_F(EngineHomogenisationTest, CpkAndPpkCentreOnEverySampleThatCounts) {
+  JobFixture job;
+  job.Parameter({{"RecalcLimitAfterSamples", 3},
+                 {"CpkPpkLastSamples", 2},
+                 {"LSLValue", 6},
+                 {"USLValue", 17.2}});
+  job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 11}).Sample({12, 13, 14});
+  job.Sample({20, 21, 22});
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().modes.VisualHomo = engine.State().modes.RecalculateHomo = true;
+  engine.State().clicked.SampleNoMouseDn = 5;
+  dialogs.typed = {QString("Tool")};
+  engine.HomogizationClick();
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.291|1.268|1.291|1.268"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc

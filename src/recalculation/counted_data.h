@@ -1,0 +1,34 @@
+// Which samples and readings of a parameter count in its figures. A homogenised sample never does,
+// nor a homogenised reading or a reading of a homogenised sample; a missing mark counts. The roads
+// differ only in the open sample, which has no sample row yet, and in the first samples that fix
+// the limits.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "statistics/control_limits.h"
+#include "shared/job_tables.h"
+#include "shared/sql.h"
+
+namespace spc {
+
+// Keeps the samples or readings whose own mark lets them count, for a statement of their table.
+Sql CountedMark(SqlName alias = "");
+
+enum class OpenSample { kLeftOut, kCounted };
+
+// The samples whose readings count.
+struct CountedSamples {
+  OpenSample open = OpenSample::kLeftOut;
+  // Only the first this many samples that count, in sample order; the open one is never among them.
+  std::optional<int> first;
+};
+
+// In the order of sample and serial number; readings without a value are left out.
+std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
+
+// The sums over the samples that count, or over the first `first` of them.
+SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);
+
+}  // namespace spc
