@@ -24,11 +24,10 @@ int GetSampleCountForChart(const ParameterKey& key) {
                       NotHomogenised()));
 }
 
-// How many last samples the indices cover; a missing count fails.
+// How many last samples the indices cover. A missing count is none, as the load reads it: the
+// current indices then stand for those of the last samples.
 int GetCpkPpkLastSamples(const ParameterKey& key) {
-  const std::optional<Record> row =
-      FirstRow(Sql("select CpkPpkLastSamples from JobParameter where {}", key.Condition()));
-  return row ? (*row)[0].Required().Int() : 0;
+  return QueryInt(Sql("select CpkPpkLastSamples from JobParameter where {}", key.Condition()));
 }
 
 // The limits, specification, decimals and inspection that the parameter's job parameter stores,

@@ -219,8 +219,9 @@ TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
 }
 
 // A stored column that another system left empty, which the load takes in its stride, stands in the
-// way of no homogenisation. Only the one-sided case changes the figures: against the upper limit
-// alone, (11 - 10.1) over three sigmas, with no Cp or Pp.
+// way of no homogenisation. Without a count of last samples the current indices stand for theirs.
+// Only the one-sided case changes the figures: against the upper limit alone, (11 - 10.1) over
+// three sigmas, with no Cp or Pp.
 TEST_F(SampleHomogenisationTest, AnEmptyStoredLimitOrSettingStillLetsTheSampleGo) {
   struct Case {
     SqlName empty;
@@ -233,6 +234,7 @@ TEST_F(SampleHomogenisationTest, AnEmptyStoredLimitOrSettingStillLetsTheSampleGo
         Case{"LCLR", {}, "1.881|1.693|1.863|1.677"},
         Case{"OneSidedInd", {}, "1.881|1.693|1.863|1.677"},
         Case{"PrecisionInd", {}, "1.881|1.693|1.863|1.677"},
+        Case{"CpkPpkLastSamples", {}, "1.881|1.693|1.863|1.677"},
         Case{"LSLValue", {{"OneSidedInd", "U"}}, "0|1.693|0|1.677"}}) {
     SCOPED_TRACE(std::string(c.empty.text()));
     RestoreDatabase();
