@@ -181,10 +181,12 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
       p.ControlChartUpdation();
     } else {
       p.FillPendingColumn();
-      p.preparation.CalculateTotalNoOfReadings(false);
       p.screen.chart->Canvas().Clear();
       p.preparation.RefreshReadingsOnly(p.selection.ParameterCodes, p.Canvases(), p.grid_rebuild);
       p.screen.chart->update();
+      p.ShowReadingFigures();
+      // The total counts every reading, not only those of the window that the figures cover.
+      p.preparation.CalculateTotalNoOfReadings(false);
     }
     p.ShowReadingTotal();
     p.MarkReading(reading);

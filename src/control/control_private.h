@@ -206,6 +206,9 @@ class OcxControlChart::Private {
   void ShowFormula();
   void SwitchCapabilityMethod();
   void ShowLimits();
+  // The figures of the panel that every reading moves: extremes, counts beyond the limits, mean,
+  // defects per million, skewness, kurtosis and the histogram.
+  void ShowReadingFigures();
   void SetStatisticsCaption();
   // The count of readings that the last count of the statistics gave.
   void ShowReadingTotal();

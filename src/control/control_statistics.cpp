@@ -26,16 +26,20 @@ void OcxControlChart::Private::UpdateStatisticsGridAndLabels() {
     selection.FilterCount = Globals().FilterCount;
     grid_sample_size = PopulateSizeFrequency(CurrentKey(), grid_sample_size);
     ShowCapability();
-    ShowLimits();
-    // The one build of the histogram in a refresh: the panel's figures and its drawing.
-    preparation.RefreshStatistics(true);
-    ShowStatisticsCaptions();
-    if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
+    ShowReadingFigures();
     screen.lblParameterBottom->setText(
         "Parameter : " + PopulateParameterDescription(parameter.PartParaCode).trimmed());
     if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
     control.DisplayCheckBoxAngle();
   });
+}
+
+void OcxControlChart::Private::ShowReadingFigures() {
+  ShowLimits();
+  // The one build of the histogram in a refresh: the panel's figures and its drawing.
+  preparation.RefreshStatistics(true);
+  ShowStatisticsCaptions();
+  if (reading_count > 0 && !host.FennickFlag) DrawHistogram();
 }
 
 void OcxControlChart::Private::ShowLimits() {

@@ -12,6 +12,7 @@
 #include "controlchart/ocx_control_chart.h"
 #include "platform/environment.h"
 #include "platform/error.h"
+#include "platform/user_settings.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
@@ -312,11 +313,49 @@ TEST_F(ReadingEntryTest, CountsAndExtremesOfThePanelTakeTheSameReadings) {
   Grid().setCurrentCell(1, 4);
   Type("35");
   ASSERT_EQ(Readings().back(), "4|1|35|M|0");
-  chart.findChild<QPushButton*>("cmdRefresh")->click();
   const auto label = [this](const char* name) { return chart.findChild<QLabel*>(name)->text(); };
+  // The total counts all 16 readings.
+  EXPECT_EQ(label("lblTotalReadingsValue"), "16");
+  chart.findChild<QPushButton*>("cmdRefresh")->click();
   EXPECT_EQ(label("lblAboveValue"), "1");
   EXPECT_EQ(label("lblMaxValue"), "35.0000");
   EXPECT_EQ(label("lblMinValue"), "15.0000");
+}
+
+// Sample 1 holds 10 to 14 and the open sample 10, 11, 12; then 35, beyond the upper specification
+// limit, and -1, below the lower one, which completes the sample. The panel's figures follow each
+// reading, whether the parameter is sampled or inspected in full, on its chart of samples or of
+// readings.
+TEST_F(ReadingEntryTest, ThePanelFollowsEveryReading) {
+  struct Case {
+    const char* inspection;
+    const char* chart;  // The default for the inspection.
+  };
+  const auto label = [this](const char* name) { return chart.findChild<QLabel*>(name)->text(); };
+  const auto panel = [&] {
+    return QStringList{label("lblMaxValue"),   label("lblMinValue"),
+                       label("lblAboveValue"), label("lblBelowValue"),
+                       label("lblMeanValue"),  label("lblTotalReadingsValue")};
+  };
+  KeepDatabase();
+  for (const Case& c : {Case{"N", "XBARR"}, Case{"Y", "XBARR"}, Case{"Y", "XMR"}}) {
+    SCOPED_TRACE(std::string(c.inspection) + " " + c.chart);
+    RestoreDatabase();
+    JobFixture()
+        .Parameter({{"CentPercentInspInd", c.inspection}})
+        .Sample({10, 11, 12, 13, 14})
+        .OpenSample({10, 11, 12});
+    SaveSetting("DefaultChartFor100PerCent", c.chart);
+    Show();
+    ASSERT_THAT(panel(), ElementsAre("14.0000", "10.0000", "0", "0", "11.6250", "8"));
+    Type("35");
+    // (60 + 33 + 35) / 9 = 14.2222.
+    EXPECT_THAT(panel(), ElementsAre("35.0000", "10.0000", "1", "0", "14.2222", "9"));
+    Type("-1");
+    // (60 + 33 + 35 - 1) / 10 = 12.7.
+    EXPECT_THAT(panel(), ElementsAre("35.0000", "-1.0000", "1", "1", "12.7000", "10"));
+    EXPECT_THAT(Readings(), SizeIs(10));
+  }
 }
 
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
