@@ -243,9 +243,18 @@ void OcxControlChart::Private::DeleteReadingClicked() {
                                   .point = clicked_point,
                                   .clicked_sample = clicked_sample,
                                   .history = selection.HistoryJob};
-    ShowDeletion(Reporting("DeleteChartSampleReading()",
-                           [&] { return DeleteChartSampleReading(preparation.Jobs, request); }));
-    UpdateHistNGridNLabel();
+    const DeletionResult result = Reporting("DeleteChartSampleReading()", [&] {
+      return DeleteChartSampleReading(preparation.Jobs, request);
+    });
+    const AfterCommit committed(result.done);
+    const auto show = [&] {
+      Reporting("mnuDeleteReadingSample_Click()", [&] {
+        ShowDeletion(result);
+        UpdateHistNGridNLabel();
+      });
+    };
+    // The screen shows what is stored: once more after a failure since the deletion's commit.
+    if (!RanWell(show) && result.deleted) show();
   });
   AwaitFirstReading();
 }

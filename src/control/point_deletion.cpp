@@ -44,6 +44,12 @@ std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecor
                         .reading_no = reading_no};
 }
 
+QString DeletedText(const DeletionTarget& target) {
+  const QString sample = QString::number(target.sample_no);
+  if (target.whole_sample) return "Sample " + sample + " was deleted.";
+  return "Reading " + QString::number(target.reading_no) + " of sample " + sample + " was deleted.";
+}
+
 const QString kTitle = "DazOzazi";
 constexpr int kClosedRevisionMessage = 4419;
 
@@ -186,8 +192,10 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       target->whole_sample ? CodesForSample(job, target->sample_no) : CodesForReading(job, *target);
   if (!codes) return {};
 
-  DeletionResult result{.deleted = true};
+  DeletionResult result{.deleted = true, .done = DeletedText(*target)};
   std::vector<std::pair<ParameterRecord*, ParameterRecord>> reloaded;
+  // The audit rows follow the commit, within the transaction's call.
+  const AfterCommit committed(result.done);
   InTransaction([&] {
     for (const QString& code : *codes) {
       target->whole_sample ? DeleteSample(job, code, target->sample_no)

@@ -2,6 +2,8 @@
 // one transaction over the parameters it touches, and their figures worked out again.
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct DeletionRequest {
 
 struct DeletionResult {
   bool deleted = false;
+  QString done;  // What went, as the boxes of a failure after the deletion's commit say it.
   // The figures of the shown parameter, worked out again after a whole sample went.
   std::optional<ParameterInWork> work;
 };

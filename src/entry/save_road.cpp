@@ -147,8 +147,11 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   if (!HasSampleSize(parameter) || !Chartable(pending.value)) return SaveOutcome::kRefused;
   pending.at = request.measured_at.value_or(Now());
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
+  // The audit rows follow the commit, within the write.
+  const AfterCommit committed(
+      "The reading " + ShownText(parameter, pending.value, pending.display_text) + " was saved.");
   Write(pending);
-  Remember(pending);
+  Remember(pending, committed);
   return SaveOutcome::kStored;
 }
 
@@ -248,7 +251,7 @@ void ReadingSaver::Write(Pending& pending) {
   });
 }
 
-void ReadingSaver::Remember(Pending& pending) {
+void ReadingSaver::Remember(Pending& pending, const AfterCommit& committed) {
   JobRecord& job = pending.Job(jobs_);
   ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
@@ -296,20 +299,28 @@ void ReadingSaver::Remember(Pending& pending) {
                            .completed_sample = pending.sample.has_value(),
                            .sample_range = pending.sample ? pending.sample->range : 0,
                            .colour = ColourOf(pending.value, parameter, chart_)};
-  if (in_step) {
-    screen_.ReadingStored(saved);
+  if (in_step && !committed.Failed() && RanWell([&] { screen_.ReadingStored(saved); })) {
     return;
   }
-  Reporting("SaveReading()", [&] {
-    Reload(pending.job_index, pending.parameter_index);
-    screen_.ReadingStoredAndReloaded(saved);
-  });
+  // After another station's readings, or a failure since the commit, the screen shows the
+  // parameter as the database holds it: read again, and once more when that fails too.
+  const auto reload = [&] {
+    Reporting("SaveReading()", [&] {
+      Reload(pending.job_index, pending.parameter_index);
+      screen_.ReadingStoredAndReloaded(saved);
+    });
+  };
+  if (!RanWell(reload)) reload();
 }
 
 void ReadingSaver::Reload(int job_index, int parameter_index) {
   JobRecord& job = jobs_.at(job_index);
   ParameterRecord& parameter = job.Parameters.at(parameter_index);
-  LoadedJob loaded = LoadJobData(job.JobSerialNo, parameter.PartParaCode, false);
+  LoadedJob loaded;
+  // A load that failed halfway would show the parameter without some of its details.
+  if (!RanWell([&] { loaded = LoadJobData(job.JobSerialNo, parameter.PartParaCode, false); })) {
+    return;
+  }
   for (JobRecord& fresh : loaded.Jobs) {
     for (ParameterRecord& record : fresh.Parameters) {
       if (record.PartParaCode == parameter.PartParaCode) parameter = std::move(record);

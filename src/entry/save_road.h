@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shared/chart_code.h"
+#include "shared/reporting.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
 
@@ -92,7 +93,7 @@ class ReadingSaver {
   bool EnteredInTime(const ReadingRequest& request, const Pending& pending, bool& save_allowed);
   void Show(const Pending& pending, const QString& text);
   void Write(Pending& pending);
-  void Remember(Pending& pending);
+  void Remember(Pending& pending, const AfterCommit& committed);
   void Reload(int job_index, int parameter_index);
 
   std::vector<JobRecord>& jobs_;

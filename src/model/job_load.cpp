@@ -29,7 +29,8 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     if (load.Jobs.empty() || load.Jobs.front().Parameters.empty()) return;
     Reporting("SetStationType()", [&] { SetStationType(load.Station); });
     Reporting("SetAckPPortDLLName()", [&] { SetAckPPortDLLName(load.Station); });
-    UpdateParameterDetails(load.Jobs, "", false, history);
+    // Without their details the parameters' readings and samples cannot be counted.
+    if (!RanWell([&] { UpdateParameterDetails(load.Jobs, "", false, history); })) return;
     if (automatic) {
       InstrumentTables& tables = load.Instruments;
       Reporting("UpdateInsrumentDetails()", [&] {

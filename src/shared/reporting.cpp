@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <utility>
+
 #include "platform/database/connection.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -47,14 +49,29 @@ OperatorAction::~OperatorAction() {
   if (enclosing_.loop_level != OpenAction().loop_level) OpenAction() = enclosing_;
 }
 
+AfterCommit::AfterCommit(QString done)
+    : enclosing_done_(std::exchange(OpenAction().done, std::move(done))),
+      failures_before_(OpenAction().failures) {}
+
+AfterCommit::~AfterCommit() { OpenAction().done = enclosing_done_; }
+
+bool AfterCommit::Failed() const { return ReportedFailures() != failures_before_; }
+
+int ReportedFailures() { return OpenAction().failures; }
+
 void ShowErrorMessage(int number, const QString& description, const QString& procedure) {
   if (number == 0 || number == static_cast<int>(ErrorNumber::kObjectNotSet)) return;
+  const OperatorAction::State* action = RunningAction();
+  const QString done =
+      action == nullptr || action->done.isEmpty() ? "" : action->done + " Then this failed:\r\n";
   ShowMessage(
-      {QString("\r\n%1  %2 %3\r\n").arg(QString::number(number), description, procedure), "Error"});
+      {QString("\r\n%1%2  %3 %4\r\n").arg(done, QString::number(number), description, procedure),
+       "Error"});
 }
 
 void ReportCurrentException(const char* procedure) {
   if (Globals().Connection && Globals().Connection->InTransaction()) throw;
+  if (OperatorAction::State* action = RunningAction()) ++action->failures;
   try {
     throw;
   } catch (const Error& error) {

@@ -29,11 +29,45 @@ class OperatorAction {
   struct State {
     int loop_level = -1;  // Of the event loop that runs the action; -1 while none is open.
     bool told_database_failure = false;
+    int failures = 0;  // Reported, whether shown or not.
+    QString done;      // What the action has already stored; its error boxes say it first.
   };
 
  private:
   State enclosing_;
 };
+
+// The steps of an action that follow the commit of its write. While it lives, each error box of
+// the action says first `done`, what is stored already ("The reading 25.2 was saved."), so that a
+// failure of a later step, such as showing it, is not taken for a failed write.
+class AfterCommit {
+ public:
+  explicit AfterCommit(QString done);
+  AfterCommit(const AfterCommit&) = delete;
+  AfterCommit& operator=(const AfterCommit&) = delete;
+  ~AfterCommit();
+
+  // Whether a failure has been reported since it was made.
+  bool Failed() const;
+
+ private:
+  OperatorAction action_;
+  QString enclosing_done_;
+  int failures_before_ = 0;
+};
+
+// The failures that the open action has reported so far, whether it showed them or not.
+int ReportedFailures();
+
+// Runs `step`, which reports its own failures, as a step of the open action, and tells whether it
+// reported none.
+template <typename Step>
+bool RanWell(Step step) {
+  const OperatorAction action;
+  const int failures = ReportedFailures();
+  step();
+  return ReportedFailures() == failures;
+}
 
 // Runs `work` as an operator's action, or as a step of the open one, and reports a failure under
 // the name `procedure`, "AddJobs()" or "". Gives the result of `work`, or an empty value after a

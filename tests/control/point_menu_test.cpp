@@ -85,6 +85,16 @@ class PointMenuTest : public DatabaseTest {
            RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCpk from JobParameter"));
   }
 
+  // The samples of the points that the chart on show plots, one a point.
+  std::vector<int> PlottedSamples() const {
+    std::vector<int> samples;
+    if (const HoverSlot* points = ControlProbe(chart).Engine().upper_hover.Slot(kChartSlot)) {
+      for (const auto& [position, point] : points->written()) samples.push_back(point.sample_no);
+    }
+    return samples;
+  }
+
+  static constexpr int kChartSlot = 4;  // That of the chart's canvas.
   OcxControlChart chart;
 };
 
@@ -202,6 +212,8 @@ TEST_F(SampleOfFiveTest, NoAnswerChangesARowAndAFailingStatementLeavesTheDeletio
           "Remarks) values (1, 'P', 2, 0, 'Chip')"));
   const QStringList before = JobRows();
   const QPoint at = Find("   Sample No :  2");
+  const std::vector<int> all = PlottedSamples();
+  ASSERT_EQ(all, (std::vector{1, 2, 3, 4, 5, 6, 7}));
   for (const std::deque<Answer>& answers :
        {std::deque{Answer::kNo}, std::deque{Answer::kYes, Answer::kNo}}) {
     dialogs.answers = answers;
@@ -219,19 +231,24 @@ TEST_F(SampleOfFiveTest, NoAnswerChangesARowAndAFailingStatementLeavesTheDeletio
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")),
               ElementsAre("1", "3", "4", "5", "6", "7"));
   // A failure before the commit leaves every row; one after it, the deletion whole.
-  FailEachStatementInTurn(dialogs, {.prepare =
-                                        [&] {
-                                          RestoreDatabase();
-                                          chart.SetDatabase("SQLITE");
-                                          dialogs.answers = {Answer::kYes, Answer::kYes};
-                                        },
-                                    .write = [&] { Choose(at, "mnuDeleteReading"); },
-                                    .check =
-                                        [&](const StatementFault& fault) {
-                                          EXPECT_EQ(JobRows(),
-                                                    fault.after_commit ? after_deletion : before);
-                                          EXPECT_THAT(SamplesAtOddsWithReadings(), IsEmpty());
-                                        }});
+  FailEachStatementInTurn(
+      dialogs, {.prepare =
+                    [&] {
+                      RestoreDatabase();
+                      chart.SetDatabase("SQLITE");
+                      dialogs.answers = {Answer::kYes, Answer::kYes};
+                    },
+                .write = [&] { Choose(at, "mnuDeleteReading"); },
+                .check =
+                    [&](const StatementFault& fault) {
+                      EXPECT_EQ(JobRows(), fault.after_commit ? after_deletion : before);
+                      EXPECT_THAT(SamplesAtOddsWithReadings(), IsEmpty());
+                      // The box says what went, and the chart shows what is left.
+                      EXPECT_EQ(dialogs.Errors().back().startsWith("Sample 2 was deleted."),
+                                fault.after_commit);
+                      const std::vector<int> left = {1, 3, 4, 5, 6, 7};
+                      EXPECT_EQ(PlottedSamples(), fault.after_commit ? left : all);
+                    }});
 }
 
 TEST_F(SampleOfFiveTest, AFailureAtAnyStatementOfARemarkIsShownAndLeavesItWholeOrAsItWas) {

@@ -17,6 +17,7 @@
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/statement_faults.h"
 
 namespace spc {
 namespace {
@@ -444,6 +445,53 @@ TEST_F(ReadingEntryTest, ShowsWhatTheDatabaseHoldsAfterAFailedSave) {
   Type("12");
   EXPECT_THAT(Readings(), ElementsAre("1|1|10|M|0", "1|2|12|M|0"));
   EXPECT_EQ(Cell(2, 1), "12");
+}
+
+// Sample 1 holds 10 to 14. A statement that fails before the save's commit stores nothing; one
+// that fails after it leaves the reading stored, and the screen shows it: its cell, the cursor at
+// the next reading, which is taken as any other. The box says that the reading was saved.
+TEST_F(ReadingEntryTest, AFailureAfterTheCommitShowsTheReadingAsSaved) {
+  struct Case {
+    const char* name;
+    const char* inspection;  // "Y": in full, on the chart of readings.
+    std::vector<double> open;
+    bool foreign;                // Another station stores the open sample's next reading first.
+    std::pair<int, int> cell;    // Of the 25 typed.
+    std::pair<int, int> second;  // Of the 26 typed after it.
+  };
+  KeepDatabase();
+  for (const Case& c : {Case{"open sample", "N", {10, 11, 12}, false, {4, 2}, {5, 2}},
+                        Case{"completed sample", "N", {10, 11, 12, 13}, false, {5, 2}, {1, 3}},
+                        Case{"another station", "N", {10, 11}, true, {4, 2}, {5, 2}},
+                        Case{"chart of readings", "Y", {10, 11, 12}, false, {1, 9}, {1, 10}}}) {
+    SCOPED_TRACE(c.name);
+    const qsizetype before = 5 + std::ssize(c.open) + (c.foreign ? 1 : 0);
+    FailEachStatementInTurn(
+        dialogs, {.prepare =
+                      [&] {
+                        RestoreDatabase();
+                        JobFixture()
+                            .Parameter({{"CentPercentInspInd", c.inspection}})
+                            .Sample({10, 11, 12, 13, 14})
+                            .OpenSample(c.open);
+                        Show();
+                        if (c.foreign) InsertForeignReading(2, 3, 12);
+                      },
+                  .write = [&] { Type("25"); },
+                  .check =
+                      [&](const StatementFault& fault) {
+                        const auto [row, column] = fault.after_commit ? c.second : c.cell;
+                        EXPECT_EQ(Readings().size(), before + (fault.after_commit ? 1 : 0));
+                        EXPECT_EQ(Cell(c.cell.first, c.cell.second),
+                                  fault.after_commit ? "25" : "");
+                        EXPECT_EQ(Current(), std::pair(row, column));
+                        EXPECT_EQ(dialogs.Errors().back().startsWith("The reading 25 was saved."),
+                                  fault.after_commit);
+                        Type("26");
+                        EXPECT_EQ(Readings().size(), before + (fault.after_commit ? 2 : 1));
+                        EXPECT_EQ(Cell(row, column), "26");
+                      }});
+  }
 }
 
 TEST_F(ReadingEntryTest, OpensNoCellOfAnArchivedJob) {
