@@ -37,9 +37,11 @@ class OperatorAction {
   State enclosing_;
 };
 
-// The steps of an action that follow the commit of its write. While it lives, each error box of
-// the action says first `done`, what is stored already ("The reading 25.2 was saved."), so that a
-// failure of a later step, such as showing it, is not taken for a failed write.
+// Made just before a write and kept for the steps after its commit. A transaction reports nothing
+// inside it, and its owner reports a failure once it is gone, so each error box of the action shown
+// while it lives comes after the commit and says first `done`, what is stored already ("The reading
+// 25.2 was saved."): a failure of a later step, such as showing it, is not taken for a failed
+// write.
 class AfterCommit {
  public:
   explicit AfterCommit(QString done);
