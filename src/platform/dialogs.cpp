@@ -1,7 +1,9 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -47,6 +49,43 @@ Answer Declined(Buttons buttons) {
   return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
 }
 
+// Keys typed while a box opens were meant for the field they were typed into, as a gauge or a quick
+// operator types on: the box takes a key only once the keyboard has been still for a moment since
+// it opened, and refuses the others without a word, so that they answer nothing. A click answers
+// at once.
+class TypedAheadGuard : public QObject {
+ public:
+  explicit TypedAheadGuard(const QWidget& box) : box_(box) {
+    still_.start();
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  TypedAheadGuard(const TypedAheadGuard&) = delete;
+  TypedAheadGuard& operator=(const TypedAheadGuard&) = delete;
+  ~TypedAheadGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::ShortcutOverride) {
+      return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &box_ || still_.elapsed() >= kStillMs) {
+      return false;
+    }
+    if (type == QEvent::KeyPress) still_.restart();
+    // An accepted override keeps a button's letter from pressing it as a shortcut.
+    event->accept();
+    return true;
+  }
+
+ private:
+  static constexpr qint64 kStillMs = 500;
+  const QWidget& box_;
+  QElapsedTimer still_;
+};
+
 bool HasWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 QString TitleOr(const QString& title) { return title.isEmpty() ? "ControlChart" : title; }
@@ -61,9 +100,12 @@ class ScreenDialogs : public Dialogs {
     QMessageBox box(ToQt(message.icon), TitleOr(message.title), message.text, ToQt(message.buttons),
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // Enter on a question declines it unless the caller chose otherwise.
+    const Answer default_answer = message.default_answer.value_or(Declined(message.buttons));
     for (const auto& [answer, button] : kAnswerButtons) {
-      if (message.default_answer == answer) box.setDefaultButton(button);
+      if (default_answer == answer) box.setDefaultButton(button);
     }
+    const TypedAheadGuard guard(box);
     const int pressed = box.exec();
     for (const auto& [answer, button] : kAnswerButtons) {
       if (pressed == static_cast<int>(button)) return answer;

@@ -1,4 +1,5 @@
-// Message and input boxes. Their texts are always plain text.
+// Message and input boxes. Their texts are always plain text. A message box on the screen takes
+// no key that was typed while it opened.
 #pragma once
 
 #include <QString>
@@ -17,7 +18,7 @@ struct Message {
   QString title;  // Empty for the application's title.
   Buttons buttons = Buttons::kOk;
   Icon icon = Icon::kNone;
-  std::optional<Answer> default_answer;  // Otherwise the first button.
+  std::optional<Answer> default_answer;  // Otherwise No, or Cancel, of a question.
 };
 
 struct TextPrompt {
