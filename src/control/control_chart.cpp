@@ -129,6 +129,7 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
     screen.chart->update();
     SetStatisticsCaption();
   });
+  AwaitFirstReading();
 }
 
 void OcxControlChart::Private::AttributeChartChosen(const AttributeMenuEntry& entry) {

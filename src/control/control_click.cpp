@@ -108,6 +108,7 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
         ShowReadout(at, event.modifiers());
       }
       StoreDefaultChart();
+      AwaitFirstReading();
       return;
     }
     engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
@@ -153,7 +154,8 @@ void OcxControlChart::Private::ShowReadout(QPointF at, Qt::KeyboardModifiers key
   if (readout.text.isEmpty()) return;
   last_readout = readout;
   PlaceReadout(at, readout);
-  SelectInGrid(state.clicked.HitSampleNo);
+  // Where readings are typed, the cursor stays on the next one.
+  if (!TakesTypedReadings()) SelectInGrid(state.clicked.HitSampleNo);
 }
 
 // The column of the sample, by the serial numbers of the grid's last row.

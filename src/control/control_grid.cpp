@@ -128,6 +128,7 @@ void OcxControlChart::Private::TurnPage(PageRequest request, const char* procedu
   paging.RemainingReadings = false;
   paging.Navigate = false;
   paging.NavigateNext = false;
+  AwaitFirstReading();
 }
 
 }  // namespace spc

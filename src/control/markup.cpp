@@ -32,6 +32,11 @@ constexpr std::array kToolButtons = {ToolButton{"Mark", "Mark", "Marking"},
 
 bool LeftHeld(const QMouseEvent& mouse) { return (mouse.buttons() & Qt::LeftButton) != 0; }
 
+bool IsClick(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick;
+}
+
 // A press, move or release of the mouse, with its place on `control`.
 struct Drag {
   QEvent::Type type;
@@ -147,11 +152,14 @@ void Markup::Mark(MarkLayer& layer, QPoint spot, CommentPlace place) {
 }
 
 bool Markup::MarkOnMove(QObject* watched, QEvent* event) {
-  if (!drawing_ || event->type() != QEvent::MouseMove) return false;
-  const auto& mouse = static_cast<const QMouseEvent&>(*event);
-  if (!LeftHeld(mouse)) return false;
+  if (!drawing_) return false;
   auto& widget = static_cast<QWidget&>(*watched);
   const bool grid = &widget == screen_.grdReading->viewport();
+  // A press that starts a circle on the grid leaves its cursor on the next reading.
+  if (grid && IsClick(event->type())) return true;
+  if (event->type() != QEvent::MouseMove) return false;
+  const auto& mouse = static_cast<const QMouseEvent&>(*event);
+  if (!LeftHeld(mouse)) return false;
   MarkLayer& layer = grid ? *ShpGrid : *ShpAnalysis;
   Mark(layer, layer.mapFromGlobal(widget.mapToGlobal(mouse.position().toPoint())),
        grid ? CommentPlace::kBelowGridTop : CommentPlace::kAtCircle);

@@ -43,12 +43,21 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   QHeaderView& headings = *screen.grdReading->horizontalHeader();
   headings.setSectionResizeMode(QHeaderView::Fixed);
   headings.setSectionsMovable(false);
+  // A click on a heading would select the column and take the cursor off the next reading.
+  headings.setSectionsClickable(false);
   screen.grdReading->setSortingEnabled(false);
   QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
   QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
-  QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] { ShowFormula(); });
-  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, &owner,
-                   [this] { screen.ShowFormulaPanel(false); });
+  QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] {
+    ShowFormula();
+    AwaitFirstReading();
+  });
+  QObject::connect(screen.CmdFormulaExit, &QPushButton::clicked, &owner, [this] {
+    screen.ShowFormulaPanel(false);
+    AwaitFirstReading();
+  });
+  // After the panel's own handler, which hides it.
+  QObject::connect(mail.cmdExit, &QPushButton::clicked, &owner, [this] { AwaitFirstReading(); });
   QObject::connect(screen.chkCpCpkSqrMethod, &QCheckBox::clicked, &owner,
                    [this] { SwitchCapabilityMethod(); });
   QObject::connect(screen.cmdClose, &QPushButton::clicked, &owner, [this] {
@@ -72,6 +81,12 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   BuildChartMenu();
   ConnectCarousel();
   QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
+  // After the toolbar's own handler, which leaves the markup; a comment box had the keys.
+  for (QAction* action : markup.TlbComment->actions()) {
+    if (action->objectName() == u"Exit") {
+      QObject::connect(action, &QAction::triggered, &owner, [this] { AwaitFirstReading(); });
+    }
+  }
   screen.chart->installEventFilter(&redraw_on_resize);
   screen.histogram->installEventFilter(&redraw_on_resize);
   screen.chart->installEventFilter(&chart_clicks);
