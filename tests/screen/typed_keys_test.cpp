@@ -1,0 +1,223 @@
+// Readings typed with real key presses on a shown control: what the operator meant is stored, and
+// nothing else.
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "controlchart/ocx_control_chart.h"
+#include "platform/environment.h"
+#include "operator.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+// The diameter of a manned station: size 3, specification 24.95 to 25.05, mean limits 24.97 to
+// 25.03, six samples and an open one of 25.00 and 25.01, five samples to a page.
+class TypedKeysTest : public DatabaseTest {
+ protected:
+  TypedKeysTest() {
+    CurrentEnvironment().dialogs = MakeScreenDialogs();
+    Execute(InsertInto(Sql("LocalMachine"), {{"StationNo", "STATION1"}, {"Manned", "Y"}}));
+    JobFixture job;
+    job.Parameter({{"SampleSize", 3},
+                   {"PrecisionInd", 3},
+                   {"LSLValue", 24.95},
+                   {"USLValue", 25.05},
+                   {"LCLXBar", 24.97},
+                   {"UCLXBar", 25.03},
+                   {"UCLr", 0.05},
+                   {"Formulae", std::nullopt},
+                   {"RepetativeReCalc", "N"},
+                   {"RecalcLimitAfterSamples", 25}});
+    Execute(Sql("update WoQapParameter set Chart = '2111'"));
+    for (int k = 0; k < 6; ++k) job.Sample({25.0, 25.01, 24.99});
+    job.OpenSample({25.0, 25.01});
+    chart.setWindowTitle("Station");
+    chart.resize(1200, 800);
+    chart.SetConnString(ConnectionString());
+    chart.SetJobSerialNo(1);
+    chart.SetParameterCodes("P");
+    chart.SetFilterCount(5);
+    chart.SetCallingForm("frmMonitor");
+    chart.SetVisibleButton(true);
+    chart.SetDatabase("SQLITE");
+    chart.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  }
+
+  // The readings typed here, as sample|reading|value.
+  static QStringList Typed() {
+    return RowsOf(
+        Sql("select SampleNo, ReadingSerialNo, Reading from JobReading where ReadingMode "
+            "= 'M' order by SampleNo, ReadingSerialNo"));
+  }
+  static QStringList Actions() {
+    return RowsOf(Sql("select SampleNo, Trend from CorrectiveAction"));
+  }
+
+  template <typename Widget = QWidget>
+  Widget& Named(const char* name) {
+    return *chart.findChild<Widget*>(name);
+  }
+
+  // Where a left click on the chart shows the readout of a point.
+  QPoint APoint() {
+    auto& canvas = Named("pctCanvas4");
+    auto& readout = Named<QLabel>("lblReadingToolTip");
+    for (int y = 2; y < canvas.height(); y += 6) {
+      for (int x = 2; x < canvas.width(); x += 6) {
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, {x, y});
+        if (!readout.isHidden()) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no point on the chart";
+    return {};
+  }
+
+  // Runs `keys`, finds a box still open after them and answers it with Enter, then types 25.003:
+  // the readings stored meanwhile, once that one is.
+  QStringList StoredAroundABox(const QString& keys) {
+    boxes.texts.clear();
+    const qsizetype before = Typed().size();
+    const QString script("%1\nbox_open && echo open\nanswer Return\ntype 25.003; enter");
+    EXPECT_EQ(Operate(script.arg(keys)).trimmed(), "open");
+    EXPECT_TRUE(Eventually([&] {
+      const QStringList typed = Typed();
+      return typed.size() > before && typed.last().endsWith("|25.003");
+    })) << qPrintable(Typed().join(' '));
+    return Typed().mid(before);
+  }
+
+  BoxTexts boxes;
+  OcxControlChart chart;
+};
+
+// A question opens for the second reading while the next two are typed, as a gauge types them:
+// neither answers it, and Enter alone declines it. The first case closes a sample.
+TEST_F(TypedKeysTest, KeysTypedAsAQuestionOpensNeverAnswerIt) {
+  const struct {
+    const char* beyond;
+    const char* question;
+    std::vector<const char*> stored;
+  } cases[] = {{"25.2", "Beyond Specification Limits! Accept?", {"7|3|25.02", "8|1|25.003"}},
+               {"25.04", "Beyond Control Limits! Accept?", {"8|2|25.02", "8|3|25.003"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    const QString keys("type 25.02; enter; type %1; enter; type 25.001; enter; type 25.002; enter");
+    EXPECT_THAT(StoredAroundABox(keys.arg(c.beyond)), ElementsAreArray(c.stored));
+    EXPECT_THAT(boxes.texts, ElementsAre(c.question));
+  }
+  EXPECT_THAT(Actions(), IsEmpty());
+}
+
+// A refused key empties the reading; the box that says why stays until it is answered on purpose,
+// whatever is typed after.
+TEST_F(TypedKeysTest, ARefusalStaysOpenWhileTheOperatorTypesOn) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+    const char* stored;
+  } cases[] = {{"25.0a1", "Only numeric values allowed", "7|3|25.003"},
+               {"25.-01", "Invalid value in  Readings", "8|1|25.003"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EXPECT_THAT(StoredAroundABox(QString("type %1; enter; type 25.002; enter").arg(c.typed)),
+                ElementsAre(c.stored));
+    EXPECT_THAT(boxes.texts, ElementsAre(c.refusal));
+  }
+}
+
+// After each of these, from where a Refresh leaves the grid, the next reading typed goes where the
+// cursor stands.
+TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
+  auto& toolbar = Named<QToolBar>("TlbComment");
+  const auto tool = [&](const char* key) {
+    return At(*toolbar.widgetForAction(toolbar.findChild<QAction*>(key)));
+  };
+  const QString point = At(Named("pctCanvas4"), APoint());
+  auto& grid = Named<QTableWidget>("grdReading");
+  const auto menu_entry = [&](const char* name) {
+    auto& menu = Named<QMenu>("mnuSampleRemark");
+    return At(menu, menu.actionGeometry(menu.findChild<QAction*>(name)).center());
+  };
+  const struct {
+    const char* what;
+    std::function<QString()> script;
+  } steps[] = {
+      {"fx", [&] { return "click " + At(Named("CmdFormula")); }},
+      {"the formula's Exit", [&] { return "click " + At(Named("CmdFormulaExit")); }},
+      {"the e-mail panel's Exit",
+       [&] {
+         Operate("click " + At(Named("cmdEmail")));
+         return "click " + At(*Named("FraEmail").findChild<QPushButton*>("cmdExit"));
+       }},
+      {"a page back", [&] { return "click " + At(Named("cmdPrev")); }},
+      {"a point", [&] { return "click " + point; }},
+      {"a heading",
+       [&] {
+         QHeaderView& headings = *grid.horizontalHeader();
+         return "click " + At(headings, QPoint(headings.sectionViewportPosition(1) + 5, 5));
+       }},
+      {"a chart from the menu",
+       [&] {
+         Operate("xdotool mousemove --sync " + point + " click 3");
+         return "click " + menu_entry("mnuXBarR");
+       }},
+      {"a comment",
+       [&] {
+         Operate("click " + At(Named("cmdRedLining")) + "; click " + tool("Comment") +
+                 "; type check");
+         return "click " + tool("Exit");
+       }},
+      {"marking over a reading",
+       [&] {
+         const QString reading =
+             At(*grid.viewport(), grid.visualRect(grid.model()->index(1, 1)).center());
+         Operate("click " + At(Named("cmdRedLining")) + "; click " + tool("Mark") +
+                 "; xdotool mousemove --sync " + reading +
+                 " mousedown 1 mousemove_relative 4 4 "
+                 "mouseup 1");
+         return "click " + tool("Exit");
+       }},
+      {"a paste",
+       [&] {
+         QGuiApplication::clipboard()->setText("010");
+         return QString("type 25.; xdotool key ctrl+v");
+       }},
+  };
+  QStringList expected;
+  int count = 2;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    count += 1;
+    const QString reading = QString("25.%1").arg(count - 2, 3, 10, QChar('0'));
+    const bool pasted = QString(step.what) == "a paste";
+    Operate("click " + At(Named("cmdRefresh")));
+    Operate(step.script() + (pasted ? "; enter" : "; type " + reading + "; enter"));
+    expected << QString("%1|%2|%3")
+                    .arg(7 + (count - 1) / 3)
+                    .arg((count - 1) % 3 + 1)
+                    .arg(QString::number(reading.toDouble()));
+    EXPECT_TRUE(Eventually([&] { return Typed() == expected; })) << qPrintable(Typed().join(' '));
+    expected = Typed();
+  }
+  EXPECT_THAT(boxes.texts, IsEmpty());
+}
+
+}  // namespace
+}  // namespace spc
