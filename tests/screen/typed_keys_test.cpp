@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,14 +28,20 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-// The diameter of a manned station: size 3, specification 24.95 to 25.05, mean limits 24.97 to
-// 25.03, six samples and an open one of 25.00 and 25.01, five samples to a page.
+// The diameter of job 1 on a manned station: size 3, specification 24.95 to 25.05, mean limits
+// 24.97 to 25.03, six samples and an open one of 25.00 and 25.01, five samples to a page.
 class TypedKeysTest : public DatabaseTest {
  protected:
   TypedKeysTest() {
     CurrentEnvironment().dialogs = MakeScreenDialogs();
     Execute(InsertInto(Sql("LocalMachine"), {{"StationNo", "STATION1"}, {"Manned", "Y"}}));
-    JobFixture job;
+    JobFixture job = Diameter(1);
+    for (int k = 0; k < 6; ++k) job.Sample({25.0, 25.01, 24.99});
+    job.OpenSample({25.0, 25.01});
+  }
+
+  static JobFixture Diameter(int job_serial_no) {
+    JobFixture job({job_serial_no, "P"});
     job.Parameter({{"SampleSize", 3},
                    {"PrecisionInd", 3},
                    {"LSLValue", 24.95},
@@ -45,8 +53,11 @@ class TypedKeysTest : public DatabaseTest {
                    {"RepetativeReCalc", "N"},
                    {"RecalcLimitAfterSamples", 25}});
     Execute(Sql("update WoQapParameter set Chart = '2111'"));
-    for (int k = 0; k < 6; ++k) job.Sample({25.0, 25.01, 24.99});
-    job.OpenSample({25.0, 25.01});
+    return job;
+  }
+
+  // Job 1 on the monitor form; a carousel pages through `carousel` as the host hands it in.
+  void Show(const QString& carousel = {}) {
     chart.setWindowTitle("Station");
     chart.resize(1200, 800);
     chart.SetConnString(ConnectionString());
@@ -55,6 +66,10 @@ class TypedKeysTest : public DatabaseTest {
     chart.SetFilterCount(5);
     chart.SetCallingForm("frmMonitor");
     chart.SetVisibleButton(true);
+    if (!carousel.isEmpty()) {
+      chart.SetForAutoScroll(true);
+      chart.SetForAutoScrollJobs(carousel);
+    }
     chart.SetDatabase("SQLITE");
     chart.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -110,6 +125,7 @@ class TypedKeysTest : public DatabaseTest {
 // A question opens for the second reading while the next two are typed, as a gauge types them:
 // neither answers it, and Enter alone declines it. The first case closes a sample.
 TEST_F(TypedKeysTest, KeysTypedAsAQuestionOpensNeverAnswerIt) {
+  Show();
   const struct {
     const char* beyond;
     const char* question;
@@ -128,6 +144,7 @@ TEST_F(TypedKeysTest, KeysTypedAsAQuestionOpensNeverAnswerIt) {
 // A refused key empties the reading; the box that says why stays until it is answered on purpose,
 // whatever is typed after.
 TEST_F(TypedKeysTest, ARefusalStaysOpenWhileTheOperatorTypesOn) {
+  Show();
   const struct {
     const char* typed;
     const char* refusal;
@@ -145,6 +162,7 @@ TEST_F(TypedKeysTest, ARefusalStaysOpenWhileTheOperatorTypesOn) {
 // After each of these, from where a Refresh leaves the grid, the next reading typed goes where the
 // cursor stands.
 TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
+  Show();
   auto& toolbar = Named<QToolBar>("TlbComment");
   const auto tool = [&](const char* key) {
     return At(*toolbar.widgetForAction(toolbar.findChild<QAction*>(key)));
@@ -217,6 +235,33 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
     expected = Typed();
   }
   EXPECT_THAT(boxes.texts, IsEmpty());
+}
+
+// The carousel pages between job 1 and job 2 once a second has passed; the reading typed after a
+// step is stored for the job that the step showed.
+TEST_F(TypedKeysTest, AReadingTypedAfterACarouselStepIsTheShownJobs) {
+  Diameter(2).Sample({25.0, 25.01, 24.99});
+  // The station's clock runs here, so that the carousel's own timer steps and slides.
+  QElapsedTimer running;
+  running.start();
+  CurrentEnvironment().clock = [from = now, running] { return from.addMSecs(running.elapsed()); };
+  Show("1;P,2;P");
+  Named<QLineEdit>("txtAutoscrollFreq").setText("1");
+  Operate("click " + At(Named("ChkAutomaticRefresh")));
+  const Sql stored(
+      "select JobSerialNo, SampleNo, ReadingSerialNo, Reading from JobReading where ReadingMode = "
+      "'M' order by JobSerialNo, SampleNo, ReadingSerialNo");
+  const struct {
+    const char* page;
+    const char* reading;
+  } steps[] = {{"Page 2 Of 2", "25.001"}, {"Page 1 Of 2", "25.002"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.page);
+    ASSERT_TRUE(Eventually([&] { return Named<QLabel>("lblPageOf").text() == step.page; }));
+    Operate(QString("type %1; enter").arg(step.reading));
+    EXPECT_TRUE(Eventually([&] { return RowsOf(stored).join(' ').contains(step.reading); }));
+  }
+  EXPECT_THAT(RowsOf(stored), ElementsAre("1|7|3|25.002", "2|2|1|25.001"));
 }
 
 }  // namespace
