@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kFunctions = R"(
 type() { xdotool type --delay 5 "$1"; }
 enter() { xdotool key Return; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() { xdotool mousemove "$1" "$2" click 1; }
 box_open() { xdotool search --onlyvisible --name '^ControlChart$' >/dev/null 2>&1; }
 answer() {
   timeout 10 xdotool search --sync --onlyvisible --name '^ControlChart$' >/dev/null || return 1

@@ -52,7 +52,7 @@ class TypedKeysTest : public DatabaseTest {
                    {"Formulae", std::nullopt},
                    {"RepetativeReCalc", "N"},
                    {"RecalcLimitAfterSamples", 25}});
-    Execute(Sql("update WoQapParameter set Chart = '2111'"));
+    Execute(Sql("update WoQapParameter set Chart = '21112'"));
     return job;
   }
 
@@ -193,7 +193,7 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
        }},
       {"a chart from the menu",
        [&] {
-         Operate("xdotool mousemove --sync " + point + " click 3");
+         Operate("xdotool mousemove " + point + " click 3");
          return "click " + menu_entry("mnuXBarR");
        }},
       {"a comment",
@@ -207,7 +207,7 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
          const QString reading =
              At(*grid.viewport(), grid.visualRect(grid.model()->index(1, 1)).center());
          Operate("click " + At(Named("cmdRedLining")) + "; click " + tool("Mark") +
-                 "; xdotool mousemove --sync " + reading +
+                 "; xdotool mousemove " + reading +
                  " mousedown 1 mousemove_relative 4 4 "
                  "mouseup 1");
          return "click " + tool("Exit");
@@ -216,6 +216,12 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
        [&] {
          QGuiApplication::clipboard()->setText("010");
          return QString("type 25.; xdotool key ctrl+v");
+       }},
+      // Last: the chart chosen stays the default of the later loads.
+      {"a chart of readings from the menu",
+       [&] {
+         Operate("xdotool mousemove " + point + " click 3");
+         return "click " + menu_entry("mnuXChart");
        }},
   };
   QStringList expected;
