@@ -208,8 +208,7 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
              At(*grid.viewport(), grid.visualRect(grid.model()->index(1, 1)).center());
          Operate("click " + At(Named("cmdRedLining")) + "; click " + tool("Mark") +
                  "; xdotool mousemove " + reading +
-                 " mousedown 1 mousemove_relative 4 4 "
-                 "mouseup 1");
+                 " mousedown 1 mousemove_relative 4 4 mouseup 1");
          return "click " + tool("Exit");
        }},
       {"a paste",
