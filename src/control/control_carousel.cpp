@@ -1,5 +1,4 @@
 // The job carousel on the screen: both bars, the timer and the slide between two jobs.
-#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cmath>
@@ -46,7 +45,8 @@ void OcxControlChart::Private::ConnectCarousel() {
     QObject::connect(bar->frequency, &QLineEdit::textEdited, &control,
                      [this](const QString& text) { SetPagingFrequency(text); });
   }
-  QObject::connect(screen.CmdDupRefresh, &QPushButton::clicked, &control, [this] { Refresh(); });
+  QObject::connect(screen.CmdDupRefresh, &QPushButton::clicked, &control,
+                   [this] { WhenJobsFree([this] { Refresh(); }); });
 }
 
 // Called by the host's last setting: the host's job is the list's first.
@@ -67,8 +67,9 @@ void OcxControlChart::Private::ShowCarouselBars() {
   for (CarouselBar* bar : {&screen.autoscroll, &screen.dup_autoscroll}) bar->Show(carousel);
 }
 
+// A refresh may open a message box, whose own event loop would let the timer in again.
 bool OcxControlChart::Private::CarouselBusy() const {
-  return carousel_step || slide.frames->isActive();
+  return slide.frames->isActive() || JobsInUse() || !waiting_changes.empty();
 }
 
 void OcxControlChart::Private::PageCarousel(std::optional<int> target, const char* procedure) {
@@ -76,9 +77,7 @@ void OcxControlChart::Private::PageCarousel(std::optional<int> target, const cha
   Reporting(procedure, [&] { ShowCarouselEntry(*target); });
 }
 
-// A refresh may open a message box, whose own event loop would let the timer in again.
 void OcxControlChart::Private::ShowCarouselEntry(int position) {
-  const QScopedValueRollback busy(carousel_step, true);
   const CarouselEntry& entry = carousel.Entry(position);
   Globals().JobSerialNo = entry.JobSerialNo;
   Globals().ParameterCodes = entry.ParameterCodes;
@@ -144,8 +143,11 @@ void OcxControlChart::Private::SlideFrame() {
   }
   slide.frames->stop();
   screen.fraMain->move(slide.home);
-  Reporting("TmrAutoScroll_Timer()", [&] { ShowCarouselEntry(slide.target); });
-  carousel.Stepped(Now());
+  // What the operator began during the slide is finished on the job it was begun on.
+  WhenJobsFree([this, target = slide.target] {
+    Reporting("TmrAutoScroll_Timer()", [&] { ShowCarouselEntry(target); });
+    carousel.Stepped(Now());
+  });
 }
 
 }  // namespace spc

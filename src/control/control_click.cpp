@@ -234,6 +234,7 @@ void OcxControlChart::Private::AddRemarkClicked() {
 }
 
 void OcxControlChart::Private::DeleteReadingClicked() {
+  const ActionInHand action(*this);
   Reporting("mnuDeleteReadingSample_Click()", [&] {
     if (CurrentParameter() == nullptr || Globals().RoleID == u"OPER") return;
     if (Globals().ComponentNoo &&

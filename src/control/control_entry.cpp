@@ -88,6 +88,7 @@ void OcxControlChart::Private::GridRules::Committed(int, int, const QString& tex
 }
 
 void OcxControlChart::Private::CommitReading(const QString& text) {
+  const ActionInHand action(*this);
   Reporting("grdReading_AfterCommitEdit()", [&] {
     if (selection.AutomaticMode || CurrentParameter() == nullptr) return;
     if (enter_pressed && typed) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "controlchart/cls_general_web.h"
@@ -252,10 +254,31 @@ class OcxControlChart::Private {
   void DeleteReadingClicked();
   void ShowDeletion(const struct DeletionResult& result);
 
+  // The loaded jobs stay as they are while the operator is in the middle of something on them: a
+  // reading half typed, a box or the chart's menu open, a save, a deletion or an instrument's
+  // records under way. What would load other jobs meanwhile waits, and runs in its order once
+  // they are free.
+  bool JobsInUse() const;
+  void WhenJobsFree(std::function<void()> change);
+  class ActionInHand {
+   public:
+    explicit ActionInHand(Private& owner) : owner_(owner) { ++owner_.actions_in_hand; }
+    ActionInHand(const ActionInHand&) = delete;
+    ActionInHand& operator=(const ActionInHand&) = delete;
+    ~ActionInHand() { --owner_.actions_in_hand; }
+
+   private:
+    Private& owner_;
+  };
+  int actions_in_hand = 0;
+  std::deque<std::function<void()>> waiting_changes;
+  QTimer* TmrJobChange = nullptr;  // Looks for free jobs while changes wait.
+  void ConnectJobChanges();
+  void RunWaitingChanges();
+
   // The job carousel.
   JobCarousel carousel;
   QTimer* TmrAutoScroll = nullptr;
-  bool carousel_step = false;  // While an entry is being shown.
   struct Slide {
     QTimer* frames = nullptr;
     QDateTime started;

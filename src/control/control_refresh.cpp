@@ -237,7 +237,10 @@ void OcxControlChart::Private::ShowCustomerScreen() {
 
 void OcxControlChart::Private::SubClass() {
   if (window != 0) return;
-  window = AttachControl(control, [this](const DataRecord& record) { road.CaptureData(record); });
+  window = AttachControl(control, [this](const DataRecord& record) {
+    const ActionInHand action(*this);
+    road.CaptureData(record);
+  });
 }
 
 void OcxControlChart::Private::UnSubClass() {

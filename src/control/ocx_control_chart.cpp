@@ -46,7 +46,8 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
   // A click on a heading would select the column and take the cursor off the next reading.
   headings.setSectionsClickable(false);
   screen.grdReading->setSortingEnabled(false);
-  QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner, [this] { Refresh(); });
+  QObject::connect(screen.cmdRefresh, &QPushButton::clicked, &owner,
+                   [this] { WhenJobsFree([this] { Refresh(); }); });
   QObject::connect(screen.cmdEmail, &QPushButton::clicked, &owner, [this] { mail.Open(); });
   QObject::connect(screen.CmdFormula, &QPushButton::clicked, &owner, [this] {
     ShowFormula();
@@ -79,6 +80,7 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
                      [this, procedure = procedure] { TurnPage(PageRequest::kNext, procedure); });
   }
   BuildChartMenu();
+  ConnectJobChanges();
   ConnectCarousel();
   QObject::connect(screen.cmdRedLining, &QPushButton::clicked, &owner, [this] { markup.Open(); });
   // After the toolbar's own handler, which leaves the markup; a comment box had the keys.
@@ -118,7 +120,9 @@ int OcxControlChart::i_CheckPreviousTab() const { return d_->host.i_CheckPreviou
 void OcxControlChart::Seti_CheckPreviousTab(int value) { d_->host.i_CheckPreviousTab = value; }
 
 void OcxControlChart::AddJobs(TextTable& job_details, TextTable& parameters) {
-  d_->preparation.Jobs = spc::AddJobs(job_details, parameters, d_->selection.HistoryJob);
+  d_->WhenJobsFree([this, job_details, parameters] {
+    d_->preparation.Jobs = spc::AddJobs(job_details, parameters, d_->selection.HistoryJob);
+  });
 }
 
 double OcxControlChart::CalculateKurtosis(std::vector<double>& readings, int count) {
@@ -130,7 +134,11 @@ double OcxControlChart::CalculateKurtosis(std::vector<double>& readings, int cou
                                 histogram.DecimalsShown);
 }
 
-void OcxControlChart::SetJobSerialNo(int job_serial_no) { Globals().JobSerialNo = job_serial_no; }
+// The job and its parameters change for the thread once no control of it is in the middle of an
+// action: the drawers of the open one read them.
+void OcxControlChart::SetJobSerialNo(int job_serial_no) {
+  d_->WhenJobsFree([job_serial_no] { Globals().JobSerialNo = job_serial_no; });
+}
 void OcxControlChart::SetConnString(const QString& connection_string) {
   Globals().ConnString = connection_string;
 }
@@ -150,19 +158,24 @@ void OcxControlChart::DisplayCheckBoxAngle() {
 void OcxControlChart::SetVisibleAddDeleteMenu(int value) {
   Globals().VisibleAddDeleteMenu = value != 0;
 }
-void OcxControlChart::SetParameterCodes(const QString& codes) { Globals().ParameterCodes = codes; }
+void OcxControlChart::SetParameterCodes(const QString& codes) {
+  d_->WhenJobsFree([codes] { Globals().ParameterCodes = codes; });
+}
 void OcxControlChart::SetAutomaticMode(bool automatic) { Globals().AutomaticMode = automatic; }
 void OcxControlChart::SetCallingForm(const QString& form) { Globals().CallingForm = form; }
 void OcxControlChart::SetServer(const QString& server) { Globals().Server = server; }
 
+// Set while a box is open, it loads the job once the action that asked is over.
 void OcxControlChart::SetDatabase(const QString& database) {
-  Globals().DatabaseKind = database;
-  d_->screen.autoscroll.frame->setVisible(d_->host.ForAutoScroll);
-  if (d_->screen.Arranged() == Arrangement::kCustomer) {
-    d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
-  }
-  d_->Refresh();
-  if (d_->host.ForAutoScroll) d_->ShowCarousel();
+  d_->WhenJobsFree([this, database] {
+    Globals().DatabaseKind = database;
+    d_->screen.autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+    if (d_->screen.Arranged() == Arrangement::kCustomer) {
+      d_->screen.dup_autoscroll.frame->setVisible(d_->host.ForAutoScroll);
+    }
+    d_->Refresh();
+    if (d_->host.ForAutoScroll) d_->ShowCarousel();
+  });
 }
 
 // The host runs the text itself, on a server that may read a backslash in a literal as an escape
@@ -194,8 +207,14 @@ void OcxControlChart::SetVisibleButton(bool visible) { Globals().VisibleButton =
 void OcxControlChart::SetVarnholt(bool on) { Globals().Varnholt = on; }
 
 QString OcxControlChart::DispalyConfig() { return InstrumentRoad::DispalyConfig(); }
-void OcxControlChart::ProcessData() { d_->road.ProcessData(); }
-void OcxControlChart::ProcessDataGrid() { d_->road.ProcessDataGrid(); }
+void OcxControlChart::ProcessData() {
+  const Private::ActionInHand action(*d_);
+  d_->road.ProcessData();
+}
+void OcxControlChart::ProcessDataGrid() {
+  const Private::ActionInHand action(*d_);
+  d_->road.ProcessDataGrid();
+}
 
 void OcxControlChart::SetLoggedInUser(const QString& user) { Globals().LoggedInUser = user; }
 bool OcxControlChart::CloseUserControl() const { return d_->host.CloseUserControl; }
@@ -241,8 +260,6 @@ void OcxControlChart::SetFennickFlag(bool on) { d_->SetFennickFlag(on); }
 void OcxControlChart::SetControlLoad(bool loaded) { d_->host.ControlLoad = loaded; }
 void OcxControlChart::SetWindowsUser(const QString& user) { d_->host.WindowsUser = user; }
 void OcxControlChart::SetRoleID(const QString& role) { Globals().RoleID = role; }
-void OcxControlChart::SetAttributiveChartPara(const QString& codes) {
-  Globals().ParameterCodes = codes;
-}
+void OcxControlChart::SetAttributiveChartPara(const QString& codes) { SetParameterCodes(codes); }
 
 }  // namespace spc

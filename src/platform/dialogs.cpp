@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 #include <array>
 #include <utility>
@@ -125,15 +126,32 @@ class ScreenDialogs : public Dialogs {
   }
 };
 
+int& OpenBoxes() {
+  thread_local int open = 0;
+  return open;
+}
+
+// Counts the box as open while `show` runs.
+template <typename Show>
+auto WhileOpen(Show show) {
+  ++OpenBoxes();
+  const auto closed = qScopeGuard([] { --OpenBoxes(); });
+  return show();
+}
+
 }  // namespace
 
 std::shared_ptr<Dialogs> MakeScreenDialogs() { return std::make_shared<ScreenDialogs>(); }
 
-Answer ShowMessage(const Message& message) { return CurrentEnvironment().dialogs->Show(message); }
+Answer ShowMessage(const Message& message) {
+  return WhileOpen([&] { return CurrentEnvironment().dialogs->Show(message); });
+}
 
 std::optional<QString> AskForText(const TextPrompt& prompt) {
-  return CurrentEnvironment().dialogs->Ask(prompt);
+  return WhileOpen([&] { return CurrentEnvironment().dialogs->Ask(prompt); });
 }
+
+bool BoxOpen() { return OpenBoxes() > 0; }
 
 bool Confirm(const QString& question, const QString& title) {
   return ShowMessage({question, title, Buttons::kYesNo, Icon::kQuestion}) == Answer::kYes;

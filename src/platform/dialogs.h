@@ -42,6 +42,10 @@ std::shared_ptr<Dialogs> MakeScreenDialogs();
 Answer ShowMessage(const Message& message);
 std::optional<QString> AskForText(const TextPrompt& prompt);
 
+// Whether a message or input box of this thread is open. Its event loop runs whatever comes in the
+// meantime: timers, records of the instruments, calls of the host.
+bool BoxOpen();
+
 // Whether the user answers Yes to a Yes/No question.
 bool Confirm(const QString& question, const QString& title = {});
 

@@ -2,6 +2,10 @@
 // saved and shown.
 #include <gmock/gmock.h>
 
+#include <QLabel>
+
+#include <utility>
+
 #include "controlchart/ocx_control_chart.h"
 #include "platform/user_settings.h"
 #include "shared/query.h"
@@ -69,6 +73,36 @@ TEST_F(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
   EXPECT_THAT(dialogs.Texts(),
               ElementsAre("The reading is too large to be charted: at most 3.40282e+38"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// On a manned station a value beyond the specification is asked about; a job that the host sets
+// meanwhile is shown once the answer has stored the value for the job it was measured on.
+TEST_F(AutomaticModeTest, AGaugeValueAcceptedInItsBoxIsStoredBeforeTheHostsNextJobIsShown) {
+  PseudoTerminal line;
+  JobFixture().Sample({10, 11, 12});
+  JobFixture({2, "Q"}).Sample({10, 11, 12});
+  Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
+  ConnectGauge(line);
+  ListeningControls controls(ConnectionString());
+  OcxControlChart& chart = *controls.chart;
+  bool changed = false;
+  dialogs.while_open = [&] {
+    if (std::exchange(changed, true)) return;
+    chart.SetJobSerialNo(2);
+    chart.SetParameterCodes("Q");
+    chart.SetDatabase("SQLITE");
+  };
+  line.Send("26\n");
+  const auto shown = [&] { return chart.findChild<QLabel*>("lblParameterBottom")->text(); };
+  ASSERT_TRUE(WaitFor([&] { return changed && shown().endsWith("Q"); }));
+  dialogs.while_open = nullptr;
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, PartParaCode, SampleNo, Reading, ReadingMode from "
+                         "JobReading where Reading = 26")),
+              ElementsAre("1|P|2|26|A"));
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, PartParaCode, SampleNo, Trend from "
+                         "CorrectiveAction")),
+              ElementsAre("1|P|2|0"));
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Specification Limits! Accept?"));
 }
 
 // A gauge that measures at several addresses keeps a last reading number per address; loading a

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include "controlchart/ocx_control_chart.h"
 #include "support/canvas_redraw.h"
+#include "support/control_timers.h"
 #include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -60,13 +60,7 @@ class CarouselTest : public DatabaseTest {
     QTest::mouseClick(&Child(chart, button), Qt::LeftButton);
   }
 
-  // One timeout of the timer, when it runs.
-  static void Fire(const OcxControlChart& chart, const char* name) {
-    auto& timer = Child<QTimer>(chart, name);
-    if (!timer.isActive()) return;
-    QTimerEvent event(timer.timerId());
-    QCoreApplication::sendEvent(&timer, &event);
-  }
+  static void Fire(const OcxControlChart& chart, const char* name) { FireTimer(chart, name); }
 
   // Lets `seconds` pass with a tick of the carousel at their end, and lets its slide run out.
   void TickAfter(const OcxControlChart& chart, int seconds) {

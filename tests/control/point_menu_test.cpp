@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "support/control_probe.h"
+#include "support/control_timers.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -393,6 +395,41 @@ TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
   EXPECT_THAT(RowsOf(Sql("select Cp, Pp, Cpk, Ppk from JobParameter")),
               ElementsAre("1.55|1.55|1.42|1.42"));
   EXPECT_THROW(Find("   Sample No :  2"), std::runtime_error);
+}
+
+// The carousel's time comes while the question is open: the sample goes from the job it was chosen
+// on, and the next job is shown afterwards.
+TEST_F(PointMenuTest, ASampleConfirmedWhileTheCarouselIsDueGoesFromItsOwnJob) {
+  JobFixture({1, "P"}).Sample({9, 10, 11}).Sample({10, 11, 12});
+  JobFixture({2, "Q"}).Sample({9, 10, 11}).Sample({10, 11, 12});
+  chart.SetForAutoScroll(true);
+  chart.SetForAutoScrollJobs("1;P,2;Q");
+  Show();
+  chart.findChild<QCheckBox*>("ChkAutomaticRefresh")->setChecked(true);
+  FireTimer(chart, "TmrAutoScroll");
+  const QPoint at = Find("   Sample No :  2");
+  bool paged = false;
+  dialogs.while_open = [&] {
+    if (std::exchange(paged, true)) return;
+    now = now.addSecs(11);
+    FireTimer(chart, "TmrAutoScroll");
+    now = now.addSecs(1);
+    FireTimer(chart, "TmrSlide");
+  };
+  Choose(at, "mnuDeleteReading");
+  dialogs.while_open = nullptr;
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?"));
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, SampleNo from JobSample order by 1, 2")),
+              ElementsAre("1|1", "2|1", "2|2"));
+  EXPECT_THAT(RowsOf(Sql("select distinct JobSerialNo, SampleNo from JobReading order by 1, 2")),
+              ElementsAre("1|1", "2|1", "2|2"));
+  now = now.addSecs(11);  // The carousel's next tick.
+  FireTimer(chart, "TmrAutoScroll");
+  now = now.addSecs(1);
+  FireTimer(chart, "TmrSlide");
+  EXPECT_THAT(chart.findChild<QLabel*>("lblParameterBottom")->text().toStdString(),
+              testing::EndsWith("Q"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 // What the formulas, the instruments and the log read of the parameter: its last reading and the

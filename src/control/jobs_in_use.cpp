@@ -1,0 +1,56 @@
+// While the loaded jobs are in use, nothing loads others: a box or an instrument's pass of the
+// event loop would otherwise let the carousel or the host free the records that the open action
+// reads, and what the operator confirmed would land on another job.
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "platform/dialogs.h"
+#include "control/control_private.h"
+
+namespace spc {
+namespace {
+
+constexpr int kLookAgainMilliseconds = 50;
+
+}  // namespace
+
+void OcxControlChart::Private::ConnectJobChanges() {
+  TmrJobChange = new QTimer(&control);
+  TmrJobChange->setObjectName("TmrJobChange");
+  TmrJobChange->setInterval(kLookAgainMilliseconds);
+  QObject::connect(TmrJobChange, &QTimer::timeout, &control, [this] { RunWaitingChanges(); });
+}
+
+// A reading counts as typed while the grid's editor holds a key of it; an editor that has been
+// left is hidden until it goes.
+bool OcxControlChart::Private::JobsInUse() const {
+  const auto editors = screen.grdReading->findChildren<QLineEdit*>("txtReadingEditor");
+  const bool typing = std::ranges::any_of(editors, [](const QLineEdit* editor) {
+    return !editor->isHidden() && !editor->text().isEmpty();
+  });
+  return typing || BoxOpen() || actions_in_hand > 0 || chart_menu->isVisible();
+}
+
+// Changes that wait keep their order: a later one does not overtake them.
+void OcxControlChart::Private::WhenJobsFree(std::function<void()> change) {
+  if (!JobsInUse() && waiting_changes.empty()) {
+    change();
+    return;
+  }
+  waiting_changes.push_back(std::move(change));
+  TmrJobChange->start();
+}
+
+// A change may itself open a box, or hand the jobs to an action again.
+void OcxControlChart::Private::RunWaitingChanges() {
+  while (!waiting_changes.empty() && !JobsInUse()) {
+    const std::function<void()> change = std::move(waiting_changes.front());
+    waiting_changes.pop_front();
+    change();
+  }
+  if (waiting_changes.empty()) TmrJobChange->stop();
+}
+
+}  // namespace spc

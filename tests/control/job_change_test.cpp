@@ -1,0 +1,134 @@
+// Another job comes due while the operator is in the middle of a reading on a monitor that pages
+// through two jobs: what the operator confirms lands on the job it was typed for, and the change
+// follows.
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+
+#include "controlchart/ocx_control_chart.h"
+#include "support/control_timers.h"
+#include "support/grid_typing.h"
+#include "support/host_settings.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Jobs 1 (parameter A) and 2 (parameter B) with one sample each, specification 6 to 16 and mean
+// limits 8 to 12, on a manned station, which asks before it takes a reading beyond the
+// specification.
+class JobChangeTest : public DatabaseTest {
+ protected:
+  JobChangeTest() {
+    for (const ParameterKey& key : {ParameterKey{1, "A"}, ParameterKey{2, "B"}}) {
+      JobFixture(key).Parameter({{"LCLXBar", 8}, {"UCLXBar", 12}}).Sample({10, 10.1, 9.9});
+    }
+    Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
+  }
+
+  // Shows job 1 and starts paging automatically every 10 seconds.
+  void Show() {
+    SetUsualHostSettings(chart, ConnectionString(), 1, "A");
+    chart.SetCallingForm("frmMonitor");
+    chart.SetForAutoScroll(true);
+    chart.SetForAutoScrollJobs("1;A,2;B");
+    chart.SetDatabase("SQLITE");
+    chart.findChild<QCheckBox*>("ChkAutomaticRefresh")->setChecked(true);
+    FireTimer(chart, "TmrAutoScroll");  // Starts counting the period.
+  }
+
+  // The period passes and the slide to the next job runs out.
+  void PageOn() {
+    now = now.addSecs(11);
+    FireTimer(chart, "TmrAutoScroll");
+    now = now.addSecs(1);
+    FireTimer(chart, "TmrSlide");
+  }
+
+  // The parameter on show.
+  QString Shown() const {
+    return chart.findChild<QLabel*>("lblParameterBottom")->text().section(' ', -1);
+  }
+  QTableWidget& Grid() { return *chart.findChild<QTableWidget*>("grdReading"); }
+
+  static QStringList ReadingsOf(double value) {
+    return RowsOf(
+        Sql("select JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo from JobReading "
+            "where Reading = {}",
+            value));
+  }
+
+  OcxControlChart chart;
+};
+
+TEST_F(JobChangeTest, AReadingAcceptedInItsBoxIsStoredForTheJobItWasTypedFor) {
+  struct Change {
+    const char* name;
+    std::function<void()> in_the_box;
+    std::function<void()> afterwards;
+  };
+  const Change changes[] = {
+      {"the carousel pages on", [this] { PageOn(); }, [this] { PageOn(); }},
+      {"the host sets another job",
+       [this] {
+         chart.SetJobSerialNo(2);
+         chart.SetParameterCodes("B");
+         chart.SetDatabase("SQLITE");
+       },
+       [this] { FireTimer(chart, "TmrJobChange"); }},
+  };
+  KeepDatabase();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    RestoreDatabase();
+    dialogs.shown.clear();
+    Show();
+    bool made = false;
+    dialogs.while_open = [&] {
+      if (!std::exchange(made, true)) change.in_the_box();
+    };
+    TypeIntoGrid(Grid(), "26");
+    dialogs.while_open = nullptr;
+    EXPECT_THAT(ReadingsOf(26), ElementsAre("1|A|2|1"));
+    EXPECT_THAT(RowsOf(Sql("select JobSerialNo, PartParaCode, SampleNo, Trend from "
+                           "CorrectiveAction")),
+                ElementsAre("1|A|2|0"));
+    EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Specification Limits! Accept?"));
+    EXPECT_EQ(Shown(), "A");
+    change.afterwards();
+    EXPECT_EQ(Shown(), "B");
+  }
+}
+
+TEST_F(JobChangeTest, TheCarouselWaitsForAHalfTypedReading) {
+  Show();
+  QTest::keyClick(&Grid(), '1');
+  QLineEdit* editor = CellEditor(Grid());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "0.05");
+  PageOn();
+  EXPECT_EQ(Shown(), "A");
+  ASSERT_EQ(CellEditor(Grid()), editor);
+  EXPECT_EQ(editor->text(), "10.05");
+
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  EXPECT_THAT(ReadingsOf(10.05), ElementsAre("1|A|2|1"));
+  PageOn();
+  EXPECT_EQ(Shown(), "B");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace spc
