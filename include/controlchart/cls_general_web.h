@@ -238,7 +238,8 @@ class clsGeneralWeb {
   // nothing happens.
   void TransferHomogenizedValues();
   // The job parameter in hand, found by the job and its work order, part, process and machine,
-  // worked out again from the samples that count: limits, centre line and indices, kept in the
+  // worked out again from the samples that count as after HomogizationClick (limits fixed on the
+  // first samples, no reading of the open sample): limits, centre line and indices, kept in the
   // engine, with the indices written back by UpdateJobParaForChart, which finds the row by the
   // engine's job texts, batch included, unless CallFromChartHomo is set. Shows the error box and
   // writes nothing when no job parameter matches.

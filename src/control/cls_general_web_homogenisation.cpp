@@ -7,6 +7,7 @@
 #include "shared/reporting.h"
 #include "model/job_load.h"
 #include "recalculation/engine_job_update.h"
+#include "recalculation/homogenisation_recalculation.h"
 #include "recalculation/job_recalculation.h"
 #include "engine/chart_engine_state.h"
 #include "engine/offline_stats_table.h"
@@ -109,7 +110,10 @@ void clsGeneralWeb::RecalculateHomogenised(bool by_job_keys) {
     throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
   }
   const ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-  const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, ChartCode::kXBarR);
+  // The same figures as a sample clicked on the chart gets: limits fixed on the first samples,
+  // and no reading of the open sample in the spread.
+  const ParameterInWork work =
+      RecalculateAfterHomogenisation(jobs.front(), record, ChartCode::kXBarR);
   WriteBackByEngine(work, record, *this);
 }
 

@@ -58,12 +58,16 @@ void UpdateJobParameter(const ParameterInWork& work, ParameterRecord& record, Ch
   Columns columns = WorkedOutLimits(work);
   const Columns indices = IndexColumns({work.Cp, work.Cpk, work.Pp, work.Ppk}, last.indices);
   columns.insert(columns.end(), indices.begin(), indices.end());
+  const QString colour = ColourOfLastSample(key, work.LCLXBar, work.UCLXBar, last.indices,
+                                            work.CentPercentInspInd == u"Y");
+  // The parameter's status is that of its last sample now, as after a save: the deleted sample's
+  // colour would otherwise stay on a sample that is no longer there.
+  if (!colour.trimmed().isEmpty()) columns.push_back({"ColorStatus", colour.trimmed()});
   WriteIndexRows({.key = key,
                   .parameter = key.Condition(),
                   .parameter_columns = columns,
                   .last = last,
-                  .colour = ColourOfLastSample(key, work.LCLXBar, work.UCLXBar, last.indices,
-                                               work.CentPercentInspInd == u"Y"),
+                  .colour = colour,
                   .deleted_sample = deleted_sample,
                   .month_ctrl_limits = record.MonthCtrlLimits});
   record.LastCp = last.indices.cp;

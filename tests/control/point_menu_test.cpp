@@ -322,7 +322,7 @@ TEST_F(PointMenuTest, OnTheXChartEachReadingOfASampleShowsItsOwnRemark) {
   Execute(
       Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
           "Remarks) values (1, 'P', 2, 2, 'Burr')"));
-  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Execute(Sql("update WoQapParameter set Chart = '22222'"));
   Show();
   Entry("mnuXChart").trigger();
   Find("Reading No. : 5");
@@ -438,7 +438,7 @@ TEST_F(PointMenuTest, TheEntryTableFollowsEachDeletion) {
   JobFixture job;
   job.Parameter({{"SampleSize", 5}, {"LSLValue", 0}, {"USLValue", 30}});
   job.Sample({10, 10.5, 11, 11.5, 12}).OpenSample({10.1, 10.2, 10.3});
-  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Execute(Sql("update WoQapParameter set Chart = '22222'"));
   Show();
   const ControlProbe probe(chart);
   const auto cells = [&] {
@@ -518,7 +518,7 @@ TEST_F(PointMenuTest, InspectedInFullTheDeletionsLimitsLeaveAHomogenisedSampleOu
                  {"RecalcLimitAfterSamples", 2}});
   job.Sample({10, 10.2}).Sample({20, 20}).Sample({10.1, 10.3}).Sample({10, 10.4});
   job.Sample({10.2, 10.4}).Sample({10, 11}).Homogenise(2);
-  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Execute(Sql("update WoQapParameter set Chart = '22222'"));
   Show();
   Entry("mnuXChart").trigger();
   Choose(Find("Reading No. : 10\n"), "mnuDeleteReading");
@@ -541,7 +541,7 @@ TEST_P(OpenSampleDeletionTest, LeavesTheOpenReadingsInTheSpread) {
   JobFixture job;
   job.Parameter({{"CentPercentInspInd", inspection}});
   job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 14}).OpenSample({15});
-  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Execute(Sql("update WoQapParameter set Chart = '22222'"));
   Show();
   Entry("mnuXChart").trigger();
   Choose(Find("Reading No. : 6\n"), "mnuDeleteReading");
@@ -611,7 +611,7 @@ TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQues
     job.Job({{"SingleInstrument", "Y"}}).Parameter({{"SampleSize", 5}});
     job.OpenSample({first, first + 0.1});
   }
-  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Execute(Sql("update WoQapParameter set Chart = '22222'"));
   Show("A");
   Entry("mnuXChart").trigger();
   const QPoint at = Find("Reading No. : 2");
@@ -640,7 +640,7 @@ TEST_F(PointMenuTest, AReadingThatClosedAnotherParametersSampleGoesOnlyForTheCli
       .Parameter({{"SampleSize", 5}})
       .OpenSample({10.1, 10.2, 10.3});
   JobFixture({1, "B"}).Parameter({{"SampleSize", 3}}).Sample({5.1, 5.2, 5.3});
-  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Execute(Sql("update WoQapParameter set Chart = '22222'"));
   Show("A");
   Entry("mnuXChart").trigger();
   const QPoint at = Find("Reading No. : 3");

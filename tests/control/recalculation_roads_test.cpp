@@ -380,11 +380,11 @@ TEST_P(RecalculationRoadsTest, EverySampleRowKeepsItsOwnFigures) {
             expected);
 }
 
-// What a road stores beside the times of the readings and the parameter's colour, which the reading
-// road writes and a deletion leaves as it was.
+// What a road stores beside the times of the readings; the parameter's colour is that of its last
+// sample after a deletion too.
 QStringList StoredRows() {
   return RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, Cp, Cpk, Pp, Ppk, LastCp, "
-                    "LastCpk, LastPp, LastPpk from JobParameter")) +
+                    "LastCpk, LastPp, LastPpk, ColorStatus from JobParameter")) +
          RowsOf(Sql("select SampleNo, XBar, SampleRange, StdDeviation, HomogenizationInd, Cp, Cpk, "
                     "Pp, Ppk, ColorStatus from JobSample order by SampleNo")) +
          RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading, HomogenizationInd from JobReading "

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <tuple>
 
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
@@ -442,6 +443,63 @@ TEST_F(EngineHomogenisationTest, CpkAndPpkCentreOnEverySampleThatCounts) {
               ElementsAre("1.291|1.268|1.291|1.268"));
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
+
+// Clicked on the chart or carried over from a marked chart of the station, a homogenisation works
+// the parameter out by one road. With sample 5 of the case above homogenised and an open sample
+// holding 15, the open reading is no part of the spread, sampled or inspected in full: the twelve
+// readings of samples 1 to 4 give 1.291|1.268|1.291|1.268 again (inspected in full, s and the
+// readings' mean 11.5 are rounded to 1.446 and 11.5 first, which changes no index). With the open
+// reading, s would be 1.6908502 and the indices 1.104|1.071|1.104|1.084.
+enum class HomogenisationRoad { kClicked, kMarkedChart };
+
+class HomogenisationRoadTest
+    : public DatabaseTest,
+      public testing::WithParamInterface<std::tuple<HomogenisationRoad, const char*>> {};
+
+TEST_P(HomogenisationRoadTest, LeavesTheOpenSampleOutOfTheIndices) {
+  const auto& [road, inspection] = GetParam();
+  JobFixture job;
+  job.Parameter({{"CentPercentInspInd", inspection},
+                 {"RecalcLimitAfterSamples", 3},
+                 {"CpkPpkLastSamples", 2},
+                 {"LSLValue", 6},
+                 {"USLValue", 17.2}});
+  job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 11}).Sample({12, 13, 14});
+  job.Sample({20, 21, 22}).OpenSample({15});
+  clsGeneralWeb engine;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().modes.VisualHomo = engine.State().modes.RecalculateHomo = true;
+  if (road == HomogenisationRoad::kClicked) {
+    engine.State().clicked.SampleNoMouseDn = 5;
+    dialogs.typed = {QString("Tool")};
+    engine.HomogizationClick();
+  } else {
+    Execute(
+        Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
+            "values (1, 'P', 'Y', 'STATION1')"));
+    Execute(
+        Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, HomogenizationInd, "
+            "AssignableCause, HomogenizedDate, HomogenizedTime, StationNo) values "
+            "(1, 5, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:15:00', 'STATION1')"));
+    const JobHeader& header = job.header();
+    engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
+    engine.SetPartNoFromChart(header.PartNo);
+    engine.SetProcessCodeFromChart(header.ProcessCode);
+    engine.SetMachineNoFromChart(header.MachineNo);
+    engine.TransferHomogenizedValues();
+  }
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 5")),
+              ElementsAre("Y"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.291|1.268|1.291|1.268"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickedOrCarriedOver, HomogenisationRoadTest,
+                         testing::Combine(testing::Values(HomogenisationRoad::kClicked,
+                                                          HomogenisationRoad::kMarkedChart),
+                                          testing::Values("N", "Y")));
 
 }  // namespace
 }  // namespace spc
