@@ -144,6 +144,33 @@ std::optional<LimitSamples> FirstLimitSamples(ParameterInWork& work) {
   return LimitSamples{.first = counted >= every ? every : 0};
 }
 
+// A count that the rule of CalculateControlLimits passes over: with "Y" between two whole multiples
+// of RecalcLimitAfterSamples, while neither the host's window nor a stored limit setting rules.
+bool BetweenMultiples(const ParameterInWork& work) {
+  return work.RepetativeReCalc == u"Y" && !Globals().CalCtrlLimit &&
+         work.CalculateControlLimitText.trimmed().isEmpty() && work.RecalcLimitAfterSamples > 0 &&
+         work.SampleCount % work.RecalcLimitAfterSamples != 0;
+}
+
+// Inspected in full: the centre line is the readings' mean, worked out before, and R-bar that of
+// the samples summed, their range sum rounded.
+std::optional<XBarRSLimits> LimitsOfReadingsAndRanges(const ParameterInWork& work,
+                                                      const SampleSums& sums) {
+  if (sums.count == 0) return std::nullopt;
+  const int p = work.Precision;
+  const double r_bar = RoundTo(RoundTo(sums.ranges, p) / sums.count, p);
+  return Rounded(XBarRSLimitsOf({work.XDoubleBar, r_bar, 0}, work.Constants), p);
+}
+
+void SetXBarAndRangeLimits(ParameterInWork& work, const XBarRSLimits& limits) {
+  work.UCLXBar = limits.xbar_r.upper;
+  work.LCLXBar = limits.xbar_r.lower;
+  work.UCLr = limits.range.upper;
+  work.LCLr = limits.range.lower;
+  work.PlainZeroLCLr = false;
+  work.WorkedOut.xbar = work.WorkedOut.range = true;
+}
+
 }  // namespace
 
 bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings, bool exact) {
@@ -232,10 +259,19 @@ void DataForControlLimitsCalculation(ParameterInWork& work) {
   if (every < 1) return;
   const int first = every * work.RecalcBlockCount;
   if (work.RepetativeReCalc == u"Y" && first >= 1) {
-    if (full_inspection) {
-      AveragesOfReadings(work, ReadingsThatCount(work.Key.Live(), {.first = first}), false);
-    } else {
-      AveragesOfSamples(work, SumsThatCount(work.Key.Live(), first));
+    const ParameterKey key = work.Key.Live();
+    std::optional<XBarRSLimits> limits;
+    if (!full_inspection) {
+      limits = AveragesOfSamples(work, SumsThatCount(key, first));
+    } else if (AveragesOfReadings(work, ReadingsThatCount(key, {.first = first}), false)) {
+      limits = LimitsOfReadingsAndRanges(work, SumsThatCount(key, first));
+    }
+    if (BetweenMultiples(work)) {
+      // The limits stored at the last whole multiple may take a sample that is gone: they become
+      // those of the first samples that are left, as that multiple fixed them.
+      if (limits && full_inspection) SetXBarAndRangeLimits(work, *limits);
+      if (limits && !full_inspection) SetLimits(work, *limits);
+      return;
     }
     CalculateControlLimits(work, false);
     return;

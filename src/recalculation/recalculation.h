@@ -19,7 +19,8 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 // The inputs of CalculateControlLimits from the database for a recalculation after a deletion:
 // with "Y" the averages over the first RecalcLimitAfterSamples * RecalcBlockCount samples that
 // count (of their readings and moving ranges for a parameter inspected in full), divided by the
-// samples summed; while the last complete sample lies within the first block, the starting limits
+// samples summed, which also give the X-bar limits while the samples left are no whole multiple of
+// the block; while the last complete sample lies within the first block, the starting limits
 // instead. Throws for an inspection indicator other than "Y" and "N".
 void DataForControlLimitsCalculation(ParameterInWork& work);
 

@@ -528,6 +528,37 @@ TEST_F(PointMenuTest, InspectedInFullTheDeletionsLimitsLeaveAHomogenisedSampleOu
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// With the limits worked out every two samples, typing a sixth sample stored those of all six
+// (X-double-bar 73 / 6, R-bar 3: 12.167 +- 1.023 * 3 and 2.575 * 3). Once it is deleted, five
+// samples are left and the last whole multiple is four: the limits are those of samples 1 to 4,
+// X-double-bar 12 and R-bar 3.5, as before the sixth was typed, 12 +- 3.5805 and 9.0125, whether
+// the parameter is sampled or inspected in full.
+class BetweenMultiplesDeletionTest : public PointMenuTest,
+                                     public testing::WithParamInterface<const char*> {};
+
+TEST_P(BetweenMultiplesDeletionTest, LeavesTheLimitsOfTheLastWholeMultiple) {
+  JobFixture job;
+  job.Parameter({{"CentPercentInspInd", GetParam()},
+                 {"RepetativeReCalc", "Y"},
+                 {"RecalcLimitAfterSamples", 2},
+                 {"UCLXBar", 15.236},
+                 {"LCLXBar", 9.098},
+                 {"UCLr", 7.725},
+                 {"LCLr", 0}});
+  job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 14}).Sample({12, 13, 17});
+  job.Sample({10, 12, 11}).Sample({13, 14, 15});
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  Show();
+  Entry("mnuXChart").trigger();
+  Choose(Find("Reading No. : 18\n"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("5"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
+              ElementsAre("15.581|8.42|9.013|0"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, BetweenMultiplesDeletionTest, testing::Values("N", "Y"));
+
 // A sample deleted from the X chart while another is open: the spread takes every reading that
 // counts, the open one too. Readings 10, 11, 12, 9, 10, 14 and 15 have s = 2.2253946 (2.225 where
 // the readings are rounded), and the samples the mean 11: Cp 10 / 6s, Cpk and Ppk 5 / 3s. Inspected
