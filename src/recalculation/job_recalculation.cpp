@@ -41,9 +41,8 @@ SampleNumbers CountSamples(const ParameterKey& key) {
       .counted = QueryInt(Sql("select count(SampleNo) from {} where {} and {}", samples,
                               key.Condition(), NotHomogenised())),
       .last_complete = highest_sample < highest_reading ? highest_reading - 1 : highest_sample,
-      .homogenised = QueryInt(Sql("select count(SampleNo) from {} where {} and "
-                                  "HomogenizationInd = 'Y'",
-                                  samples, key.Condition())),
+      .homogenised = QueryInt(Sql("select count(SampleNo) from {} where {} and not {}", samples,
+                                  key.Condition(), CountedMark())),
   };
 }
 

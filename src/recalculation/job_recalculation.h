@@ -13,7 +13,7 @@ namespace spc {
 struct SampleNumbers {
   int counted = 0;        // Samples that are not homogenised.
   int last_complete = 0;  // A sample with readings but no row yet is not complete.
-  int homogenised = 0;
+  int homogenised = 0;    // Samples that do not count: marked 'Y', or 'y', a blank, any but 'N'.
 };
 
 SampleNumbers CountSamples(const ParameterKey& key);

@@ -559,6 +559,34 @@ TEST_P(BetweenMultiplesDeletionTest, LeavesTheLimitsOfTheLastWholeMultiple) {
 
 INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, BetweenMultiplesDeletionTest, testing::Values("N", "Y"));
 
+// A sample that another system marked 'y' is as homogenised as one marked 'Y' when the deletion
+// counts what is left: two samples of a block of three, so the limits start over from the
+// specification (6 to 16, range 0 to 10) in place of the stored ones.
+TEST_F(PointMenuTest, ASampleMarkedInLowerCaseLeavesTooFewSamplesForTheLimits) {
+  JobFixture job;
+  job.Parameter({{"RepetativeReCalc", "N"},
+                 {"RecalcLimitAfterSamples", 3},
+                 {"CLCalculateSpecifyInd", "C"},
+                 {"CheckSpecLmtInd", "S"},
+                 {"UCLXBar", 13},
+                 {"LCLXBar", 9},
+                 {"UCLr", 5},
+                 {"LCLr", 0}});
+  job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 11}).Sample({12, 13, 14});
+  KeepDatabase();
+  for (const char* mark : {"Y", "y"}) {
+    SCOPED_TRACE(mark);
+    RestoreDatabase();
+    Execute(Sql("update JobSample set HomogenizationInd = {} where SampleNo = 3", mark));
+    Execute(Sql("update JobReading set HomogenizationInd = {} where SampleNo = 3", mark));
+    Show();
+    Choose(Find("   Sample No :  4"), "mnuDeleteReading");
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
+                ElementsAre("16|6|10|0"));
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // A sample deleted from the X chart while another is open: the spread takes every reading that
 // counts, the open one too. Readings 10, 11, 12, 9, 10, 14 and 15 have s = 2.2253946 (2.225 where
 // the readings are rounded), and the samples the mean 11: Cp 10 / 6s, Cpk and Ppk 5 / 3s. Inspected
