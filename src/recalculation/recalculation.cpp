@@ -276,7 +276,17 @@ void DataForControlLimitsCalculation(ParameterInWork& work) {
     CalculateControlLimits(work, false);
     return;
   }
-  if (work.LastCompleteSampleNo - work.HomogenizedCount < every) SetStartingLimits(work);
+  if (work.LastCompleteSampleNo - work.HomogenizedCount < every) {
+    SetStartingLimits(work);
+  } else if (work.RepetativeReCalc == u"N" && work.CalculateControlLimitText.trimmed().isEmpty()) {
+    // Fixed once, the limits are those of the first samples left, as each save from now on works
+    // them out: a deleted sample among them no longer stays in them.
+    const SampleSums sums = SumsThatCount(work.Key.Live(), every);
+    if (sums.count < every) return;
+    const double n = sums.count;
+    const SampleAverages averages{sums.means / n, sums.ranges / n, sums.deviations / n};
+    SetLimits(work, Rounded(XBarRSLimitsOf(averages, work.Constants), work.Precision));
+  }
 }
 
 void CalculateControlLimits(ParameterInWork& work, bool window_calculation) {

@@ -20,8 +20,9 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation);
 // with "Y" the averages over the first RecalcLimitAfterSamples * RecalcBlockCount samples that
 // count (of their readings and moving ranges for a parameter inspected in full), divided by the
 // samples summed, which also give the X-bar limits while the samples left are no whole multiple of
-// the block; while the last complete sample lies within the first block, the starting limits
-// instead. Throws for an inspection indicator other than "Y" and "N".
+// the block; with "N" the limits of the first RecalcLimitAfterSamples samples that count, unrounded
+// averages as the save takes them; while the last complete sample lies within the first block,
+// the starting limits instead. Throws for an inspection indicator other than "Y" and "N".
 void DataForControlLimitsCalculation(ParameterInWork& work);
 
 // The limits fixed on the parameter's first samples that count (SampleCount of them), as after a

@@ -559,6 +559,25 @@ TEST_P(BetweenMultiplesDeletionTest, LeavesTheLimitsOfTheLastWholeMultiple) {
 
 INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, BetweenMultiplesDeletionTest, testing::Values("N", "Y"));
 
+// Limits fixed once on the first two samples (X-double-bar 11.5, R-bar 2, S-bar 1) lose the first
+// sample with its deletion: samples 2 and 3 are the first two now, and each later save works out
+// the limits from them, X-double-bar 11.5, R-bar 3.5, S-bar 1.8229: 11.5 +- 1.023 * 3.5,
+// 2.575 * 3.5 and 2.568 * 1.8229.
+TEST_F(PointMenuTest, DeletingOneOfTheSamplesThatFixedTheLimitsFixesThemOnTheFirstSamplesLeft) {
+  JobFixture job;
+  job.Parameter({{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 2}});
+  Execute(
+      Sql("update JobParameter set UCLXBar = 13.546, LCLXBar = 9.454, UCLr = 5.15, LCLr = 0, "
+          "UCLs = 2.568, LCLs = 0"));
+  job.Sample({10, 11, 12}).Sample({11, 12, 13}).Sample({9, 10, 14}).Sample({12, 13, 17});
+  job.Sample({10, 12, 11});
+  Show();
+  Choose(Find("   Sample No :  1"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("15.081|7.92|9.013|0|4.681|0"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // A sample that another system marked 'y' is as homogenised as one marked 'Y' when the deletion
 // counts what is left: two samples of a block of three, so the limits start over from the
 // specification (6 to 16, range 0 to 10) in place of the stored ones.
