@@ -186,9 +186,10 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
       p.preparation.RefreshReadingsOnly(p.selection.ParameterCodes, p.Canvases(), p.grid_rebuild);
       p.screen.chart->update();
       p.ShowReadingFigures();
-      // The total counts every reading, not only those of the window that the figures cover.
-      p.preparation.CalculateTotalNoOfReadings(false);
     }
+    // The total counts every reading, as after a load, not only those of the window that the
+    // figures cover.
+    p.preparation.CalculateTotalNoOfReadings(false);
     p.ShowReadingTotal();
     p.MarkReading(reading);
     const std::vector<JobRecord>& jobs = p.preparation.Jobs;

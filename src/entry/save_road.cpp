@@ -68,6 +68,14 @@ QString ShownText(const ParameterRecord& parameter, double value, const QString&
   return parameter.UomCode == u"ANG" ? ConvertToDegMinSec(value) : GeneralText(value);
 }
 
+// What a box after the commit says first: the reading, and the sample that it completed.
+QString SavedText(const ParameterRecord& parameter, double value, const QString& display,
+                  std::optional<int> completed_sample) {
+  const QString reading = "The reading " + ShownText(parameter, value, display) + " was saved";
+  if (!completed_sample) return reading + ".";
+  return reading + ", and with it sample " + QString::number(*completed_sample) + ".";
+}
+
 }  // namespace
 
 struct ReadingSaver::Pending {
@@ -148,9 +156,8 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   pending.at = request.measured_at.value_or(Now());
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
   // The audit rows follow the commit, within the write.
-  const AfterCommit committed(
-      "The reading " + ShownText(parameter, pending.value, pending.display_text) + " was saved.");
-  Write(pending);
+  AfterCommit committed(SavedText(parameter, pending.value, pending.display_text, std::nullopt));
+  Write(pending, committed);
   Remember(pending, committed);
   return SaveOutcome::kStored;
 }
@@ -223,7 +230,7 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
   return pending.best_sample;
 }
 
-void ReadingSaver::Write(Pending& pending) {
+void ReadingSaver::Write(Pending& pending, AfterCommit& committed) {
   const JobRecord& job = pending.Job(jobs_);
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
@@ -247,6 +254,7 @@ void ReadingSaver::Write(Pending& pending) {
     pending.sample = UpdateSample(pending.work, parameter, sample_no, chart_);
     if (pending.sample) {
       InsertSampleRow(key, job, *pending.sample, {pending.at, pending.automatic});
+      committed.Tell(SavedText(parameter, pending.value, pending.display_text, sample_no));
     }
   });
 }

@@ -92,7 +92,8 @@ class ReadingSaver {
   // Within the band and the times of entry, as an installation that watches them asks.
   bool EnteredInTime(const ReadingRequest& request, const Pending& pending, bool& save_allowed);
   void Show(const Pending& pending, const QString& text);
-  void Write(Pending& pending);
+  // Tells `committed` of the sample that the reading completes.
+  void Write(Pending& pending, AfterCommit& committed);
   void Remember(Pending& pending, const AfterCommit& committed);
   void Reload(int job_index, int parameter_index);
 

@@ -29,8 +29,12 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     if (load.Jobs.empty() || load.Jobs.front().Parameters.empty()) return;
     Reporting("SetStationType()", [&] { SetStationType(load.Station); });
     Reporting("SetAckPPortDLLName()", [&] { SetAckPPortDLLName(load.Station); });
-    // Without their details the parameters' readings and samples cannot be counted.
-    if (!RanWell([&] { UpdateParameterDetails(load.Jobs, "", false, history); })) return;
+    // Without their details the parameters' readings and samples cannot be counted, nor their
+    // figures shown: the load gives no job, as when it finds none.
+    if (!RanWell([&] { UpdateParameterDetails(load.Jobs, "", false, history); })) {
+      load.Jobs.clear();
+      return;
+    }
     if (automatic) {
       InstrumentTables& tables = load.Instruments;
       Reporting("UpdateInsrumentDetails()", [&] {

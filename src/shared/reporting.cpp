@@ -57,6 +57,8 @@ AfterCommit::~AfterCommit() { OpenAction().done = enclosing_done_; }
 
 bool AfterCommit::Failed() const { return ReportedFailures() != failures_before_; }
 
+void AfterCommit::Tell(QString done) { OpenAction().done = std::move(done); }
+
 int ReportedFailures() { return OpenAction().failures; }
 
 void ShowErrorMessage(int number, const QString& description, const QString& procedure) {

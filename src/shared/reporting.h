@@ -51,6 +51,8 @@ class AfterCommit {
 
   // Whether a failure has been reported since it was made.
   bool Failed() const;
+  // What is stored, once the write knows more of it than when it began.
+  void Tell(QString done);
 
  private:
   OperatorAction action_;

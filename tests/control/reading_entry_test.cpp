@@ -449,7 +449,8 @@ TEST_F(ReadingEntryTest, ShowsWhatTheDatabaseHoldsAfterAFailedSave) {
 
 // Sample 1 holds 10 to 14. A statement that fails before the save's commit stores nothing; one
 // that fails after it leaves the reading stored, and the screen shows it: its cell, the cursor at
-// the next reading, which is taken as any other. The box says that the reading was saved.
+// the next reading, which is taken as any other. The box says that the reading was saved, and the
+// sample with it when the reading completed one.
 TEST_F(ReadingEntryTest, AFailureAfterTheCommitShowsTheReadingAsSaved) {
   struct Case {
     const char* name;
@@ -458,39 +459,44 @@ TEST_F(ReadingEntryTest, AFailureAfterTheCommitShowsTheReadingAsSaved) {
     bool foreign;                // Another station stores the open sample's next reading first.
     std::pair<int, int> cell;    // Of the 25 typed.
     std::pair<int, int> second;  // Of the 26 typed after it.
+    const char* saved;           // What a box after the commit says first.
   };
   KeepDatabase();
-  for (const Case& c : {Case{"open sample", "N", {10, 11, 12}, false, {4, 2}, {5, 2}},
-                        Case{"completed sample", "N", {10, 11, 12, 13}, false, {5, 2}, {1, 3}},
-                        Case{"another station", "N", {10, 11}, true, {4, 2}, {5, 2}},
-                        Case{"chart of readings", "Y", {10, 11, 12}, false, {1, 9}, {1, 10}}}) {
+  const char* reading = "The reading 25 was saved.";
+  const char* sample = "The reading 25 was saved, and with it sample 2.";
+  for (const Case& c :
+       {Case{"open sample", "N", {10, 11, 12}, false, {4, 2}, {5, 2}, reading},
+        Case{"completed sample", "N", {10, 11, 12, 13}, false, {5, 2}, {1, 3}, sample},
+        Case{"another station", "N", {10, 11}, true, {4, 2}, {5, 2}, reading},
+        Case{"chart of readings", "Y", {10, 11, 12}, false, {1, 9}, {1, 10}, reading}}) {
     SCOPED_TRACE(c.name);
     const qsizetype before = 5 + std::ssize(c.open) + (c.foreign ? 1 : 0);
     FailEachStatementInTurn(
-        dialogs, {.prepare =
-                      [&] {
-                        RestoreDatabase();
-                        JobFixture()
-                            .Parameter({{"CentPercentInspInd", c.inspection}})
-                            .Sample({10, 11, 12, 13, 14})
-                            .OpenSample(c.open);
-                        Show();
-                        if (c.foreign) InsertForeignReading(2, 3, 12);
-                      },
-                  .write = [&] { Type("25"); },
-                  .check =
-                      [&](const StatementFault& fault) {
-                        const auto [row, column] = fault.after_commit ? c.second : c.cell;
-                        EXPECT_EQ(Readings().size(), before + (fault.after_commit ? 1 : 0));
-                        EXPECT_EQ(Cell(c.cell.first, c.cell.second),
-                                  fault.after_commit ? "25" : "");
-                        EXPECT_EQ(Current(), std::pair(row, column));
-                        EXPECT_EQ(dialogs.Errors().back().startsWith("The reading 25 was saved."),
-                                  fault.after_commit);
-                        Type("26");
-                        EXPECT_EQ(Readings().size(), before + (fault.after_commit ? 2 : 1));
-                        EXPECT_EQ(Cell(row, column), "26");
-                      }});
+        dialogs,
+        {.prepare =
+             [&] {
+               RestoreDatabase();
+               JobFixture()
+                   .Parameter({{"CentPercentInspInd", c.inspection}})
+                   .Sample({10, 11, 12, 13, 14})
+                   .OpenSample(c.open);
+               Show();
+               if (c.foreign) InsertForeignReading(2, 3, 12);
+             },
+         .write = [&] { Type("25"); },
+         .check =
+             [&](const StatementFault& fault) {
+               const auto [row, column] = fault.after_commit ? c.second : c.cell;
+               EXPECT_EQ(Readings().size(), before + (fault.after_commit ? 1 : 0));
+               EXPECT_EQ(Cell(c.cell.first, c.cell.second), fault.after_commit ? "25" : "");
+               EXPECT_EQ(Current(), std::pair(row, column));
+               EXPECT_EQ(
+                   dialogs.Errors().back().startsWith(QString(c.saved) + " Then this failed:"),
+                   fault.after_commit);
+               Type("26");
+               EXPECT_EQ(Readings().size(), before + (fault.after_commit ? 2 : 1));
+               EXPECT_EQ(Cell(row, column), "26");
+             }});
   }
 }
 
@@ -572,6 +578,67 @@ TEST_F(ReadingEntryTest, TakesTheFirstReadingOfANewJobShownAfterAnother) {
                          "where JobSerialNo = 2")),
               ElementsAre("2|1|1"));
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+// With the statistics over the last two samples, the panel's Readings still counts every reading
+// of the parameter, as after the load: 24, then 25 once the 15 completes sample 5, then 26.
+TEST_F(ReadingEntryTest, TheReadingsTotalCountsEveryReadingUnderAWindowOfLastSamples) {
+  struct Case {
+    const char* inspection;
+    const char* chart;
+  };
+  const auto total = [this] { return chart.findChild<QLabel*>("lblTotalReadingsValue")->text(); };
+  KeepDatabase();
+  for (const Case& c : {Case{"N", "XBARR"}, Case{"Y", "XMR"}}) {
+    SCOPED_TRACE(c.chart);
+    RestoreDatabase();
+    JobFixture()
+        .Parameter({{"CpkPpkLastSamples", 2}, {"CentPercentInspInd", c.inspection}})
+        .Sample({10, 11, 12, 13, 14})
+        .Sample({10, 11, 12, 13, 14})
+        .Sample({20, 21, 22, 23, 24})
+        .Sample({10, 11, 12, 13, 14})
+        .OpenSample({10, 11, 12, 13});
+    SaveSetting("DefaultChartFor100PerCent", c.chart);
+    Show();
+    ASSERT_EQ(total(), "24");
+    Type("15");
+    EXPECT_EQ(total(), "25");
+    Type("16");
+    EXPECT_EQ(total(), "26");
+    EXPECT_THAT(Readings(), SizeIs(26));
+  }
+}
+
+// A load whose parameter details fail to read says so once and shows nothing half-loaded: no
+// figures, and no cell that takes a reading. A Refresh shows the job, and the next reading goes on
+// where sample 2 stands.
+TEST_F(ReadingEntryTest, AFailedLoadShowsOneBoxAndNothingHalfLoadedUntilARefresh) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).OpenSample({10, 11, 12});
+  const auto label = [this](const char* name) { return chart.findChild<QLabel*>(name)->text(); };
+  bool failed = false;
+  CurrentEnvironment().before_statement = [&failed](std::string_view statement) {
+    if (!failed && QString::fromUtf8(statement).startsWith("select JP.LSLValue, JP.USLValue")) {
+      failed = true;
+      throw Error(ErrorNumber::kDatabase, "disk full");
+    }
+  };
+  Show();
+  CurrentEnvironment().before_statement = nullptr;
+  ASSERT_TRUE(failed);
+  EXPECT_THAT(dialogs.Errors(), ElementsAre("-2147467259  disk full UpdateParameterDetails()"));
+  EXPECT_EQ(label("lblMaxValue"), " ");
+  EXPECT_EQ(label("lblTotalReadingsValue"), "");
+  Type("25");
+  EXPECT_THAT(Readings(), SizeIs(8));
+
+  chart.findChild<QPushButton*>("cmdRefresh")->click();
+  EXPECT_EQ(label("lblMaxValue"), "14.0000");
+  EXPECT_EQ(label("lblTotalReadingsValue"), "8");
+  EXPECT_EQ(Current(), std::pair(4, 2));
+  Type("26");
+  EXPECT_EQ(Readings().back(), "2|4|26|M|0");
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
 }
 
 }  // namespace
