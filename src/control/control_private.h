@@ -275,6 +275,8 @@ class OcxControlChart::Private {
   QTimer* TmrJobChange = nullptr;  // Looks for free jobs while changes wait.
   void ConnectJobChanges();
   void RunWaitingChanges();
+  // Works through the instruments' records that wait.
+  void DrainRecords();
 
   // The job carousel.
   JobCarousel carousel;

@@ -238,8 +238,15 @@ void OcxControlChart::Private::ShowCustomerScreen() {
 void OcxControlChart::Private::SubClass() {
   if (window != 0) return;
   window = AttachControl(control, [this](const DataRecord& record) {
-    const ActionInHand action(*this);
-    road.CaptureData(record);
+    // Inside the road's own passes of the event loop the running drain takes the record in turn.
+    if (road.CaptureBusy()) {
+      road.CaptureData(record);
+      return;
+    }
+    // Inside the box of a typed reading or of a deletion the record waits for the answer: saved
+    // meanwhile, it would change the sample that the answer acts on.
+    road.Queue(record);
+    WhenJobsFree([this] { DrainRecords(); });
   });
 }
 

@@ -53,4 +53,9 @@ void OcxControlChart::Private::RunWaitingChanges() {
   if (waiting_changes.empty()) TmrJobChange->stop();
 }
 
+void OcxControlChart::Private::DrainRecords() {
+  const ActionInHand action(*this);
+  road.StartDrain();
+}
+
 }  // namespace spc

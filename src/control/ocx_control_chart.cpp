@@ -207,13 +207,18 @@ void OcxControlChart::SetVisibleButton(bool visible) { Globals().VisibleButton =
 void OcxControlChart::SetVarnholt(bool on) { Globals().Varnholt = on; }
 
 QString OcxControlChart::DispalyConfig() { return InstrumentRoad::DispalyConfig(); }
+// Called from inside a box of the control, the road waits for its answer, as records do.
 void OcxControlChart::ProcessData() {
-  const Private::ActionInHand action(*d_);
-  d_->road.ProcessData();
+  d_->WhenJobsFree([this] {
+    const Private::ActionInHand action(*d_);
+    d_->road.ProcessData();
+  });
 }
 void OcxControlChart::ProcessDataGrid() {
-  const Private::ActionInHand action(*d_);
-  d_->road.ProcessDataGrid();
+  d_->WhenJobsFree([this] {
+    const Private::ActionInHand action(*d_);
+    d_->road.ProcessDataGrid();
+  });
 }
 
 void OcxControlChart::SetLoggedInUser(const QString& user) { Globals().LoggedInUser = user; }
@@ -253,7 +258,10 @@ void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
 }
 void OcxControlChart::SetLastMonthFlag(bool on) { Globals().LastMonthFlag = on; }
 void OcxControlChart::SetForAutoScroll(bool on) { d_->host.ForAutoScroll = on; }
-void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) { d_->carousel.SetList(jobs); }
+// A step on the way ends with the list it began with.
+void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) {
+  d_->WhenJobsFree([this, jobs] { d_->carousel.SetList(jobs); });
+}
 
 void OcxControlChart::SetFennickFlag(bool on) { d_->SetFennickFlag(on); }
 

@@ -28,8 +28,14 @@ void InstrumentRoad::SetTables(const InstrumentTables& tables, const StationSett
 
 void InstrumentRoad::CaptureData(const DataRecord& record) {
   Reporting("CaptureData()", [&] {
-    queue_.push_back(record);
-    if (capture_busy_) return;
+    Queue(record);
+    StartDrain();
+  });
+}
+
+void InstrumentRoad::StartDrain() {
+  Reporting("CaptureData()", [&] {
+    if (capture_busy_ || queue_.empty()) return;
     capture_busy_ = true;
     host_.fill_grid_before_dumping();
     ProcessData();

@@ -74,6 +74,10 @@ class InstrumentRoad {
 
   // Queues the record and works through the queue unless that is being done.
   void CaptureData(const DataRecord& record);
+  // Only queues the record, for a drain that the control starts when it is free for it.
+  void Queue(const DataRecord& record) { queue_.push_back(record); }
+  // Refreshes the grid and works through the queue, unless it is empty or being worked through.
+  void StartDrain();
   // Works through the queue; returns at once while it is being worked through.
   void ProcessData();
   // Saves the values that a single-switch job shows in the grid.

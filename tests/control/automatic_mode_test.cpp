@@ -2,6 +2,7 @@
 // saved and shown.
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QLabel>
 
 #include <utility>
@@ -9,7 +10,9 @@
 #include "controlchart/ocx_control_chart.h"
 #include "platform/user_settings.h"
 #include "shared/query.h"
+#include "support/control_probe.h"
 #include "support/job_fixture.h"
+#include "support/point_clicks.h"
 #include "support/pseudo_terminal.h"
 #include "support/sandbox.h"
 
@@ -103,6 +106,51 @@ TEST_F(AutomaticModeTest, AGaugeValueAcceptedInItsBoxIsStoredBeforeTheHostsNextJ
                          "CorrectiveAction")),
               ElementsAre("1|P|2|0"));
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Specification Limits! Accept?"));
+}
+
+// A gauge's value that comes while the question of a deletion is open joins the open sample as it
+// stands after the answer, also when the host asks for the queue to be worked through meanwhile:
+// the sample of three keeps its readings 10 and 12 and stays open. Saved inside the box, the value
+// would close the sample with 11 and leave its row behind.
+TEST_F(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
+  PseudoTerminal line;
+  JobFixture().Sample({10, 11, 12}).OpenSample({10, 11});
+  Execute(Sql("update WoQapParameter set Chart = '2222'"));
+  ConnectGauge(line);
+  KeepDatabase();
+  for (const bool host_drains : {false, true}) {
+    SCOPED_TRACE(host_drains ? "the host calls ProcessData" : "the record alone");
+    RestoreDatabase();
+    dialogs.shown.clear();
+    ListeningControls controls(ConnectionString());
+    OcxControlChart& chart = *controls.chart;
+    chart.resize(1024, 700);
+    chart.SetVisibleAddDeleteMenu(1);
+    chart.SetRoleID("ADMIN");
+    chart.SetDatabase("SQLITE");
+    chart.findChild<QAction*>("mnuXChart")->trigger();
+    const QPoint reading = FindPoint(chart, "Reading No. : 5");
+    bool sent = false;
+    dialogs.while_open = [&] {
+      if (std::exchange(sent, true)) return;
+      line.Send("12\n");
+      // Until the record has come in, and been saved or queued.
+      ASSERT_TRUE(WaitFor([&] {
+        return ControlProbe(chart).RecordsWaiting() > 0 ||
+               RowsOf(Sql("select Reading from JobReading")).size() == 6;
+      }));
+      if (host_drains) chart.ProcessData();
+    };
+    ChoosePointMenuEntry(chart, reading, "mnuDeleteReading");
+    dialogs.while_open = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 5; }));
+    EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+    EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading from JobReading "
+                           "where SampleNo = 2 order by ReadingSerialNo")),
+                ElementsAre("2|1|10", "2|2|12"));
+    EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1"));
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
 }
 
 // A gauge that measures at several addresses keeps a last reading number per address; loading a

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 #include "controlchart/ocx_control_chart.h"
 #include "support/canvas_redraw.h"
 #include "support/control_timers.h"
@@ -199,6 +201,28 @@ TEST_F(CarouselTest, BadEntriesAndLostJobsNeverStopTheCarousel) {
   for (const char* button : {"cmdFirst", "cmdPrevious", "CmdChartNext", "cmdLast"}) {
     EXPECT_FALSE(Child(empty, button).isEnabled()) << button;
   }
+}
+
+// The host hands in a shorter list while the loss of the job paged to is reported: the step ends
+// with the list it began with, and the new one is paged through from its first entry.
+TEST_F(CarouselTest, AListHandedInWhileAStepReportsALostJobTakesOverAfterIt) {
+  OcxControlChart chart;
+  Show(chart, "1;A,2;B,9;Z");
+  bool handed_in = false;
+  dialogs.while_open = [&] {
+    if (!std::exchange(handed_in, true)) chart.SetForAutoScrollJobs("1;A,3;C");
+  };
+  Click(chart, "cmdLast");
+  dialogs.while_open = nullptr;
+  ASSERT_TRUE(handed_in);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  Fire(chart, "TmrJobChange");
+  Click(chart, "cmdFirst");
+  EXPECT_EQ(Shown(chart), "A");
+  Click(chart, "CmdChartNext");
+  EXPECT_EQ(Shown(chart), "C");
+  EXPECT_EQ(Page(chart), "Page 2 Of 2");
+  EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/control_timers.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
+#include "support/point_clicks.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
 
@@ -47,26 +48,8 @@ class PointMenuTest : public DatabaseTest {
   QMenu& Menu() { return *chart.findChild<QMenu*>("mnuSampleRemark"); }
   QAction& Entry(const char* name) { return *chart.findChild<QAction*>(name); }
 
-  // Where a left click shows a readout that starts with `caption`, searched row by row from the
-  // top, in steps smaller than a point's box.
-  QPoint Find(const QString& caption) {
-    for (int y = 2; y < Canvas().height(); y += 10) {
-      for (int x = 2; x < Canvas().width(); x += 10) {
-        QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {x, y});
-        if (!Readout().isHidden() && Readout().text().startsWith(caption)) return {x, y};
-      }
-    }
-    throw std::runtime_error("no point shows " + caption.toStdString());
-  }
-
-  // Opens the menu there and clicks the entry.
-  void Choose(QPoint at, const char* entry) {
-    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
-    QAction& action = Entry(entry);
-    ASSERT_TRUE(action.isVisible() && action.isEnabled()) << entry;
-    QTest::mouseClick(&Menu(), Qt::LeftButton, {}, Menu().actionGeometry(&action).center());
-    QCoreApplication::processEvents();
-  }
+  QPoint Find(const QString& caption) { return FindPoint(chart, caption); }
+  void Choose(QPoint at, const char* entry) { ChoosePointMenuEntry(chart, at, entry); }
 
   // Four samples (10, 10.24) with two decimals, the limits worked out again every `block` samples.
   static JobFixture FourSamplesInBlocksOf(int block) {

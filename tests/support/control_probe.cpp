@@ -16,4 +16,8 @@ const ChartEngineState& ControlProbe::Engine() const {
   return OcxControlChart::Private::Of(chart_).engine.State();
 }
 
+std::size_t ControlProbe::RecordsWaiting() const {
+  return OcxControlChart::Private::Of(chart_).road.CaptureQueue().size();
+}
+
 }  // namespace spc

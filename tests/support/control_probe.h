@@ -2,6 +2,8 @@
 // entry rows and the engine state of the last drawing.
 #pragma once
 
+#include <cstddef>
+
 #include "controlchart/ocx_control_chart.h"
 #include "engine/chart_engine_state.h"
 #include "entry/parameter_table.h"
@@ -16,6 +18,8 @@ class ControlProbe {
   const ChartRecordset& Records() const;
   const ParameterEntryTable& EntryTable() const;
   const ChartEngineState& Engine() const;
+  // The instruments' records that the control has taken in and not yet worked through.
+  std::size_t RecordsWaiting() const;
 
  private:
   const OcxControlChart& chart_;
