@@ -67,9 +67,12 @@ void OcxControlChart::Private::ShowCarouselBars() {
   for (CarouselBar* bar : {&screen.autoscroll, &screen.dup_autoscroll}) bar->Show(carousel);
 }
 
-// A refresh may open a message box, whose own event loop would let the timer in again.
+// A refresh may open a message box, whose own event loop would let the timer in again. Nor does
+// the carousel page on under the e-mail panel or the red-lining toolbar: the refresh would give the
+// grid the keys typed for the mail or a comment, and they would be taken as a reading.
 bool OcxControlChart::Private::CarouselBusy() const {
-  return slide.frames->isActive() || JobsInUse() || !waiting_changes.empty();
+  return slide.frames->isActive() || JobsInUse() || !waiting_changes.empty() ||
+         mail.FraEmail->isVisible() || markup.FraTlb->isVisible();
 }
 
 void OcxControlChart::Private::PageCarousel(std::optional<int> target, const char* procedure) {

@@ -3,13 +3,17 @@
 // follows.
 #include <gmock/gmock.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "controlchart/ocx_control_chart.h"
@@ -127,6 +131,47 @@ TEST_F(JobChangeTest, TheCarouselWaitsForAHalfTypedReading) {
   EXPECT_THAT(ReadingsOf(10.05), ElementsAre("1|A|2|1"));
   PageOn();
   EXPECT_EQ(Shown(), "B");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+// What is typed into the e-mail panel or a comment of the red lining stays there: the carousel
+// pages on once the panel is left. Paging on under it, the refresh gave the grid the keys, and the
+// rest of the text with its Enter was stored as a reading of job 2.
+TEST_F(JobChangeTest, TheCarouselWaitsForTheMailAndTheRedLining) {
+  struct Panel {
+    const char* name;
+    const char* button;
+    std::function<void()> leave;
+  };
+  const Panel panels[] = {
+      {"the e-mail panel", "cmdEmail",
+       [this] { QTest::mouseClick(chart.findChild<QPushButton*>("cmdExit"), Qt::LeftButton); }},
+      {"the red lining", "cmdRedLining", [this] { chart.findChild<QAction*>("Exit")->trigger(); }},
+  };
+  Show();
+  chart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+  for (const Panel& panel : panels) {
+    SCOPED_TRACE(panel.name);
+    QTest::mouseClick(chart.findChild<QPushButton*>(panel.button), Qt::LeftButton);
+    if (panel.button == std::string("cmdRedLining"))
+      chart.findChild<QAction*>("Comment")->trigger();
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    QTest::keyClicks(typing, "Gap 1");
+    PageOn();
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+    QTest::keyClicks(QApplication::focusWidget(), "0.05");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    EXPECT_THAT(RowsOf(Sql("select Reading from JobReading where SampleNo = 2")), IsEmpty());
+    panel.leave();
+    PageOn();
+    EXPECT_EQ(Shown(), "B");
+    PageOn();
+    EXPECT_EQ(Shown(), "A");
+  }
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
