@@ -25,16 +25,6 @@ std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
   return values;
 }
 
-// The loaded readings of the other samples, which count in statistics.
-void AppendOtherReadings(const ParameterRecord& parameter, int sample_no,
-                         std::vector<double>& values) {
-  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
-    if (parameter.Readings[i] && parameter.SampleNos[i] != sample_no) {
-      values.push_back(*parameter.Readings[i]);
-    }
-  }
-}
-
 bool StoredLimitsOptionOn() {
   const GlobalSettings& globals = Globals();
   return globals.ListenersOff || globals.StoredLimitsOptionA || globals.StoredLimitsOptionB;
@@ -127,7 +117,7 @@ std::optional<CompletedSampleRow> UpdateSample(ParameterInWork& work,
   work.XDoubleBar = work.SumXBar / count;
   work.SumSampleRange = RoundTo(work.SumSampleRange + row.range, decimals);
   work.RBar = RoundTo(work.SumSampleRange / count, decimals);
-  AppendOtherReadings(parameter, sample_no, values);
+  AppendReadingsThatCount(parameter, sample_no, values);
   work.StdDeviation = StandardDeviation(values);
   work.SumStdDeviation = RoundTo(work.SumStdDeviation + row.std_deviation, decimals);
   work.SBar = RoundTo(work.SumStdDeviation / count, decimals);

@@ -9,6 +9,7 @@
 #include "statistics/control_limits.h"
 #include "statistics/median.h"
 #include "statistics/sample_window.h"
+#include "shared/query.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
 #include "model/sample_sums.h"
@@ -135,10 +136,17 @@ void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& con
 
 void CalculateMedian(std::vector<JobRecord>& jobs) {
   Reporting("CalculateMedian()", [&] {
-    for (JobRecord& job : jobs) {
-      for (ParameterRecord& parameter : job.Parameters) {
-        UpdateMedians(parameter, FetchStatsConstants(parameter.SampleSize));
+    try {
+      for (JobRecord& job : jobs) {
+        for (ParameterRecord& parameter : job.Parameters) {
+          UpdateMedians(parameter, FetchStatsConstants(parameter.SampleSize));
+        }
       }
+    } catch (const Error& error) {
+      // The medians serve the charts alone. A write that reads the job again, to work out and
+      // store its figures, does not fail for a reading without a value: the medians stop there,
+      // as on the screen's load, which tells the operator.
+      if (!InWrite() || error.number() != ErrorNumber::kInvalidUseOfNull) throw;
     }
   });
 }

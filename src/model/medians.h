@@ -12,7 +12,8 @@ namespace spc {
 // a value is an error.
 void FillMedians(ParameterRecord& parameter);
 
-// For every parameter whose readings and samples are loaded.
+// For every parameter whose readings and samples are loaded; they stop at a reading without a
+// value, which is an error except within a write.
 void CalculateMedian(std::vector<JobRecord>& jobs);
 
 // Cuts the readings into samples by position and takes the median of each complete one; the

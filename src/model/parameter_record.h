@@ -121,7 +121,8 @@ struct ParameterRecord {
   int GridRow = 0;                // Its row of the parameter entry table.
 
   std::vector<double> Medians;                    // One per complete sample.
-  std::vector<SampleDetailRecord> SampleDetails;  // One per written sample.
+  std::vector<SampleDetailRecord> SampleDetails;  // One per written sample that counts.
+  std::vector<int> LeftOutSampleNos;              // The written samples that do not count.
 };
 
 }  // namespace spc

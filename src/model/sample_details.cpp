@@ -11,18 +11,25 @@
 namespace spc {
 namespace {
 
-std::vector<SampleDetailRecord> ReadSamples(const ParameterKey& key) {
-  return Query(Sql("select XBar, SampleRange, StdDeviation, SampleNo, SampleDate, SampleTime "
-                   "from {} where {} and {} order by SampleNo",
-                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()),
-               [](const Row& row) {
-                 return SampleDetailRecord{.StdDeviation = row[2].Number(),
-                                           .XBar = row[0].Number(),
-                                           .SampleRange = row[1].Number(),
-                                           .SampleDate = row[4].Date(),
-                                           .SampleTime = row[5].Time(),
-                                           .SampleNo = row[3].Int()};
-               });
+// The rows that count into SampleDetails, and the numbers of the others, in sample order.
+void ReadSamples(const ParameterKey& key, ParameterRecord& parameter) {
+  parameter.SampleDetails.clear();
+  parameter.LeftOutSampleNos.clear();
+  ForEachRow(Sql("select XBar, SampleRange, StdDeviation, SampleNo, SampleDate, SampleTime, "
+                 "case when {} then 1 else 0 end from {} where {} order by SampleNo",
+                 NotHomogenised(), key.Table(JobTable::kSample), key.Condition()),
+             [&](const Row& row) {
+               if (row[6].Int() != 1) {
+                 parameter.LeftOutSampleNos.push_back(row[3].Int());
+                 return;
+               }
+               parameter.SampleDetails.push_back({.StdDeviation = row[2].Number(),
+                                                  .XBar = row[0].Number(),
+                                                  .SampleRange = row[1].Number(),
+                                                  .SampleDate = row[4].Date(),
+                                                  .SampleTime = row[5].Time(),
+                                                  .SampleNo = row[3].Int()});
+             });
 }
 
 // X-double-bar and S-bar of all samples, or of the window that the recalculation setting names.
@@ -79,7 +86,7 @@ ParameterInWork UpdateSampleDetails(std::vector<JobRecord>& jobs, bool history) 
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
         work = WorkOn(job, parameter, history);
-        parameter.SampleDetails = ReadSamples(work.Key);
+        ReadSamples(work.Key, parameter);
         SetAverages(parameter, work);
         SetSLimits(parameter, work);
       }

@@ -1,5 +1,6 @@
 #include "recalculation/counted_data.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "shared/dialect.h"
@@ -25,6 +26,12 @@ Sql SamplesOf(const ParameterKey& key, const CountedSamples& samples) {
              key.Table(JobTable::kSample), key.Condition());
 }
 
+// The rows of the readings that count, with a value or without.
+Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples) {
+  return Sql("from {} where {} and {} and {}", key.Table(JobTable::kReading), key.Condition(),
+             CountedMark(), SamplesOf(key, samples));
+}
+
 }  // namespace
 
 Sql CountedMark(SqlName alias) { return NotHomogenised(alias); }
@@ -32,12 +39,26 @@ Sql CountedMark(SqlName alias) { return NotHomogenised(alias); }
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
   std::vector<double> readings;
   ForEachRow(
-      Sql("select Reading from {} where {} and {} and {} order by SampleNo, ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Condition(), CountedMark(), SamplesOf(key, samples)),
+      Sql("select Reading {} order by SampleNo, ReadingSerialNo", CountedReadingRows(key, samples)),
       [&](const Row& row) {
         if (const auto reading = row[0].OptionalNumber()) readings.push_back(*reading);
       });
   return readings;
+}
+
+void AppendReadingsThatCount(const ParameterRecord& parameter, int except_sample_no,
+                             std::vector<double>& readings) {
+  const std::vector<int>& left_out = parameter.LeftOutSampleNos;
+  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
+    const int sample_no = parameter.SampleNos[i];
+    if (!parameter.Readings[i] || sample_no == except_sample_no) continue;
+    if (std::ranges::binary_search(left_out, sample_no)) continue;
+    readings.push_back(*parameter.Readings[i]);
+  }
+}
+
+int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
+  return QueryInt(Sql("select count(*) {}", CountedReadingRows(key, samples)));
 }
 
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first) {

@@ -10,6 +10,7 @@
 #include "statistics/control_limits.h"
 #include "shared/job_tables.h"
 #include "shared/sql.h"
+#include "model/parameter_record.h"
 
 namespace spc {
 
@@ -27,6 +28,17 @@ struct CountedSamples {
 
 // In the order of sample and serial number; readings without a value are left out.
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
+
+// The same readings, the open sample's counted, from a parameter as it is loaded, for a road that
+// keeps to memory: appends to `readings` those with a value of every sample but `except_sample_no`.
+// The load kept the readings whose own mark lets them count; of those, a sample's whose row does
+// not count are left out here.
+void AppendReadingsThatCount(const ParameterRecord& parameter, int except_sample_no,
+                             std::vector<double>& readings);
+
+// How many readings count, those without a value too: another system may leave one so, and its
+// sample stays whole.
+int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
 
 // The sums over the samples that count, or over the first `first` of them.
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);

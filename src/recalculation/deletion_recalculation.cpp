@@ -22,10 +22,12 @@ ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRe
   }
   if (StartedOver(work)) return work;
   // The spread takes the open sample's readings too: they are the process as it runs now.
-  const std::vector<double> readings = ReadingsThatCount(work.Key, {.open = OpenSample::kCounted});
+  const CountedSamples counted{.open = OpenSample::kCounted};
+  const std::vector<double> readings = ReadingsThatCount(work.Key, counted);
   work.StdDeviation = StandardDeviation(readings);
+  // The blocks are counted in reading rows, so that a reading without a value loses none.
   if (const std::optional<int> blocks =
-          RecalcBlockCountOf(static_cast<int>(readings.size()), work.SampleSize,
+          RecalcBlockCountOf(CountReadingsThatCount(work.Key, counted), work.SampleSize,
                              work.RecalcLimitAfterSamples, work.RepetativeReCalc)) {
     work.RecalcBlockCount = *blocks;
   }

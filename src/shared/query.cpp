@@ -44,6 +44,8 @@ QString QueryText(const Sql& statement) {
   return row ? (*row)[0].Text() : QString();
 }
 
+bool InWrite() { return Globals().Connection && Globals().Connection->InTransaction(); }
+
 QDateTime GetServerDateTime() {
   const Sql statement = ServerClockStatement();
   if (statement.empty()) return Now();

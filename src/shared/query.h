@@ -36,6 +36,9 @@ int QueryInt(const Sql& statement);
 double QueryNumber(const Sql& statement);
 QString QueryText(const Sql& statement);
 
+// Whether a transaction is open on the thread's connection.
+bool InWrite();
+
 // Runs `write` as one transaction, or as part of the open one. It must open no dialog.
 template <typename Write>
 auto InTransaction(Write write) {

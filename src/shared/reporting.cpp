@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "shared/global_settings.h"
+#include "shared/query.h"
 
 namespace spc {
 namespace {
@@ -72,7 +73,7 @@ void ShowErrorMessage(int number, const QString& description, const QString& pro
 }
 
 void ReportCurrentException(const char* procedure) {
-  if (Globals().Connection && Globals().Connection->InTransaction()) throw;
+  if (InWrite()) throw;
   if (OperatorAction::State* action = RunningAction()) ++action->failures;
   try {
     throw;

@@ -140,6 +140,23 @@ TEST_F(ReadingEntryTest, NumbersTheNextReadingAsTheSaveDoesAfterAHomogenisedSamp
   EXPECT_EQ(Current(), std::pair(3, 2));
 }
 
+// Another system marked the row of sample 2 homogenised and left its readings unmarked: the sample
+// counts in no figure of the typed sample 3. Samples 1 and 3 have the mean 12.5, and their readings
+// s = 1.581139: Cp and Pp 30 / 6s, Cpk and Ppk 12.5 / 3s.
+TEST_F(ReadingEntryTest, ASampleWhoseRowAloneIsMarkedCountsInNoFigureOfTheSave) {
+  JobFixture()
+      .Sample({10, 12, 11, 13, 14})
+      .Sample({20, 25, 22, 28, 30})
+      .OpenSample({11, 12, 13, 14});
+  Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 2"));
+  Execute(Sql("update JobReading set HomogenizationInd = null where SampleNo = 2"));
+  Show();
+  Type("15");
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("3.162|2.635|3.162|2.635"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // A sample that holds all its readings but has no row takes no more: the next reading goes into X1
 // of the sample after it.
 TEST_F(ReadingEntryTest, TakesTheNextReadingAfterAFullSampleWithoutItsRow) {

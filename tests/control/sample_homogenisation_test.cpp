@@ -23,6 +23,15 @@ using testing::Not;
 
 constexpr int kOutlier = 3;
 
+// The work order, part, process and machine of the job, as a host hands them to the engine.
+void HandOverKeys(const JobFixture& job, clsGeneralWeb& engine) {
+  const JobHeader& header = job.header();
+  engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
+  engine.SetPartNoFromChart(header.PartNo);
+  engine.SetProcessCodeFromChart(header.ProcessCode);
+  engine.SetMachineNoFromChart(header.MachineNo);
+}
+
 class SampleHomogenisationTest : public DatabaseTest {
  protected:
   // Worked by hand over samples 1 and 2: R-bar 0.3, sigma 0.3 / 1.693 for Cp and Cpk, and the
@@ -199,6 +208,39 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
               ElementsAre("1"));
 }
 
+// Another system left a reading of sample 1 without a value: only the medians of the engine's load
+// stop at it, and the sample is homogenised whether the engine clicks it or carries it over.
+TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 1 and ReadingSerialNo = 2"));
+  Execute(Sql("update JobParameter set Cp = 0"));
+  KeepDatabase();
+  for (const bool clicked : {true, false}) {
+    RestoreDatabase();
+    dialogs.shown.clear();
+    clsGeneralWeb engine;
+    engine.State().modes.RecalculateHomo = true;
+    if (clicked) {
+      Execute(
+          Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+      ClickToHomogenise(engine);
+    } else {
+      job.Homogenise(kOutlier);
+      engine.SetJobSerialNo(1);
+      engine.SetPartParaCode("P");
+      HandOverKeys(job, engine);
+      engine.SetBatchNoFromChart(job.header().BatchNo);
+      engine.TransferHomogenValReCalc();
+    }
+    EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+                ElementsAre("Y"));
+    EXPECT_THAT(RowsOf(Sql("select count(*) from JobParameter where Cp > 0")), ElementsAre("1"));
+    for (const QString& error : dialogs.Errors()) {
+      EXPECT_THAT(error.toStdString(), testing::EndsWith(" CalculateMedian()")) << clicked;
+    }
+  }
+}
+
 // While too few samples count, the limits worked out are the tolerance of 9 to 11. Started from the
 // chart, the write-back judges sample 2's mean of 10.2 against the stored upper limit of 10.15
 // instead (out of control, yet capable: "Y"), and the engine keeps the stored limits.
@@ -307,12 +349,8 @@ class MarkedChartTest : public SampleHomogenisationTest {
             "(1, 3, 'Y', ' Tool''s edge', '2026-03-04', '2026-03-04 10:15:00', 'STATION1'), "
             "(2, 2, 'Y', 'Other', '2026-03-04', '2026-03-04 10:20:00', 'STATION1'), "
             "(1, 1, 'Y', 'Other', '2026-03-04', '2026-03-04 10:25:00', 'STATION2')"));
-    const JobHeader& header = job.header();
     engine.SetJobSerialNo(1);
-    engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
-    engine.SetPartNoFromChart(header.PartNo);
-    engine.SetProcessCodeFromChart(header.ProcessCode);
-    engine.SetMachineNoFromChart(header.MachineNo);
+    HandOverKeys(job, engine);
   }
 
   static QStringList Marks() {
@@ -482,11 +520,7 @@ TEST_P(HomogenisationRoadTest, LeavesTheOpenSampleOutOfTheIndices) {
         Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, HomogenizationInd, "
             "AssignableCause, HomogenizedDate, HomogenizedTime, StationNo) values "
             "(1, 5, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:15:00', 'STATION1')"));
-    const JobHeader& header = job.header();
-    engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
-    engine.SetPartNoFromChart(header.PartNo);
-    engine.SetProcessCodeFromChart(header.ProcessCode);
-    engine.SetMachineNoFromChart(header.MachineNo);
+    HandOverKeys(job, engine);
     engine.TransferHomogenizedValues();
   }
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 5")),
