@@ -1,7 +1,12 @@
 #include "control/grid_entry.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "entry/key_validation.h"
 
@@ -23,8 +28,10 @@ std::optional<char16_t> TypedKey(const QKeyEvent& event) {
 
 }  // namespace
 
-ReadingDelegate::ReadingDelegate(GridEntryRules& rules, QObject* parent)
-    : QStyledItemDelegate(parent), rules_(rules) {}
+ReadingDelegate::ReadingDelegate(GridEntryRules& rules, QAbstractItemView& view)
+    : QStyledItemDelegate(&view), rules_(rules), view_(view) {
+  view.installEventFilter(this);
+}
 
 QWidget* ReadingDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
@@ -33,7 +40,16 @@ QWidget* ReadingDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   editor->setObjectName("txtReadingEditor");
   editor->setFrame(false);
   editor->setAlignment(Qt::AlignCenter);
+  // Text reaches a reading only through keys and the paste below, which types it key by key.
+  editor->setContextMenuPolicy(Qt::NoContextMenu);
+  editor->setAcceptDrops(false);
+  editor_ = editor;
   return editor;
+}
+
+void ReadingDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (editor == editor_) editor_.clear();
+  QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 // The editor starts empty: a cell that may be edited shows no reading, or a 0.
@@ -55,30 +71,77 @@ bool ReadingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
   return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
+KeyOutcome ReadingDelegate::Type(QLineEdit& line, char16_t key) {
+  const QPointer<QLineEdit> alive(&line);
+  checking_key_ = true;
+  const KeyOutcome outcome = rules_.KeyTyped(key, line.text());
+  checking_key_ = false;
+  if (alive.isNull()) return KeyOutcome::kSwallowed;
+  // Not clear(), which Undo would take back.
+  if (outcome == KeyOutcome::kReadingDiscarded) line.setText(QString());
+  return outcome;
+}
+
+// Pasted text is typed key by key: it passes the checks that typed keys pass, and a key that is
+// refused refuses the reading, with the same message. Enter stays the operator's own.
+void ReadingDelegate::Paste(QLineEdit& line, const QString& text) {
+  const QPointer<QLineEdit> alive(&line);
+  for (const QChar character : text.trimmed()) {
+    if (alive.isNull() || Type(line, character.unicode()) != KeyOutcome::kPasses) return;
+    line.insert(QString(character));
+  }
+}
+
+// A paste on the grid opens the editor where a typed key would, or is answered as a typed key is.
+bool ReadingDelegate::PasteOnGrid() {
+  const QString text = QGuiApplication::clipboard()->text().trimmed();
+  const QModelIndex index = view_.currentIndex();
+  if (text.isEmpty() || !index.isValid()) return true;
+  if (!rules_.MayEdit(index.row(), index.column())) {
+    rules_.KeyWithoutPlace();
+    return true;
+  }
+  if (editor_.isNull()) view_.edit(index);
+  if (!editor_.isNull()) Paste(*editor_, text);
+  return true;
+}
+
 // The box that refuses a key takes the focus while it is open; the editor is not left for that. A
 // reading cut short by a refused key is never saved: the editor is emptied.
-bool ReadingDelegate::eventFilter(QObject* editor, QEvent* event) {
+bool ReadingDelegate::eventFilter(QObject* watched, QEvent* event) {
+  const bool paste = event->type() == QEvent::KeyPress &&
+                     static_cast<const QKeyEvent&>(*event).matches(QKeySequence::Paste);
+  if (watched == &view_) return paste && PasteOnGrid();
+  auto* line = qobject_cast<QLineEdit*>(watched);
+  if (line == nullptr) return QStyledItemDelegate::eventFilter(watched, event);
   if (event->type() == QEvent::FocusOut && checking_key_) return false;
+  if (paste) {
+    Paste(*line, QGuiApplication::clipboard()->text());
+    return true;
+  }
+  // The middle button pastes the selection on X11.
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<const QMouseEvent&>(*event).button() == Qt::MiddleButton) {
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+      Paste(*line, QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
-    const auto& key_event = static_cast<const QKeyEvent&>(*event);
-    if (const std::optional<char16_t> key = TypedKey(key_event)) {
-      auto& line = *static_cast<QLineEdit*>(editor);
-      checking_key_ = true;
-      const KeyOutcome outcome = rules_.KeyTyped(*key, line.text());
-      checking_key_ = false;
-      if (outcome == KeyOutcome::kReadingDiscarded) line.clear();
-      if (outcome != KeyOutcome::kPasses) return true;
-      if (*key == kEnterKey) {
+    if (const std::optional<char16_t> key = TypedKey(static_cast<const QKeyEvent&>(*event))) {
+      const QPointer<QLineEdit> alive(line);
+      if (Type(*line, *key) != KeyOutcome::kPasses) return true;
+      if (*key == kEnterKey && !alive.isNull()) {
         // At once, not on a later turn of the event loop: the keys typed next go to the grid
         // after the reading is saved, not into this editor.
-        const QString text = line.text();
-        Q_EMIT closeEditor(&line, NoHint);
+        const QString text = line->text();
+        Q_EMIT closeEditor(line, NoHint);
         rules_.Entered(text);
         return true;
       }
     }
   }
-  return QStyledItemDelegate::eventFilter(editor, event);
+  return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 }  // namespace spc

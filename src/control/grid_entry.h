@@ -2,8 +2,12 @@
 // editor, and what an edit commits.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStyledItemDelegate>
+
+class QAbstractItemView;
+class QLineEdit;
 
 namespace spc {
 
@@ -28,14 +32,15 @@ class GridEntryRules {
   virtual void Committed(int row, int column, const QString& text) = 0;
 };
 
-// Opens an editor only where the rules allow, filters its keys and hands its text to the rules
-// instead of the cell.
+// Opens an editor only where the rules allow, filters its keys and pastes and hands its text to the
+// rules instead of the cell.
 class ReadingDelegate : public QStyledItemDelegate {
  public:
-  ReadingDelegate(GridEntryRules& rules, QObject* parent);
+  ReadingDelegate(GridEntryRules& rules, QAbstractItemView& view);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
@@ -43,10 +48,17 @@ class ReadingDelegate : public QStyledItemDelegate {
                    const QModelIndex& index) override;
 
  protected:
-  bool eventFilter(QObject* editor, QEvent* event) override;
+  // Of the editors and of the grid itself.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  KeyOutcome Type(QLineEdit& line, char16_t key);
+  void Paste(QLineEdit& line, const QString& text);
+  bool PasteOnGrid();
+
   GridEntryRules& rules_;
+  QAbstractItemView& view_;
+  mutable QPointer<QLineEdit> editor_;  // The one open.
   bool checking_key_ = false;
 };
 

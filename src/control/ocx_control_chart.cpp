@@ -38,7 +38,7 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
                if (CurrentParameter() != nullptr) FillPendingColumn();
              });
            }}) {
-  screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, screen.grdReading));
+  screen.grdReading->setItemDelegate(new ReadingDelegate(grid_rules, *screen.grdReading));
   // The operator neither resizes, moves nor sorts the columns of the sheet.
   QHeaderView& headings = *screen.grdReading->horizontalHeader();
   headings.setSectionResizeMode(QHeaderView::Fixed);

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QStringList>
+#include <QThread>
 
 #include <array>
 #include <utility>
@@ -50,13 +54,34 @@ Answer Declined(Buttons buttons) {
   return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
 }
 
+const QString kNotTaken = QStringLiteral("Typed while this box was open, and not taken: ");
+
+bool IsClick(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// A key that readings are typed with. No box has a button that such a key presses, so it was
+// meant for the field where the operator, or a gauge that types, thinks the keys go.
+bool TypesReading(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Backspace) return true;
+  const QString text = key.text();
+  return text.size() == 1 &&
+         (text.front().isDigit() || QStringView(u".,-+").contains(text.front()));
+}
+
 // Keys typed while a box opens were meant for the field they were typed into, as a gauge or a quick
 // operator types on: the box takes a key only once the keyboard has been still for a moment since
-// it opened, and refuses the others without a word, so that they answer nothing. A click answers
-// at once.
+// it opened, and never a key that readings are typed with, so that they answer nothing. What such
+// keys typed is shown on the box, so that a reading typed blind is known to be lost and is typed
+// again. A click answers at once.
 class TypedAheadGuard : public QObject {
  public:
-  explicit TypedAheadGuard(const QWidget& box) : box_(box) {
+  explicit TypedAheadGuard(QMessageBox& box) : box_(box) {
     still_.start();
     QCoreApplication::instance()->installEventFilter(this);
   }
@@ -64,28 +89,77 @@ class TypedAheadGuard : public QObject {
   TypedAheadGuard& operator=(const TypedAheadGuard&) = delete;
   ~TypedAheadGuard() override { QCoreApplication::instance()->removeEventFilter(this); }
 
+  // Until the box is shown, the keys and clicks already on their way to the screen are taken here
+  // and answer nothing; an open box would leave the window system to drop them unseen.
+  void Open() {
+    QCoreApplication::processEvents();
+    opening_ = false;
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (opening_ && IsClick(type)) return true;
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
         type != QEvent::ShortcutOverride) {
       return false;
     }
     const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (widget == nullptr || widget->window() != &box_ || still_.elapsed() >= kStillMs) {
+    if (widget == nullptr || (!opening_ && widget->window() != &box_)) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // The Enter that ends a reading typed here is that reading's, however long after it comes.
+    const bool ends_typed = IsEnter(key) && !typed_.isEmpty() && !typed_.back().isEmpty();
+    if (!opening_ && still_.elapsed() >= kStillMs && !TypesReading(key) && !ends_typed) {
       return false;
     }
-    if (type == QEvent::KeyPress) still_.restart();
+    if (type == QEvent::KeyPress) {
+      still_.restart();
+      NotTaken(key);
+    }
     // An accepted override keeps a button's letter from pressing it as a shortcut.
     event->accept();
     return true;
   }
 
  private:
+  // Enter ends what was typed; Backspace takes back a character.
+  void NotTaken(const QKeyEvent& key) {
+    if (typed_.isEmpty()) typed_.append(QString());
+    if (IsEnter(key)) {
+      if (!typed_.back().isEmpty()) typed_.append(QString());
+      return;
+    }
+    if (key.key() == Qt::Key_Backspace) {
+      typed_.back().chop(1);
+    } else if (key.text().size() == 1 && key.text().front().isPrint()) {
+      typed_.back() += key.text();
+    } else {
+      return;
+    }
+    QStringList shown = typed_;
+    shown.removeAll(QString());
+    box_.setInformativeText(shown.isEmpty() ? QString() : kNotTaken + shown.join("; "));
+    box_.setTextFormat(Qt::PlainText);
+  }
+
   static constexpr qint64 kStillMs = 500;
-  const QWidget& box_;
+  QMessageBox& box_;
   QElapsedTimer still_;
+  QStringList typed_;  // Each Enter starts a new one.
+  bool opening_ = true;
 };
+
+// Keys typed before the box has the keyboard would go to the window that it blocks, and be lost
+// unseen: they wait until it has it, for a while.
+void AwaitKeyboard(const QWidget& box) {
+  constexpr qint64 kPatienceMs = 1000;
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != box.windowHandle() && waited.elapsed() < kPatienceMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  }
+}
 
 bool HasWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -106,10 +180,17 @@ class ScreenDialogs : public Dialogs {
     for (const auto& [answer, button] : kAnswerButtons) {
       if (default_answer == answer) box.setDefaultButton(button);
     }
-    const TypedAheadGuard guard(box);
-    const int pressed = box.exec();
+    TypedAheadGuard guard(box);
+    guard.Open();
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    AwaitKeyboard(box);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    if (box.isVisible()) answered.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const auto& [answer, button] : kAnswerButtons) {
-      if (pressed == static_cast<int>(button)) return answer;
+      if (pressed == button) return answer;
     }
     return Declined(message.buttons);
   }

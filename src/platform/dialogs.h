@@ -1,5 +1,5 @@
 // Message and input boxes. Their texts are always plain text. A message box on the screen takes
-// no key that was typed while it opened.
+// no key that was typed while it opened, nor any key of a reading, and shows what such keys typed.
 #pragma once
 
 #include <QString>

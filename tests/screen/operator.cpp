@@ -76,10 +76,16 @@ bool Eventually(const std::function<bool()>& done) {
 BoxTexts::BoxTexts() { QCoreApplication::instance()->installEventFilter(this); }
 BoxTexts::~BoxTexts() { QCoreApplication::instance()->removeEventFilter(this); }
 
+void BoxTexts::clear() {
+  texts.clear();
+  notes.clear();
+}
+
 bool BoxTexts::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show) {
-    if (const auto* box = qobject_cast<const QMessageBox*>(watched)) texts << box->text().trimmed();
-  }
+  const auto* box = qobject_cast<const QMessageBox*>(watched);
+  if (box == nullptr) return false;
+  if (event->type() == QEvent::Show) texts << box->text().trimmed();
+  if (event->type() == QEvent::Hide) notes << box->informativeText();
   return false;
 }
 

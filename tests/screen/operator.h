@@ -24,12 +24,15 @@ QString At(const QWidget& widget, std::optional<QPoint> inside = std::nullopt);
 // Turns the event loop until `done` holds, for at most a few seconds.
 bool Eventually(const std::function<bool()>& done);
 
-// The texts of the message boxes shown while it lives.
+// The texts of the message boxes shown while it lives, and what each said below its text when it
+// closed.
 class BoxTexts : public QObject {
  public:
   BoxTexts();
   ~BoxTexts() override;
+  void clear();
   QStringList texts;
+  QStringList notes;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

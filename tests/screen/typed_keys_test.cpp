@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -104,13 +105,12 @@ class TypedKeysTest : public DatabaseTest {
     return {};
   }
 
-  // Runs `keys`, finds a box still open after them and answers it with Enter, then types 25.003:
-  // the readings stored meanwhile, once that one is.
+  // Runs `keys`, answers the box still open after them with Enter, then types 25.003: the readings
+  // stored meanwhile, once that one is.
   QStringList StoredAroundABox(const QString& keys) {
-    boxes.texts.clear();
+    boxes.clear();
     const qsizetype before = Typed().size();
-    const QString script("%1\nbox_open && echo open\nanswer Return\ntype 25.003; enter");
-    EXPECT_EQ(Operate(script.arg(keys)).trimmed(), "open");
+    Operate(QString("%1\nanswer Return\ntype 25.003; enter").arg(keys));
     EXPECT_TRUE(Eventually([&] {
       const QStringList typed = Typed();
       return typed.size() > before && typed.last().endsWith("|25.003");
@@ -122,40 +122,61 @@ class TypedKeysTest : public DatabaseTest {
   OcxControlChart chart;
 };
 
-// A question opens for the second reading while the next two are typed, as a gauge types them:
-// neither answers it, and Enter alone declines it. The first case closes a sample.
+// A question opens for the second reading while the next two are typed, as a gauge types them, or
+// the next comes from the gauge a second later: none answers it, the box shows that they were not
+// taken, and Enter alone declines it. The first case closes a sample.
 TEST_F(TypedKeysTest, KeysTypedAsAQuestionOpensNeverAnswerIt) {
   Show();
   const struct {
     const char* beyond;
+    const char* after;
     const char* question;
     std::vector<const char*> stored;
-  } cases[] = {{"25.2", "Beyond Specification Limits! Accept?", {"7|3|25.02", "8|1|25.003"}},
-               {"25.04", "Beyond Control Limits! Accept?", {"8|2|25.02", "8|3|25.003"}}};
+    const char* not_taken;
+  } cases[] = {{"25.2",
+                "type 25.001; enter; type 25.002; enter",
+                "Beyond Specification Limits! Accept?",
+                {"7|3|25.02", "8|1|25.003"},
+                "25.001; 25.002"},
+               {"25.04",
+                "type 25.001; enter; type 25.002; enter",
+                "Beyond Control Limits! Accept?",
+                {"8|2|25.02", "8|3|25.003"},
+                "25.001; 25.002"},
+               {"25.2",
+                "sleep 1; type 25.001; enter",
+                "Beyond Specification Limits! Accept?",
+                {"9|1|25.02", "9|2|25.003"},
+                "25.001"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.question);
-    const QString keys("type 25.02; enter; type %1; enter; type 25.001; enter; type 25.002; enter");
-    EXPECT_THAT(StoredAroundABox(keys.arg(c.beyond)), ElementsAreArray(c.stored));
+    SCOPED_TRACE(c.after);
+    const QString keys("type 25.02; enter; type %1; enter; %2");
+    EXPECT_THAT(StoredAroundABox(keys.arg(c.beyond, c.after)), ElementsAreArray(c.stored));
     EXPECT_THAT(boxes.texts, ElementsAre(c.question));
+    EXPECT_THAT(boxes.notes, ElementsAre(QString("Typed while this box was open, and not taken: ") +
+                                         c.not_taken));
   }
   EXPECT_THAT(Actions(), IsEmpty());
 }
 
 // A refused key empties the reading; the box that says why stays until it is answered on purpose,
-// whatever is typed after.
+// whatever is typed after, and shows what was typed after.
 TEST_F(TypedKeysTest, ARefusalStaysOpenWhileTheOperatorTypesOn) {
   Show();
   const struct {
     const char* typed;
     const char* refusal;
     const char* stored;
-  } cases[] = {{"25.0a1", "Only numeric values allowed", "7|3|25.003"},
-               {"25.-01", "Invalid value in  Readings", "8|1|25.003"}};
+    const char* not_taken;
+  } cases[] = {{"25.0a1", "Only numeric values allowed", "7|3|25.003", "1; 25.002"},
+               {"25.-01", "Invalid value in  Readings", "8|1|25.003", "01; 25.002"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refusal);
     EXPECT_THAT(StoredAroundABox(QString("type %1; enter; type 25.002; enter").arg(c.typed)),
                 ElementsAre(c.stored));
     EXPECT_THAT(boxes.texts, ElementsAre(c.refusal));
+    EXPECT_THAT(boxes.notes, ElementsAre(QString("Typed while this box was open, and not taken: ") +
+                                         c.not_taken));
   }
 }
 
@@ -240,6 +261,60 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
     expected = Typed();
   }
   EXPECT_THAT(boxes.texts, IsEmpty());
+}
+
+// A paste goes where a typed key would, whether the cell's editor is open or not, and is typed
+// key by key: the same checks, and the same refusals, as keys. A copied cell's line break is not
+// part of the reading. Undo brings back no reading that a refused key emptied.
+TEST_F(TypedKeysTest, APasteOrAnUndoTakesTheRoadOfTypedKeys) {
+  Show();
+  const struct {
+    const char* clipboard;
+    const char* keys;
+    std::vector<const char*> refusals;
+    const char* stored;
+  } cases[] = {
+      {"25.004", "paste; enter", {}, "7|3|25.004"},
+      {"25.005\n", "paste; enter", {}, "8|1|25.005"},
+      {"5.0a5",
+       "type 2; paste; answer Return; type 25.003; enter",
+       {"Only numeric values allowed"},
+       "8|2|25.003"},
+      {"25.006",
+       "xdotool key Up; paste; answer Return; xdotool key Down; type 25.003; enter",
+       {"A reading can only be typed into the next empty reading cell"},
+       "8|3|25.003"},
+      {"",
+       "type 25.0a; answer Return; xdotool key ctrl+z; enter; type 25.003; enter",
+       {"Only numeric values allowed"},
+       "9|1|25.003"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Operate("click " + At(Named("cmdRefresh")));
+    boxes.clear();
+    QGuiApplication::clipboard()->setText(c.clipboard);
+    const qsizetype before = Typed().size();
+    Operate(QString("paste() { xdotool key ctrl+v; }\n") + c.keys);
+    EXPECT_TRUE(Eventually([&] { return Typed().size() > before; }));
+    EXPECT_THAT(Typed().mid(before), ElementsAre(c.stored));
+    EXPECT_THAT(boxes.texts, ElementsAreArray(c.refusals));
+  }
+}
+
+// With a decimal comma, a reading typed or pasted with a comma is stored; a pasted point is refused
+// as a typed one is.
+TEST_F(TypedKeysTest, ReadingsTakeTheDecimalCommaTypedOrPasted) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Show();
+  QGuiApplication::clipboard()->setText("25,005");
+  Operate("type 25,004; enter; xdotool key ctrl+v; enter");
+  EXPECT_TRUE(Eventually([&] { return Typed().size() == 2; }));
+  QGuiApplication::clipboard()->setText("25.006");
+  Operate("xdotool key ctrl+v; answer Return; type 25,003; enter");
+  EXPECT_TRUE(Eventually([&] { return Typed().size() == 3; }));
+  EXPECT_THAT(Typed(), ElementsAre("7|3|25.004", "8|1|25.005", "8|2|25.003"));
+  EXPECT_THAT(boxes.texts, ElementsAre("Only numeric values allowed"));
 }
 
 // The carousel pages between job 1 and job 2 once a second has passed; the reading typed after a
