@@ -13,6 +13,7 @@
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -45,12 +46,7 @@ class ChartFamilyEntryTest : public DatabaseTest {
 
   void Show(const char* menu_entry = nullptr) {
     chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(20);
-    chart.SetCallingForm("frmMonitor");
-    chart.SetVisibleButton(true);
+    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
     chart.SetDatabase("SQLITE");
     if (menu_entry != nullptr) chart.findChild<QAction*>(menu_entry)->trigger();
   }

@@ -11,6 +11,7 @@
 #include "control/formula_text.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -53,11 +54,7 @@ class ControlFormulaTest : public DatabaseTest {
 
   void Show() {
     chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(20);
-    chart.SetVisibleButton(true);
+    SetUpStation(chart, ConnectionString());
     chart.SetOstrelMarn(true);
     chart.SetDatabase("SQLITE");
   }

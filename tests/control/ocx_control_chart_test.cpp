@@ -17,6 +17,7 @@
 #include "support/control_probe.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -32,11 +33,7 @@ class OcxControlChartTest : public DatabaseTest {
   // Sets what a host sets, with Database last.
   void Show(OcxControlChart& chart, int job = 1, const QString& code = "P") {
     chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(job);
-    chart.SetParameterCodes(code);
-    chart.SetFilterCount(20);
-    chart.SetVisibleButton(true);
+    SetUpStation(chart, ConnectionString(), {.job = job, .codes = code});
     chart.SetDatabase("SQLITE");
   }
 

@@ -19,6 +19,7 @@
 #include "support/point_clicks.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -33,11 +34,7 @@ class PointMenuTest : public DatabaseTest {
  protected:
   void Show(const QString& code = "P") {
     chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes(code);
-    chart.SetFilterCount(20);
-    chart.SetVisibleButton(true);
+    SetUpStation(chart, ConnectionString(), {.codes = code});
     chart.SetVisibleAddDeleteMenu(1);
     chart.SetRoleID("ADMIN");
     chart.SetDatabase("SQLITE");
@@ -60,6 +57,14 @@ class PointMenuTest : public DatabaseTest {
                    {"RecalcLimitAfterSamples", block}});
     for (int k = 0; k < 4; ++k) job.Sample({10, 10.24});
     return job;
+  }
+
+  // The X-bar and range limits the job parameter stores, and its S limits after them.
+  static QStringList StoredLimits() {
+    return RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter"));
+  }
+  static QStringList StoredLimitsWithS() {
+    return RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter"));
   }
 
   static QStringList JobRows() {
@@ -447,8 +452,7 @@ TEST_F(PointMenuTest, ADeletionFromTheMenuStoresTheLimitsItWorksOut) {
   job.Sample({10, 11});
   Show();
   Choose(Find("   Sample No :  5"), "mnuDeleteReading");
-  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
-              ElementsAre("10.57|9.67|0.78|0|0.56|0"));
+  EXPECT_THAT(StoredLimitsWithS(), ElementsAre("10.57|9.67|0.78|0|0.56|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
@@ -483,8 +487,7 @@ TEST_F(PointMenuTest, ALimitTheDeletionDoesNotWorkOutKeepsItsStoredValue) {
     job.Parameter(c.stored);
     Show();
     Choose(Find("   Sample No :  4"), "mnuDeleteReading");
-    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
-                ElementsAre(c.after));
+    EXPECT_THAT(StoredLimitsWithS(), ElementsAre(c.after));
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
@@ -506,8 +509,7 @@ TEST_F(PointMenuTest, InspectedInFullTheDeletionsLimitsLeaveAHomogenisedSampleOu
   Entry("mnuXChart").trigger();
   Choose(Find("Reading No. : 10\n"), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3", "4", "5"));
-  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
-              ElementsAre("10.67|9.73|0.82|0"));
+  EXPECT_THAT(StoredLimits(), ElementsAre("10.67|9.73|0.82|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
@@ -535,8 +537,7 @@ TEST_P(BetweenMultiplesDeletionTest, LeavesTheLimitsOfTheLastWholeMultiple) {
   Entry("mnuXChart").trigger();
   Choose(Find("Reading No. : 18\n"), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("5"));
-  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
-              ElementsAre("15.581|8.42|9.013|0"));
+  EXPECT_THAT(StoredLimits(), ElementsAre("15.581|8.42|9.013|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
@@ -556,8 +557,7 @@ TEST_F(PointMenuTest, DeletingOneOfTheSamplesThatFixedTheLimitsFixesThemOnTheFir
   job.Sample({10, 12, 11});
   Show();
   Choose(Find("   Sample No :  1"), "mnuDeleteReading");
-  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
-              ElementsAre("15.081|7.92|9.013|0|4.681|0"));
+  EXPECT_THAT(StoredLimitsWithS(), ElementsAre("15.081|7.92|9.013|0|4.681|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
@@ -583,8 +583,7 @@ TEST_F(PointMenuTest, ASampleMarkedInLowerCaseLeavesTooFewSamplesForTheLimits) {
     Execute(Sql("update JobReading set HomogenizationInd = {} where SampleNo = 3", mark));
     Show();
     Choose(Find("   Sample No :  4"), "mnuDeleteReading");
-    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
-                ElementsAre("16|6|10|0"));
+    EXPECT_THAT(StoredLimits(), ElementsAre("16|6|10|0"));
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }

@@ -18,6 +18,7 @@
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -55,12 +56,7 @@ class ReadingEntryTest : public DatabaseTest {
 
   void Show(const QString& form = "frmMonitor", int job = 1) {
     chart.resize(1024, 700);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(job);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(20);
-    chart.SetCallingForm(form);
-    chart.SetVisibleButton(true);
+    SetUpStation(chart, ConnectionString(), {.job = job, .form = form});
     chart.SetDatabase("SQLITE");
   }
 

@@ -24,6 +24,7 @@
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -161,14 +162,9 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
   void Show(const Cell& cell) {
     chart = std::make_unique<OcxControlChart>();
     chart->resize(1024, 700);
-    chart->SetConnString(ConnectionString());
-    chart->SetJobSerialNo(1);
-    chart->SetParameterCodes("P");
-    chart->SetFilterCount(20);
-    chart->SetVisibleButton(true);
+    SetUpStation(*chart, ConnectionString(), {.form = "frmMonitor"});
     chart->SetVisibleAddDeleteMenu(1);
     chart->SetRoleID("ADMIN");
-    chart->SetCallingForm("frmMonitor");
     chart->SetDatabase("SQLITE");
     Choose({1, 1}, cell.family.menu_entry);
   }

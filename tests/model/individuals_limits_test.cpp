@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "model/readings_loader.h"
+#include "support/parameter_records.h"
 
 namespace spc {
 namespace {
@@ -10,15 +11,9 @@ constexpr ChartConstants kConstants{.d3 = 0, .d4 = 2, .e2 = 1};
 // Readings 0, 1, 2, ... so that each moving range is 1, and a window from position a of w
 // readings has the mean a + (w - 1) / 2.
 ParameterRecord Parameter(const char* recalculation, int block, int sample_size, int readings) {
-  ParameterRecord parameter{.RepetativeReCalc = recalculation,
-                            .SampleSize = sample_size,
-                            .PrecisionInd = 2,
-                            .RecalcLimitAfterSamples = block,
-                            .LCLXBar = 40,
-                            .UCLXBar = 50,
-                            .LCLr = 1,
-                            .UCLr = 5,
-                            .MRBar = 9};
+  ParameterRecord parameter =
+      RecalculatedParameter(recalculation, sample_size, block, {40, 50, 1, 5});
+  parameter.MRBar = 9;
   for (int i = 0; i < readings; ++i) parameter.Readings.emplace_back(i);
   return parameter;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/error.h"
+#include "support/parameter_records.h"
 
 namespace spc {
 namespace {
@@ -14,14 +15,7 @@ constexpr ChartConstants kConstants{.d3 = 0, .d4 = 2, .a2_median = 1};
 // Sample k (from 0) holds k, k + 0.01, ... by position, so its median is k + 0.01 (size - 1) / 2;
 // the written samples have the range 0.01 k.
 ParameterRecord Parameter(const char* recalculation, int block, int size, int readings) {
-  ParameterRecord parameter{.RepetativeReCalc = recalculation,
-                            .SampleSize = size,
-                            .PrecisionInd = 2,
-                            .RecalcLimitAfterSamples = block,
-                            .LCLXBar = 9.5,
-                            .UCLXBar = 10.5,
-                            .LCLr = 1,
-                            .UCLr = 5};
+  ParameterRecord parameter = RecalculatedParameter(recalculation, size, block, {9.5, 10.5, 1, 5});
   for (int i = 0; i < readings; ++i) parameter.Readings.emplace_back(i / size + i % size * 0.01);
   for (int k = 0; k < readings / size; ++k) {
     parameter.SampleDetails.push_back({.SampleRange = 0.01 * k, .SampleNo = k + 1});

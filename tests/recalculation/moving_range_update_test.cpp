@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/error.h"
+#include "support/parameter_records.h"
 
 namespace spc {
 namespace {
@@ -13,14 +14,7 @@ constexpr ChartConstants kConstants{.d3 = 0, .d4 = 3.267, .e2 = 2.66};
 
 // Stored limits 1 and 2 for the individuals, 3 and 4 for the moving ranges.
 ParameterRecord Parameter(const char* mode, int size, int block) {
-  return {.RepetativeReCalc = mode,
-          .SampleSize = size,
-          .PrecisionInd = 2,
-          .RecalcLimitAfterSamples = block,
-          .LCLXBar = 1,
-          .UCLXBar = 2,
-          .LCLr = 3,
-          .UCLr = 4};
+  return RecalculatedParameter(mode, size, block, {1, 2, 3, 4});
 }
 
 // Adds the reading and its moving range as the reading road does, then updates.

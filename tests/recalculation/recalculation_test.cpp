@@ -86,21 +86,14 @@ class CapabilityIndexTest : public DatabaseTest {
 };
 
 TEST_F(CapabilityIndexTest, GivesTheIndicesWorkedByHand) {
-  ParameterInWork work = Sampling(0.5);
-  CalculatePpkValue(work);
-  CalculateCpkValue(work, IndexCaller::kSampleUpdate);
-  EXPECT_EQ(work.Cp, 2);
-  EXPECT_EQ(work.Cpk, 1.33);
-  EXPECT_EQ(work.Pp, 2);
-  EXPECT_EQ(work.Ppk, 1.33);
-
-  work.StdDeviation = 0;
-  CalculatePpkValue(work);
-  CalculateCpkValue(work, IndexCaller::kSampleUpdate);
-  EXPECT_EQ(work.Cp, 0);
-  EXPECT_EQ(work.Cpk, 0);
-  EXPECT_EQ(work.Pp, 0);
-  EXPECT_EQ(work.Ppk, 0);
+  // Cp, Cpk, Pp and Ppk as a completed sample works them out.
+  const auto indices = [](ParameterInWork work) {
+    CalculatePpkValue(work);
+    CalculateCpkValue(work, IndexCaller::kSampleUpdate);
+    return std::vector{work.Cp, work.Cpk, work.Pp, work.Ppk};
+  };
+  EXPECT_THAT(indices(Sampling(0.5)), testing::ElementsAre(2, 1.33, 2, 1.33));
+  EXPECT_THAT(indices(Sampling(0)), testing::ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(CapabilityIndexTest, TakesTheSideThatApplies) {

@@ -21,6 +21,7 @@
 #include "operator.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -61,12 +62,7 @@ class TypedKeysTest : public DatabaseTest {
   void Show(const QString& carousel = {}) {
     chart.setWindowTitle("Station");
     chart.resize(1200, 800);
-    chart.SetConnString(ConnectionString());
-    chart.SetJobSerialNo(1);
-    chart.SetParameterCodes("P");
-    chart.SetFilterCount(5);
-    chart.SetCallingForm("frmMonitor");
-    chart.SetVisibleButton(true);
+    SetUpStation(chart, ConnectionString(), {.page = 5, .form = "frmMonitor"});
     if (!carousel.isEmpty()) {
       chart.SetForAutoScroll(true);
       chart.SetForAutoScrollJobs(carousel);
@@ -103,6 +99,13 @@ class TypedKeysTest : public DatabaseTest {
     }
     ADD_FAILURE() << "no point on the chart";
     return {};
+  }
+
+  // One box opened, saying `text` and listing the keys it did not take.
+  void ExpectOneBox(const char* text, const char* not_taken) const {
+    EXPECT_THAT(boxes.texts, ElementsAre(text));
+    EXPECT_THAT(boxes.notes,
+                ElementsAre(QString("Typed while this box was open, and not taken: ") + not_taken));
   }
 
   // Runs `keys`, answers the box still open after them with Enter, then types 25.003: the readings
@@ -152,9 +155,7 @@ TEST_F(TypedKeysTest, KeysTypedAsAQuestionOpensNeverAnswerIt) {
     SCOPED_TRACE(c.after);
     const QString keys("type 25.02; enter; type %1; enter; %2");
     EXPECT_THAT(StoredAroundABox(keys.arg(c.beyond, c.after)), ElementsAreArray(c.stored));
-    EXPECT_THAT(boxes.texts, ElementsAre(c.question));
-    EXPECT_THAT(boxes.notes, ElementsAre(QString("Typed while this box was open, and not taken: ") +
-                                         c.not_taken));
+    ExpectOneBox(c.question, c.not_taken);
   }
   EXPECT_THAT(Actions(), IsEmpty());
 }
@@ -174,9 +175,7 @@ TEST_F(TypedKeysTest, ARefusalStaysOpenWhileTheOperatorTypesOn) {
     SCOPED_TRACE(c.refusal);
     EXPECT_THAT(StoredAroundABox(QString("type %1; enter; type 25.002; enter").arg(c.typed)),
                 ElementsAre(c.stored));
-    EXPECT_THAT(boxes.texts, ElementsAre(c.refusal));
-    EXPECT_THAT(boxes.notes, ElementsAre(QString("Typed while this box was open, and not taken: ") +
-                                         c.not_taken));
+    ExpectOneBox(c.refusal, c.not_taken);
   }
 }
 
