@@ -17,14 +17,15 @@ Sql SampleCount(const ChartFetch& fetch, const Sql& mark) {
              key.Condition(), mark, fetch.source.Window(Sql("SampleDate"), Sql("SampleTime")));
 }
 
-// The readings of the key joined to their samples, in sample and reading order.
-Sql JoinedReadings(const ParameterKey& key, const Sql& window, const Sql& homogenisation) {
+// The readings of the key joined to their samples, in sample and reading order, that `counted`
+// keeps.
+Sql JoinedReadings(const ParameterKey& key, const Sql& window, const Sql& counted) {
   return Sql(
       "select JR.Reading from {} JR join {} JS on JS.JobSerialNo = JR.JobSerialNo and"
       " JS.PartParaCode = JR.PartParaCode and JS.SampleNo = JR.SampleNo where {}{} and {}"
       " order by JR.SampleNo, JR.ReadingSerialNo",
       key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"), window,
-      homogenisation);
+      counted);
 }
 
 std::vector<double> ReadReadings(const Sql& statement) {

@@ -67,9 +67,10 @@ void OcxControlChart::Private::ShowCarouselBars() {
   for (CarouselBar* bar : {&screen.autoscroll, &screen.dup_autoscroll}) bar->Show(carousel);
 }
 
-// A refresh may open a message box, whose own event loop would let the timer in again. Nor does
-// the carousel page on under the e-mail panel or the red-lining toolbar: the refresh would give the
-// grid the keys typed for the mail or a comment, and they would be taken as a reading.
+// The carousel waits while the jobs are in use or changes of them wait: a refresh may open a
+// message box, whose own event loop would let the timer in again. Nor does it page on under the
+// e-mail panel or the red-lining toolbar: the refresh would give the grid the keys typed for the
+// mail or a comment, and they would be taken as a reading.
 bool OcxControlChart::Private::CarouselBusy() const {
   return slide.frames->isActive() || JobsInUse() || !waiting_changes.empty() ||
          mail.FraEmail->isVisible() || markup.FraTlb->isVisible();

@@ -249,7 +249,7 @@ void OcxControlChart::Private::DeleteReadingClicked() {
     const DeletionResult result = Reporting("DeleteChartSampleReading()", [&] {
       return DeleteChartSampleReading(preparation.Jobs, request);
     });
-    const AfterCommit committed(result.done);
+    const CommittedWrite committed(result.done);
     const auto show = [&] {
       Reporting("mnuDeleteReadingSample_Click()", [&] {
         ShowDeletion(result);
@@ -257,7 +257,7 @@ void OcxControlChart::Private::DeleteReadingClicked() {
       });
     };
     // The screen shows what is stored: once more after a failure since the deletion's commit.
-    if (!RanWell(show) && result.deleted) show();
+    if (!RanWithoutFailure(show) && result.deleted) show();
   });
   AwaitFirstReading();
 }

@@ -43,12 +43,12 @@ QWidget* ReadingDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   // Text reaches a reading only through keys and the paste below, which types it key by key.
   editor->setContextMenuPolicy(Qt::NoContextMenu);
   editor->setAcceptDrops(false);
-  editor_ = editor;
+  open_editor_ = editor;
   return editor;
 }
 
 void ReadingDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-  if (editor == editor_) editor_.clear();
+  if (editor == open_editor_) open_editor_.clear();
   QStyledItemDelegate::destroyEditor(editor, index);
 }
 
@@ -71,7 +71,7 @@ bool ReadingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
   return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
-KeyOutcome ReadingDelegate::Type(QLineEdit& line, char16_t key) {
+KeyOutcome ReadingDelegate::CheckKey(QLineEdit& line, char16_t key) {
   const QPointer<QLineEdit> alive(&line);
   checking_key_ = true;
   const KeyOutcome outcome = rules_.KeyTyped(key, line.text());
@@ -87,7 +87,7 @@ KeyOutcome ReadingDelegate::Type(QLineEdit& line, char16_t key) {
 void ReadingDelegate::Paste(QLineEdit& line, const QString& text) {
   const QPointer<QLineEdit> alive(&line);
   for (const QChar character : text.trimmed()) {
-    if (alive.isNull() || Type(line, character.unicode()) != KeyOutcome::kPasses) return;
+    if (alive.isNull() || CheckKey(line, character.unicode()) != KeyOutcome::kPasses) return;
     line.insert(QString(character));
   }
 }
@@ -101,8 +101,8 @@ bool ReadingDelegate::PasteOnGrid() {
     rules_.KeyWithoutPlace();
     return true;
   }
-  if (editor_.isNull()) view_.edit(index);
-  if (!editor_.isNull()) Paste(*editor_, text);
+  if (open_editor_.isNull()) view_.edit(index);
+  if (!open_editor_.isNull()) Paste(*open_editor_, text);
   return true;
 }
 
@@ -130,7 +130,7 @@ bool ReadingDelegate::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     if (const std::optional<char16_t> key = TypedKey(static_cast<const QKeyEvent&>(*event))) {
       const QPointer<QLineEdit> alive(line);
-      if (Type(*line, *key) != KeyOutcome::kPasses) return true;
+      if (CheckKey(*line, *key) != KeyOutcome::kPasses) return true;
       if (*key == kEnterKey && !alive.isNull()) {
         // At once, not on a later turn of the event loop: the keys typed next go to the grid
         // after the reading is saved, not into this editor.

@@ -52,13 +52,14 @@ class ReadingDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  KeyOutcome Type(QLineEdit& line, char16_t key);
+  // Asks the rules about `key` for the text in `line`; empties it for a reading they discard.
+  KeyOutcome CheckKey(QLineEdit& line, char16_t key);
   void Paste(QLineEdit& line, const QString& text);
   bool PasteOnGrid();
 
   GridEntryRules& rules_;
   QAbstractItemView& view_;
-  mutable QPointer<QLineEdit> editor_;  // The one open.
+  mutable QPointer<QLineEdit> open_editor_;
   bool checking_key_ = false;
 };
 

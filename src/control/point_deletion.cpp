@@ -195,7 +195,7 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
   DeletionResult result{.deleted = true, .done = DeletedText(*target)};
   std::vector<std::pair<ParameterRecord*, ParameterRecord>> reloaded;
   // The audit rows follow the commit, within the transaction's call.
-  const AfterCommit committed(result.done);
+  const CommittedWrite committed(result.done);
   InTransaction([&] {
     for (const QString& code : *codes) {
       target->whole_sample ? DeleteSample(job, code, target->sample_no)

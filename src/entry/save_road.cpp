@@ -156,7 +156,7 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   pending.at = request.measured_at.value_or(Now());
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
   // The audit rows follow the commit, within the write.
-  AfterCommit committed(SavedText(parameter, pending.value, pending.display_text, std::nullopt));
+  CommittedWrite committed(SavedText(parameter, pending.value, pending.display_text, std::nullopt));
   Write(pending, committed);
   Remember(pending, committed);
   return SaveOutcome::kStored;
@@ -230,7 +230,7 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
   return pending.best_sample;
 }
 
-void ReadingSaver::Write(Pending& pending, AfterCommit& committed) {
+void ReadingSaver::Write(Pending& pending, CommittedWrite& committed) {
   const JobRecord& job = pending.Job(jobs_);
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
@@ -259,7 +259,7 @@ void ReadingSaver::Write(Pending& pending, AfterCommit& committed) {
   });
 }
 
-void ReadingSaver::Remember(Pending& pending, const AfterCommit& committed) {
+void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {
   JobRecord& job = pending.Job(jobs_);
   ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
@@ -307,7 +307,8 @@ void ReadingSaver::Remember(Pending& pending, const AfterCommit& committed) {
                            .completed_sample = pending.sample.has_value(),
                            .sample_range = pending.sample ? pending.sample->range : 0,
                            .colour = ColourOf(pending.value, parameter, chart_)};
-  if (in_step && !committed.Failed() && RanWell([&] { screen_.ReadingStored(saved); })) {
+  if (in_step && !committed.FailureReported() &&
+      RanWithoutFailure([&] { screen_.ReadingStored(saved); })) {
     return;
   }
   // After another station's readings, or a failure since the commit, the screen shows the
@@ -318,7 +319,7 @@ void ReadingSaver::Remember(Pending& pending, const AfterCommit& committed) {
       screen_.ReadingStoredAndReloaded(saved);
     });
   };
-  if (!RanWell(reload)) reload();
+  if (!RanWithoutFailure(reload)) reload();
 }
 
 void ReadingSaver::Reload(int job_index, int parameter_index) {
@@ -326,7 +327,8 @@ void ReadingSaver::Reload(int job_index, int parameter_index) {
   ParameterRecord& parameter = job.Parameters.at(parameter_index);
   LoadedJob loaded;
   // A load that failed halfway would show the parameter without some of its details.
-  if (!RanWell([&] { loaded = LoadJobData(job.JobSerialNo, parameter.PartParaCode, false); })) {
+  if (!RanWithoutFailure(
+          [&] { loaded = LoadJobData(job.JobSerialNo, parameter.PartParaCode, false); })) {
     return;
   }
   for (JobRecord& fresh : loaded.Jobs) {

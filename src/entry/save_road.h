@@ -93,8 +93,8 @@ class ReadingSaver {
   bool EnteredInTime(const ReadingRequest& request, const Pending& pending, bool& save_allowed);
   void Show(const Pending& pending, const QString& text);
   // Tells `committed` of the sample that the reading completes.
-  void Write(Pending& pending, AfterCommit& committed);
-  void Remember(Pending& pending, const AfterCommit& committed);
+  void Write(Pending& pending, CommittedWrite& committed);
+  void Remember(Pending& pending, const CommittedWrite& committed);
   void Reload(int job_index, int parameter_index);
 
   std::vector<JobRecord>& jobs_;

@@ -31,7 +31,7 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     Reporting("SetAckPPortDLLName()", [&] { SetAckPPortDLLName(load.Station); });
     // Without their details the parameters' readings and samples cannot be counted, nor their
     // figures shown: the load gives no job, as when it finds none.
-    if (!RanWell([&] { UpdateParameterDetails(load.Jobs, "", false, history); })) {
+    if (!RanWithoutFailure([&] { UpdateParameterDetails(load.Jobs, "", false, history); })) {
       load.Jobs.clear();
       return;
     }

@@ -82,7 +82,7 @@ bool TypesReading(const QKeyEvent& key) {
 class TypedAheadGuard : public QObject {
  public:
   explicit TypedAheadGuard(QMessageBox& box) : box_(box) {
-    still_.start();
+    keyboard_still_.start();
     QCoreApplication::instance()->installEventFilter(this);
   }
   TypedAheadGuard(const TypedAheadGuard&) = delete;
@@ -91,7 +91,7 @@ class TypedAheadGuard : public QObject {
 
   // Until the box is shown, the keys and clicks already on their way to the screen are taken here
   // and answer nothing; an open box would leave the window system to drop them unseen.
-  void Open() {
+  void TakeInputOnItsWay() {
     QCoreApplication::processEvents();
     opening_ = false;
   }
@@ -108,13 +108,13 @@ class TypedAheadGuard : public QObject {
     if (widget == nullptr || (!opening_ && widget->window() != &box_)) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     // The Enter that ends a reading typed here is that reading's, however long after it comes.
-    const bool ends_typed = IsEnter(key) && !typed_.isEmpty() && !typed_.back().isEmpty();
-    if (!opening_ && still_.elapsed() >= kStillMs && !TypesReading(key) && !ends_typed) {
+    const bool ends_typed = IsEnter(key) && !not_taken_.isEmpty() && !not_taken_.back().isEmpty();
+    if (!opening_ && keyboard_still_.elapsed() >= kStillMs && !TypesReading(key) && !ends_typed) {
       return false;
     }
     if (type == QEvent::KeyPress) {
-      still_.restart();
-      NotTaken(key);
+      keyboard_still_.restart();
+      ShowNotTaken(key);
     }
     // An accepted override keeps a button's letter from pressing it as a shortcut.
     event->accept();
@@ -123,20 +123,20 @@ class TypedAheadGuard : public QObject {
 
  private:
   // Enter ends what was typed; Backspace takes back a character.
-  void NotTaken(const QKeyEvent& key) {
-    if (typed_.isEmpty()) typed_.append(QString());
+  void ShowNotTaken(const QKeyEvent& key) {
+    if (not_taken_.isEmpty()) not_taken_.append(QString());
     if (IsEnter(key)) {
-      if (!typed_.back().isEmpty()) typed_.append(QString());
+      if (!not_taken_.back().isEmpty()) not_taken_.append(QString());
       return;
     }
     if (key.key() == Qt::Key_Backspace) {
-      typed_.back().chop(1);
+      not_taken_.back().chop(1);
     } else if (key.text().size() == 1 && key.text().front().isPrint()) {
-      typed_.back() += key.text();
+      not_taken_.back() += key.text();
     } else {
       return;
     }
-    QStringList shown = typed_;
+    QStringList shown = not_taken_;
     shown.removeAll(QString());
     box_.setInformativeText(shown.isEmpty() ? QString() : kNotTaken + shown.join("; "));
     box_.setTextFormat(Qt::PlainText);
@@ -144,8 +144,8 @@ class TypedAheadGuard : public QObject {
 
   static constexpr qint64 kStillMs = 500;
   QMessageBox& box_;
-  QElapsedTimer still_;
-  QStringList typed_;  // Each Enter starts a new one.
+  QElapsedTimer keyboard_still_;  // Since the box opened, or since the last key it did not take.
+  QStringList not_taken_;         // Each Enter starts a new one.
   bool opening_ = true;
 };
 
@@ -181,7 +181,7 @@ class ScreenDialogs : public Dialogs {
       if (default_answer == answer) box.setDefaultButton(button);
     }
     TypedAheadGuard guard(box);
-    guard.Open();
+    guard.TakeInputOnItsWay();
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     AwaitKeyboard(box);
@@ -207,7 +207,7 @@ class ScreenDialogs : public Dialogs {
   }
 };
 
-int& OpenBoxes() {
+int& OpenBoxCount() {
   thread_local int open = 0;
   return open;
 }
@@ -215,8 +215,8 @@ int& OpenBoxes() {
 // Counts the box as open while `show` runs.
 template <typename Show>
 auto WhileOpen(Show show) {
-  ++OpenBoxes();
-  const auto closed = qScopeGuard([] { --OpenBoxes(); });
+  ++OpenBoxCount();
+  const auto closed = qScopeGuard([] { --OpenBoxCount(); });
   return show();
 }
 
@@ -232,7 +232,7 @@ std::optional<QString> AskForText(const TextPrompt& prompt) {
   return WhileOpen([&] { return CurrentEnvironment().dialogs->Ask(prompt); });
 }
 
-bool BoxOpen() { return OpenBoxes() > 0; }
+bool BoxOpen() { return OpenBoxCount() > 0; }
 
 bool Confirm(const QString& question, const QString& title) {
   return ShowMessage({question, title, Buttons::kYesNo, Icon::kQuestion}) == Answer::kYes;

@@ -19,7 +19,7 @@ Sql CountedSampleNos(const ParameterKey& key, std::optional<int> first) {
 }
 
 // The readings of the open sample have no sample row to be counted by.
-Sql SamplesOf(const ParameterKey& key, const CountedSamples& samples) {
+Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
   Sql counted = Sql("SampleNo in ({})", CountedSampleNos(key, samples.first));
   if (samples.open == OpenSample::kLeftOut || samples.first) return counted;
   return Sql("({} or SampleNo not in (select SampleNo from {} where {}))", counted,
@@ -29,7 +29,7 @@ Sql SamplesOf(const ParameterKey& key, const CountedSamples& samples) {
 // The rows of the readings that count, with a value or without.
 Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples) {
   return Sql("from {} where {} and {} and {}", key.Table(JobTable::kReading), key.Condition(),
-             CountedMark(), SamplesOf(key, samples));
+             CountedMark(), InCountedSamples(key, samples));
 }
 
 }  // namespace

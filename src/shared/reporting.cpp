@@ -50,15 +50,15 @@ OperatorAction::~OperatorAction() {
   if (enclosing_.loop_level != OpenAction().loop_level) OpenAction() = enclosing_;
 }
 
-AfterCommit::AfterCommit(QString done)
+CommittedWrite::CommittedWrite(QString done)
     : enclosing_done_(std::exchange(OpenAction().done, std::move(done))),
       failures_before_(OpenAction().failures) {}
 
-AfterCommit::~AfterCommit() { OpenAction().done = enclosing_done_; }
+CommittedWrite::~CommittedWrite() { OpenAction().done = enclosing_done_; }
 
-bool AfterCommit::Failed() const { return ReportedFailures() != failures_before_; }
+bool CommittedWrite::FailureReported() const { return ReportedFailures() != failures_before_; }
 
-void AfterCommit::Tell(QString done) { OpenAction().done = std::move(done); }
+void CommittedWrite::Tell(QString done) { OpenAction().done = std::move(done); }
 
 int ReportedFailures() { return OpenAction().failures; }
 

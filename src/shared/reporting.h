@@ -42,15 +42,15 @@ class OperatorAction {
 // while it lives comes after the commit and says first `done`, what is stored already ("The reading
 // 25.2 was saved."): a failure of a later step, such as showing it, is not taken for a failed
 // write.
-class AfterCommit {
+class CommittedWrite {
  public:
-  explicit AfterCommit(QString done);
-  AfterCommit(const AfterCommit&) = delete;
-  AfterCommit& operator=(const AfterCommit&) = delete;
-  ~AfterCommit();
+  explicit CommittedWrite(QString done);
+  CommittedWrite(const CommittedWrite&) = delete;
+  CommittedWrite& operator=(const CommittedWrite&) = delete;
+  ~CommittedWrite();
 
   // Whether a failure has been reported since it was made.
-  bool Failed() const;
+  bool FailureReported() const;
   // What is stored, once the write knows more of it than when it began.
   void Tell(QString done);
 
@@ -66,7 +66,7 @@ int ReportedFailures();
 // Runs `step`, which reports its own failures, as a step of the open action, and tells whether it
 // reported none.
 template <typename Step>
-bool RanWell(Step step) {
+bool RanWithoutFailure(Step step) {
   const OperatorAction action;
   const int failures = ReportedFailures();
   step();
