@@ -3,11 +3,11 @@
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
-#include "recalculation/counted_data.h"
 #include "engine/chart_engine_state.h"
 #include "engine/sliding_limits.h"
 #include "charttables/fetch_limits.h"
@@ -40,7 +40,7 @@ bool HasSamples(const FetchedParameter& parameter, const ChartSource& own) {
                                               : own.Window(Sql("SampleDate"), Sql("SampleTime"),
                                                            AccessTimeFormat::kLongTime);
   return QueryInt(Sql("select count(*) from {} where {} and {}{}", key.Table(JobTable::kSample),
-                      key.Condition(), CountedMark(), window)) > 0;
+                      key.Condition(), NotHomogenised(), window)) > 0;
 }
 
 std::vector<FetchedReading> ReadFetchReadings(const FetchedParameter& parameter,

@@ -1,8 +1,8 @@
 #include "charttables/chart_data_transfer.h"
 
 #include "shared/dialect.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
-#include "recalculation/counted_data.h"
 #include "charttables/station_tables.h"
 
 namespace spc {
@@ -11,7 +11,7 @@ namespace {
 // Samples that count.
 int SamplesOf(const ParameterKey& key, const ChartSource& source) {
   return QueryInt(Sql("select count(*) from {} where {} and {}{}", key.Table(JobTable::kSample),
-                      key.Condition(), CountedMark(),
+                      key.Condition(), NotHomogenised(),
                       source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
 

@@ -1,7 +1,7 @@
 #include "charttables/counted_readings.h"
 
+#include "shared/job_tables.h"
 #include "shared/query.h"
-#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
@@ -17,13 +17,13 @@ Sql CountedReadingsRest(const ChartFetch& fetch, SampleRanges ranges) {
         "null from {} JR where {} and JR.SampleNo in (select JS.SampleNo from {} JS where {} and "
         "{}){}",
         key.Table(JobTable::kReading), key.Condition("JR"), key.Table(JobTable::kSample),
-        key.Condition("JS"), CountedMark("JS"), window);
+        key.Condition("JS"), NotHomogenised("JS"), window);
   }
   return Sql(
       "JS.SampleRange from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
       "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{}",
       key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-      CountedMark("JS"), window);
+      NotHomogenised("JS"), window);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "charttables/histogram_transfer.h"
 
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -48,8 +48,8 @@ void CopyReadings(const ChartFetch& fetch) {
     condition +=
         Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"
             " and JS.SampleNo = JR.SampleNo and {}",
-            CountedMark("JS"));
-    if (source.window) condition += Sql(" and {}", CountedMark("JR"));
+            NotHomogenised("JS"));
+    if (source.window) condition += Sql(" and {}", NotHomogenised("JR"));
   }
   Execute(
       Sql("insert into HistDetail (ChartSerialNumber, Reading, StationNo) select {}, JR.Reading, {}"

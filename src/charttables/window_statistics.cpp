@@ -5,8 +5,8 @@
 
 #include "platform/rounding.h"
 #include "statistics/standard_deviation.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
-#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
@@ -58,7 +58,7 @@ void GetSampleNo(ChartFetch& fetch) {
   fetch.statistics.NoOfSamples = QueryInt(SampleCount(fetch, Sql()));
   // Every sample that the statistics leave out, whatever its mark.
   fetch.statistics.NoOfHomogenizedSamples =
-      QueryInt(SampleCount(fetch, Sql(" and not {}", CountedMark())));
+      QueryInt(SampleCount(fetch, Sql(" and not {}", NotHomogenised())));
 }
 
 void CalAverages(ChartFetch& fetch) {
@@ -67,7 +67,7 @@ void CalAverages(ChartFetch& fetch) {
   const int precision = fetch.parameter.Precision;
   const std::optional<Record> sums = FirstRow(
       Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation) from {} where {} and {}{}",
-          key.Table(JobTable::kSample), key.Condition(), CountedMark(),
+          key.Table(JobTable::kSample), key.Condition(), NotHomogenised(),
           fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
   const int counted = statistics.CountedSamples();
   if (sums && counted > 0) {
@@ -90,10 +90,11 @@ void CalculateStddeviation(ChartFetch& fetch) {
   std::vector<double> readings;
   if (fetch.source.window) {
     key.history = key.history || fetch.HistoryChart;
-    readings = ReadReadings(JoinedReadings(
-        key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")), CountedMark("JR")));
+    readings = ReadReadings(
+        JoinedReadings(key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
+                       NotHomogenised("JR")));
   } else {
-    readings = ReadReadings(JoinedReadings(key, {}, CountedMark("JS")));
+    readings = ReadReadings(JoinedReadings(key, {}, NotHomogenised("JS")));
   }
   if (!readings.empty()) fetch.statistics.OverallStdDev = StandardDeviation(readings);
 }
@@ -112,9 +113,9 @@ void CalAveragesFor100PercentInspection(ChartFetch& fetch) {
                          " JR.ReadingSerialNo",
                          key.Table(JobTable::kReading), key.Condition("JR"), window));
   } else if (fetch.source.window) {
-    readings = ReadReadings(JoinedReadings(key, window, CountedMark("JR")));
+    readings = ReadReadings(JoinedReadings(key, window, NotHomogenised("JR")));
   } else {
-    readings = ReadReadings(JoinedReadings(key, {}, CountedMark("JS")));
+    readings = ReadReadings(JoinedReadings(key, {}, NotHomogenised("JS")));
   }
   if (readings.empty()) return;
   double sum = 0;

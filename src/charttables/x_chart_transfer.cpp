@@ -1,9 +1,9 @@
 #include "charttables/x_chart_transfer.h"
 
 #include "shared/dialect.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -56,7 +56,7 @@ Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source) {
   return Sql(
       "from {} JR where {}{} and JR.SampleNo in (select JS.SampleNo from {} JS where {} and {}{})",
       key.Table(JobTable::kReading), key.Condition("JR"), reading_window,
-      key.Table(JobTable::kSample), key.Condition("JS"), CountedMark("JS"),
+      key.Table(JobTable::kSample), key.Condition("JS"), NotHomogenised("JS"),
       source.Window(Sql("JS.SampleDate"), Sql("JS.SampleTime")));
 }
 

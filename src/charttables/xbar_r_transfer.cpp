@@ -2,9 +2,9 @@
 
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -84,7 +84,7 @@ void CopySamples(const ChartFetch& fetch) {
           " select {}, SampleNo, XBar, SampleRange, {}, HomogenizationInd, AssignableCause, {}"
           " from {} where {} and {}{}",
           fetch.serial, StoredDateTimeOf(Sql("SampleDate"), Sql("SampleTime")), fetch.station,
-          source.Table(JobTable::kSample), fetch.Key().Condition(), CountedMark(),
+          source.Table(JobTable::kSample), fetch.Key().Condition(), NotHomogenised(),
           source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
 

@@ -1,10 +1,10 @@
 #include "charttables/xbar_s_transfer.h"
 
 #include "shared/dialect.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/window_limits.h"
-#include "recalculation/counted_data.h"
 #include "charttables/chart_header.h"
 
 namespace spc {
@@ -74,7 +74,7 @@ void WriteXBarSChart(ChartFetch& fetch) {
             "SampleDateTime, StationNo) select {}, SampleNo, XBar, StdDeviation, {}, {} "
             "from {} where {} and {}{}",
             fetch.serial, StoredDateTimeOf(Sql("SampleDate"), Sql("SampleTime")), fetch.station,
-            key.Table(JobTable::kSample), key.Condition(), CountedMark(),
+            key.Table(JobTable::kSample), key.Condition(), NotHomogenised(),
             fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
   });
 }

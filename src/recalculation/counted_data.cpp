@@ -13,7 +13,7 @@ namespace {
 // The numbers of the samples that count, or of the first `first` of them.
 Sql CountedSampleNos(const ParameterKey& key, std::optional<int> first) {
   const Sql samples = Sql("from {} js where {} and {}", key.Table(JobTable::kSample),
-                          key.Condition("js"), CountedMark("js"));
+                          key.Condition("js"), NotHomogenised("js"));
   if (!first) return Sql("select js.SampleNo {}", samples);
   return SelectFirst(*first, Sql("js.SampleNo"), Sql("{} order by js.SampleNo", samples));
 }
@@ -29,12 +29,10 @@ Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
 // The rows of the readings that count, with a value or without.
 Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples) {
   return Sql("from {} where {} and {} and {}", key.Table(JobTable::kReading), key.Condition(),
-             CountedMark(), InCountedSamples(key, samples));
+             NotHomogenised(), InCountedSamples(key, samples));
 }
 
 }  // namespace
-
-Sql CountedMark(SqlName alias) { return NotHomogenised(alias); }
 
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
   std::vector<double> readings;

@@ -14,9 +14,6 @@
 
 namespace spc {
 
-// Keeps the samples or readings whose own mark lets them count, for a statement of their table.
-Sql CountedMark(SqlName alias = "");
-
 enum class OpenSample { kLeftOut, kCounted };
 
 // The samples whose readings count.

@@ -42,7 +42,7 @@ SampleNumbers CountSamples(const ParameterKey& key) {
                               key.Condition(), NotHomogenised())),
       .last_complete = highest_sample < highest_reading ? highest_reading - 1 : highest_sample,
       .homogenised = QueryInt(Sql("select count(SampleNo) from {} where {} and not {}", samples,
-                                  key.Condition(), CountedMark())),
+                                  key.Condition(), NotHomogenised())),
   };
 }
 
