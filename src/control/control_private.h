@@ -260,6 +260,8 @@ class OcxControlChart::Private {
   // they are free.
   bool JobsInUse() const;
   void WhenJobsFree(std::function<void()> change);
+  // The instrument road's `step` once the jobs are free, holding them while it runs.
+  void WorkRecordsWhenJobsFree(void (InstrumentRoad::*step)());
   class ActionInHand {
    public:
     explicit ActionInHand(Private& owner) : owner_(owner) { ++owner_.actions_in_hand; }

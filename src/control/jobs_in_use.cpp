@@ -43,6 +43,13 @@ void OcxControlChart::Private::WhenJobsFree(std::function<void()> change) {
   TmrJobChange->start();
 }
 
+void OcxControlChart::Private::WorkRecordsWhenJobsFree(void (InstrumentRoad::*step)()) {
+  WhenJobsFree([this, step] {
+    const ActionInHand action(*this);
+    (road.*step)();
+  });
+}
+
 // A change may itself open a box, or hand the jobs to an action again.
 void OcxControlChart::Private::RunWaitingChanges() {
   while (!waiting_changes.empty() && !JobsInUse()) {

@@ -208,17 +208,9 @@ void OcxControlChart::SetVarnholt(bool on) { Globals().Varnholt = on; }
 
 QString OcxControlChart::DispalyConfig() { return InstrumentRoad::DispalyConfig(); }
 // Called from inside a box of the control, the road waits for its answer, as records do.
-void OcxControlChart::ProcessData() {
-  d_->WhenJobsFree([this] {
-    const Private::ActionInHand action(*d_);
-    d_->road.ProcessData();
-  });
-}
+void OcxControlChart::ProcessData() { d_->WorkRecordsWhenJobsFree(&InstrumentRoad::ProcessData); }
 void OcxControlChart::ProcessDataGrid() {
-  d_->WhenJobsFree([this] {
-    const Private::ActionInHand action(*d_);
-    d_->road.ProcessDataGrid();
-  });
+  d_->WorkRecordsWhenJobsFree(&InstrumentRoad::ProcessDataGrid);
 }
 
 void OcxControlChart::SetLoggedInUser(const QString& user) { Globals().LoggedInUser = user; }
