@@ -88,6 +88,23 @@ TEST_P(SerialLineTest, AValueWithADecimalPointIsSavedAndOneThatIsNoNumberIsLogge
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A multi-address instrument's value begins with the letter and two digits of its address.
+TEST_P(SerialLineTest, AMultiAddressValueIsReadWithAPoint) {
+  AddInterface("Ruvo", {{"SerialPort", "1"}});
+  Execute(Sql("insert into InstrumentType values ('R1', 'Ruvo')"));
+  AddInstrument("R1", line.Path());
+  AddParameter("A", "R1").Parameter({{"InstrumentAddress", "7"}, {"AckChannelNo", "1"}});
+  AddParameter("B", "R1").Parameter({{"InstrumentAddress", "8"}, {"AckChannelNo", "1"}});
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  Listen();
+  line.Send("R0812.5\nR0711.25\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() + Readings("B").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("11.25"));
+  EXPECT_THAT(Readings("B"), ElementsAre("12.5"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Each value is followed by "#"; the last one may come without it.
 TEST_P(SerialLineTest, EachValueOfALineGoesToItsParameterWithOrWithoutTheLastHash) {
   AddInstrument("GAUGE1", line.Path());
