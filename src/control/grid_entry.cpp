@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "platform/number_text.h"
 #include "entry/key_validation.h"
 
 namespace spc {
@@ -24,6 +25,13 @@ std::optional<char16_t> TypedKey(const QKeyEvent& event) {
     return std::nullopt;
   }
   return text.front().unicode();
+}
+
+// What a typed key puts into a reading. At a station whose decimal separator is a comma a point
+// stands for it: a gauge that types its readings writes a point whatever the station's locale. A
+// pasted point is not taken so, for a copied text may group its thousands with one.
+char16_t ReadingCharacter(char16_t typed) {
+  return typed == u'.' && DecimalSeparator() == u',' ? u',' : typed;
 }
 
 }  // namespace
@@ -128,15 +136,20 @@ bool ReadingDelegate::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
-    if (const std::optional<char16_t> key = TypedKey(static_cast<const QKeyEvent&>(*event))) {
+    if (const std::optional<char16_t> typed = TypedKey(static_cast<const QKeyEvent&>(*event))) {
+      const char16_t key = ReadingCharacter(*typed);
       const QPointer<QLineEdit> alive(line);
-      if (CheckKey(*line, *key) != KeyOutcome::kPasses) return true;
-      if (*key == kEnterKey && !alive.isNull()) {
+      if (CheckKey(*line, key) != KeyOutcome::kPasses) return true;
+      if (key == kEnterKey && !alive.isNull()) {
         // At once, not on a later turn of the event loop: the keys typed next go to the grid
         // after the reading is saved, not into this editor.
         const QString text = line->text();
         Q_EMIT closeEditor(line, NoHint);
         rules_.Entered(text);
+        return true;
+      }
+      if (key != *typed) {
+        line->insert(QString(QChar(key)));
         return true;
       }
     }

@@ -1,7 +1,6 @@
 // Interfaces with handling of their own: a multi-address instrument, whose value names the
 // address it was measured at, and an instrument that keeps its value until the cycle moves on.
 #include "platform/environment.h"
-#include "platform/number_text.h"
 #include "shared/reporting.h"
 #include "entry/reading_log.h"
 #include "instruments/instrument_road.h"
@@ -37,9 +36,7 @@ void InstrumentRoad::NaboInstrument(const QString& value, int job_index, int val
   Reporting("NaboInstrument()", [&] {
     const std::vector<ParameterRecord>& parameters = jobs_.at(job_index).Parameters;
     const ParameterRecord& current = parameters.at(state_.CurParam);
-    if (!value.isEmpty() && !ParseNumber(value) && value_count > 0) {
-      grid_.at(current.GridRow)[kLastReadingColumn] = value;
-    }
+    if (ShowsAsText(value, value_count)) grid_.at(current.GridRow)[kLastReadingColumn] = value;
     const auto later = parameters.begin() + state_.CurParam + 1;
     const bool hands_on = parameters.size() == 1 || later == parameters.end() ||
                           std::any_of(later, parameters.end(), [&](const ParameterRecord& p) {

@@ -1,7 +1,6 @@
 // The end of a single switch's cycle: the values it showed are saved when every parameter has
 // one, and otherwise written to the day's "Reading Details" file and thrown away.
 #include "platform/environment.h"
-#include "platform/number_text.h"
 #include "shared/reporting.h"
 #include "entry/reading_log.h"
 #include "instruments/instrument_log.h"
@@ -69,7 +68,8 @@ void InstrumentRoad::ProcessDataGrid() {
       const auto match = std::ranges::find_if(tables_.ports, [&](const InstrumentPortRow& r) {
         return r.port == port && (channel.isEmpty() || r.channel == channel);
       });
-      if (match == tables_.ports.end()) {
+      // Shown, and not saved: the other values of the cycle still are.
+      if (match == tables_.ports.end() || !GaugeNumber(value)) {
         WriteReadingDetails(row);
         continue;
       }

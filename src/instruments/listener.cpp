@@ -16,6 +16,14 @@ QString ListenerLogLine(const GathererEvent& event) {
          " : NOOFParam = " + QString::number(event.NoOfParam) + " : Channel No=" + event.ChannelNo;
 }
 
+// Each value is followed by "#"; a last value without it is one all the same.
+QStringList ValuesOf(const QString& reading) {
+  if (reading.isEmpty()) return {};
+  QStringList values = reading.split(u'#');
+  if (values.size() > 1 && !values.back().isEmpty()) values.append(QString());
+  return values;
+}
+
 }  // namespace
 
 bool IsErrorRecord(const QString& reading, int no_of_param) {
@@ -80,13 +88,12 @@ void clsListner::objData_DataRecd(GathererEvent& event) {
       AppendToLogFile(ListenerLogLine(event));
       return;
     }
-    PassReadingToControl(
-        {.PortNo = event.PortNo,
-         .StationNo = event.StationNo,
-         .DateTime = event.DateTime,
-         .ChannelNo = event.ChannelNo,
-         .ReadingArr = event.Reading.isEmpty() ? QStringList() : event.Reading.split(u'#')},
-        window_);
+    PassReadingToControl({.PortNo = event.PortNo,
+                          .StationNo = event.StationNo,
+                          .DateTime = event.DateTime,
+                          .ChannelNo = event.ChannelNo,
+                          .ReadingArr = ValuesOf(event.Reading)},
+                         window_);
   });
 }
 

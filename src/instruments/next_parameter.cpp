@@ -10,10 +10,13 @@
 
 namespace spc {
 
+// The save road reads the locale's form of a number.
 void InstrumentRoad::SaveReading(const QString& value, int parameter_index, int job_index,
                                  const QString& display_text) {
   const ParameterRecord& parameter = jobs_.at(job_index).Parameters.at(parameter_index);
-  const SaveOutcome outcome = saver_.SaveReading({.text = value,
+  const std::optional<double> number = GaugeNumber(value);
+  if (!number) return LogValueNotSaved(parameter, value);
+  const SaveOutcome outcome = saver_.SaveReading({.text = GeneralText(*number),
                                                   .job_index = job_index,
                                                   .parameter_index = parameter_index,
                                                   .display_text = display_text,
@@ -39,16 +42,19 @@ void InstrumentRoad::ComputeFormulas(int from, const OperandReading& shown) {
 void InstrumentRoad::ContNext(int value_count, QString value, int job_index) {
   Reporting("ContNext()", [&] {
     RoadState& s = state_;
-    // A multi-address instrument's value begins with its address.
+    std::optional<double> number;
+    // A multi-address instrument's value begins with its address; a number must follow.
     if (IsRuvo(jobs_.at(s.CurJob).Parameters.at(s.CurParam))) {
-      value = GeneralText(ReadNumber(value.mid(3)));
+      value = value.mid(3);
+      number = ReadNumber(value);
     }
     PumpEvents(4);
-    const std::optional<double> number = ParseNumber(value);
-    if (value.isEmpty() || !number || value_count < 0) return;
-    const bool several = value_count > 0;
+    if (value.isEmpty() || value_count < 0) return;
     std::vector<ParameterRecord>& parameters = jobs_.at(s.CurJob).Parameters;
     const ParameterRecord& current = parameters.at(s.CurParam);
+    if (!number) number = GaugeNumber(value);
+    if (!number) return LogValueNotSaved(current, value);
+    const bool several = value_count > 0;
     const int grid_row = jobs_.at(job_index).Parameters.at(s.CurParam).GridRow;
     const auto shown = [this](const QString& code) -> std::optional<double> {
       for (const ParameterEntryRow& row : grid_) {

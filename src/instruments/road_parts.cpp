@@ -1,11 +1,15 @@
 #include "instruments/road_parts.h"
 
 #include "platform/date_text.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "instruments/instrument_log.h"
 
 namespace spc {
 namespace {
+
+QString StampText(const QDateTime& at) { return FormatDateTime(at, u"dd/mmm/yyyy hh:mm:ss AM/PM"); }
 
 template <typename Test>
 std::optional<ParameterAt> FirstParameter(const std::vector<JobRecord>& jobs, Test test) {
@@ -42,10 +46,16 @@ std::optional<ParameterAt> RuvoWithAddress(const std::vector<JobRecord>& jobs, c
   });
 }
 
+std::optional<double> GaugeNumber(const QString& text) { return ParsePointNumber(text); }
+
 double ReadNumber(const QString& text) {
-  const std::optional<double> number = ParseNumber(text);
+  const std::optional<double> number = GaugeNumber(text);
   if (!number) throw Error(ErrorNumber::kTypeMismatch, "\"" + text + "\" is no number");
   return *number;
+}
+
+bool ShowsAsText(const QString& value, int value_count) {
+  return !value.isEmpty() && !GaugeNumber(value) && value_count > 0;
 }
 
 void TakeLimits(RoadState& state, const ParameterRecord& parameter) {
@@ -55,8 +65,12 @@ void TakeLimits(RoadState& state, const ParameterRecord& parameter) {
 }
 
 QString StampText(const DataRecord& record) {
-  const QDateTime at = QDateTime::fromString(record.DateTime, Qt::ISODate);
-  return FormatDateTime(at, u"dd/mmm/yyyy hh:mm:ss AM/PM");
+  return StampText(QDateTime::fromString(record.DateTime, Qt::ISODate));
+}
+
+void LogValueNotSaved(const ParameterRecord& parameter, const QString& value) {
+  AppendToLogFile("DateTime=" + StampText(Now()) + " : Parameter: " + parameter.PartParaCode +
+                  ": Value " + value + " is no number and was not saved");
 }
 
 }  // namespace spc

@@ -56,12 +56,19 @@ std::optional<ParameterAt> FirstRuvoOnPort(const std::vector<JobRecord>& jobs, c
 std::optional<ParameterAt> RuvoWithAddress(const std::vector<JobRecord>& jobs, const QString& port,
                                            int address);
 
-// The text as a number in the locale's form; throws a type mismatch when it is none.
+// What a gauge wrote, as a number. Gauges write a point whatever the station's locale.
+std::optional<double> GaugeNumber(const QString& text);
+// Throws a type mismatch when it is none.
 double ReadNumber(const QString& text);
+// A value that is no number stands as it came in the parameter's row of a record of several values.
+bool ShowsAsText(const QString& value, int value_count);
 
 void TakeLimits(RoadState& state, const ParameterRecord& parameter);
 
 // "05/Mar/2026 02:05:09 PM" of the record's time stamp.
 QString StampText(const DataRecord& record);
+
+// A line in the day log for a value that is no number.
+void LogValueNotSaved(const ParameterRecord& parameter, const QString& value);
 
 }  // namespace spc

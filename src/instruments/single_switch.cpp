@@ -2,7 +2,6 @@
 // whose values are only shown until a cycle over all their parameters is complete.
 #include "platform/date_text.h"
 #include "platform/environment.h"
-#include "platform/number_text.h"
 #include "shared/reporting.h"
 #include "entry/reading_log.h"
 #include "instruments/instrument_log.h"
@@ -11,10 +10,6 @@
 
 namespace spc {
 namespace {
-
-bool ShowsAsText(const QString& value, int value_count) {
-  return !value.isEmpty() && !ParseNumber(value) && value_count > 0;
-}
 
 // Whether every parameter after the first has its sample complete.
 bool LaterSamplesComplete(const std::vector<ParameterRecord>& parameters) {

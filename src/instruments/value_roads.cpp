@@ -2,7 +2,6 @@
 // the cycle of the job's parameters, or several values at once to the instrument's parameters.
 #include "platform/date_text.h"
 #include "platform/environment.h"
-#include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "entry/reading_checks.h"
 #include "entry/reading_log.h"
@@ -130,7 +129,7 @@ void InstrumentRoad::SeveralValuesRoad(Drain& drain, const DataRecord& record, i
     state_.ProtoMode = drain.row_interface.toUpper() == u"PROTO";
     if (state_.ProtoMode) {
       const QString working = WorkingValue(values.at(c), job_index);
-      if (!ParseNumber(working)) {
+      if (!GaugeNumber(working)) {
         grid_.at(parameter.GridRow)[kLastReadingColumn] = "Error";
         if (!std::exchange(drain.error_string_logged, true)) {
           QString pieces;

@@ -372,15 +372,18 @@ TEST_F(ReadingEntryTest, ThePanelFollowsEveryReading) {
   }
 }
 
-TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndRefusesThePoint) {
+// A gauge that types its readings, as a keyboard does, writes a point whatever the locale.
+TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndATypedPointAsIt) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Show();
   Grid().setCurrentCell(1, 1);
   Type("12,5");
+  Type("25.004");
   EXPECT_EQ(Cell(1, 1), "12,5");
-  Type("1.");
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Only numeric values allowed"));
-  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0"));
+  EXPECT_EQ(Cell(2, 1), "25,004");
+  Type("1.2,");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Invalid value in  Readings"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0", "1|2|25.004|M|0"));
 }
 
 TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {

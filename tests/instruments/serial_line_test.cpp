@@ -1,5 +1,6 @@
 // Instruments on serial lines, end to end: what a gauge writes becomes readings, and the status
-// signal comes back on its line.
+// signal comes back on its line, at a station whose numbers take a point and at one whose numbers
+// take a decimal comma.
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "road_fixture.h"
+#include "support/decimal_comma.h"
 #include "support/pseudo_terminal.h"
 
 namespace spc {
@@ -15,10 +17,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
-class SerialLineTest : public RoadTest {
+enum class Numbers { kPoint, kDecimalComma };
+
+class SerialLineTest : public RoadTest, public testing::WithParamInterface<Numbers> {
  protected:
   SerialLineTest() {
+    if (GetParam() == Numbers::kDecimalComma) german.emplace();
     AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
     Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
   }
@@ -39,12 +45,19 @@ class SerialLineTest : public RoadTest {
 
   void SetUp() override { Globals().ComputerName = "STATION1"; }
 
+  std::optional<DecimalCommaStation> german;
   QObject control;
   WindowHandle window = 0;
   PseudoTerminal line;
 };
 
-TEST_F(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
+INSTANTIATE_TEST_SUITE_P(Locales, SerialLineTest,
+                         testing::Values(Numbers::kPoint, Numbers::kDecimalComma),
+                         [](const testing::TestParamInfo<Numbers>& info) {
+                           return info.param == Numbers::kPoint ? "Point" : "DecimalComma";
+                         });
+
+TEST_P(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
   Globals().SignalThroughComPort = true;
   SaveSetting("COM1", line.Path(), "Ports");
   AddInstrument("GAUGE1", "COM1", {{"BaudRate", "9600"}, {"Parity", "N"}, {"Databits", "8"}});
@@ -60,7 +73,81 @@ TEST_F(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
   EXPECT_EQ(signal, "\n0.000A3\r\n0.000A3\r");
 }
 
-TEST_F(SerialLineTest, ACarriageReturnALineFeedOrBothEndARecord) {
+// Gauges write a point whatever the station's locale; what is no number is logged, not saved.
+TEST_P(SerialLineTest, AValueWithADecimalPointIsSavedAndOneThatIsNoNumberIsLogged) {
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A");
+  Listen();
+  line.Send("abc\n12,5\n10.5\n");
+  ASSERT_TRUE(WaitFor([&] { return !Readings("A").isEmpty(); }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
+  const QStringList log = ReadLogLines(Path("LogFiles/532026.txt"));
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_THAT(log[0].toStdString(), HasSubstr(" : Parameter: A: Value abc is no number"));
+  EXPECT_THAT(log[1].toStdString(), HasSubstr(" : Parameter: A: Value 12,5 is no number"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A multi-address instrument's value begins with the letter and two digits of its address.
+TEST_P(SerialLineTest, AMultiAddressValueIsReadWithAPoint) {
+  AddInterface("Ruvo", {{"SerialPort", "1"}});
+  Execute(Sql("insert into InstrumentType values ('R1', 'Ruvo')"));
+  AddInstrument("R1", line.Path());
+  AddParameter("A", "R1").Parameter({{"InstrumentAddress", "7"}, {"AckChannelNo", "1"}});
+  AddParameter("B", "R1").Parameter({{"InstrumentAddress", "8"}, {"AckChannelNo", "1"}});
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  Listen();
+  line.Send("R0812.5\nR0711.25\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("A").size() + Readings("B").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("11.25"));
+  EXPECT_THAT(Readings("B"), ElementsAre("12.5"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Each value is followed by "#"; the last one may come without it.
+TEST_P(SerialLineTest, EachValueOfALineGoesToItsParameterWithOrWithoutTheLastHash) {
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A");
+  AddParameter("B");
+  Listen();
+  line.Send("10.5#11.5\n10.25#11.25#\n");
+  ASSERT_TRUE(WaitFor([&] { return Readings("B").size() == 2; }));
+  EXPECT_THAT(Readings("A"), ElementsAre("10.5", "10.25"));
+  EXPECT_THAT(Readings("B"), ElementsAre("11.5", "11.25"));
+}
+
+// A switch shows its three values until its cycle is complete; one that is no number is then
+// written to the file of the values only shown, and the others are saved.
+TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber) {
+  Globals().SkipCycleCheck = true;
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  for (const char* channel : {"1", "2", "3"}) {
+    const QString instrument = QString("SW") + channel;
+    Execute(Sql("insert into InstrumentType values ({}, 'SER')", instrument));
+    AddInstrument(instrument, line.Path(), {{"ChannelNo", channel}});
+    AddParameter(QString("P") + channel, instrument)
+        .Parameter({{"AckChannelNo", "3"}})
+        .Job({{"SingleSwitch", "Y"}, {"SingleInstrument", "N"}});
+  }
+  Listen();
+  line.Send("1:9.1\n2:abc\n3:9.3\n");
+  ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
+  EXPECT_THAT(Readings("P1"), ElementsAre("9.1"));
+  EXPECT_THAT(Readings("P2"), IsEmpty());
+  EXPECT_THAT(Readings("P3"), ElementsAre("9.3"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  QByteArray status;
+  EXPECT_TRUE(WaitFor([&] { return (status += device.Received()).count('\n') == 2; }));
+  EXPECT_EQ(status, "3:ACK\r\n3:ACK\r\n");
+  const QStringList shown = ReadLogLines(Path("LogFiles/Reading Details 532026.txt"));
+  ASSERT_EQ(shown.size(), 9);  // One block of eight lines.
+  EXPECT_THAT(shown[4].toStdString(), HasSubstr(":- P2 || Diameter P2  abc at "));
+  for (const ParameterEntryRow& row : grid) EXPECT_TRUE(row[kSwitchValueColumn].isEmpty());
+}
+
+TEST_P(SerialLineTest, ACarriageReturnALineFeedOrBothEndARecord) {
   AddInstrument("GAUGE1", line.Path());
   AddParameter("A").Parameter({{"SampleSize", 5}});
   Listen();
@@ -72,7 +159,7 @@ TEST_F(SerialLineTest, ACarriageReturnALineFeedOrBothEndARecord) {
   EXPECT_EQ(ReadLogLines(Path("LogFiles/532026.txt")).size(), 2);
 }
 
-TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale) {
+TEST_P(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale) {
   Globals().SignalThroughComPort = true;
   PseudoTerminal display;
   SaveSetting("COM1", line.Path(), "Ports");
@@ -105,7 +192,7 @@ TEST_F(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale
 
 // The gate counts the minutes on the clock since the last reading, and one day's minutes more when
 // the day has changed, however many days have passed.
-TEST_F(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
+TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
   Globals().SignalThroughComPort = true;
   Globals().SampleFrequencyCheck = true;
   SaveSetting("COM1", line.Path(), "Ports");
@@ -146,7 +233,7 @@ TEST_F(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
   }
 }
 
-TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
+TEST_P(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
   AddInterface("CHN", {{"SerialPort", "2"}});
   Execute(Sql("insert into InstrumentType values ('G1', 'CHN'), ('G2', 'CHN')"));
   AddInstrument("G1", line.Path(), {{"InstIdCommand", "1"}});
@@ -160,7 +247,7 @@ TEST_F(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
   EXPECT_THAT(Readings("B"), ElementsAre("20.5"));
 }
 
-TEST_F(SerialLineTest, WithoutTheComPortOptionTheStatusGoesToTheAcknowledgementDevice) {
+TEST_P(SerialLineTest, WithoutTheComPortOptionTheStatusGoesToTheAcknowledgementDevice) {
   PseudoTerminal device;
   Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
   AddInstrument("GAUGE1", line.Path());
@@ -173,7 +260,7 @@ TEST_F(SerialLineTest, WithoutTheComPortOptionTheStatusGoesToTheAcknowledgementD
   EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
 }
 
-TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
+TEST_P(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
   PseudoTerminal second;
   AddInstrument("GAUGE1", line.Path());
   AddInstrument("GAUGE2", second.Path());
@@ -196,7 +283,7 @@ TEST_F(SerialLineTest, ABurstFromTwoGaugesIsStoredWholeAndInOrder) {
             QStringList{"100"});
 }
 
-TEST_F(SerialLineTest, GarbageAndEndlessLinesAreLoggedAndTheNextReadingIsSaved) {
+TEST_P(SerialLineTest, GarbageAndEndlessLinesAreLoggedAndTheNextReadingIsSaved) {
   AddInstrument("GAUGE1", line.Path());
   AddParameter("A");
   Listen();
@@ -214,7 +301,7 @@ TEST_F(SerialLineTest, GarbageAndEndlessLinesAreLoggedAndTheNextReadingIsSaved) 
   EXPECT_LT(log[1].size(), 1200);
 }
 
-TEST_F(SerialLineTest, AMissingPortIsReportedOnce) {
+TEST_P(SerialLineTest, AMissingPortIsReportedOnce) {
   AddInstrument("GAUGE1", Path("no-such-port"));
   AddParameter("A");
   Listen();
@@ -223,7 +310,7 @@ TEST_F(SerialLineTest, AMissingPortIsReportedOnce) {
   EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
-TEST_F(SerialLineTest, AnUnpluggedPortIsReportedOnce) {
+TEST_P(SerialLineTest, AnUnpluggedPortIsReportedOnce) {
   auto gauge = std::make_unique<PseudoTerminal>();
   AddInstrument("GAUGE1", gauge->Path());
   AddParameter("A");

@@ -301,8 +301,9 @@ TEST_F(TypedKeysTest, APasteOrAnUndoTakesTheRoadOfTypedKeys) {
   }
 }
 
-// With a decimal comma, a reading typed or pasted with a comma is stored; a pasted point is refused
-// as a typed one is.
+// With a decimal comma, a reading typed or pasted with a comma is stored, and so is one typed with
+// a point, as a gauge that types its readings writes it; a pasted point is refused, for a copied
+// text may group its thousands with one.
 TEST_F(TypedKeysTest, ReadingsTakeTheDecimalCommaTypedOrPasted) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Show();
@@ -310,9 +311,9 @@ TEST_F(TypedKeysTest, ReadingsTakeTheDecimalCommaTypedOrPasted) {
   Operate("type 25,004; enter; xdotool key ctrl+v; enter");
   EXPECT_TRUE(Eventually([&] { return Typed().size() == 2; }));
   QGuiApplication::clipboard()->setText("25.006");
-  Operate("xdotool key ctrl+v; answer Return; type 25,003; enter");
-  EXPECT_TRUE(Eventually([&] { return Typed().size() == 3; }));
-  EXPECT_THAT(Typed(), ElementsAre("7|3|25.004", "8|1|25.005", "8|2|25.003"));
+  Operate("xdotool key ctrl+v; answer Return; type 25,003; enter; type 25.007; enter");
+  EXPECT_TRUE(Eventually([&] { return Typed().size() == 4; }));
+  EXPECT_THAT(Typed(), ElementsAre("7|3|25.004", "8|1|25.005", "8|2|25.003", "8|3|25.007"));
   EXPECT_THAT(boxes.texts, ElementsAre("Only numeric values allowed"));
 }
 
