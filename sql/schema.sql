@@ -620,7 +620,8 @@ CREATE TABLE HistHeader (
 CREATE INDEX HistHeaderByChart ON HistHeader (StationNo, ChartSerialNumber);
 
 CREATE TABLE HistDetail (
-  ChartSerialNumber INTEGER NOT NULL, Reading FLOAT, StationNo TEXT COLLATE NOCASE NOT NULL
+  ChartSerialNumber INTEGER NOT NULL, Reading FLOAT, StationNo TEXT COLLATE NOCASE NOT NULL,
+  SampleNo INTEGER, ReadingSerialNo INTEGER
 );
 CREATE INDEX HistDetailByChart ON HistDetail (StationNo, ChartSerialNumber);
 

@@ -14,6 +14,8 @@ namespace spc {
 // The source tags of the chart form. Compared exactly: "histr" is a windowed source.
 inline constexpr QStringView kHistorySource = u"HISTR";
 inline constexpr QStringView kLiveSource = u"ON";
+// The chart dates form's: the rows of the thread's period, live unless history is asked for.
+inline constexpr QStringView kPeriodSource = u"SEARCH";
 
 struct ChartSource {
   bool history = false;              // The history twins of the job tables.

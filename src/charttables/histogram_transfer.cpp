@@ -9,7 +9,6 @@ namespace spc {
 namespace {
 
 constexpr HeaderTable kHistHeader{.name = "HistHeader", .has_user = false};
-constexpr int kXBarRChart = 1;  // The position of the X-bar/R chart in the chart option code.
 
 // The first and last day of the readings, NULL without readings.
 Columns ReadingDays(const ChartFetch& fetch) {
@@ -38,12 +37,14 @@ void WriteHeader(const ChartFetch& fetch) {
   WriteChartHeader(kHistHeader, fetch, columns);
 }
 
+// The readings that the fetch's statistics take, so that every figure of the histogram comes from
+// one set: every reading under full inspection, otherwise those of the samples not homogenised.
 void CopyReadings(const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
   Sql from = Sql("{} JR", source.Table(JobTable::kReading));
   Sql condition =
       fetch.Key().Condition("JR") + source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  if (fetch.parameter.ChartChosen(kXBarRChart) || source.WholeArchivedJob()) {
+  if (!fetch.parameter.FullInspection) {
     from += Sql(", {} JS", source.Table(JobTable::kSample));
     condition +=
         Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"
@@ -51,10 +52,12 @@ void CopyReadings(const ChartFetch& fetch) {
             NotHomogenised("JS"));
     if (source.window) condition += Sql(" and {}", NotHomogenised("JR"));
   }
-  Execute(
-      Sql("insert into HistDetail (ChartSerialNumber, Reading, StationNo) select {}, JR.Reading, {}"
-          " from {} where {} order by JR.SampleNo, JR.ReadingSerialNo",
-          fetch.serial, fetch.station, from, condition));
+  // A server need not keep the order of the rows it is given: each keeps its place.
+  Execute(Sql(
+      "insert into HistDetail (ChartSerialNumber, Reading, StationNo, SampleNo, ReadingSerialNo)"
+      " select {}, JR.Reading, {}, JR.SampleNo, JR.ReadingSerialNo from {} where {}"
+      " order by JR.SampleNo, JR.ReadingSerialNo",
+      fetch.serial, fetch.station, from, condition));
 }
 
 }  // namespace

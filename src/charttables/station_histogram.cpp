@@ -72,8 +72,9 @@ void DrawStationHistogram(ChartEngineState& state, int serial, const QString& pa
       Sql("select PartParaDescription from PartParameter where PartParaCode = {}", part_para_code));
   if (!description.isEmpty()) state.station_header.PartParaDescription = description;
   const std::vector<double> readings =
+      // In the order they were taken, which Box-Cox's moving ranges follow.
       Query(Sql("select Reading from HistDetail where ChartSerialNumber = {} and StationNo = {} "
-                "and Reading is not null",
+                "and Reading is not null order by SampleNo, ReadingSerialNo",
                 serial, header.station),
             [](const Row& reading) { return reading[0].Number(); });
   const HistogramSummary summary = HistogramSummaryFor(readings, InputsOf(state, *row, fetched));

@@ -1,5 +1,7 @@
 // The charts of the station tables whose points are single readings: the individuals and
 // moving-range pair, and the pre-control chart.
+#include "statistics/capability.h"
+#include "shared/stats_constants.h"
 #include "charts/precontrol/draw_pre_control_chart.h"
 #include "charttables/offline_figures.h"
 #include "charttables/station_chart_steps.h"
@@ -7,6 +9,20 @@
 #include "charttables/station_pair_rows.h"
 
 namespace spc {
+namespace {
+
+constexpr int kMovingRangeSpan = 2;  // A moving range spans two readings in turn.
+
+// Samples of one reading have no range of their own: their sigma is the mean moving range over d2
+// of the two readings that each moving range spans.
+void TakeSigmaOfMovingRanges(ChartEngineState& state, const Row& header) {
+  if (state.limits.SampleSize > 1) return;
+  const std::optional<double> sigma =
+      SigmaFromRanges(NumberOf(header, "MRBar"), FetchStatsConstants(kMovingRangeSpan).d2);
+  if (sigma) state.results.SigmaRBarByD2 = *sigma;
+}
+
+}  // namespace
 
 void DrawMovingRange(DriverRun& run) {
   ChartEngineState& state = run.state;
@@ -18,6 +34,7 @@ void DrawMovingRange(DriverRun& run) {
   state.limits.NoOfReadings = static_cast<int>(records.size());
   state.limits.StdDev = PointDeviation<ChartRecord>(records, &ChartRecord::upper);
   ListOfflineFigures(state, run.header["PartParaCode"].Text());
+  TakeSigmaOfMovingRanges(state, run.header);
   DrawPair(run, records);
 }
 

@@ -7,6 +7,7 @@
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
 #include "charttables/chart_source.h"
+#include "charttables/station_chart_steps.h"
 #include "control/attribute_chart_command.h"
 
 namespace spc {
@@ -48,13 +49,19 @@ const ChartPage* PageOf(const QString& chart_code) {
   return page == kChartPages.end() ? nullptr : &*page;
 }
 
+// The whole job, but a capability trend's point is a week, worked out from that week's readings.
+QStringView PageSource(const QString& chart_code, bool history) {
+  if (history) return kHistorySource;
+  return IsCapabilityTrend(chart_code) ? kPeriodSource : kLiveSource;
+}
+
 // The engine takes the job's keys, and its period runs over the whole job.
-void HoldJob(clsGeneralWeb& engine, const JobRecord& job, bool history) {
+void HoldJob(clsGeneralWeb& engine, const ChartPage& page, const JobRecord& job, bool history) {
   engine.SetJobSerialNo(job.JobSerialNo);
   HoldJobKeys(engine, job);
   ChartEngineState& state = engine.State();
   state.modes.HistoryChart = history;
-  Globals().ChartDataSource = (history ? kHistorySource : kLiveSource).toString();
+  Globals().ChartDataSource = PageSource(page.chart_code.toString(), history).toString();
   ReportWindow& period = CurrentReportWindow();
   period.FromDate = job.JobStartDate;
   period.ToDate = QDate::currentDate();
@@ -70,7 +77,7 @@ void DrawChartFormPage(clsGeneralWeb& engine, const QString& chart_code, const P
                        ChartCanvas& canvas, bool printing, QString& trend_summary) {
   const struct ChartPage* page = PageOf(chart_code);
   if (page == nullptr) return;
-  HoldJob(engine, subject.job, subject.history);
+  HoldJob(engine, *page, subject.job, subject.history);
   ChartEngineState& state = engine.State();
   ChartLayout& layout = state.layout;
   layout.CurrentChart = chart_code.toUpper();

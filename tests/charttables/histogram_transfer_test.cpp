@@ -47,39 +47,57 @@ TEST_F(HistogramTransferTest, TheHeaderHoldsTheLimitsAsNumbersAndTheDaysOfTheRea
                           "2026-03-01|2026-03-03|TURN|P|1.4|1.2|U|M1|MINE"));
 }
 
-TEST_F(HistogramTransferTest, TheSourceAndTheChartChoiceSelectTheReadings) {
+// The readings that the fetch's statistics take, whatever the chart choice: a sampled parameter
+// leaves out its homogenised samples, a fully inspected one keeps every reading.
+TEST_F(HistogramTransferTest, TheSourceAndTheInspectionSelectTheReadings) {
   const TimeWindow march2_to_3{QDate(2026, 3, 2), QDate(2026, 3, 3), QTime(0, 0), QTime(23, 59)};
   struct Case {
     ChartSource source;
     const char* option_code;
+    bool full_inspection;
     const char* days;
     std::vector<const char*> readings;
   };
+  const std::vector<const char*> live_sampled = {"9", "10", "11", "10", "11", "12"};
+  const std::vector<const char*> live_all = {"9", "10", "11", "10", "11", "12", "11", "12", "13"};
   const Case cases[] = {
-      {SourceOf(u"ON", true, {}),
-       "21211111",
-       "2026-03-01|2026-03-03",
-       {"9", "10", "11", "10", "11", "12"}},
-      {SourceOf(u"ON", true, {}),
+      {SourceOf(u"ON", true, {}), "21211111", false, "2026-03-01|2026-03-03", live_sampled},
+      {SourceOf(u"ON", true, {}), "11211111", false, "2026-03-01|2026-03-03", live_sampled},
+      {SourceOf(u"ON", false, {}), "21211111", true, "2026-03-01|2026-03-03", live_all},
+      {SourceOf(u"HISTR", false, {}),
        "11211111",
-       "2026-03-01|2026-03-03",
-       {"9", "10", "11", "10", "11", "12", "11", "12", "13"}},
-      // An archived job leaves out its homogenised samples whatever the chart choice.
-      {SourceOf(u"HISTR", false, {}), "11211111", "2026-03-04|2026-03-05", {"20", "21", "22"}},
+       false,
+       "2026-03-04|2026-03-05",
+       {"20", "21", "22"}},
+      {SourceOf(u"HISTR", false, {}),
+       "21211111",
+       true,
+       "2026-03-04|2026-03-05",
+       {"20", "21", "22", "23", "24", "25"}},
       {SourceOf(u"SEARCH", false, march2_to_3),
        "21211111",
+       false,
        "2026-03-02|2026-03-03",
        {"10", "11", "12"}},
       {SourceOf(u"SEARCH", false, march2_to_3),
        "1",
+       false,
+       "2026-03-02|2026-03-03",
+       {"10", "11", "12"}},
+      {SourceOf(u"SEARCH", false, march2_to_3),
+       "2",
+       true,
        "2026-03-02|2026-03-03",
        {"10", "11", "12", "11", "12", "13"}},
-      {SourceOf(u"SEARCH", true, march2_to_3), "", "NULL|NULL", {}},
+      {SourceOf(u"SEARCH", true, march2_to_3), "", false, "NULL|NULL", {}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.option_code << (c.full_inspection ? " full" : " sampled") << " " << c.days);
     Execute(Sql("delete from HistHeader"));
     Execute(Sql("delete from HistDetail"));
     ChartFetch fetch = Fetch(c.source, c.option_code);
+    fetch.parameter.FullInspection = c.full_inspection;
     TransferHistData(fetch);
     EXPECT_THAT(RowsOf(Sql("select FromDate, ToDate from HistHeader")), ElementsAre(c.days));
     EXPECT_THAT(RowsOf(Sql("select Reading from HistDetail order by rowid")),

@@ -28,7 +28,7 @@ class TableWritersTest : public DatabaseTest {
   std::vector<CapabilityRow> capability_;
 };
 
-TEST_F(TableWritersTest, AHistogramOfTheChartFormLeavesOutHomogenisedSamplesOfAnXBarRChart) {
+TEST_F(TableWritersTest, AHistogramOfTheChartFormLeavesOutHomogenisedSamplesWhateverTheChart) {
   JobFixture fixture;
   fixture.At({QDate(2026, 3, 1), QTime(8, 0)}).Sample({9, 10, 11});
   fixture.At({QDate(2026, 3, 2), QTime(8, 0)}).Sample({10, 11, 12});
@@ -40,7 +40,7 @@ TEST_F(TableWritersTest, AHistogramOfTheChartFormLeavesOutHomogenisedSamplesOfAn
     Fetch("HIST");
     EXPECT_THAT(RowsOf(Sql("select FromDate, ToDate from HistHeader")),
                 ElementsAre("2026-03-01|2026-03-03"));
-    EXPECT_EQ(QueryInt(Sql("select count(*) from HistDetail")), option_code[0] == '2' ? 6 : 9);
+    EXPECT_EQ(QueryInt(Sql("select count(*) from HistDetail")), 6);
   }
 }
 

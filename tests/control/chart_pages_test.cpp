@@ -1,24 +1,48 @@
-// The chart form's pages as the host draws them: every page under its header band, a click on
-// the number of trends of the X-bar/R and combined pages for their summary, and on a point for
-// its readout.
+// The chart form's pages as the host draws them: every page under its header band, the figures
+// of its panel and the points of a capability trend, a click on the number of trends of the
+// X-bar/R and combined pages for their summary, and on a point for its readout.
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "shared/query.h"
 #include "model/job_load.h"
+#include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
+#include "../statistics/reference_data.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
 namespace spc {
 namespace {
+
+// The texts of the page of `chart_code` for job 1's parameter P, drawn as the control draws it.
+std::vector<QString> PageTexts(const char* chart_code, clsGeneralWeb& engine) {
+  const LoadedJob loaded = LoadJobData(1, "P", false);
+  if (loaded.Jobs.size() != 1) return {};
+  const JobRecord& record = loaded.Jobs.front();
+  RecordingCanvas canvas(12000, 9000);
+  engine.State().layout.CanvasZoom = 1;  // As the printer's page is drawn.
+  QString trend_summary;
+  DrawChartFormPage(engine, chart_code, {record, record.Parameters.front()}, canvas, false,
+                    trend_summary);
+  return canvas.Texts();
+}
+
+std::vector<QString> PageTexts(const char* chart_code) {
+  clsGeneralWeb engine;
+  return PageTexts(chart_code, engine);
+}
 
 class ChartPagesTest : public DatabaseTest {
  protected:
@@ -57,6 +81,17 @@ TEST_F(ChartPagesTest, EveryPageIsDrawnUnderItsHeaderWithoutAMessage) {
   }
 }
 
+// A host may ask before its window is laid out, or for more than a picture can hold.
+TEST_F(ChartPagesTest, APageOfNoPixelsOrOfTooManyIsAnEmptyImage) {
+  for (const QSize size : {QSize(0, 0), QSize(-5, -5), QSize(1, 0), QSize(100000, 100000)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    EXPECT_TRUE(chart.ChartPageImage("XBARR", size).isNull());
+    EXPECT_TRUE(chart.WearTrendImage("A", "Micrometer", size).isNull());
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+  EXPECT_EQ(chart.ChartPageImage("XBARR", {16, 12}).size(), QSize(16, 12));
+}
+
 TEST_F(ChartPagesTest, APagePrintsAcrossItsSheetAsItIsDrawn) {
   // The host's printer as it comes, A4 upright; the page is wider than high.
   QPrinter printer(QPrinter::HighResolution);
@@ -93,17 +128,106 @@ TEST_F(ChartPagesTest, AClickOnTheNumberOfTrendsShowsTheirSummaryBesideIt) {
 // The pages with figures print the sigma of the mean range that the page's fetch worked out:
 // ranges of 0.3 in samples of three, 0.3 / 1.693.
 TEST_F(ChartPagesTest, ThePagesFiguresGiveTheSigmaOfTheMeanRange) {
-  const LoadedJob loaded = LoadJobData(1, "P", false);
-  ASSERT_EQ(loaded.Jobs.size(), 1u);
-  const JobRecord& record = loaded.Jobs.front();
   for (const char* code : {"XBARR", "XBARS", "XMRCT", "MEDN"}) {
     SCOPED_TRACE(code);
-    clsGeneralWeb engine;
-    RecordingCanvas canvas(12000, 9000);
-    QString trend_summary;
-    DrawChartFormPage(engine, code, {record, record.Parameters.front()}, canvas, false,
-                      trend_summary);
-    EXPECT_THAT(canvas.Texts(), testing::Contains("S Rbar/D2 : 0.18"));
+    EXPECT_THAT(PageTexts(code), testing::Contains("S Rbar/D2 : 0.18"));
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// Samples of one reading: the moving ranges of 10, 12 and 9 are 2 and 3, and MR-bar counts the
+// first reading's as 0, 5 / 3; their sigma is 1.667 / 1.128, d2 of two readings, 1.478.
+class MovingRangePageTest : public DatabaseTest {};
+
+TEST_F(MovingRangePageTest, SamplesOfOneGiveTheSigmaOfTheMeanMovingRange) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 1}});
+  for (const double reading : {10.0, 12.0, 9.0}) job.Sample({reading});
+  EXPECT_THAT(PageTexts("XMRCT"), testing::IsSupersetOf({"MRBar : 1.667", "S Rbar/D2 : 1.478"}));
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// Box-Cox follows the moving ranges of the readings in the order they were taken, however the
+// database returns the rows of the histogram's table: here the table's last row number is taken
+// by another station, so that the page's rows are numbered at random. The New York ozone figures
+// are far from normal by Anderson-Darling; worked apart at lambda 0.20339 with the limits 1 and
+// 200, the days in turn give Cp 1.31697 and Cpk 1.22791.
+class HistogramOrderTest : public DatabaseTest {};
+
+TEST_F(HistogramOrderTest, BoxCoxTakesThePagesReadingsInTheOrderTheyWereTaken) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 1}, {"LSLValue", 1}, {"USLValue", 200}, {"PrecisionInd", 3}})
+      .Readings(kOzone);
+  Execute(Sql("delete from Company"));
+  Execute(Sql("insert into Company (ConfidenceLevel, NonNormalityType) values (0.05, 'B')"));
+  Execute(
+      Sql("insert into HistDetail (rowid, ChartSerialNumber, Reading, StationNo) "
+          "values (9223372036854775807, 1, 50, 'ELSEWHERE')"));
+  clsGeneralWeb engine;
+  StationCharts& station = engine.State().station_charts;
+  station.UseNormalityTest = station.UseAndersonDarling = true;
+  EXPECT_THAT(PageTexts("HIST", engine), testing::IsSupersetOf({"Cp : 1.3170", "Cpk : 1.2279"}));
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// The job of the two samples whose capability is worked by hand, on a control of the host.
+class CapabilityPageTest : public DatabaseTest {
+ protected:
+  CapabilityPageTest() {
+    job.TwoSampleCapabilityCase();
+    chart.SetConnString(ConnectionString());
+    chart.SetJobSerialNo(1);
+    chart.SetParameterCodes("P");
+    chart.SetDatabase("SQLITE");
+  }
+
+  JobFixture job;
+  OcxControlChart chart;
+};
+
+// A homogenised sample counts in none of a histogram page's figures, whatever the parameter's
+// chart choice. By hand, from the readings 9.9, 10.0, 10.1, 10.0, 10.2 and 10.4 of the other two
+// samples: mean 10.1, standard deviation 0.17889, and Cp 1.881 by R-bar / d2 of 0.3 / 1.693.
+TEST_F(CapabilityPageTest, AHomogenisedSampleCountsInNoneOfTheHistogramsFigures) {
+  job.Sample({13.0, 14.0, 13.5}).Homogenise(3);
+  for (const char* option_code : {"1111", "2111"}) {
+    job.Plan({{"Chart", option_code}});
+    const std::pair<const char*, std::vector<QString>> pages[] = {
+        {"HIST", {"N : 6", "S SQRT : 0.179", "Xmax : 10.400", "X : 10.100", "Cp : 1.881"}},
+        {"COMB", {"N : 6", "S SQRT : 0.179", "Xmax : 10.4", "Xdbar : 10.100", "Cp : 1.881"}}};
+    for (const auto& [code, figures] : pages) {
+      SCOPED_TRACE(testing::Message() << code << " " << option_code);
+      EXPECT_THAT(PageTexts(code), testing::IsSupersetOf(figures));
+    }
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// A capability trend has a point for each week that holds readings, worked out from that week's
+// readings and dated at its first. By hand, with R-bar / d2 and d2 = 1.693: the first week's
+// samples (9.9, 10.0, 10.1) and (10.0, 10.2, 10.4) give R-bar 0.3, Cp 1.881, Cpk 1.693 about 10.1,
+// and with their standard deviation 0.17889 Pp 1.863, Ppk 1.677; the second week's (9.8, 10.0,
+// 10.2) and (9.7, 10.0, 10.3) give R-bar 0.5, Cp and Cpk 1.129 about 10.0, and with 0.22804 Pp and
+// Ppk 1.462. The weeks of the job between and after them have no readings and no point.
+TEST_F(CapabilityPageTest, EachWeekOfATrendIsPlottedFromItsOwnReadings) {
+  QLocale::setDefault(QLocale("de_DE"));  // The weeks' times are read in any locale.
+  job.At({QDate(2026, 3, 10), QTime(9, 0)}).Sample({9.8, 10.0, 10.2}).Sample({9.7, 10.0, 10.3});
+  for (const char* code : {"CP", "CPK", "PP", "PPK"}) {
+    SCOPED_TRACE(code);
+    chart.ChartPageImage(code, {800, 600});
+    const std::vector<Record> points =
+        Query(Sql("select SampleDateTime, XValue, CpkValue, PpValue, PpkValue from XDetail "
+                  "order by SampleDateTime"),
+              [](const Row& row) { return Record(row); });
+    ASSERT_EQ(points.size(), 2u);
+    const auto expect_week = [](const Record& point, const QDateTime& first,
+                                const std::array<double, 4>& indices) {
+      EXPECT_EQ(point[0].DateTime(), first);
+      for (size_t i = 0; i < indices.size(); ++i)
+        EXPECT_NEAR(point[i + 1].Number(), indices[i], 1e-3);
+    };
+    expect_week(points[0], {QDate(2026, 3, 2), QTime(8, 0)}, {1.881, 1.693, 1.863, 1.677});
+    expect_week(points[1], {QDate(2026, 3, 10), QTime(9, 0)}, {1.129, 1.129, 1.462, 1.462});
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
