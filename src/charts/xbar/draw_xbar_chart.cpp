@@ -242,7 +242,7 @@ class UpperChart {
         engine_.layout.UOM == u"ANG" &&
         ((online() && settings.AngleUnitFlag) || (chart_form() && settings.AngleUnitMode == 1));
     if (!angles) return {};
-    return [](double value) { return "  ->" + ConvertToDegMinSec(value); };
+    return AnglePart;
   }
 
   LabelLayout LabelLayoutOf() const {
