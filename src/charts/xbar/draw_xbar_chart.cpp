@@ -107,7 +107,7 @@ class UpperChart {
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
       // The small charts of the second tab keep larger texts from here on.
       if (engine_.layout.CurrentTab == 2) engine_.layout.CanvasZoom = 2.0;
-      PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
+      PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab, 0);
     }
     EndBands(canvas_);
     if (chart_form()) {
