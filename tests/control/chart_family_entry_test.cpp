@@ -153,6 +153,19 @@ TEST_F(ChartFamilyEntryTest, TheIndividualsChartTakesEachReading) {
   EXPECT_EQ(Panel(), "6|14.0000|10.0000|12.");
 }
 
+// Three readings of each sample but the homogenised one, and the one of the open sample.
+TEST_F(ChartFamilyEntryTest, TheIndividualsChartIsToldHowManyReadingsTheJobHolds) {
+  Job(3)
+      .Sample({10, 12, 11})
+      .Sample({10, 11, 12})
+      .Sample({11, 12, 13})
+      .Homogenise(2)
+      .OpenSample({12});
+  Show("mnuXChart");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_EQ(probe.Engine().stored.TotalReadingsValue, 7);
+}
+
 TEST_F(ChartFamilyEntryTest, ThePreControlChartTakesEachReading) {
   Job(3).Plan({{"Chart", "1112"}}).Sample({10, 12, 11});
   Show();
