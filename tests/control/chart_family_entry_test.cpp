@@ -18,10 +18,8 @@
 namespace spc {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Optional;
 
 // A chart record as (number, value, lower value), the lower one rounded to six decimals.
 QString Row(const ChartRecord& record) {
