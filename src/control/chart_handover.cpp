@@ -129,6 +129,8 @@ void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
   const ParameterRecord& parameter = chart.parameter;
   engine.layout.CurrentTab = 2;
   engine.layout.DisplayCtrl = 0;
+  // The labels of the points show degrees, minutes and seconds by it, from the first drawing on.
+  engine.layout.UOM = parameter.UomCode;
   engine.limits.USLChart = context.USLValue;
   engine.limits.LSLChart = context.LSLValue;
   engine.stored.SampleCountChart = parameter.SampleCount;

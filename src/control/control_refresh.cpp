@@ -165,6 +165,7 @@ bool OcxControlChart::Private::Load() {
   preparation.Settings.FennickFlag = host.FennickFlag;
   preparation.Settings.FilterCount = selection.FilterCount;
   preparation.Settings.ParameterCount = 1;
+  preparation.Settings.TotalReadings = loaded.TotalReadings;
   if (loaded.FirstReadings) preparation.TakeStoredReadings(std::move(*loaded.FirstReadings));
   parameter_table = PopulateReadings(jobs);
   UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);

@@ -91,7 +91,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblCpCpkSqrRootMethod->hide();
   chkCpCpkSqrMethod->hide();
   cmdRefresh = Button("cmdRefresh", "&Refresh");
-  cmdRedLining = Button("cmdRedLining", "Red &lining");
+  cmdRedLining = Button("cmdRedLining", "Red &Lining");
   cmdEmail = Button("cmdEmail", "&E-mail");
   cmdClose = Button("cmdClose", "&Close");
   // Offered only where the host shows none of its own buttons.

@@ -19,6 +19,8 @@ double ReadingOfLabel(const QString& label, const QString& current_chart) {
   if (LabelStartsWithCaption(current_chart)) {
     first_line = first_line.mid(first_line.indexOf(QChar(':')) + 1);
   }
+  // An angle's degrees, minutes and seconds follow the value.
+  first_line = first_line.left(first_line.indexOf(kAngleArrow));
   const std::optional<double> reading = ParseNumber(first_line);
   if (!reading) throw Error(ErrorNumber::kTypeMismatch);
   return *reading;

@@ -9,8 +9,8 @@
 namespace spc {
 
 // The value at the head of a point's label: the first line, or for the individuals and
-// pre-control charts, whose first line is a caption, what follows its colon. Throws when the
-// label holds no such number.
+// pre-control charts, whose first line is a caption, what follows its colon; without the degrees,
+// minutes and seconds that follow an angle. Throws when the label holds no such number.
 double ReadingOfLabel(const QString& label, const QString& current_chart);
 
 // Records the point of `slot` under (x, y) in `clicked`: its sample number and reading, 0 for a

@@ -1,8 +1,11 @@
 #include "engine/hover_table.h"
 
 #include "platform/error.h"
+#include "platform/number_text.h"
 
 namespace spc {
+
+QString AnglePart(double value) { return kAngleArrow.toString() + ConvertToDegMinSec(value); }
 
 HoverBox HoverBox::Around(double x, double y, double half) {
   return {.top = y - half, .bottom = y + half, .left = x - half, .right = x + half};

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 
 #include <array>
@@ -25,6 +26,11 @@ struct HoverBox {
   // Strictly inside; edges and positions are compared as floats, as the canvas reports them.
   bool Contains(double x, double y) const;
 };
+
+// The arrow and the degrees, minutes and seconds that follow the value on the first line of the
+// label of a point measured in degrees, as in "12.5  -> 12° 30' 0\"".
+inline constexpr QStringView kAngleArrow = u"  ->";
+QString AnglePart(double value);
 
 struct HoverPoint {
   HoverBox box;

@@ -48,7 +48,7 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
                 [&] { LoadJobHeader(job_serial_no, history, load.Jobs.front()); });
       return;
     }
-    GetSampleNo(load.Jobs, history, load.Components);
+    load.TotalReadings = GetSampleNo(load.Jobs, history, load.Components);
     load.Work = UpdateSampleDetails(load.Jobs, history);
     GetLastReadings(load.Jobs, history);
     load.FirstReadings = GetReadings(load.Jobs, history);

@@ -21,7 +21,8 @@ struct LoadedJob {
   JobSelection Selection;
   std::vector<JobRecord> Jobs;
   ComponentCount Components;
-  ParameterInWork Work;  // The last parameter's.
+  int TotalReadings = 0;  // Of all the parameters.
+  ParameterInWork Work;   // The last parameter's.
   StationSettings Station;
   InstrumentTables Instruments;  // Only in automatic mode.
   // Every reading of the first parameter, homogenised ones too; none for the attribute charts.

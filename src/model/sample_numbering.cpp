@@ -89,10 +89,10 @@ ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size) {
   return {last_sample, last_reading + 1};
 }
 
-void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components) {
+int GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components) {
+  // Not reset between jobs: a later job's cycle check counts the readings of those before it.
+  int total_readings = 0;
   Reporting("GetSampleNo()", [&] {
-    // Not reset between jobs: a later job's cycle check counts the readings of those before it.
-    int total_readings = 0;
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
         Number(job, parameter, history, total_readings);
@@ -102,6 +102,7 @@ void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& com
       CheckFirstCycle(job, total_readings);
     }
   });
+  return total_readings;
 }
 
 void GetLastReadings(std::vector<JobRecord>& jobs, bool history) {

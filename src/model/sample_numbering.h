@@ -32,8 +32,10 @@ ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
 // Sets SampleCount, HomogenizedCount, NextSampleNo and LastReadingSerialNo of every parameter,
 // the last two where the next saved reading goes, and warns when the first measuring cycle of a
 // single-instrument job is incomplete. With the component numbering on and one job loaded, it also
-// counts that job's components.
-void GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components);
+// counts that job's components. Gives the readings that the parameters of all the jobs hold: the
+// samples that count, full, and the readings of the sample in progress. A failure is reported, and
+// the count stops where it failed.
+int GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components);
 
 // Reads the value and variation of the last reading of each sample in progress.
 void GetLastReadings(std::vector<JobRecord>& jobs, bool history);

@@ -18,10 +18,8 @@
 namespace spc {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Optional;
 
 // A chart record as (number, value, lower value), the lower one rounded to six decimals.
 QString Row(const ChartRecord& record) {
@@ -151,6 +149,19 @@ TEST_F(ChartFamilyEntryTest, TheIndividualsChartTakesEachReading) {
               ElementsAre("1|10|1|1", "2|12|1|2", "3|11|1|3", "4|13|2|1", "5|12|2|2", "6|14|2|3"));
   EXPECT_EQ(Cell(1, 6), "14");
   EXPECT_EQ(Panel(), "6|14.0000|10.0000|12.");
+}
+
+// Three readings of each sample but the homogenised one, and the one of the open sample.
+TEST_F(ChartFamilyEntryTest, TheIndividualsChartIsToldHowManyReadingsTheJobHolds) {
+  Job(3)
+      .Sample({10, 12, 11})
+      .Sample({10, 11, 12})
+      .Sample({11, 12, 13})
+      .Homogenise(2)
+      .OpenSample({12});
+  Show("mnuXChart");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_EQ(probe.Engine().stored.TotalReadingsValue, 7);
 }
 
 TEST_F(ChartFamilyEntryTest, ThePreControlChartTakesEachReading) {

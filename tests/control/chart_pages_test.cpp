@@ -14,6 +14,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "shared/global_settings.h"
 #include "shared/query.h"
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
@@ -228,6 +229,67 @@ TEST_F(CapabilityPageTest, EachWeekOfATrendIsPlottedFromItsOwnReadings) {
     };
     expect_week(points[0], {QDate(2026, 3, 2), QTime(8, 0)}, {1.881, 1.693, 1.863, 1.677});
     expect_week(points[1], {QDate(2026, 3, 10), QTime(9, 0)}, {1.129, 1.129, 1.462, 1.462});
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// The tops of the texts of the range chart under the page's chart of means: the captions of its
+// sigma lines, and the value of its upper limit 0.8.
+struct RangeChartTexts {
+  std::vector<double> sigma_tops;  // +2s, +1s, -1s, -2s.
+  double upper_limit_top = 0;
+};
+
+RangeChartTexts RangeChartTextsOf(const RecordingCanvas& canvas) {
+  RangeChartTexts found;
+  std::vector<double> sigma_tops;
+  for (const TextCall& text : canvas.Of<TextCall>()) {
+    if (QStringList{" +2s", " +1s", " -1s", " -2s"}.contains(text.text)) {
+      sigma_tops.push_back(text.at.y());
+    }
+    if (text.text == u"0.80") found.upper_limit_top = text.at.y();
+  }
+  // The chart of means draws its own first.
+  if (sigma_tops.size() >= 4) found.sigma_tops.assign(sigma_tops.end() - 4, sigma_tops.end());
+  return found;
+}
+
+// Pages of 9000 twips, the band height h a sixth of it on the combined page and a fifth on the
+// other. The range chart's levels lie at 2h + j h / 8, lifted by h (4 + j / 2) / 12 on the
+// combined page; the captions of the +-2s and +-1s lines (j = 2, 3, 5, 6) stand there, and on the
+// combined page h / 24 higher. The upper limit's value stands at 2h + h / 10, lifted by
+// 2.75 h / 8 on the combined page, and then by 6 pixels, or by 40 on paper of the combined page.
+TEST_F(ChartPagesTest, TheRangeChartsSigmaCaptionsAndUpperLimitStandWhereThePageSetsThem) {
+  job.Parameter({{"UCLXBar", 10.4}, {"LCLXBar", 9.8}, {"UCLr", 0.8}, {"LCLr", 0}});
+  Globals().OstrelMarn = true;
+  const LoadedJob loaded = LoadJobData(1, "P", false);
+  ASSERT_EQ(loaded.Jobs.size(), 1u);
+  const JobRecord& record = loaded.Jobs.front();
+  struct Case {
+    const char* code;
+    bool printing;
+    double twips_per_pixel;
+    std::vector<double> sigma_tops;
+    double upper_limit_top;
+  };
+  for (const Case& c : {
+           // h = 1800.
+           Case{"XBARR", false, 15, {4050, 4275, 4725, 4950}, 3780 - 6 * 15},
+           Case{"XBARR", true, 1.2, {4050, 4275, 4725, 4950}, 3780 - 6 * 1.2},
+           // h = 1500.
+           Case{"COMB", false, 15, {2687.5, 2812.5, 3062.5, 3187.5}, 2634.375 - 6 * 15},
+           Case{"COMB", true, 1.2, {2687.5, 2812.5, 3062.5, 3187.5}, 2634.375 - 40 * 1.2},
+       }) {
+    SCOPED_TRACE(std::string(c.code) + (c.printing ? " printed" : " on screen"));
+    clsGeneralWeb engine;
+    engine.State().layout.CanvasZoom = 1;
+    RecordingCanvas canvas(12000, 9000, c.twips_per_pixel);
+    QString trend_summary;
+    DrawChartFormPage(engine, c.code, {record, record.Parameters.front()}, canvas, c.printing,
+                      trend_summary);
+    const RangeChartTexts texts = RangeChartTextsOf(canvas);
+    EXPECT_THAT(texts.sigma_tops, testing::Pointwise(testing::DoubleNear(0.01), c.sigma_tops));
+    EXPECT_NEAR(texts.upper_limit_top, c.upper_limit_top, 0.01);
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }

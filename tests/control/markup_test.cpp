@@ -1,4 +1,4 @@
-// Red lining on the control: the toolbar, circles over the statistics panel and the grid, and
+// Red Lining on the control: the toolbar, circles over the statistics panel and the grid, and
 // comment boxes.
 #include "control/markup.h"
 
@@ -72,6 +72,7 @@ class MarkupTest : public DatabaseTest {
 };
 
 TEST_F(MarkupTest, CirclesFollowTheHeldMouseAndCommentsGoWhereTheLastOneIs) {
+  EXPECT_EQ(Child<QPushButton>("cmdRedLining").text().remove(u'&'), "Red Lining");
   auto& value = Child("lblCpforStatistics");
   Mouse(value, QEvent::MouseMove, {5, 5});
   EXPECT_EQ(Circles("ShpAnalysis"), 0);  // Not marking yet.

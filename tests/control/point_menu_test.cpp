@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +26,7 @@ namespace spc {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -117,14 +119,86 @@ TEST_F(SampleOfFiveTest, ALeftClickShowsTheSampleItsReadingsAndItsOperator) {
   EXPECT_TRUE(Readout().isHidden());
 }
 
-TEST_F(PointMenuTest, ReadingsInDegreesAlsoShowTheirMinutesAndSeconds) {
-  Execute(Sql("insert into UnitOfMeasurement (UomCode, UOMDescription) values ('ANG', 'Degree')"));
-  JobFixture().Parameter({{"UomCode", "ANG"}}).Sample({12.5, 12.25, 12.75}).Sample({12, 12, 12});
-  // The chart tables switch angles on once they have met a unit in degrees.
-  Globals().AngleUnitFlag = true;
+// A parameter measured in degrees, with the angle display that the chart tables switch on once
+// they have met such a unit.
+class AnglePointTest : public PointMenuTest {
+ protected:
+  AnglePointTest() {
+    Execute(
+        Sql("insert into UnitOfMeasurement (UomCode, UOMDescription) values ('ANG', 'Degree')"));
+    JobFixture().Parameter({{"UomCode", "ANG"}}).Sample({12.75, 12.5, 12.25}).Sample({12, 12, 12});
+    Globals().AngleUnitFlag = true;
+  }
+
+  void ShowChart(const char* menu_entry) {
+    Show();
+    Entry(menu_entry).trigger();
+  }
+
+  // The first lines of the labels of the points drawn, in their order.
+  std::vector<QString> FirstLines() const {
+    std::vector<QString> lines;
+    if (const HoverSlot* points = ControlProbe(chart).Engine().upper_hover.Slot(kChartSlot)) {
+      for (const auto& [position, point] : points->written()) {
+        lines.push_back(point.label.section("\r\n", 0, 0));
+      }
+    }
+    return lines;
+  }
+};
+
+TEST_F(AnglePointTest, TheReadoutListsTheReadingsAlsoInMinutesAndSeconds) {
   Show();
   Find("   Sample No :  1");
   EXPECT_THAT(Readout().text().toStdString(), HasSubstr("\n    12.25  ->  12\u00b0 15' 0\"\n"));
+}
+
+// Drawn by the host's refresh, before any click on the chart.
+TEST_F(AnglePointTest, EveryPointOfTheXBarFamilyIsLabelledInMinutesAndSecondsFromTheStart) {
+  const QString means[] = {"12.5  -> 12\u00b0 30' 0\"", "12  -> 12\u00b0 0' 0\""};
+  const QString readings[] = {"12.75  -> 12\u00b0 45' 0\"", "12.5  -> 12\u00b0 30' 0\"",
+                              "12.25  -> 12\u00b0 15' 0\"", "12  -> 12\u00b0 0' 0\"",
+                              "12  -> 12\u00b0 0' 0\"",     "12  -> 12\u00b0 0' 0\""};
+  for (const char* entry : {"mnuXBarR", "mnuXBarS", "mnuMedianchart", "mnuXMRChart"}) {
+    SCOPED_TRACE(entry);
+    ShowChart(entry);
+    if (entry == std::string("mnuXMRChart")) {
+      EXPECT_THAT(FirstLines(), ElementsAreArray(readings));
+    } else {
+      EXPECT_THAT(FirstLines(), ElementsAreArray(means));
+    }
+  }
+}
+
+// A left click shows the readout; the chart drawn again after it, a right click on the same point
+// takes the point's value from its label.
+TEST_F(AnglePointTest, ARightClickAfterTheReadoutTakesThePointsValueOnEveryChart) {
+  // The charts of the menu are offered, none of them pre-control.
+  JobFixture().Plan({{"Chart", "22212212"}});
+  struct Case {
+    const char* entry;
+    const char* locale;
+    double first_value;
+    bool point_entries;  // Remark and deletion are offered.
+  };
+  for (const Case& c :
+       {Case{"mnuXBarR", "en_US", 12.5, true}, Case{"mnuXBarR", "de_DE", 12.5, true},
+        Case{"mnuXBarS", "en_US", 12.5, false}, Case{"mnuMedianchart", "en_US", 12.5, false},
+        Case{"mnuXMRChart", "en_US", 12.75, true}, Case{"mnuXChart", "en_US", 12.75, true}}) {
+    SCOPED_TRACE(std::string(c.entry) + " " + c.locale);
+    QLocale::setDefault(QLocale(c.locale));
+    ShowChart(c.entry);
+    const QPoint at = PointOnCanvas(chart, 0);
+    QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(Readout().isHidden());
+    Entry(c.entry).trigger();
+    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+    EXPECT_EQ(ControlProbe(chart).Engine().clicked.ReadingMouseDn, c.first_value);
+    EXPECT_EQ(Entry("mnuAddRemark").isVisible(), c.point_entries);
+    EXPECT_EQ(Entry("mnuDeleteReading").isVisible(), c.point_entries);
+    Menu().hide();
+  }
 }
 
 TEST_F(SampleOfFiveTest, EveryReadoutStaysInsideTheControl) {

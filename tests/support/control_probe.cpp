@@ -16,6 +16,12 @@ const ChartEngineState& ControlProbe::Engine() const {
   return OcxControlChart::Private::Of(chart_).engine.State();
 }
 
+QPoint ControlProbe::CanvasPixel(QPointF twips) const {
+  const ChartCanvas& canvas = OcxControlChart::Private::Of(chart_).screen.chart->Canvas();
+  return QPointF(twips.x() / canvas.TwipsPerPixelX(), twips.y() / canvas.TwipsPerPixelY())
+      .toPoint();
+}
+
 std::size_t ControlProbe::RecordsWaiting() const {
   return OcxControlChart::Private::Of(chart_).road.CaptureQueue().size();
 }

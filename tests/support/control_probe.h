@@ -2,6 +2,9 @@
 // entry rows and the engine state of the last drawing.
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
+
 #include <cstddef>
 
 #include "controlchart/ocx_control_chart.h"
@@ -20,6 +23,8 @@ class ControlProbe {
   const ChartEngineState& Engine() const;
   // The instruments' records that the control has taken in and not yet worked through.
   std::size_t RecordsWaiting() const;
+  // The pixel of the chart's canvas at a position in the canvas's twips.
+  QPoint CanvasPixel(QPointF twips) const;
 
  private:
   const OcxControlChart& chart_;

@@ -10,6 +10,9 @@
 
 #include <stdexcept>
 
+#include "control/chart_preparation.h"
+#include "support/control_probe.h"
+
 namespace spc {
 
 QPoint FindPoint(OcxControlChart& chart, const QString& caption) {
@@ -22,6 +25,13 @@ QPoint FindPoint(OcxControlChart& chart, const QString& caption) {
     }
   }
   throw std::runtime_error("no point shows " + caption.toStdString());
+}
+
+QPoint PointOnCanvas(const OcxControlChart& chart, std::size_t position) {
+  const HoverSlot* points = ControlProbe(chart).Engine().upper_hover.Slot(kChartCanvas);
+  if (points == nullptr) throw std::runtime_error("no chart is drawn");
+  const HoverBox& box = points->at(position).box;
+  return ControlProbe(chart).CanvasPixel({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
 }
 
 void ChoosePointMenuEntry(OcxControlChart& chart, QPoint at, const char* entry) {

@@ -12,6 +12,9 @@ namespace spc {
 // from the top, in steps smaller than a point's box. Throws when no point shows it.
 QPoint FindPoint(OcxControlChart& chart, const QString& caption);
 
+// The middle of the box of the chart's point at `position` of the records it was drawn from.
+QPoint PointOnCanvas(const OcxControlChart& chart, std::size_t position);
+
 // Opens the point's menu at `at` and clicks the entry named `entry`, which must be offered.
 void ChoosePointMenuEntry(OcxControlChart& chart, QPoint at, const char* entry);
 

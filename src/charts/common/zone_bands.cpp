@@ -60,14 +60,14 @@ void PaintBands(ChartCanvas& canvas, const ChartFrame& frame, const std::array<C
   }
 }
 
-void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_tab) {
+void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_tab, double rise) {
   ChartCanvas& canvas = writer.canvas();
   const double width = canvas.DrawWidth();
   canvas.SetDrawWidth(1);
   writer.Font(6.2, 2.8, 0, CaptionWeight(current_tab, 400), kLeftTop);
   for (const SigmaLine& line : kSigmaLines) {
     PaintLevel(canvas, frame, line.level, line.colour);
-    writer.Write({frame.right, frame.Level(line.level)}, line.caption);
+    writer.Write({frame.right, frame.Level(line.level) - rise}, line.caption);
   }
   canvas.SetDrawWidth(width);
 }

@@ -22,9 +22,9 @@ BandColours ZoneBandColours(bool white, const BandColours& defaults);
 void PaintBands(ChartCanvas& canvas, const ChartFrame& frame, const std::array<Colour, 6>& colours,
                 int fill_style);
 
-// The +2s, +1s, -1s and -2s lines and their captions at the right end, for the installations
-// that ask for them. Call between PaintBands and EndBands.
-void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_tab);
+// The +2s, +1s, -1s and -2s lines and their captions at the right end, `rise` twips above them,
+// for the installations that ask for them. Call between PaintBands and EndBands.
+void PaintSigmaLines(ChartWriter& writer, const ChartFrame& frame, int current_tab, double rise);
 
 // Gives the pen back after the bands and sigma lines.
 void EndBands(ChartCanvas& canvas);

@@ -149,7 +149,8 @@ class LowerChart {
       canvas_.SetDrawStyle(PenStyle::kSolid);
     }
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
-      PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
+      // The combined page's chart, lifted by Z, lifts the captions a little more.
+      PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab, layout_.Z / 24);
     }
     EndBands(canvas_);
     if (chart_form()) {
@@ -292,11 +293,13 @@ class LowerChart {
 
   void LimitValueFont() { writer_.Font(7.2, 2.8, 0, Weight(4000), kRightTop); }
 
-  // The tops of the upper and the lower limit's values, on a chart `span` twips wide.
+  // The tops of the upper and the lower limit's values, on a chart `span` twips wide. The chart
+  // form lifts the upper one by a few pixels, the printed combined page by more.
   std::pair<double, double> LimitValueTops(double span) const {
     const double top = 2 * h() / layout_.d;
     const double k = online() ? 8 : 7;
-    return {top + h() / 10 - layout_.Z * 2.75 / 8,
+    const double lift_pixels = !chart_form() ? 0 : combined_ && engine_.layout.PrintMenu ? 40 : 6;
+    return {top + h() / 10 - layout_.Z * 2.75 / 8 - lift_pixels * canvas_.TwipsPerPixelY(),
             top + k * h() / span - h() / 20 - layout_.Z * 7.25 / 8};
   }
 

@@ -204,7 +204,7 @@ class PointPainter {
         engine_.layout.DisplayCtrl != 1) {
       return {};
     }
-    return "  ->" + ConvertToDegMinSec(value);
+    return AnglePart(value);
   }
 
   QString ComponentText(const IndividualRecord& record, bool first) const {

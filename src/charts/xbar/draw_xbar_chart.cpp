@@ -107,7 +107,7 @@ class UpperChart {
     if ((code_ == ChartCode::kXBarR || combined_) && Globals().OstrelMarn) {
       // The small charts of the second tab keep larger texts from here on.
       if (engine_.layout.CurrentTab == 2) engine_.layout.CanvasZoom = 2.0;
-      PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab);
+      PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab, 0);
     }
     EndBands(canvas_);
     if (chart_form()) {
@@ -242,7 +242,7 @@ class UpperChart {
         engine_.layout.UOM == u"ANG" &&
         ((online() && settings.AngleUnitFlag) || (chart_form() && settings.AngleUnitMode == 1));
     if (!angles) return {};
-    return [](double value) { return "  ->" + ConvertToDegMinSec(value); };
+    return AnglePart;
   }
 
   LabelLayout LabelLayoutOf() const {
