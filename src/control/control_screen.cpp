@@ -164,6 +164,10 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblFormula->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   CmdFormulaExit = Button("CmdFormulaExit", "Exit");
   auto* formula = new QVBoxLayout(FraFormula);
+  // Close around its text, so that on the customer's screen it needs no more room than the
+  // pictures whose place it takes.
+  formula->setContentsMargins(6, 3, 6, 4);
+  formula->setSpacing(2);
   formula->addWidget(lblFormula);
   formula->addWidget(CmdFormulaExit, 0, Qt::AlignRight);
   FraFormula->hide();
