@@ -97,7 +97,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   chkCpCpkSqrMethod->hide();
   cmdRefresh = Button("cmdRefresh", "&Refresh");
   cmdRedLining = Button("cmdRedLining", "Red &lining");
-  cmdEmail = Button("cmdEmail", "&E-mail");
+  cmdEmail = Button("cmdEmail", "&Email");
   cmdClose = Button("cmdClose", "&Close");
   // Offered only where the host shows none of its own buttons.
   cmdClose->hide();

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/user_settings.h"
 #include "control/formula_text.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -88,6 +89,19 @@ TEST_F(ControlFormulaTest, TheCheckBoxShowsTheOtherComputationUnderTheSameNames)
   EXPECT_FALSE(method.isChecked());
   EXPECT_EQ(Capability(), "Cp 1.33, Cpk 2.");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A host without buttons of its own takes the installation's options, the square-root method
+// among them, with the first refresh.
+TEST_F(ControlFormulaTest, TheSquareRootSwitchOfTheOptionsShowsWithTheFirstRefresh) {
+  SaveSetting("OstrelMarn", "1", "Options");
+  chart.resize(1024, 700);
+  SetUpStation(chart, ConnectionString());
+  chart.SetVisibleButton(false);
+  chart.SetDatabase("SQLITE");
+  EXPECT_TRUE(Child<QCheckBox>("chkCpCpkSqrMethod").isVisibleTo(&chart));
+  EXPECT_TRUE(Child("lblCpCpkSqrRootMethod").isVisibleTo(&chart));
+  EXPECT_EQ(Child("lblCpCpkSqrRootMethod").text(), "Cp/Cpk by Square Root Method");
 }
 
 TEST_F(ControlFormulaTest, TheFormulaPanelExplainsTheParametersMethod) {
