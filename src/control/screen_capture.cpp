@@ -54,7 +54,7 @@ QImage CaptureScreen(QWidget& control) {
 }
 
 CaptureFiles SaveCapture(const QImage& picture, const QString& folder, const QDateTime& taken) {
-  const CaptureFiles files = FreeFiles(folder + taken.toString("ddMMyyyyHHmmss"));
+  CaptureFiles files = FreeFiles(folder + taken.toString("ddMMyyyyHHmmss"));
   WriteNew(files.bitmap, picture, "bmp");
   // Qt's writer samples the colour planes at half the resolution in both directions.
   WriteNew(files.jpeg, picture.convertToFormat(QImage::Format_RGB32), "jpeg");

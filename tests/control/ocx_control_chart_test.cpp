@@ -244,7 +244,7 @@ TEST_F(OcxControlChartTest, AJobWithoutReadingsShowsAnEmptySheetAndBlankFigures)
 
 // A host's job list shows its dates as the user's locale writes them.
 TEST_F(OcxControlChartTest, AddJobsReadsTheLocalesShortDatesAndRefusesWhatIsNoDate) {
-  JobFixture({2, "P"});
+  const JobFixture second({2, "P"});
   OcxControlChart chart;
   Show(chart);
   TextTable parameters = {{"1", "P", ""}, {"2", "P", ""}, {}};
