@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "platform/canvas/chart_face.h"
 #include "platform/number_text.h"
@@ -21,6 +21,10 @@ constexpr double kPointStep = 0.5;
 std::optional<double> NumberOf(const QString& text) {
   QString digits = text;
   return ParseNumber(digits.remove(QLocale().groupSeparator()));
+}
+
+int WidthIn(const QFont& font, const QString& text) {
+  return QFontMetrics(font).horizontalAdvance(text);
 }
 
 QFont WithPoints(QFont font, double points) {
@@ -42,10 +46,6 @@ QStringList FigureLabel::Forms() const {
     if (WidthIn(font(), shortest) < WidthIn(font(), text())) forms.push_back(shortest);
   }
   return forms;
-}
-
-int FigureLabel::WidthIn(const QFont& font, const QString& text) const {
-  return QFontMetrics(font).horizontalAdvance(text);
 }
 
 int FigureLabel::Room() const { return contentsRect().width() - 2 * margin(); }

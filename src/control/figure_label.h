@@ -33,7 +33,6 @@ class FigureLabel : public QLabel {
  private:
   // The text as it was set and, when it is a number, that number's shortest form, narrowest last.
   QStringList Forms() const;
-  int WidthIn(const QFont& font, const QString& text) const;
   int Room() const;
   int Frame() const;  // Beside the room for the text.
 
