@@ -35,7 +35,9 @@ class OcxControlChart : public QWidget {
   int i_CheckPreviousTab() const;
   void Seti_CheckPreviousTab(int value);
 
-  // The job and parameter records of the given rows, as the job load builds them.
+  // The job and parameter records of the given rows, as the job load builds them. The two dates
+  // of a job row are in the locale's short form ("3/2/2026" in the United States) or in ISO form;
+  // a date in neither stops the jobs there, with an error box that names it.
   void AddJobs(TextTable& job_details, TextTable& parameters);
   // The kurtosis of the first `count` readings; 0 for fewer than four or no spread.
   double CalculateKurtosis(std::vector<double>& readings, int count);

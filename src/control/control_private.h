@@ -198,7 +198,9 @@ class OcxControlChart::Private {
   // The steps, shared by the members above.
   bool Load();
   void ClearScreen();
-  void ShowJobCaptions();
+  void ShowSquareRootSwitch();  // Under the customer option of the square-root method.
+  void ShowMachineCaptions();
+  void ShowJobCaptions();  // The machine's, and the period capability.
   void ShowCustomerScreen();
   void UpdateHistNGridNLabel();
   void UpdateStatisticsGridAndLabels();
@@ -301,7 +303,7 @@ class OcxControlChart::Private {
   void CarouselTick();
   void SlideFrame();
 
-  // Red lining.
+  // Red Lining.
   Markup markup{control, screen};
 
   void SetFennickFlag(bool on);

@@ -68,15 +68,15 @@ void OcxControlChart::Private::StartUp() {
 void OcxControlChart::Private::Refresh() {
   markup.Clear();
   EnablePageButtons(false, false);
-  const bool square_root = Globals().OstrelMarn;
-  screen.lblCpCpkSqrRootMethod->setVisible(square_root);
-  screen.chkCpCpkSqrMethod->setVisible(square_root);
+  ShowSquareRootSwitch();
   CreateLanguageComponent();
   SubClass();
   if (Globals().ConnString.isEmpty()) return;
   Reporting("cmdRefresh_Click()", [&] {
     if (!Globals().VisibleButton) {
       LoadOptionFlags();
+      // The options may have switched the square-root method on or off.
+      ShowSquareRootSwitch();
       screen.cmdClose->show();
       screen.cmdRedLining->hide();
       screen.cmdEmail->hide();
@@ -96,13 +96,14 @@ void OcxControlChart::Private::Refresh() {
       counts = {};  // The job before may have had samples: the first reading goes into X1.
       grid.Rebuild(selection.FilterCount, grid_sample_size, ChartOfReadings());
       screen.lblParameterBottom->setText("Parameter : " + first.PartParaDescription.trimmed());
-      ShowJobCaptions();
+      // Without readings the period capability stays at 0, whatever the job parameter holds.
+      ShowMachineCaptions();
       if (host.FennickFlag) ShowCustomerScreen();
       return;
     }
     const bool hundred_percent = first.CentPercentInspInd == "Y";
     ShowCapability();
-    if (square_root) {
+    if (Globals().OstrelMarn) {
       screen.chkCpCpkSqrMethod->setChecked(false);
       screen.lblCpCpkSqrRootMethod->setText(hundred_percent ? "Pp/Ppk by RBar/D2 Method"
                                                             : "Cp/Cpk by Square Root Method");
@@ -205,11 +206,21 @@ void OcxControlChart::Private::ClearScreen() {
   screen.fraStatistics->setTitle("Statistical Analysis");
 }
 
-void OcxControlChart::Private::ShowJobCaptions() {
+void OcxControlChart::Private::ShowSquareRootSwitch() {
+  const bool square_root = Globals().OstrelMarn;
+  screen.lblCpCpkSqrRootMethod->setVisible(square_root);
+  screen.chkCpCpkSqrMethod->setVisible(square_root);
+}
+
+void OcxControlChart::Private::ShowMachineCaptions() {
   const JobRecord& job = *CurrentJob();
   screen.lblMachineNoDesc->setText("Machine -  " + job.MachineNo + " || " +
                                    GetMachineDescription(job.MachineNo));
   screen.lblCell->setText("Cell -  " + GetMachineLocation(job.MachineNo));
+}
+
+void OcxControlChart::Private::ShowJobCaptions() {
+  ShowMachineCaptions();
   const PeriodCapability period =
       Reporting("ShowPeriodCapability()", [&] { return ShowPeriodCapability(CurrentKey()); });
   if (!period.first_name.isEmpty()) {

@@ -10,6 +10,7 @@
 
 #include "platform/canvas/chart_face.h"
 #include "control/control_screen_sizes.h"
+#include "control/figure_label.h"
 #include "control/named_widget.h"
 
 namespace spc {
@@ -21,14 +22,18 @@ constexpr QSize kPictureSize(120, 90);
 
 QLabel* Label(const char* name, const QString& text = {}) { return Named(new QLabel(text), name); }
 
-QLabel* ValueLabel(const char* name) {
-  QLabel* label = Label(name);
+// The statistics panel keeps its width: its figures have room for the longest shortest form of a
+// number in the smallest legible type.
+constexpr const char* kStatisticsFigure = "-000000.0000";
+constexpr const char* kWidestFigure = "-0.0000000000000000E-000";
+
+QLabel* ValueLabel(const char* name, const QString& narrowest = kStatisticsFigure,
+                   const QString& widest = kWidestFigure) {
+  QLabel* label = Named(new FigureLabel(narrowest, widest), name);
   QFont font = label->font();
   font.setPointSizeF(kValuePoints);
   font.setBold(true);
   label->setFont(font);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-000000.0000"));
   return label;
 }
 
@@ -92,7 +97,7 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   chkCpCpkSqrMethod->hide();
   cmdRefresh = Button("cmdRefresh", "&Refresh");
   cmdRedLining = Button("cmdRedLining", "Red &Lining");
-  cmdEmail = Button("cmdEmail", "&E-mail");
+  cmdEmail = Button("cmdEmail", "&Email");
   cmdClose = Button("cmdClose", "&Close");
   // Offered only where the host shows none of its own buttons.
   cmdClose->hide();
@@ -159,6 +164,10 @@ ControlScreen::ControlScreen(QWidget& control) : control_(control) {
   lblFormula->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   CmdFormulaExit = Button("CmdFormulaExit", "Exit");
   auto* formula = new QVBoxLayout(FraFormula);
+  // Close around its text, so that on the customer's screen it needs no more room than the
+  // pictures whose place it takes.
+  formula->setContentsMargins(6, 3, 6, 4);
+  formula->setSpacing(2);
   formula->addWidget(lblFormula);
   formula->addWidget(CmdFormulaExit, 0, Qt::AlignRight);
   FraFormula->hide();
@@ -214,12 +223,14 @@ void ControlScreen::BuildPeriodCapability(const QFont& heading) {
   FraProcessCpDetails = Named(new QGroupBox, "FraProcessCpDetails");
   lblPp = Label("lblPp", "Cp");
   lblPPk = Label("lblPPk", "Cpk");
-  lblTPp = ValueLabel("lblTPp");
-  lblTPpk = ValueLabel("lblTPpk");
-  lblYPp = ValueLabel("lblYPp");
-  lblYPpk = ValueLabel("lblYPpk");
-  lblMTDPp = ValueLabel("lblMTDPp");
-  lblMTDPpk = ValueLabel("lblMTDPpk");
+  // The period capability grows with a figure that needs it.
+  constexpr const char* kPeriodFigure = "-00.00";
+  lblTPp = ValueLabel("lblTPp", kPeriodFigure, {});
+  lblTPpk = ValueLabel("lblTPpk", kPeriodFigure, {});
+  lblYPp = ValueLabel("lblYPp", kPeriodFigure, {});
+  lblYPpk = ValueLabel("lblYPpk", kPeriodFigure, {});
+  lblMTDPp = ValueLabel("lblMTDPp", kPeriodFigure, {});
+  lblMTDPpk = ValueLabel("lblMTDPpk", kPeriodFigure, {});
   auto* period = new QGridLayout(FraProcessCpDetails);
   period->addWidget(CaptionCell("Label1", "Process Capability"), 0, 0);
   period->addWidget(CaptionCell("Label3", "Today"), 0, 1, 1, 2);
@@ -232,9 +243,6 @@ void ControlScreen::BuildPeriodCapability(const QFont& heading) {
   for (int column = 0; column < 3; ++column) {
     period->addWidget(periods[column][0], 1, 1 + 2 * column, 1, 2);
     period->addWidget(periods[column][1], 2, 1 + 2 * column, 1, 2);
-  }
-  for (QLabel* value : PeriodValues()) {
-    value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00.00"));
   }
   lblComparisonReport = Label("lblComparisonReport", "Comparison Study Report");
   lblComparisonReport->setFont(heading);

@@ -106,8 +106,8 @@ struct ControlScreen {
   QLabel* lbllastMeasureTime;
   QLabel* lblCUrrentDate;
 
-  // While it is open the formula panel takes the place of the small histogram, so that the control
-  // needs no more room than before.
+  // While it is open the formula panel takes the place of the small histogram, or of the pictures
+  // on the customer's screen, so that the control needs no more room than before.
   void ShowFormulaPanel(bool open);
 
   // Sizes the texts for a control of `size`.

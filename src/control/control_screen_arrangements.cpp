@@ -53,15 +53,19 @@ QLayout* ControlScreen::ChartColumn(bool customer) {
   return column;
 }
 
-// A widget shown lays its window out at once: the one leaving goes first, or the window would grow
-// to hold both.
+// While the formula panel is open it takes the place of the small histogram, and on the
+// customer's screen, which has none, the place of the pictures. A widget shown lays its window out
+// at once: the one leaving goes first, and the statistics panel that it leaves is laid out before,
+// or the window would grow to hold both.
 void ControlScreen::ShowFormulaPanel(bool open) {
+  QWidget* displaced = arranged_ == Arrangement::kCustomer ? FraImage : histogram;
   if (open) {
-    histogram->hide();
+    displaced->hide();
     FraFormula->show();
   } else {
     FraFormula->hide();
-    histogram->setVisible(arranged_ == Arrangement::kNormal);
+    fraStatistics->layout()->activate();
+    displaced->show();
   }
 }
 
@@ -92,6 +96,7 @@ void ControlScreen::ArrangeCustomer() {
   middle->addLayout(ChartColumn(true), 1);
   middle->addLayout(right);
   histogram->hide();
+  FraImage->setVisible(FraFormula->isHidden());
   FraButton->hide();
   fraBottom->hide();
   FraLogo->show();

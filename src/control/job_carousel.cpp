@@ -1,5 +1,7 @@
 #include "control/job_carousel.h"
 
+#include <utility>
+
 #include "platform/number_text.h"
 
 namespace spc {
@@ -40,11 +42,6 @@ QString JobCarousel::Caption() const {
   return QString("Page %1 Of %2").arg(position_ + 1).arg(Count());
 }
 
-void JobCarousel::StartAutomatic() {
-  backward_ = false;
-  last_step_.reset();
-}
-
 bool JobCarousel::Due(const QDateTime& now, double seconds) {
   if (!last_step_) last_step_ = now;
   // Counts the second boundaries crossed, so that 10:00:00.9 to 10:00:11.0 is 11 seconds.
@@ -52,9 +49,16 @@ bool JobCarousel::Due(const QDateTime& now, double seconds) {
 }
 
 std::optional<int> JobCarousel::Automatic() {
-  if (auto onward = Following(position_, backward_ ? -1 : +1)) return onward;
-  backward_ = !backward_;
-  return Following(position_, backward_ ? -1 : +1);
+  const auto step = [this] { return backward_ ? -1 : +1; };
+  std::optional<int> target =
+      std::exchange(starting_, false) ? Following(0, +1) : Following(position_, step());
+  // At an end that no step of the timer reached: a page button or a lost job brought it there.
+  if (!target) {
+    backward_ = !backward_;
+    target = Following(position_, step());
+  }
+  if (target && !Following(*target, step())) backward_ = !backward_;
+  return target;
 }
 
 std::optional<int> JobCarousel::Following(int from, int step) const {

@@ -42,7 +42,10 @@ class JobCarousel {
 
   // The entry on screen, from 0; the list's first until a step moves it.
   int Position() const { return position_; }
-  void MoveTo(int position) { position_ = position; }
+  void MoveTo(int position) {
+    position_ = position;
+    starting_ = false;
+  }
   // "Page 2 Of 3", or nothing for an empty list.
   QString Caption() const;
   bool CanGoBack() const { return Following(position_, -1).has_value(); }
@@ -54,12 +57,13 @@ class JobCarousel {
   std::optional<int> Next() const { return Following(position_, +1); }
   std::optional<int> Last() const { return Following(Count(), -1); }
 
-  // Automatic paging starts forward from the entry on screen, with the next tick.
-  void StartAutomatic();
+  // Automatic paging starts with the list's second entry, unless a page button moves first, and
+  // goes on in the direction it last took; its first step waits for the period since the last.
+  void StartAutomatic() { starting_ = true; }
   // Whether a tick at `now` steps: more than `seconds` whole seconds since the last step, the first
   // tick counting as one.
   bool Due(const QDateTime& now, double seconds);
-  // The timer's next entry in its direction, which turns at either end of the list.
+  // The timer's next entry in its direction, which turns with the step that reaches either end.
   std::optional<int> Automatic();
   void Stepped(const QDateTime& now) { last_step_ = now; }
 
@@ -71,6 +75,7 @@ class JobCarousel {
   QStringList texts_;
   bool malformed_reported_ = false;
   int position_ = 0;
+  bool starting_ = false;
   bool backward_ = false;
   std::optional<QDateTime> last_step_;
 };

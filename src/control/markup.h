@@ -1,4 +1,4 @@
-// Red lining: a floating toolbar that can be dropped on a panel, red circles drawn with the mouse
+// Red Lining: a floating toolbar that can be dropped on a panel, red circles drawn with the mouse
 // over the statistics panel and the grid, and comment boxes that the user places and sizes.
 #pragma once
 

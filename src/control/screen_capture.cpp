@@ -26,6 +26,23 @@ void WriteNew(const QString& path, const QImage& picture, const char* format) {
   }
 }
 
+CaptureFiles FilesOf(const QString& stem) {
+  return {.bitmap = stem + ".bmp", .jpeg = stem + ".jpg"};
+}
+
+// A second capture within the same second, or later ones, are numbered after the time:
+// "05032026140509_2".
+CaptureFiles FreeFiles(const QString& stem) {
+  constexpr int kMostPerSecond = 100;
+  CaptureFiles files = FilesOf(stem);
+  for (int copy = 2;
+       copy <= kMostPerSecond && (QFile::exists(files.bitmap) || QFile::exists(files.jpeg));
+       ++copy) {
+    files = FilesOf(stem + "_" + QString::number(copy));
+  }
+  return files;
+}
+
 }  // namespace
 
 QImage CaptureScreen(QWidget& control) {
@@ -37,8 +54,7 @@ QImage CaptureScreen(QWidget& control) {
 }
 
 CaptureFiles SaveCapture(const QImage& picture, const QString& folder, const QDateTime& taken) {
-  const QString stem = folder + taken.toString("ddMMyyyyHHmmss");
-  CaptureFiles files{.bitmap = stem + ".bmp", .jpeg = stem + ".jpg"};
+  CaptureFiles files = FreeFiles(folder + taken.toString("ddMMyyyyHHmmss"));
   WriteNew(files.bitmap, picture, "bmp");
   // Qt's writer samples the colour planes at half the resolution in both directions.
   WriteNew(files.jpeg, picture.convertToFormat(QImage::Format_RGB32), "jpeg");

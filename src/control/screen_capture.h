@@ -17,8 +17,9 @@ struct CaptureFiles {
 };
 
 // Writes `picture` as a bitmap and as a JPEG of quality 75 into `folder` (which ends with a
-// slash), named after `taken` as "ddmmyyyyhhmmss". Each file is new, and only its owner may read
-// it; a name that exists already fails the capture rather than overwrite another one.
+// slash), named after `taken` as "ddmmyyyyhhmmss", with "_2", "_3" ... after it for further
+// captures in that second. Each file is new, and only its owner may read it: a file that comes
+// into being under that name meanwhile fails the capture rather than be overwritten.
 CaptureFiles SaveCapture(const QImage& picture, const QString& folder, const QDateTime& taken);
 
 }  // namespace spc

@@ -47,13 +47,28 @@ int SerialNoOf(const QString& text) {
 // A date as the job list writes it, which is also the form the database stores.
 QString DateText(const Field& field) { return field.Required().Date().toString(Qt::ISODate); }
 
+// A date of a host's job row: the locale's short date, as the host's own job list shows it, or a
+// form that the database stores. Refused, naming the field, when it is neither.
+QDate HostDate(const TextTable& job_details, int row, JobColumn column, int job_serial_no) {
+  const QString& text = Cell(job_details, row, column);
+  QDate date = ParseStoredDate(text.toStdString());
+  if (!date.isValid()) date = ParseGeneralDate(text);
+  if (date.isValid()) return date;
+  const QString field = column == kStartDate ? "job start date" : "work order date";
+  throw Error(ErrorNumber::kTypeMismatch,
+              QString("The %1 of job %2, \"%3\", is not a date such as %4.")
+                  .arg(field)
+                  .arg(job_serial_no)
+                  .arg(text, GeneralText(QDate(2026, 12, 31))));
+}
+
 JobRecord JobOf(const TextTable& job_details, int row, bool history) {
   JobRecord job;
   job.JobSerialNo = SerialNoOf(Cell(job_details, row, kSerialNo));
   job.JobStartTime = Cell(job_details, row, kStartTime);
-  job.JobStartDate = ParseStoredDate(Cell(job_details, row, kStartDate).toStdString());
+  job.JobStartDate = HostDate(job_details, row, kStartDate, job.JobSerialNo);
   job.WorkOrderNo = Cell(job_details, row, kWorkOrderNo);
-  job.WorkOrderDate = ParseStoredDate(Cell(job_details, row, kWorkOrderDate).toStdString());
+  job.WorkOrderDate = HostDate(job_details, row, kWorkOrderDate, job.JobSerialNo);
   job.BatchNo = Cell(job_details, row, kBatchNo);
   job.PartNo = Cell(job_details, row, kPartNo);
   job.ProcessCode = Cell(job_details, row, kProcessCode);

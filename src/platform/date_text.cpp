@@ -14,6 +14,12 @@ constexpr QStringView kLocaleMarker = u"ampm";
 constexpr size_t kIsoDateLength = 10;
 constexpr int kNoon = 12;
 
+// The locale's short date with a four-digit year.
+QString ShortDateFormat(const QLocale& locale) {
+  static const QRegularExpression kYear("y+");
+  return locale.dateFormat(QLocale::ShortFormat).replace(kYear, "yyyy");
+}
+
 // Writes one date and time by a pattern.
 class PatternWriter {
  public:
@@ -163,9 +169,16 @@ void AppendStoredMoment(const QDateTime& moment, std::string& text) {
 }
 
 QString GeneralText(QDate date) {
-  static const QRegularExpression kYear("y+");
   const QLocale locale;
-  return locale.toString(date, locale.dateFormat(QLocale::ShortFormat).replace(kYear, "yyyy"));
+  return locale.toString(date, ShortDateFormat(locale));
+}
+
+QDate ParseGeneralDate(QStringView text) {
+  // Day and month are read with or without their leading zero.
+  static const QRegularExpression kTwoDigits(R"(\b([dM])\1\b)");
+  const QLocale locale;
+  return locale.toDate(text.trimmed().toString(),
+                       ShortDateFormat(locale).replace(kTwoDigits, R"(\1)"));
 }
 
 QString GeneralText(const QDateTime& value) {

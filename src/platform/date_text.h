@@ -29,6 +29,8 @@ void AppendStoredMoment(const QDateTime& moment, std::string& text);
 
 // The locale's short date with a four-digit year.
 QString GeneralText(QDate date);
+// Reads that form: "3/2/2026" for 2 March 2026 in the United States. Invalid for anything else.
+QDate ParseGeneralDate(QStringView text);
 // The same, followed by the time with its seconds unless that is midnight.
 QString GeneralText(const QDateTime& value);
 

@@ -15,11 +15,18 @@ namespace {
 
 constexpr int kDigitsPerGroup = 3;
 
-QString SignificantDigits(double value, int digits) {
+// The digits of std::to_chars as people read them: "E" for the exponent, the locale's decimal
+// symbol, and no sign on a zero.
+template <typename... Format>
+QString PersonDigits(double value, Format... format) {
   std::array<char, 32> text{};
   const double unsigned_zero = value == 0 ? 0 : value;
-  std::to_chars(text.begin(), text.end(), unsigned_zero, std::chars_format::general, digits);
+  std::to_chars(text.begin(), text.end(), unsigned_zero, format...);
   return QString::fromLatin1(text.data()).toUpper().replace(u'.', DecimalSeparator());
+}
+
+QString SignificantDigits(double value, int digits) {
+  return PersonDigits(value, std::chars_format::general, digits);
 }
 
 // The pieces of a number that is rounded to a fixed number of decimals.
@@ -56,6 +63,8 @@ QChar DecimalSeparator() { return QLocale().decimalPoint().front(); }
 QString GeneralText(double value) { return SignificantDigits(value, 15); }
 
 QString GeneralText(float value) { return SignificantDigits(value, 7); }
+
+QString ShortestText(double value) { return PersonDigits(value); }
 
 QString FormatNumber(double value, int decimals) {
   Digits digits(value, decimals);

@@ -13,6 +13,10 @@ QChar DecimalSeparator();
 QString GeneralText(double value);
 QString GeneralText(float value);
 
+// The fewest digits that give back the same double, in the shorter of the plain and the exponent
+// form: "2.1E+31" for 2.1e31, "0.25" for a quarter.
+QString ShortestText(double value);
+
 // Exactly `decimals` decimals, halves away from zero, with digit grouping: "1,234.50".
 QString FormatNumber(double value, int decimals);
 

@@ -118,6 +118,35 @@ TEST_F(CarouselTest, TheTimerPagesBackAndForthAndTheButtonsFollow) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// Checked again, the box starts with the list's second entry, not after the page on show, and the
+// timer goes on in its direction, counting from its last step.
+TEST_F(CarouselTest, AutomaticPagingStartsWithTheSecondEntryAndKeepsItsDirectionAndLastStep) {
+  OcxControlChart chart;
+  Show(chart);
+  Click(chart, "CmdChartNext");
+  ASSERT_EQ(Shown(chart), "B");
+  auto& automatic = Child<QCheckBox>(chart, "ChkAutomaticRefresh");
+  automatic.setChecked(true);
+  Fire(chart, "TmrAutoScroll");
+  std::vector<QString> shown;
+  for (int step = 0; step < 2; ++step) {
+    TickAfter(chart, 11);
+    shown.push_back(Shown(chart) + " " + Page(chart));
+  }
+  automatic.setChecked(false);
+  now = now.addSecs(5);
+  automatic.setChecked(true);
+  for (int step = 0; step < 2; ++step) {
+    TickAfter(chart, 6);
+    shown.push_back(Shown(chart) + " " + Page(chart));
+  }
+  EXPECT_THAT(shown,
+              ElementsAre("B Page 2 Of 3", "C Page 3 Of 3", "B Page 2 Of 3", "B Page 2 Of 3"));
+  TickAfter(chart, 5);
+  EXPECT_EQ(Shown(chart) + " " + Page(chart), "A Page 1 Of 3");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // The job paged to is drawn with the decimals of its own parameter: a redraw changes nothing.
 TEST_F(CarouselTest, TheJobPagedToIsDrawnWithItsOwnDecimals) {
   Execute(Sql("update JobParameter set PrecisionInd = 0 where PartParaCode = 'C'"));

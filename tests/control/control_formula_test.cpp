@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/user_settings.h"
 #include "control/formula_text.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -90,6 +91,19 @@ TEST_F(ControlFormulaTest, TheCheckBoxShowsTheOtherComputationUnderTheSameNames)
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A host without buttons of its own takes the installation's options, the square-root method
+// among them, with the first refresh.
+TEST_F(ControlFormulaTest, TheSquareRootSwitchOfTheOptionsShowsWithTheFirstRefresh) {
+  SaveSetting("OstrelMarn", "1", "Options");
+  chart.resize(1024, 700);
+  SetUpStation(chart, ConnectionString());
+  chart.SetVisibleButton(false);
+  chart.SetDatabase("SQLITE");
+  EXPECT_TRUE(Child<QCheckBox>("chkCpCpkSqrMethod").isVisibleTo(&chart));
+  EXPECT_TRUE(Child("lblCpCpkSqrRootMethod").isVisibleTo(&chart));
+  EXPECT_EQ(Child("lblCpCpkSqrRootMethod").text(), "Cp/Cpk by Square Root Method");
+}
+
 TEST_F(ControlFormulaTest, TheFormulaPanelExplainsTheParametersMethod) {
   Show();
   auto& panel = Child<QGroupBox>("FraFormula");
@@ -103,22 +117,45 @@ TEST_F(ControlFormulaTest, TheFormulaPanelExplainsTheParametersMethod) {
 }
 
 // The control as a host's window on a screen of its size: the panel takes the place of the small
-// histogram, so the window keeps its size, and the histogram is back after Exit.
+// histogram, or on the customer's screen of the pictures, so the window keeps its size, with the
+// panel's Exit, the carousel and Refresh in it, and what gave its place is back after Exit.
 TEST_F(ControlFormulaTest, TheFormulaPanelLeavesTheWindowAsItWas) {
-  Show();
-  auto& histogram = Child<QWidget>("pctCanvas5");
-  for (const QSize size : {QSize(1280, 800), QSize(1366, 768)}) {
-    chart.resize(size);
-    chart.show();
-    QCoreApplication::processEvents();
-    QTest::mouseClick(&Child<QPushButton>("CmdFormula"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(chart.size(), size);
-    EXPECT_TRUE(histogram.isHidden());
-    QTest::mouseClick(&Child<QPushButton>("CmdFormulaExit"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(chart.size(), size);
-    EXPECT_FALSE(histogram.isHidden());
+  for (const bool customer : {false, true}) {
+    SCOPED_TRACE(customer ? "customer" : "normal");
+    OcxControlChart shown;
+    SetUpStation(shown, ConnectionString());
+    shown.SetForAutoScroll(true);
+    shown.SetForAutoScrollJobs("1;P");
+    shown.SetControlLoad(true);
+    shown.SetFennickFlag(customer);
+    shown.SetDatabase("SQLITE");
+    const auto child = [&](const char* name) { return shown.findChild<QWidget*>(name); };
+    const auto click = [&](const char* name) {
+      QTest::mouseClick(child(name), Qt::LeftButton);
+      QCoreApplication::processEvents();
+    };
+    QWidget& displaced = *child(customer ? "FraImage" : "pctCanvas5");
+    const char* bar = customer ? "FraDupBottom" : "FraAutoScroll";
+    const char* refresh = customer ? "CmdDupRefresh" : "cmdRefresh";
+    for (const QSize size :
+         {QSize(1024, 700), QSize(1024, 768), QSize(1280, 800), QSize(1366, 768)}) {
+      SCOPED_TRACE(size.width());
+      shown.resize(size);
+      shown.show();
+      QCoreApplication::processEvents();
+      click("CmdFormula");
+      EXPECT_EQ(shown.size(), size);
+      EXPECT_TRUE(displaced.isHidden());
+      for (const char* name : {"CmdFormulaExit", "lblFormula", bar, refresh}) {
+        const QWidget& widget = *child(name);
+        EXPECT_TRUE(widget.isVisibleTo(&shown)) << name;
+        EXPECT_TRUE(shown.rect().contains(QRect(widget.mapTo(&shown, QPoint()), widget.size())))
+            << name;
+      }
+      click("CmdFormulaExit");
+      EXPECT_EQ(shown.size(), size);
+      EXPECT_FALSE(displaced.isHidden());
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -119,10 +120,6 @@ TEST_F(MailPanelTest, AttachesANewJpegOfTheScreenThatOnlyItsOwnerReads) {
   EXPECT_EQ(panel.txtServer->text(), "127.0.0.1");
   EXPECT_EQ(panel.txtPassword->text(), "se'cret");
   EXPECT_EQ(panel.txtPort->text(), "1");
-
-  // Within the same second the name is taken: the capture fails rather than overwrite it.
-  panel.Open();
-  EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
 TEST_F(MailPanelTest, ResetKeepsTheSettingsAndTheAttachment) {
@@ -221,6 +218,30 @@ TEST_F(MailPanelTest, EveryFailureLeavesTheFailedTextAndOneMessageAtMost) {
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Either Sender Email or Password is wrong"));
   panel.Succeeded();
   EXPECT_EQ(panel.lblProgress->text(), "Send Successful!");
+}
+
+// The clock of the test stands still: every click falls within the same second.
+TEST_F(MailPanelTest, ClicksWithinASecondEachOpenThePanelWithACaptureOfTheirOwn) {
+  OcxControlChart chart;
+  chart.resize(1024, 700);
+  chart.show();
+  auto& email = *chart.findChild<QPushButton*>("cmdEmail");
+  auto& attachment = *chart.findChild<QLineEdit*>("txtAttach");
+  QTest::mouseClick(&email, Qt::LeftButton);
+  const QByteArray first = ReadFile(Path("05032026140509.jpg"));
+  QTest::mouseClick(chart.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+  QTest::mouseClick(&email, Qt::LeftButton);
+  EXPECT_EQ(attachment.text(), Path("05032026140509_2.jpg"));
+  QTest::mouseClick(&email, Qt::LeftButton);
+  EXPECT_EQ(attachment.text(), Path("05032026140509_3.jpg"));
+
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_FALSE(chart.findChild<QGroupBox*>("FraEmail")->isHidden());
+  for (const char* stem : {"05032026140509_2", "05032026140509_3"}) {
+    EXPECT_FALSE(QImage(Path(stem + QString(".bmp")), "BMP").isNull()) << stem;
+    EXPECT_FALSE(QImage(Path(stem + QString(".jpg")), "JPEG").isNull()) << stem;
+  }
+  EXPECT_EQ(ReadFile(Path("05032026140509.jpg")), first);
 }
 
 TEST_F(MailPanelTest, TheControlsEmailButtonOpensThePanelClearOfTheJobsHeader) {

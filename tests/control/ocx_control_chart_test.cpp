@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -222,6 +223,8 @@ TEST_F(OcxControlChartTest, ThePChartOfTheMenuKeepsItsLimitsUntilNewOnesAreWorke
 }
 
 TEST_F(OcxControlChartTest, AJobWithoutReadingsShowsAnEmptySheetAndBlankFigures) {
+  job.Parameter(
+      {{"TCp", 1.5}, {"TCpk", 1.4}, {"YCp", 1.3}, {"YCpk", 1.2}, {"MCp", 1.1}, {"MCpk", 1}});
   OcxControlChart chart;
   Show(chart);
   const auto& grid = Child<QTableWidget>(chart, "grdReading");
@@ -233,7 +236,52 @@ TEST_F(OcxControlChartTest, AJobWithoutReadingsShowsAnEmptySheetAndBlankFigures)
   EXPECT_EQ(Text(chart, "lblTotalReadingsValue"), "");
   EXPECT_EQ(Text(chart, "lblParameterBottom"), "Parameter : Diameter P");
   EXPECT_EQ(Child<QGroupBox>(chart, "fraStatistics").title(), "Statistical Analysis");
+  for (const char* period : {"lblTPp", "lblTPpk", "lblYPp", "lblYPpk", "lblMTDPp", "lblMTDPpk"}) {
+    EXPECT_EQ(Text(chart, period), "0") << period;
+  }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A host's job list shows its dates as the user's locale writes them.
+TEST_F(OcxControlChartTest, AddJobsReadsTheLocalesShortDatesAndRefusesWhatIsNoDate) {
+  const JobFixture second({2, "P"});
+  OcxControlChart chart;
+  Show(chart);
+  TextTable parameters = {{"1", "P", ""}, {"2", "P", ""}, {}};
+  const auto row = [](const QString& job, const QString& start, const QString& work_order) {
+    return QStringList{job, "06:00:00 AM", start, "WO1", work_order, "B1", "PART1", "TURN", "M1"};
+  };
+  struct Case {
+    const char* locale;
+    QString start;
+    QString work_order;
+  };
+  for (const Case& c : {Case{"en_US", "3/2/2026", "3/1/2026"},
+                        {"en_GB", "02/03/2026", "1/3/2026"},
+                        {"de_DE", "02.03.2026", "1.3.2026"},
+                        {"en_US", "2026-03-02", "2026-03-01"}}) {
+    SCOPED_TRACE(c.start.toStdString());
+    QLocale::setDefault(QLocale(c.locale));
+    TextTable details = {row("1", c.start, c.work_order), {}};
+    chart.AddJobs(details, parameters);
+    const std::vector<JobRecord>& jobs = ControlProbe(chart).Jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].JobStartDate, QDate(2026, 3, 2));
+    EXPECT_EQ(jobs[0].WorkOrderDate, QDate(2026, 3, 1));
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+
+  QLocale::setDefault(QLocale("en_US"));
+  TextTable details = {row("1", "3/2/2026", "3/1/2026"), row("2", "3/2/2026", "13/1/2026"), {}};
+  chart.AddJobs(details, parameters);
+  const std::vector<JobRecord>& jobs = ControlProbe(chart).Jobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(jobs[0].Parameters.size(), 1u);
+  EXPECT_EQ(jobs[1].JobSerialNo, 0);
+  ASSERT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors()[0].toStdString(),
+              HasSubstr("The work order date of job 2, \"13/1/2026\", is not a date such as "
+                        "12/31/2026. AddJobs()"));
 }
 
 TEST_F(OcxControlChartTest, ABadSelectionLeavesNothingOfThePreviousJob) {
@@ -284,6 +332,7 @@ TEST_F(OcxControlChartTest, TheCloseButtonStandsInForTheHostsOwnButtons) {
   EXPECT_TRUE(Child<QPushButton>(shown_buttons, "cmdClose").isHidden());
   EXPECT_FALSE(Child<QPushButton>(shown_buttons, "cmdRedLining").isHidden());
   EXPECT_FALSE(Child<QPushButton>(shown_buttons, "cmdEmail").isHidden());
+  EXPECT_EQ(Child<QPushButton>(shown_buttons, "cmdEmail").text(), "&Email");
 
   OcxControlChart no_buttons;
   no_buttons.SetVisibleButton(false);

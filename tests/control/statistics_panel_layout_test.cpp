@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLocale>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/number_text.h"
+#include "control/figure_label.h"
 #include "support/host_settings.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -65,6 +69,56 @@ TEST_P(StatisticsPanelLayoutTest, TheHistogramWithItsAxisAndScaleLiesInsideThePa
   const QImage image = histogram.grab().toImage();
   EXPECT_TRUE(AxisRow(image).has_value());
   EXPECT_THAT(InkOnTheEdge(image), testing::IsEmpty());
+}
+
+// Dark glyphs on the first column of a label: its text runs past its left edge.
+bool CutOnTheLeft(QWidget& label) {
+  const QImage image = label.grab().toImage();
+  for (int y = 0; y < image.height(); ++y) {
+    if (qGray(image.pixel(0, y)) < 128) return true;
+  }
+  return false;
+}
+
+// On either arrangement: the customer's has no histogram to widen the panel.
+TEST_P(StatisticsPanelLayoutTest, AFigureTooLongForItsLabelShowsInItsShortestFormWhole) {
+  JobFixture job;
+  // A gauge sends up to 3.4e38; with four decimals, these two have 37 and 44 characters.
+  job.Sample({2.1e31, 10, 10.1}).Sample({10, -3.4e38, 10.2});
+  struct Case {
+    bool customer;
+    const char* locale;
+    QString largest;
+    QString smallest;
+  };
+  for (const Case& c :
+       {Case{false, "en_US", "2.1E+31", "-3.4E+38"}, Case{true, "de_DE", "2,1E+31", "-3,4E+38"}}) {
+    SCOPED_TRACE(c.locale);
+    QLocale::setDefault(QLocale(c.locale));
+    OcxControlChart chart;
+    SetUsualHostSettings(chart, ConnectionString(), 1, "P");
+    chart.SetControlLoad(true);
+    chart.SetFennickFlag(c.customer);
+    chart.SetDatabase("SQLITE");
+    chart.resize(GetParam());
+    chart.show();
+    QApplication::processEvents();
+
+    const auto shown = [&](const char* name) {
+      return dynamic_cast<FigureLabel&>(*chart.findChild<QLabel*>(name)).ShownFigure();
+    };
+    for (const char* name : {"lblMaxValue", "lblMinValue", "lblMeanValue"}) {
+      SCOPED_TRACE(name);
+      auto& label = *chart.findChild<QLabel*>(name);
+      EXPECT_FALSE(CutOnTheLeft(label));
+      const FigureLabel::Shown figure = shown(name);
+      EXPECT_LE(QFontMetrics(figure.font).horizontalAdvance(figure.text),
+                label.contentsRect().width());
+      EXPECT_EQ(ParseNumber(figure.text), ParseNumber(label.text()));
+    }
+    EXPECT_EQ(shown("lblMaxValue").text, c.largest);
+    EXPECT_EQ(shown("lblMinValue").text, c.smallest);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,10 @@
 
 namespace spc {
 
+const std::vector<JobRecord>& ControlProbe::Jobs() const {
+  return OcxControlChart::Private::Of(chart_).preparation.Jobs;
+}
+
 const ChartRecordset& ControlProbe::Records() const {
   return OcxControlChart::Private::Of(chart_).preparation.Records();
 }

@@ -1,13 +1,15 @@
-// What a shown control keeps behind its screen: the records its chart was drawn from, its table of
-// entry rows and the engine state of the last drawing.
+// What a shown control keeps behind its screen: its job records, the records its chart was drawn
+// from, its table of entry rows and the engine state of the last drawing.
 #pragma once
 
 #include <QPoint>
 #include <QPointF>
 
 #include <cstddef>
+#include <vector>
 
 #include "controlchart/ocx_control_chart.h"
+#include "model/job_record.h"
 #include "engine/chart_engine_state.h"
 #include "entry/parameter_table.h"
 #include "control/chart_recordset.h"
@@ -18,6 +20,7 @@ class ControlProbe {
  public:
   explicit ControlProbe(const OcxControlChart& chart) : chart_(chart) {}
 
+  const std::vector<JobRecord>& Jobs() const;
   const ChartRecordset& Records() const;
   const ParameterEntryTable& EntryTable() const;
   const ChartEngineState& Engine() const;
