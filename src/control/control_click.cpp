@@ -25,6 +25,11 @@
 namespace spc {
 namespace {
 
+// The host's role as its users type it: "oper" and " Oper " are the operator too.
+bool OperatorLoggedIn() {
+  return Globals().RoleID.trimmed().compare(u"OPER", Qt::CaseInsensitive) == 0;
+}
+
 // The place of the chart type among the characters of the plan's chart option.
 int OptionPosition(ChartCode chart) {
   switch (chart) {
@@ -204,7 +209,7 @@ void OcxControlChart::Private::OpenChartMenu(QPoint global) {
   if (!point_menu) {
     Show(*add_remark, false, false);
     Show(*delete_reading, false, false);
-  } else if (Globals().RoleID == u"OPER") {
+  } else if (OperatorLoggedIn()) {
     Show(*add_remark, true, true);
     Show(*delete_reading, true, false);
   } else {
@@ -236,7 +241,7 @@ void OcxControlChart::Private::AddRemarkClicked() {
 void OcxControlChart::Private::DeleteReadingClicked() {
   const ActionInHand action(*this);
   Reporting("mnuDeleteReadingSample_Click()", [&] {
-    if (CurrentParameter() == nullptr || Globals().RoleID == u"OPER") return;
+    if (CurrentParameter() == nullptr || OperatorLoggedIn()) return;
     if (Globals().ComponentNoo &&
         control.ComponentNoAssigned(QString::number(selection.JobSerialNo))) {
       ShowMessage({.text = "Cannot Delete,Component No. is assigned"});

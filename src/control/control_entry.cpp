@@ -9,6 +9,7 @@
 #include "shared/reporting.h"
 #include "entry/formula_parameters.h"
 #include "entry/key_validation.h"
+#include "entry/save_road.h"
 #include "control/control_private.h"
 #include "control/counters.h"
 
@@ -60,8 +61,11 @@ bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   return shown.isEmpty() || ParseNumber(shown) == 0.0;
 }
 
+// A parameter without a sample size has no empty reading cell, for a reason of its own.
 void OcxControlChart::Private::GridRules::KeyWithoutPlace() {
-  if (owner.TakesTypedReadings()) ShowMessage({.text = kNoPlaceForReading});
+  if (owner.TakesTypedReadings() && HasSampleSize(*owner.CurrentParameter())) {
+    ShowMessage({.text = kNoPlaceForReading});
+  }
 }
 
 KeyOutcome OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -90,8 +91,8 @@ KeyOutcome ReadingDelegate::CheckKey(QLineEdit& line, char16_t key) {
   return outcome;
 }
 
-// Pasted text is typed key by key: it passes the checks that typed keys pass, and a key that is
-// refused refuses the reading, with the same message. Enter stays the operator's own.
+// Pasted or composed text is typed key by key: it passes the checks that typed keys pass, and a
+// key that is refused refuses the reading, with the same message. Enter stays the operator's own.
 void ReadingDelegate::Paste(QLineEdit& line, const QString& text) {
   const QPointer<QLineEdit> alive(&line);
   for (const QChar character : text.trimmed()) {
@@ -126,6 +127,18 @@ bool ReadingDelegate::eventFilter(QObject* watched, QEvent* event) {
   if (paste) {
     Paste(*line, QGuiApplication::clipboard()->text());
     return true;
+  }
+  // A character composed from a dead key, or given by an input method, comes as its text.
+  if (event->type() == QEvent::InputMethod) {
+    auto& input = static_cast<QInputMethodEvent&>(*event);
+    const QString committed = input.commitString();
+    if (!committed.isEmpty()) {
+      const QPointer<QLineEdit> alive(line);
+      input.setCommitString(QString());
+      Paste(*line, committed);
+      if (alive.isNull()) return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
   }
   // The middle button pastes the selection on X11.
   if (event->type() == QEvent::MouseButtonRelease &&

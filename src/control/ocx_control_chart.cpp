@@ -231,10 +231,18 @@ bool OcxControlChart::AllowToEnteredForColumn(int job_index, int parameter_index
 }
 
 // An empty or missing batch number is no component number: the control stores its readings so.
+// A list with anything but whole numbers is refused rather than read in part.
 bool OcxControlChart::ComponentNoAssigned(const QString& job_serial_nos) {
   return Reporting("ComponentNoAssigned()", [&] {
     std::vector<int> jobs;
-    for (const QString& job : job_serial_nos.split(u',')) jobs.push_back(job.trimmed().toInt());
+    for (const QString& job : job_serial_nos.split(u',')) {
+      bool whole = false;
+      jobs.push_back(job.trimmed().toInt(&whole));
+      if (!whole) {
+        throw Error(ErrorNumber::kTypeMismatch, "\"" + job.trimmed() + "\" in the job list \"" +
+                                                    job_serial_nos + "\" is no job serial number");
+      }
+    }
     return QueryInt(
                Sql("select count(BatchNo) from {} where JobSerialNo in ({}) and BatchNo <> '0' "
                    "and {}",

@@ -7,6 +7,7 @@ namespace {
 
 constexpr char16_t kMinusKey = u'-';
 const QString kFieldName = QStringLiteral(" Readings");
+const QString kNotNumeric = QStringLiteral("Only numeric values allowed");
 
 KeyVerdict Refused(const QString& message = {}) { return {.message = message}; }
 
@@ -23,10 +24,8 @@ std::optional<KeyVerdict> NumericCheckValidation(char16_t key, const QString& te
     return Refused(" Invalid value in " + kFieldName);
   }
   const bool digit = key >= u'0' && key <= u'9';
-  if (digit || separator || key == kMinusKey || key == kEnterKey || key == kBackspaceKey) {
-    return std::nullopt;
-  }
-  return Refused("Only numeric values allowed");
+  if (digit || separator || key == kMinusKey || key == kBackspaceKey) return std::nullopt;
+  return Refused(kNotNumeric);
 }
 
 // Only the point raises the limit, whatever the regional separator.
@@ -36,16 +35,39 @@ std::optional<KeyVerdict> CheckReadingLength(const QString& text) {
   return Refused(" Length should not be greater than " + QString::number(limit));
 }
 
+// A key typed after `text`, Backspace among them.
+std::optional<KeyVerdict> CheckTypedKey(char16_t key, const QString& text,
+                                        QChar decimal_separator) {
+  if (auto refused = NumericCheckValidation(key, text, decimal_separator)) return refused;
+  if (key == kBackspaceKey) return std::nullopt;
+  return CheckReadingLength(text);
+}
+
+// Text can reach the editor by roads other than keys: each of its characters is judged as if it
+// had been typed in turn, so that Enter takes no text that the keys could not have made. A line
+// break or a backspace within it is no key but a character.
+std::optional<KeyVerdict> CheckWholeText(const QString& text, QChar decimal_separator) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t character = text.at(i).unicode();
+    if (character == kEnterKey || character == kBackspaceKey) return Refused(kNotNumeric);
+    if (auto refused = CheckTypedKey(character, text.left(i).trimmed(), decimal_separator)) {
+      return refused;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 KeyVerdict ValidateReadings(char16_t key, const QString& text, QChar decimal_separator) {
   const QString trimmed = text.trimmed();
-  if (key == kEnterKey && !ParseNumber(trimmed)) return Refused();
-  if (auto refused = NumericCheckValidation(key, trimmed, decimal_separator)) return *refused;
-  if (key != kEnterKey && key != kBackspaceKey) {
-    if (auto refused = CheckReadingLength(trimmed)) return *refused;
+  if (key == kEnterKey) {
+    if (auto refused = CheckWholeText(text, decimal_separator)) return *refused;
+    if (!ParseNumber(trimmed)) return Refused();
+    return {.accepted = true, .arms_commit = true};
   }
-  return {.accepted = true, .arms_commit = key == kEnterKey};
+  if (auto refused = CheckTypedKey(key, trimmed, decimal_separator)) return *refused;
+  return {.accepted = true};
 }
 
 }  // namespace spc

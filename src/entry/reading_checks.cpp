@@ -60,12 +60,16 @@ std::optional<EntryTimeWindow> CheckTimeWithFromToTime(const std::vector<EntryTi
   return std::nullopt;
 }
 
-std::optional<QString> CheckReadingTimeWindow(const ParameterKey& key, const QDateTime& now) {
-  const std::optional<EntryTimeWindow> window =
-      CheckTimeWithFromToTime(ReadTimeWindows(), now.time());
+std::optional<TimeWindowRefusal> CheckReadingTimeWindow(const ParameterKey& key,
+                                                        const QDateTime& now) {
+  const std::vector<EntryTimeWindow> windows = ReadTimeWindows();
+  const std::optional<EntryTimeWindow> window = CheckTimeWithFromToTime(windows, now.time());
   if (!window) {
-    return "Current Time " + FormatTime(now.time(), kTimePattern) +
-           " is not come within specified From-To Time";
+    const QString time = FormatTime(now.time(), kTimePattern);
+    return TimeWindowRefusal{
+        .log_line = "Current Time " + time + " is not come within specified From-To Time",
+        .reason = windows.empty() ? "no times are set for entering readings"
+                                  : time + " is outside the times for entering readings"};
   }
   const auto [from, to] = Occurrence(*window, now);
   const std::vector<QDateTime> entered =
@@ -74,8 +78,10 @@ std::optional<QString> CheckReadingTimeWindow(const ParameterKey& key, const QDa
             [](const Row& row) { return QDateTime(row[0].Date(), row[1].Time()); });
   for (const QDateTime& at : entered) {
     if (from < at && at < to) {
-      return "System had entered reading for time interval " + window->from_text + " - " +
-             window->to_text;
+      return TimeWindowRefusal{.log_line = "System had entered reading for time interval " +
+                                           window->from_text + " - " + window->to_text,
+                               .reason = "a reading has already been entered between " +
+                                         window->from_text + " and " + window->to_text};
     }
   }
   return std::nullopt;

@@ -41,9 +41,15 @@ std::vector<EntryTimeWindow> ReadTimeWindows();
 std::optional<EntryTimeWindow> CheckTimeWithFromToTime(const std::vector<EntryTimeWindow>& windows,
                                                        QTime time);
 
+struct TimeWindowRefusal {
+  QString log_line;
+  QString reason;  // For the operator.
+};
+
 // Why a reading at `now` is refused: outside every window, or a reading of the parameter already
 // lies in this occurrence of its window (tonight's, for one over midnight). Nothing when allowed.
-std::optional<QString> CheckReadingTimeWindow(const ParameterKey& key, const QDateTime& now);
+std::optional<TimeWindowRefusal> CheckReadingTimeWindow(const ParameterKey& key,
+                                                        const QDateTime& now);
 
 enum class LimitBreach { kNone, kControl, kSpecification };
 

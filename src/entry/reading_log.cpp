@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "shared/reporting.h"
+#include "model/sample_numbering.h"
 
 namespace spc {
 
@@ -16,8 +17,6 @@ QStringList ReadingLogBlock(const JobRecord& job, const ParameterRecord& paramet
                             const ReadingLogEntry& entry) {
   return ReadingLogBlock(
       job, {.parameter = &parameter,
-            .sample_no = entry.sample_no,
-            .reading_no = entry.reading_no,
             .value = entry.value,
             .at = entry.at,
             .own_lines = entry.message.isEmpty() ? QStringList() : QStringList{entry.message}});
@@ -31,11 +30,12 @@ QStringList ReadingLogBlock(const JobRecord& job, const LogBlock& block) {
       "Machine is " + job.MachineNo,
   };
   if (const ParameterRecord* parameter = block.parameter) {
+    const ReadingNumbers last = LastStoredNumbers(*parameter);
     lines << "Parameter Code is " + parameter->PartParaCode
           << "LSL Value  is " + GeneralText(parameter->LSLValue)
           << "USL Value  is " + GeneralText(parameter->USLValue)
-          << "SampleNo is " + QString::number(block.sample_no)
-          << "Reading No is " + QString::number(block.reading_no);
+          << "SampleNo is " + QString::number(last.sample_no)
+          << "Reading No is " + QString::number(last.reading_no);
   }
   if (block.value) lines << "Reading  is " + GeneralText(*block.value);
   lines << "Reading Date is " + FormatDate(block.at.date(), kDatePattern)

@@ -12,23 +12,20 @@
 namespace spc {
 
 struct ReadingLogEntry {
-  int sample_no = 0;
-  int reading_no = 0;
   double value = 0;
   QDateTime at;
   QString message;  // Why the reading is logged; may be empty.
 };
 
 // The block about one reading of `parameter`: job, part, process, machine, parameter, limits,
-// numbers, value, date and time, the message, and a line of 28 asterisks.
+// the numbers of its last stored reading, value, date and time, the message, and a line of 28
+// asterisks.
 QStringList ReadingLogBlock(const JobRecord& job, const ParameterRecord& parameter,
                             const ReadingLogEntry& entry);
 
 // A block of which the writer leaves out the parameter's lines or the value.
 struct LogBlock {
-  const ParameterRecord* parameter = nullptr;  // With its limits and the entry's numbers.
-  int sample_no = 0;
-  int reading_no = 0;
+  const ParameterRecord* parameter = nullptr;  // With its limits and last stored reading.
   std::optional<double> value;
   QDateTime at;
   QStringList own_lines;  // Before the asterisks.

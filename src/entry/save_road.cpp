@@ -45,14 +45,6 @@ double MovingRangeOf(const ParameterRecord& parameter, double reading) {
   return before == parameter.Readings.rend() ? 0.0 : std::abs(reading - **before);
 }
 
-// Readings of a parameter without a sample size would fall into samples that never complete.
-bool HasSampleSize(const ParameterRecord& parameter) {
-  if (parameter.SampleSize > 0) return true;
-  ShowMessage({.text = "Parameter " + parameter.PartParaCode.trimmed() +
-                       " has no sample size: the reading is not saved"});
-  return false;
-}
-
 // The histogram holds the readings as 32-bit floats, and the statistics of a sample their squares:
 // a larger reading would stop every later one of its parameter.
 bool Chartable(double value) {
@@ -107,6 +99,14 @@ ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode
                        (parameter.LSLValue <= value && value < parameter.LCLXBar);
   const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
   return between && !pre_control ? ReadingColour::kYellow : ReadingColour::kUnchanged;
+}
+
+// Readings of a parameter without a sample size would fall into samples that never complete.
+bool HasSampleSize(const ParameterRecord& parameter) {
+  if (parameter.SampleSize > 0) return true;
+  ShowMessage({.text = "Parameter " + parameter.PartParaCode.trimmed() +
+                       " has no sample size: the reading is not saved"});
+  return false;
 }
 
 double CutToDecimals(double value, int decimals) {
@@ -172,23 +172,24 @@ bool ReadingSaver::EnteredInTime(const ReadingRequest& request, const Pending& p
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const QDateTime now = Now();
   const auto log = [&](const QString& message) {
-    WriteLogFile(job, parameter,
-                 {.sample_no = parameter.NextSampleNo,
-                  .reading_no = parameter.LastReadingSerialNo,
-                  .value = pending.uncut,
-                  .at = now,
-                  .message = message});
+    WriteLogFile(job, parameter, {.value = pending.uncut, .at = now, .message = message});
   };
   if (request.rejection_percent > 0) {
     const Tolerance specification{parameter.LSLValue, parameter.USLValue, Sides::kBoth};
     save_allowed = InRejectionBand(specification, request.rejection_percent, pending.uncut);
     if (!save_allowed) log("Reading is out of percentage - SaveReading procedure");
   }
-  Show(pending, GeneralText(pending.value));
-  const std::optional<QString> refusal =
+  const std::optional<TimeWindowRefusal> refusal =
       CheckReadingTimeWindow({job.JobSerialNo, parameter.PartParaCode}, now);
-  if (refusal) log(*refusal);
-  return !refusal;
+  if (!refusal) return true;
+  log(refusal->log_line);
+  // The screen keeps showing the last reading stored; the operator learns why this one is not.
+  if (manned_ || !request.automatic) {
+    ShowMessage({.text = "The reading " +
+                         ShownText(parameter, pending.value, pending.display_text) +
+                         " is not saved: " + refusal->reason});
+  }
+  return false;
 }
 
 bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {

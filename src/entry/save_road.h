@@ -106,6 +106,9 @@ class ReadingSaver {
   bool manned_ = true;
 };
 
+// Whether the parameter can take a reading; when it has no sample size, the operator is told.
+bool HasSampleSize(const ParameterRecord& parameter);
+
 // The value cut, not rounded, to `decimals` as plain decimals of 15 significant digits: at 2,
 // 12.3456 gives 12.34 and 1.2345E-05 gives 0.
 double CutToDecimals(double value, int decimals);

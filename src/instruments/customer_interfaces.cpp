@@ -69,12 +69,10 @@ bool InstrumentRoad::CheckTwoParameter(int value_count, const QStringList& value
       state_.WithinPercentage = false;
       const ParameterRecord& parameter = job.Parameters.at(value.parameter);
       const bool lines = job.SingleInstrument == u"Y";
-      AppendToDailyLog(Now().date(),
-                       ReadingLogBlock(job, {.parameter = lines ? &parameter : nullptr,
-                                             .sample_no = parameter.NextSampleNo,
-                                             .reading_no = parameter.LastReadingSerialNo,
-                                             .value = value.x,
-                                             .at = Now()}));
+      AppendToDailyLog(
+          Now().date(),
+          ReadingLogBlock(
+              job, {.parameter = lines ? &parameter : nullptr, .value = value.x, .at = Now()}));
     }
     return false;
   });

@@ -8,6 +8,7 @@
 #include "platform/environment.h"
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
+#include "model/sample_numbering.h"
 #include "instruments/road_parts.h"
 
 namespace spc {
@@ -180,11 +181,9 @@ void InstrumentRoad::PumpEvents(int passes) {
 }
 
 CyclePosition PositionOf(const ParameterRecord& parameter) {
-  if (parameter.LastReadingSerialNo > 0) {
-    return {std::max(1, parameter.NextSampleNo), parameter.LastReadingSerialNo};
-  }
-  if (parameter.NextSampleNo > 1) return {parameter.NextSampleNo - 1, parameter.SampleSize};
-  return {};
+  const ReadingNumbers last = LastStoredNumbers(parameter);
+  if (last.sample_no == 0) return {};
+  return {last.sample_no, last.reading_no};
 }
 
 int ChooseStartingParameter(const std::vector<ParameterRecord>& parameters, int first) {

@@ -28,12 +28,9 @@ void InstrumentRoad::OutOfBandBlock(int job_index, int parameter_index, double x
   const ParameterRecord& parameter = job.Parameters.at(parameter_index);
   QStringList own;
   if (!own_line.isEmpty()) own << own_line;
-  AppendToDailyLog(Now().date(), ReadingLogBlock(job, {.parameter = &parameter,
-                                                       .sample_no = parameter.NextSampleNo,
-                                                       .reading_no = parameter.LastReadingSerialNo,
-                                                       .value = x,
-                                                       .at = Now(),
-                                                       .own_lines = own}));
+  AppendToDailyLog(
+      Now().date(),
+      ReadingLogBlock(job, {.parameter = &parameter, .value = x, .at = Now(), .own_lines = own}));
 }
 
 void InstrumentRoad::SingleValueRoad(Drain& drain, const DataRecord& record, int job_index) {
@@ -56,11 +53,7 @@ void InstrumentRoad::SingleValueRoad(Drain& drain, const DataRecord& record, int
     }
     if (state_.FrequencyNotElapsed) {
       const ParameterRecord& parameter = jobs_.at(job_index).Parameters.at(state_.CurParam);
-      WriteLogFile(jobs_.at(job_index), parameter,
-                   {.sample_no = parameter.NextSampleNo,
-                    .reading_no = parameter.LastReadingSerialNo,
-                    .value = ReadNumber(value),
-                    .at = Now()});
+      WriteLogFile(jobs_.at(job_index), parameter, {.value = ReadNumber(value), .at = Now()});
     }
     if (state_.CycleCompleted) return;
     const ParameterRecord& current = jobs_.at(job_index).Parameters.at(state_.CurParam);

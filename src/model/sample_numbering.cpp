@@ -1,5 +1,7 @@
 #include "model/sample_numbering.h"
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/rounding.h"
@@ -71,6 +73,14 @@ void CheckFirstCycle(const JobRecord& job, int total_readings) {
 }
 
 }  // namespace
+
+ReadingNumbers LastStoredNumbers(const ParameterRecord& parameter) {
+  if (parameter.LastReadingSerialNo > 0) {
+    return {std::max(1, parameter.NextSampleNo), parameter.LastReadingSerialNo};
+  }
+  if (parameter.NextSampleNo > 1) return {parameter.NextSampleNo - 1, parameter.SampleSize};
+  return {0, 0};
+}
 
 bool HasItsRow(const ParameterKey& key, int sample_no) {
   return FirstRow(Sql("select SampleNo from {} where {} and SampleNo = {}",

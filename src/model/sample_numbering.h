@@ -29,6 +29,10 @@ bool HasItsRow(const ParameterKey& key, int sample_no);
 // a new sample when its own holds `sample_size` readings or more, or has its row.
 ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
 
+// The sample and reading number of the parameter's last stored reading, a sample that is full at
+// its sample size counting as ending with it; 0 and 0 before the first.
+ReadingNumbers LastStoredNumbers(const ParameterRecord& parameter);
+
 // Sets SampleCount, HomogenizedCount, NextSampleNo and LastReadingSerialNo of every parameter,
 // the last two where the next saved reading goes, and warns when the first measuring cycle of a
 // single-instrument job is incomplete. With the component numbering on and one job loaded, it also

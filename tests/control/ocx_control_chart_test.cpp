@@ -408,6 +408,13 @@ TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
   Execute(Sql("update JobReading set BatchNo = 'C-17' where SampleNo = 4"));
   EXPECT_TRUE(chart.ComponentNoAssigned("1, 2"));
   EXPECT_FALSE(chart.ComponentNoAssigned("2"));
+  // A list with anything but whole numbers is refused, not read in part.
+  for (const char* list : {"1,x", "1,", "1;2"}) {
+    dialogs.shown.clear();
+    EXPECT_FALSE(chart.ComponentNoAssigned(list)) << list;
+    ASSERT_EQ(dialogs.Errors().size(), 1) << list;
+    EXPECT_THAT(dialogs.Errors().front().toStdString(), HasSubstr("is no job serial number"));
+  }
   // Oracle keeps an empty text as NULL, which no comparison holds for: a batch number compared
   // with the empty text would never count.
   ReopenThroughOdbc();

@@ -220,7 +220,9 @@ TEST_F(SampleOfFiveTest, TheMenuOffersRemarkAndDeletionByRole) {
   };
   for (const Case& c :
        {Case{"OPER", 0, true, true, true, false}, Case{"OPER", 1, true, true, true, false},
-        Case{"ADMIN", 1, true, true, true, true}, Case{"ADMIN", 0, false, false, false, false}}) {
+        Case{"oper", 1, true, true, true, false}, Case{"OPER ", 1, true, true, true, false},
+        Case{" Oper", 1, true, true, true, false}, Case{"ADMIN", 1, true, true, true, true},
+        Case{"ADMIN", 0, false, false, false, false}}) {
     chart.SetRoleID(c.role);
     chart.SetVisibleAddDeleteMenu(c.add_delete_menu);
     chart.SetDatabase("SQLITE");

@@ -13,6 +13,7 @@
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/user_settings.h"
+#include "entry/reading_log.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
@@ -384,6 +385,84 @@ TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndATypedPointAsIt) {
   Type("1.2,");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Invalid value in  Readings"));
   EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0", "1|2|25.004|M|0"));
+}
+
+// Text composed from a dead key, or given by an input method, takes the rules of typed keys; a
+// refused character empties the reading, and Enter takes no text that keys could not type.
+TEST_F(ReadingEntryTest, ComposedTextTakesTheRulesOfTypedKeys) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Show();
+  Grid().setCurrentCell(1, 1);
+  const struct {
+    const char* composed;
+    const char* refusal;
+  } cases[] = {{"é", "Only numeric values allowed"},
+               {"1e30", "Only numeric values allowed"},
+               {"5.004", "Only numeric values allowed"},
+               {"5,0031234567890", "Length should not be greater than 10"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.composed);
+    dialogs.shown.clear();
+    QTest::keyClick(&Grid(), '2');
+    ComposeIntoEditor(Grid(), QString::fromUtf8(c.composed));
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    Settle();
+    EXPECT_THAT(dialogs.Texts(), ElementsAre(c.refusal));
+    EXPECT_THAT(Readings(), IsEmpty());
+    if (Editor() != nullptr) QTest::keyClick(Editor(), Qt::Key_Escape);
+    Settle();
+  }
+  QTest::keyClick(&Grid(), '2');
+  ComposeIntoEditor(Grid(), "5,004");
+  QTest::keyClick(Editor(), Qt::Key_Return);
+  Settle();
+  EXPECT_THAT(Readings(), ElementsAre("1|1|25.004|M|0"));
+}
+
+// With the times of entry watched, a reading typed outside them, or a second one within the same
+// time, is refused: the operator is told why in one box, the grid shows no reading that is not
+// stored, and the log names the parameter's last stored sample and reading.
+TEST_F(ReadingEntryTest, AReadingRefusedForItsTimeOfEntryIsToldAndNotShown) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).Sample({10, 11, 12, 13, 14});
+  Globals().SampleFrequencyCheck = true;
+  Show();
+  const auto shown = [this] { return ControlProbe(chart).EntryTable().at(0)[kLastReadingColumn]; };
+  const QString before = shown();
+  Type("12");
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("The reading 12 is not saved: no times are set for entering readings"));
+  EXPECT_EQ(Cell(1, 3), "");
+  EXPECT_EQ(shown(), before);
+  Execute(Sql("insert into ReadingDumpTime values ('08:00:00 AM', '11:00:00 PM')"));
+  Type("13");
+  Type("14");
+  EXPECT_THAT(Readings().mid(10), ElementsAre("3|1|13|M|0"));
+  EXPECT_THAT(dialogs.Texts().mid(1),
+              ElementsAre("The reading 14 is not saved: a reading has already been entered "
+                          "between 08:00:00 AM and 11:00:00 PM"));
+  EXPECT_EQ(Cell(1, 3), "13");
+  EXPECT_EQ(Cell(2, 3), "");
+  EXPECT_EQ(shown(), "13");
+  const QStringList log = ReadLogLines(DailyLogFile(now.date()));
+  ASSERT_EQ(log.size(), 2 * 14 + 1);
+  EXPECT_THAT(log.mid(7, 2), ElementsAre("SampleNo is 2", "Reading No is 5"));
+  EXPECT_THAT(log.mid(21, 2), ElementsAre("SampleNo is 3", "Reading No is 1"));
+}
+
+// A parameter without a sample size takes no reading, and the operator learns why at the first
+// key, on a chart of samples as on one of readings.
+TEST_F(ReadingEntryTest, TellsWhyAParameterWithoutASampleSizeTakesNoReading) {
+  Execute(Sql("update JobParameter set SampleSize = 0"));
+  Show();
+  for (const char* menu : {"mnuXBarR", "mnuXChart"}) {
+    SCOPED_TRACE(menu);
+    chart.findChild<QAction*>(menu)->trigger();
+    dialogs.shown.clear();
+    Type("12");
+    EXPECT_THAT(dialogs.Texts(),
+                ElementsAre("Parameter P has no sample size: the reading is not saved"));
+    EXPECT_THAT(Readings(), IsEmpty());
+  }
 }
 
 TEST_F(ReadingEntryTest, StoresNothingForKeysThatMakeNoNumber) {

@@ -49,7 +49,24 @@ INSTANTIATE_TEST_SUITE_P(
                 " Length should not be greater than 10"},
         KeyCase{"EnterOnNothing", kEnterKey, "", u'.', false, ""},
         KeyCase{"EnterOnALoneSign", kEnterKey, "-", u'.', false, ""},
-        KeyCase{"EnterOnANumber", kEnterKey, "12.5", u'.', true, "", true}),
+        KeyCase{"EnterOnANumber", kEnterKey, "12.5", u'.', true, "", true},
+        // Text that did not come key by key: Enter takes it only as the keys would have.
+        KeyCase{"EnterOnAnExponent", kEnterKey, "21e30", u'.', false,
+                "Only numeric values allowed"},
+        KeyCase{"EnterOnAPlus", kEnterKey, "+5", u'.', false, "Only numeric values allowed"},
+        KeyCase{"EnterOnATrailingBlank", kEnterKey, "25.0 ", u'.', false,
+                "Only numeric values allowed"},
+        KeyCase{"EnterOnALetter", kEnterKey, "25.0x1", u'.', false, "Only numeric values allowed"},
+        KeyCase{"EnterOnALineBreak", kEnterKey, "25\r5", u'.', false,
+                "Only numeric values allowed"},
+        KeyCase{"EnterOnAPointUnderAComma", kEnterKey, "25.004", u',', false,
+                "Only numeric values allowed"},
+        KeyCase{"EnterOnALateMinus", kEnterKey, "25-1", u'.', false, " Invalid value in  Readings"},
+        KeyCase{"EnterOnTwoPoints", kEnterKey, "2.5.1", u'.', false, " Invalid value in  Readings"},
+        KeyCase{"EnterOnElevenDigits", kEnterKey, "12345678901", u'.', false,
+                " Length should not be greater than 10"},
+        KeyCase{"EnterOnSeventeenWithAPoint", kEnterKey, "25.00312345678901", u'.', false,
+                " Length should not be greater than 16"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -106,7 +106,11 @@ class TimeWindowTest : public DatabaseTest {
                                            {"ReadingDate", at.date()},
                                            {"ReadingTime", at.time()}}));
   }
-  std::optional<QString> Check(const QDateTime& at) { return CheckReadingTimeWindow({1, "P"}, at); }
+  // The line it logs.
+  std::optional<QString> Check(const QDateTime& at) {
+    const std::optional<TimeWindowRefusal> refusal = CheckReadingTimeWindow({1, "P"}, at);
+    return refusal ? std::optional(refusal->log_line) : std::nullopt;
+  }
 };
 
 TEST_F(TimeWindowTest, HoldsTimesStrictlyBetweenItsEnds) {
@@ -118,6 +122,8 @@ TEST_F(TimeWindowTest, HoldsTimesStrictlyBetweenItsEnds) {
   EXPECT_THAT(Check(Today(7)),
               Optional(QString("Current Time 07:00:00 AM is not come within specified From-To "
                                "Time")));
+  EXPECT_EQ(CheckReadingTimeWindow({1, "P"}, Today(7))->reason,
+            "07:00:00 AM is outside the times for entering readings");
 }
 
 TEST_F(TimeWindowTest, AllowsOneReadingPerWindowADay) {

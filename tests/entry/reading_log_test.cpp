@@ -20,6 +20,8 @@ class ReadingLogTest : public SandboxTest {
     parameter.PartParaCode = "DIA";
     parameter.LSLValue = 10;
     parameter.USLValue = 20.5;
+    parameter.NextSampleNo = 3;
+    parameter.LastReadingSerialNo = 2;
   }
 
   JobRecord job;
@@ -28,8 +30,8 @@ class ReadingLogTest : public SandboxTest {
 
 TEST_F(ReadingLogTest, AppendsBlocksToTheFileOfTheDay) {
   const QDateTime at(QDate(2026, 1, 11), QTime(14, 5, 9));
-  WriteLogFile(job, parameter, {3, 2, 12.5, at, ""});
-  WriteLogFile(job, parameter, {3, 2, 12.5, QDateTime(QDate(2026, 11, 1), QTime(8, 0)), "Why"});
+  WriteLogFile(job, parameter, {12.5, at, ""});
+  WriteLogFile(job, parameter, {12.5, QDateTime(QDate(2026, 11, 1), QTime(8, 0)), "Why"});
   const QString file = DailyLogFile(at.date());
   EXPECT_EQ(file, GetProgramFolderPath() + "LogFiles/1112026.txt");
   const QStringList lines = ReadLogLines(file);
@@ -49,7 +51,7 @@ TEST_F(ReadingLogTest, ControlCharactersOfTheJobAreWrittenVisiblyAndLettersAsUtf
   job.MachineNo = QString("M\x1b\x7f") + QChar(0x85);
   parameter.PartParaCode = "D\nIA";
   const QDateTime at(QDate(2026, 3, 5), QTime(14, 5, 9));
-  WriteLogFile(job, parameter, {1, 1, 12.5, at, "Why\rnot"});
+  WriteLogFile(job, parameter, {12.5, at, "Why\rnot"});
   const QByteArray text = ReadFile(DailyLogFile(at.date()));
   const QList<QByteArray> lines = text.split('\n');
   ASSERT_EQ(lines.size(), 15) << text.toStdString();
@@ -62,7 +64,7 @@ TEST_F(ReadingLogTest, ControlCharactersOfTheJobAreWrittenVisiblyAndLettersAsUtf
 
 TEST_F(ReadingLogTest, WritesTheRegionalDecimalSymbol) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_EQ(ReadingLogBlock(job, parameter, {1, 1, 12.5, QDateTime(QDate(2026, 3, 5), {})}).at(9),
+  EXPECT_EQ(ReadingLogBlock(job, parameter, {12.5, QDateTime(QDate(2026, 3, 5), {})}).at(9),
             "Reading  is 12,5");
 }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 #include "platform/user_settings.h"
@@ -188,6 +189,26 @@ TEST_P(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale
   road->SendTrendSignalToOperator("3", "ACK", 0, false, false);
   QCoreApplication::processEvents();
   EXPECT_TRUE(display.Received().isEmpty());
+}
+
+// Outside the times of entry a gauge's reading is refused and logged with the numbers of the
+// parameter's last stored reading; an unmanned station shows no box for it.
+TEST_F(SerialLineTest, AReadingOutsideTheTimesOfEntryIsLoggedWithTheLastStoredReading) {
+  Globals().SampleFrequencyCheck = true;
+  Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'N')"));
+  AddInstrument("GAUGE1", line.Path());
+  AddParameter("A").Sample({10, 11, 12});
+  Listen();
+  line.Send("10.5\r\n");
+  const QString log = Path("LogFiles/532026.txt");
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(log); }));
+  const QStringList lines = ReadLogLines(log);
+  EXPECT_THAT(lines, testing::IsSupersetOf({"SampleNo is 1", "Reading No is 3",
+                                            "Current Time 02:05:09 PM is not come within "
+                                            "specified From-To Time"}))
+      << lines.join('\n').toStdString();
+  EXPECT_THAT(Readings("A"), ElementsAre("10", "11", "12"));
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // The gate counts the minutes on the clock since the last reading, and one day's minutes more when

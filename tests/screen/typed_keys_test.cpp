@@ -301,6 +301,45 @@ TEST_F(TypedKeysTest, APasteOrAnUndoTakesTheRoadOfTypedKeys) {
   }
 }
 
+// Every road by which text is pasted into an open editor takes the key rules, and so does Enter:
+// a reading that keys could not type is refused with the message of its first wrong key, and
+// nothing of it is stored. On the editor's own menu, which it does not have, "p" is a key.
+TEST_F(TypedKeysTest, EveryRoadOfAPasteTakesTheKeyRules) {
+  Show();
+  auto& grid = Named<QTableWidget>("grdReading");
+  const struct {
+    const char* road;
+    const char* text;
+    const char* refusal;
+  } cases[] = {
+      {"xdotool key ctrl+v", "1e30", "Only numeric values allowed"},
+      {"xdotool key shift+Insert", "1e30", "Only numeric values allowed"},
+      {"xdotool mousemove $editor click 2", "1e30", "Only numeric values allowed"},
+      {"xdotool mousemove $editor click 3; type p", "1e30", "Only numeric values allowed"},
+      {"xdotool key ctrl+v", "5.0031234567890123", "Length should not be greater than 16"},
+      {"xdotool key ctrl+v", "5.0x1", "Only numeric values allowed"},
+      {"xdotool key dead_acute e", "", "Only numeric values allowed"},
+  };
+  int stored = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.road) + " " + c.text);
+    Operate("click " + At(Named("cmdRefresh")));
+    boxes.clear();
+    QGuiApplication::clipboard()->setText(c.text);
+    QGuiApplication::clipboard()->setText(c.text, QClipboard::Selection);
+    const QString editor = At(*grid.viewport(), grid.visualRect(grid.currentIndex()).center());
+    const qsizetype before = Typed().size();
+    Operate(QString("editor='%1'\ntype 2; %2; enter; answer Return; type 25.003; enter")
+                .arg(editor, c.road));
+    stored += 1;
+    const std::string reading =
+        QString("%1|%2|25.003").arg(7 + (stored - 1) / 3).arg((stored - 1) % 3 + 1).toStdString();
+    EXPECT_TRUE(Eventually([&] { return Typed().size() > before; }));
+    EXPECT_THAT(Typed().mid(before), ElementsAre(reading.c_str()));
+    EXPECT_THAT(boxes.texts, ElementsAre(c.refusal));
+  }
+}
+
 // With a decimal comma, a reading typed or pasted with a comma is stored, and so is one typed with
 // a point, as a gauge that types its readings writes it; a pasted point is refused, for a copied
 // text may group its thousands with one.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -27,6 +28,15 @@ void TypeIntoGrid(QTableWidget& grid, const QString& text) {
     QTest::keyClick(editor, Qt::Key_Escape);
     Settle();
   }
+}
+
+void ComposeIntoEditor(QTableWidget& grid, const QString& text) {
+  QLineEdit* editor = CellEditor(grid);
+  ASSERT_NE(editor, nullptr) << "no editor is open";
+  QInputMethodEvent composed;
+  composed.setCommitString(text);
+  QApplication::sendEvent(editor, &composed);
+  Settle();
 }
 
 namespace {

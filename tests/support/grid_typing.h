@@ -17,6 +17,10 @@ void Settle();
 // Escape.
 void TypeIntoGrid(QTableWidget& grid, const QString& text);
 
+// Gives the open cell editor `text` as an input method does, or the keyboard for a character
+// composed from a dead key.
+void ComposeIntoEditor(QTableWidget& grid, const QString& text);
+
 // Types `keys` as a keyboard does, `pause_ms` apart, "\n" as Enter: each key goes to the widget
 // that has the focus when it arrives, and the keys typed while the control is busy arrive together,
 // before what the control posted meanwhile runs. With a pause of 0 every key arrives before the
