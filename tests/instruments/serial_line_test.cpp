@@ -193,7 +193,7 @@ TEST_P(SerialLineTest, TheSignalGoesToTheInstrumentsDisplayWithAPointInAnyLocale
 
 // Outside the times of entry a gauge's reading is refused and logged with the numbers of the
 // parameter's last stored reading; an unmanned station shows no box for it.
-TEST_F(SerialLineTest, AReadingOutsideTheTimesOfEntryIsLoggedWithTheLastStoredReading) {
+TEST_P(SerialLineTest, AReadingOutsideTheTimesOfEntryIsLoggedWithTheLastStoredReading) {
   Globals().SampleFrequencyCheck = true;
   Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'N')"));
   AddInstrument("GAUGE1", line.Path());
