@@ -182,7 +182,8 @@ std::string NameOf(const testing::TestParamInfo<EmptyColumn>& info) {
   return std::string(info.param.table.text()) + "_" + std::string(info.param.column.text());
 }
 
-// Three samples of three within the limits, and an open sample of two readings.
+// Three samples of three within the limits, a fourth that is homogenised, and an open sample of two
+// readings.
 class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<EmptyColumn> {
  protected:
   EmptyColumnTest() {
@@ -190,6 +191,8 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
         .Sample({9.9, 10.0, 10.1})
         .Sample({10.0, 10.2, 10.4})
         .Sample({9.8, 10.0, 10.3})
+        .Sample({12.5, 12.9, 13.2})
+        .Homogenise(4)
         .OpenSample({10.1, 10.2});
     const EmptyColumn& empty = GetParam();
     Execute(Update(Sql("{}", empty.table), {{empty.column, std::nullopt}}, empty.rows));
@@ -203,10 +206,10 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
     chart.SetDatabase("SQLITE");
   }
 
-  // The open sample's last reading, in the column after the three closed samples.
+  // The open sample's last reading, in the last column, after the samples that count.
   void CompleteTheOpenSample() {
     auto& grid = *chart.findChild<QTableWidget*>("grdReading");
-    grid.setCurrentCell(3, 4);
+    grid.setCurrentCell(3, grid.columnCount() - 1);
     TypeIntoGrid(grid, "10.3");
   }
 
@@ -243,7 +246,7 @@ TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
   Show();
   CompleteTheOpenSample();
   const QStringList typed =
-      RowsOf(Sql("select Reading from JobReading where SampleNo = 4 and ReadingSerialNo = 3"));
+      RowsOf(Sql("select Reading from JobReading where SampleNo = 5 and ReadingSerialNo = 3"));
   if (empty.refusal != nullptr) {
     EXPECT_THAT(typed, IsEmpty());
     EXPECT_THAT(dialogs.Texts(), Contains(QString(empty.refusal)));
@@ -251,10 +254,10 @@ TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
     return;
   }
   EXPECT_THAT(typed, ElementsAre("10.3"));
-  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 4")), ElementsAre("1"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 5")), ElementsAre("1"));
   DeleteSample(2);
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample order by SampleNo")),
-              ElementsAre("1", "3", "4"));
+              ElementsAre("1", "3", "4", "5"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 2")), ElementsAre("0"));
   HomogeniseSample(1);
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 1")),
