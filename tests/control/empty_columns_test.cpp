@@ -3,7 +3,10 @@
 // another homogenised from the chart engine all go through.
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QTableWidget>
+
+#include <tuple>
 
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
@@ -178,23 +181,35 @@ const EmptyColumn kEmptyColumns[] = {
     {"StatsConstants", "A2Median", Sql("SampleSize = 3")},
 };
 
-std::string NameOf(const testing::TestParamInfo<EmptyColumn>& info) {
-  return std::string(info.param.table.text()) + "_" + std::string(info.param.column.text());
+// A sampled parameter shows its X-bar/R chart and a grid of samples, one inspected in full its
+// X/moving-range chart and a grid of readings.
+enum class Inspection { kSampling, kInFull };
+
+using Cell = std::tuple<EmptyColumn, Inspection>;
+
+std::string NameOf(const testing::TestParamInfo<Cell>& info) {
+  const auto& [empty, inspection] = info.param;
+  return std::string(empty.table.text()) + "_" + std::string(empty.column.text()) +
+         (inspection == Inspection::kInFull ? "_InFull" : "_Sampled");
 }
 
 // Three samples of three within the limits, a fourth that is homogenised, and an open sample of two
 // readings.
-class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<EmptyColumn> {
+class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<Cell> {
  protected:
   EmptyColumnTest() {
-    job.Parameter({{"LCLXBar", 9}, {"UCLXBar", 11}, {"LCLr", 0}, {"UCLr", 2}})
+    job.Parameter({{"LCLXBar", 9},
+                   {"UCLXBar", 11},
+                   {"LCLr", 0},
+                   {"UCLr", 2},
+                   {"CentPercentInspInd", InFull() ? "Y" : "N"}})
         .Sample({9.9, 10.0, 10.1})
         .Sample({10.0, 10.2, 10.4})
         .Sample({9.8, 10.0, 10.3})
         .Sample({12.5, 12.9, 13.2})
         .Homogenise(4)
         .OpenSample({10.1, 10.2});
-    const EmptyColumn& empty = GetParam();
+    const EmptyColumn& empty = std::get<EmptyColumn>(GetParam());
     Execute(Update(Sql("{}", empty.table), {{empty.column, std::nullopt}}, empty.rows));
   }
 
@@ -206,17 +221,22 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
     chart.SetDatabase("SQLITE");
   }
 
-  // The open sample's last reading, in the last column, after the samples that count.
+  static bool InFull() { return std::get<Inspection>(GetParam()) == Inspection::kInFull; }
+
+  // The open sample's last reading, in the last column, after the samples or readings that count.
   void CompleteTheOpenSample() {
     auto& grid = *chart.findChild<QTableWidget*>("grdReading");
-    grid.setCurrentCell(3, grid.columnCount() - 1);
+    grid.setCurrentCell(InFull() ? 1 : 3, grid.columnCount() - 1);
     TypeIntoGrid(grid, "10.3");
   }
 
-  void DeleteSample(int sample_no) {
+  // Sample 2 goes with its point on the X-bar chart, or, on the chart of individual readings, with
+  // its last reading, the sixth.
+  void DeleteTheSecondSample() {
+    if (InFull()) chart.findChild<QAction*>("mnuXChart")->trigger();
     dialogs.answers = {Answer::kYes, Answer::kYes};
-    ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  " + QString::number(sample_no)),
-                         "mnuDeleteReading");
+    const QPoint at = FindPoint(chart, InFull() ? "Reading No. : 6\n" : "   Sample No :  2");
+    ChoosePointMenuEntry(chart, at, "mnuDeleteReading");
   }
 
   void HomogeniseSample(int sample_no) {
@@ -241,7 +261,7 @@ MATCHER_P(FailureOtherThan, refusal, "") {
 }
 
 TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
-  const EmptyColumn& empty = GetParam();
+  const EmptyColumn& empty = std::get<EmptyColumn>(GetParam());
   if (empty.awaits != nullptr) GTEST_SKIP() << empty.awaits;
   Show();
   CompleteTheOpenSample();
@@ -255,7 +275,7 @@ TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
   }
   EXPECT_THAT(typed, ElementsAre("10.3"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 5")), ElementsAre("1"));
-  DeleteSample(2);
+  DeleteTheSecondSample();
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample order by SampleNo")),
               ElementsAre("1", "3", "4", "5"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 2")), ElementsAre("0"));
@@ -266,7 +286,11 @@ TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
   EXPECT_THAT(dialogs.Texts(), Not(Contains(FailureOtherThan(QString()))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnTest, testing::ValuesIn(kEmptyColumns), NameOf);
+INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnTest,
+                         testing::Combine(testing::ValuesIn(kEmptyColumns),
+                                          testing::Values(Inspection::kSampling,
+                                                          Inspection::kInFull)),
+                         NameOf);
 
 }  // namespace
 }  // namespace spc
