@@ -221,7 +221,11 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
     chart.SetDatabase("SQLITE");
   }
 
-  static bool InFull() { return std::get<Inspection>(GetParam()) == Inspection::kInFull; }
+  // An empty inspection indicator stands for sampling.
+  static bool InFull() {
+    const auto& [empty, inspection] = GetParam();
+    return inspection == Inspection::kInFull && empty.column.text() != "CentPercentInspInd";
+  }
 
   // The open sample's last reading, in the last column, after the samples or readings that count.
   void CompleteTheOpenSample() {
