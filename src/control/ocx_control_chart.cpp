@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <span>
 
 #include "platform/error.h"
@@ -20,6 +22,12 @@
 #include "control/counters.h"
 
 namespace spc {
+namespace {
+
+// The host hands counts over as 16-bit numbers, and none of them is negative.
+bool IsHostCount(int count) { return count >= 0 && count <= std::numeric_limits<int16_t>::max(); }
+
+}  // namespace
 
 OcxControlChart::Private::Private(OcxControlChart& owner)
     : control(owner),
@@ -142,9 +150,18 @@ void OcxControlChart::SetJobSerialNo(int job_serial_no) {
 void OcxControlChart::SetConnString(const QString& connection_string) {
   Globals().ConnString = connection_string;
 }
+// The page keeps its size when the host gives one that no page can have.
 void OcxControlChart::SetFilterCount(int filter_count) {
-  d_->selection.FilterCount = filter_count;
-  Globals().FilterCount = filter_count;
+  Reporting("FilterCount()", [&] {
+    if (!IsHostCount(filter_count)) {
+      throw Error(ErrorNumber::kInvalidArgument,
+                  QString("A page shows from 0 to 32767 points, not %1: it stays at %2")
+                      .arg(filter_count)
+                      .arg(d_->selection.FilterCount));
+    }
+    d_->selection.FilterCount = filter_count;
+    Globals().FilterCount = filter_count;
+  });
 }
 
 void OcxControlChart::DisplayCheckBoxAngle() {
@@ -187,6 +204,12 @@ QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_
     if (code.contains(u'\\')) {
       throw Error(ErrorNumber::kInvalidArgument,
                   "A parameter code with a backslash cannot go into a statement for the host");
+    }
+    // A negative count would take away the statement's limit and sum every sample.
+    if (!IsHostCount(recalculation_samples)) {
+      throw Error(
+          ErrorNumber::kInvalidArgument,
+          QString("The sums cover from 0 to 32767 samples, not %1").arg(recalculation_samples));
     }
     const ParameterKey key{job_serial_no, code, d_->selection.HistoryJob};
     return QString::fromStdString(SumsSqlForFirstSamples(key, recalculation_samples).text());

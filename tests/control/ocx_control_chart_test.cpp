@@ -16,6 +16,7 @@
 #include "shared/query.h"
 #include "engine/chart_engine_state.h"
 #include "support/control_probe.h"
+#include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/station_settings.h"
@@ -125,6 +126,42 @@ TEST_F(OcxControlChartTest, FewerSamplesThanAPageLeaveTheOpenSampleItsOwnColumn)
   for (const char* button : {"cmdPrev", "cmdNext", "cmdDupPrev", "cmdDupNext"}) {
     EXPECT_FALSE(Enabled(chart, button)) << button;
   }
+}
+
+// A page of a negative number of points, or of more than the setting holds, is refused: the page
+// keeps its size, and the operator goes on typing into the open sample's column.
+TEST_F(OcxControlChartTest, APageSizeOutOfRangeIsRefusedAndTheGridStillTakesReadings) {
+  job.Sample(Complete(10)).Sample(Complete(11));
+  OcxControlChart chart;
+  chart.resize(1024, 700);
+  SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
+  auto& grid = Child<QTableWidget>(chart, "grdReading");
+  const std::vector<std::pair<int, const char*>> cases = {
+      {40000, "10.1"}, {-5, "10.2"}, {-1, "10.3"}};
+  int row = 1;
+  for (const auto& [size, reading] : cases) {
+    dialogs.shown.clear();
+    chart.SetFilterCount(size);
+    chart.SetDatabase("SQLITE");
+    EXPECT_THAT(
+        dialogs.Errors(),
+        ElementsAre(QString("5  A page shows from 0 to 32767 points, not %1: it stays at 20 "
+                            "FilterCount()")
+                        .arg(size)));
+    EXPECT_EQ(grid.columnCount(), 4) << size;  // Names, the two samples and the open one.
+    grid.setCurrentCell(row++, 3);
+    TypeIntoGrid(grid, reading);
+    EXPECT_EQ(dialogs.Texts().size(), 1) << size;
+  }
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading from JobReading where "
+                         "SampleNo = 3 order by ReadingSerialNo")),
+              ElementsAre("3|1|10.1", "3|2|10.2", "3|3|10.3"));
+  // None stands for a page of no closed samples: the grid has the open sample's column alone.
+  dialogs.shown.clear();
+  chart.SetFilterCount(0);
+  chart.SetDatabase("SQLITE");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_EQ(grid.columnCount(), 2);
 }
 
 TEST_F(OcxControlChartTest, ShowsTheStoredIndicesAndLimitsOfTheLastSamples) {
@@ -402,6 +439,15 @@ TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
   EXPECT_EQ(chart.SumXRSDBar(1, R"(Q\' or 1=1 --)", 2), "");
   ASSERT_EQ(dialogs.Errors().size(), 1);
   EXPECT_THAT(dialogs.Errors().front().toStdString(), testing::HasSubstr("backslash"));
+  // A negative count would take the limit off the statement, which would then sum every sample;
+  // none sums no sample.
+  EXPECT_EQ(chart.SumXRSDBar(1, "P", -1), "");
+  ASSERT_EQ(dialogs.Errors().size(), 2);
+  EXPECT_EQ(dialogs.Errors().back(), "5  The sums cover from 0 to 32767 samples, not -1");
+  int counted = -1;
+  CurrentConnection()->Run(chart.SumXRSDBar(1, "P", 0).toStdString(),
+                           [&](const Row& row) { counted = row[3].Int(); });
+  EXPECT_EQ(counted, 0);
 
   Execute(Sql("update JobReading set BatchNo = '0'"));
   EXPECT_FALSE(chart.ComponentNoAssigned("1, 2"));

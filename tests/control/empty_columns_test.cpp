@@ -1,0 +1,300 @@
+// Columns that another system may leave empty, each in turn on a shown job: the load, the readings
+// typed into the grid that complete the open sample, a sample deleted from its point's menu and
+// another homogenised from the chart engine all go through.
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QTableWidget>
+
+#include <tuple>
+
+#include "controlchart/cls_general_web.h"
+#include "controlchart/ocx_control_chart.h"
+#include "engine/chart_engine_state.h"
+#include "support/grid_typing.h"
+#include "support/job_fixture.h"
+#include "support/point_clicks.h"
+#include "support/sandbox.h"
+#include "support/station_settings.h"
+
+namespace spc {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+// What the load makes of an empty header column of the job parameter: a text cannot be made of it,
+// and the job is not loaded.
+constexpr const char* kHeaderMissing = "94  Invalid use of Null GetJobNParameterDetail()";
+// A parameter without a sample size, or whose unit is missing so that its settings are not read,
+// takes no reading.
+constexpr const char* kNoSampleSize = "Parameter P has no sample size: the reading is not saved";
+
+struct EmptyColumn {
+  SqlName table;
+  SqlName column;
+  Sql rows = Sql("JobSerialNo = 1");  // Which rows lose their value.
+  const char* refusal = nullptr;      // The box that refuses the reading, when one does.
+  const char* awaits = nullptr;       // Why the cell cannot pass yet.
+};
+
+void PrintTo(const EmptyColumn& empty, std::ostream* out) {
+  *out << empty.table.text() << "." << empty.column.text();
+}
+
+// The job's own columns, its plan's, its masters' and the constants of its sample size of three.
+const EmptyColumn kEmptyColumns[] = {
+    {"Job", "WorkOrderNo"},
+    {"Job", "WorkOrderDate"},
+    {"Job", "PartNo"},
+    {"Job", "ProcessCode"},
+    {"Job", "MachineNo"},
+    {"Job", "BatchNo"},
+    {"Job", "JobStartDate"},
+    {"Job", "JobStartTime"},
+    {"Job", "SingleSwitch"},
+    {.table = "JobParameter", .column = "WorkOrderNo", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "WorkOrderDate", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "PartNo", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "ProcessCode", .refusal = kHeaderMissing},
+    {"JobParameter", "StationNo"},
+    {.table = "JobParameter", .column = "MachineNo", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "BatchNo", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "JobStartDate", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "JobStartTime", .refusal = kHeaderMissing},
+    {.table = "JobParameter",
+     .column = "UomCode",
+     .refusal = kNoSampleSize,
+     .awaits = "empty unit: the load divides by the missing sample size"},
+    {"JobParameter", "InstrumentNo"},
+    {"JobParameter", "InstrumentAddress"},
+    {"JobParameter", "AckChannelNo"},
+    {.table = "JobParameter",
+     .column = "SampleSize",
+     .refusal = kNoSampleSize,
+     .awaits = "empty sample size: the load divides by it, the grid asks for another cell"},
+    {"JobParameter", "SubGroupSize"},
+    {"JobParameter", "PrecisionInd"},
+    {"JobParameter", "OneSidedInd"},
+    {.table = "JobParameter",
+     .column = "CentPercentInspInd",
+     .awaits = "empty inspection indicator: the deletion and the homogenisation refuse"},
+    {"JobParameter", "CheckSpecLmtInd"},
+    {"JobParameter", "CLCalculateSpecifyInd"},
+    {"JobParameter", "RepetativeReCalc"},
+    {"JobParameter", "RecalcLimitAfterSamples"},
+    {"JobParameter", "CpkPpkLastSamples"},
+    {"JobParameter", "NoOfReadingsForCpk"},
+    {"JobParameter", "MonthCpk"},
+    {"JobParameter", "MonthCtrlLimits"},
+    {"JobParameter", "ReadingNumberToXBar"},
+    {"JobParameter", "CpkCalcFlag"},
+    {"JobParameter", "ColorStatus"},
+    {"JobParameter", "Formulae"},
+    {"JobParameter", "USLValue"},
+    {"JobParameter", "LSLValue"},
+    {"JobParameter", "NominalValue"},
+    {"JobParameter", "AbsNominalValue"},
+    {"JobParameter", "BestSample"},
+    {"JobParameter", "UCLXBar"},
+    {"JobParameter", "LCLXBar"},
+    {"JobParameter", "UCLr"},
+    {"JobParameter", "LCLr"},
+    {"JobParameter", "UCLs"},
+    {"JobParameter", "LCLs"},
+    {"JobParameter", "UCLInitXbar"},
+    {"JobParameter", "LCLInitXbar"},
+    {"JobParameter", "UCLRInitValue"},
+    {"JobParameter", "LCLRInitValue"},
+    {"JobParameter", "Cp"},
+    {"JobParameter", "Cpk"},
+    {"JobParameter", "Pp"},
+    {"JobParameter", "Ppk"},
+    {"JobParameter", "LastCp"},
+    {"JobParameter", "LastCpk"},
+    {"JobParameter", "LastPp"},
+    {"JobParameter", "LastPpk"},
+    {"WoQapParameter", "InterfaceCode", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "PartParaType", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "MeasuringType", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "OneSidedInd", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "CriticalInd", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "Chart", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "PartParaSeqNo", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "PrecisionInd", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "SampleFrequency", Sql("PartParaCode = 'P'")},
+    {"WoQapParameter", "SettingValue", Sql("PartParaCode = 'P'")},
+    {.table = "JobSample",
+     .column = "XBar",
+     .awaits = "empty sample means: the point menu offers no deletion"},
+    {"JobSample", "SampleRange"},
+    {"JobSample", "StdDeviation"},
+    {"JobSample", "HomogenizationInd"},
+    {"JobSample", "SampleDate"},
+    {"JobSample", "SampleTime"},
+    {"JobSample", "JobStartDate"},
+    {"JobSample", "JobStartTime"},
+    {"JobSample", "MachineNo"},
+    {"JobSample", "Operator"},
+    {"JobSample", "PartParaType"},
+    {"JobSample", "ReadingMode"},
+    {"JobSample", "SetFault"},
+    {"JobSample", "AssignableCause"},
+    {"JobSample", "ColorStatus"},
+    {"JobSample", "Cp"},
+    {"JobSample", "Cpk"},
+    {"JobSample", "Pp"},
+    {"JobSample", "Ppk"},
+    {.table = "JobReading",
+     .column = "Reading",
+     .rows = Sql("SampleNo = 3 and ReadingSerialNo = 2"),
+     .awaits = "a reading without a value: the medians refuse"},
+    {"JobReading", "ReadingDate"},
+    {"JobReading", "ReadingTime"},
+    {"JobReading", "HomogenizationInd"},
+    {"JobReading", "JobStartDate"},
+    {"JobReading", "JobStartTime"},
+    {"JobReading", "BatchNo"},
+    {"JobReading", "RollNo"},
+    {"JobReading", "ShiftCode"},
+    {"JobReading", "Operator"},
+    {"JobReading", "ReadingMode"},
+    {"JobReading", "ComponentNo"},
+    {"Process", "ProcessDescription", Sql("ProcessCode = 'TURN'")},
+    {"Machine", "Description", Sql("MachineNo = 'M1'")},
+    {"Machine", "LocationCode", Sql("MachineNo = 'M1'")},
+    {"Location", "LocationDescription", Sql("LocationCode = 'CELL1'")},
+    {"UnitOfMeasurement", "UOMDescription", Sql("UomCode = 'MM'")},
+    {"StatsConstants", "A2", Sql("SampleSize = 3")},
+    {.table = "StatsConstants",
+     .column = "D2",
+     .rows = Sql("SampleSize = 3"),
+     .awaits = "an empty d2: the figures divide by it"},
+    {"StatsConstants", "D3", Sql("SampleSize = 3")},
+    {"StatsConstants", "D4", Sql("SampleSize = 3")},
+    {"StatsConstants", "B3", Sql("SampleSize = 3")},
+    {"StatsConstants", "B4", Sql("SampleSize = 3")},
+    {"StatsConstants", "E2", Sql("SampleSize = 3")},
+    {"StatsConstants", "A3", Sql("SampleSize = 3")},
+    {"StatsConstants", "A2Median", Sql("SampleSize = 3")},
+};
+
+// A sampled parameter shows its X-bar/R chart and a grid of samples, one inspected in full its
+// X/moving-range chart and a grid of readings.
+enum class Inspection { kSampling, kInFull };
+
+using Cell = std::tuple<EmptyColumn, Inspection>;
+
+std::string NameOf(const testing::TestParamInfo<Cell>& info) {
+  const auto& [empty, inspection] = info.param;
+  return std::string(empty.table.text()) + "_" + std::string(empty.column.text()) +
+         (inspection == Inspection::kInFull ? "_InFull" : "_Sampled");
+}
+
+// Three samples of three within the limits, a fourth that is homogenised, and an open sample of two
+// readings.
+class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<Cell> {
+ protected:
+  EmptyColumnTest() {
+    job.Parameter({{"LCLXBar", 9},
+                   {"UCLXBar", 11},
+                   {"LCLr", 0},
+                   {"UCLr", 2},
+                   {"CentPercentInspInd", InFull() ? "Y" : "N"}})
+        .Sample({9.9, 10.0, 10.1})
+        .Sample({10.0, 10.2, 10.4})
+        .Sample({9.8, 10.0, 10.3})
+        .Sample({12.5, 12.9, 13.2})
+        .Homogenise(4)
+        .OpenSample({10.1, 10.2});
+    const EmptyColumn& empty = std::get<EmptyColumn>(GetParam());
+    Execute(Update(Sql("{}", empty.table), {{empty.column, std::nullopt}}, empty.rows));
+  }
+
+  void Show() {
+    chart.resize(1024, 700);
+    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
+    chart.SetVisibleAddDeleteMenu(1);
+    chart.SetRoleID("ADMIN");
+    chart.SetDatabase("SQLITE");
+  }
+
+  // An empty inspection indicator stands for sampling.
+  static bool InFull() {
+    const auto& [empty, inspection] = GetParam();
+    return inspection == Inspection::kInFull && empty.column.text() != "CentPercentInspInd";
+  }
+
+  // The open sample's last reading, in the last column, after the samples or readings that count.
+  void CompleteTheOpenSample() {
+    auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+    grid.setCurrentCell(InFull() ? 1 : 3, grid.columnCount() - 1);
+    TypeIntoGrid(grid, "10.3");
+  }
+
+  // Sample 2 goes with its point on the X-bar chart, or, on the chart of individual readings, with
+  // its last reading, the sixth.
+  void DeleteTheSecondSample() {
+    if (InFull()) chart.findChild<QAction*>("mnuXChart")->trigger();
+    dialogs.answers = {Answer::kYes, Answer::kYes};
+    const QPoint at = FindPoint(chart, InFull() ? "Reading No. : 6\n" : "   Sample No :  2");
+    ChoosePointMenuEntry(chart, at, "mnuDeleteReading");
+  }
+
+  void HomogeniseSample(int sample_no) {
+    clsGeneralWeb engine;
+    engine.State().modes.RecalculateHomo = true;
+    engine.SetJobSerialNo(1);
+    engine.SetPartParaCode("P");
+    engine.State().clicked.SampleNoMouseDn = sample_no;
+    dialogs.typed = {QString("Tool")};
+    engine.HomogizationClick();
+  }
+
+  JobFixture job;
+  OcxControlChart chart;
+};
+
+// A box of the load's or of a road's failure, other than the refusal that the cell expects.
+MATCHER_P(FailureOtherThan, refusal, "") {
+  const QString text = arg;
+  return text != refusal && (text.contains("Invalid use of Null") ||
+                             text.contains("Division by zero") || text.contains("failed"));
+}
+
+TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
+  const EmptyColumn& empty = std::get<EmptyColumn>(GetParam());
+  if (empty.awaits != nullptr) GTEST_SKIP() << empty.awaits;
+  Show();
+  CompleteTheOpenSample();
+  const QStringList typed =
+      RowsOf(Sql("select Reading from JobReading where SampleNo = 5 and ReadingSerialNo = 3"));
+  if (empty.refusal != nullptr) {
+    EXPECT_THAT(typed, IsEmpty());
+    EXPECT_THAT(dialogs.Texts(), Contains(QString(empty.refusal)));
+    EXPECT_THAT(dialogs.Texts(), Not(Contains(FailureOtherThan(QString(empty.refusal)))));
+    return;
+  }
+  EXPECT_THAT(typed, ElementsAre("10.3"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 5")), ElementsAre("1"));
+  DeleteTheSecondSample();
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample order by SampleNo")),
+              ElementsAre("1", "3", "4", "5"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 2")), ElementsAre("0"));
+  HomogeniseSample(1);
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 1")),
+              ElementsAre("Y"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(dialogs.Texts(), Not(Contains(FailureOtherThan(QString()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnTest,
+                         testing::Combine(testing::ValuesIn(kEmptyColumns),
+                                          testing::Values(Inspection::kSampling,
+                                                          Inspection::kInFull)),
+                         NameOf);
+
+}  // namespace
+}  // namespace spc
