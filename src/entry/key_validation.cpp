@@ -29,8 +29,8 @@ std::optional<KeyVerdict> NumericCheckValidation(char16_t key, const QString& te
 }
 
 // Only the point raises the limit, whatever the regional separator.
-std::optional<KeyVerdict> CheckReadingLength(const QString& text) {
-  const int limit = text.contains(u'.') ? 16 : 10;
+std::optional<KeyVerdict> CheckReadingLength(const QString& text, QChar decimal_separator) {
+  const int limit = text.contains(decimal_separator) ? 16 : 10;
   if (text.size() < limit) return std::nullopt;
   return Refused(" Length should not be greater than " + QString::number(limit));
 }
@@ -40,7 +40,7 @@ std::optional<KeyVerdict> CheckTypedKey(char16_t key, const QString& text,
                                         QChar decimal_separator) {
   if (auto refused = NumericCheckValidation(key, text, decimal_separator)) return refused;
   if (key == kBackspaceKey) return std::nullopt;
-  return CheckReadingLength(text);
+  return CheckReadingLength(text, decimal_separator);
 }
 
 // Text can reach the editor by roads other than keys: each of its characters is judged as if it

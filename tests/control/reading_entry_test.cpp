@@ -373,7 +373,8 @@ TEST_F(ReadingEntryTest, ThePanelFollowsEveryReading) {
   }
 }
 
-// A gauge that types its readings, as a keyboard does, writes a point whatever the locale.
+// A gauge that types its readings, as a keyboard does, writes a point whatever the locale, and its
+// longer readings take the limit that a typed decimal separator gives.
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndATypedPointAsIt) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Show();
@@ -382,9 +383,11 @@ TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndATypedPointAsIt) {
   Type("25.004");
   EXPECT_EQ(Cell(1, 1), "12,5");
   EXPECT_EQ(Cell(2, 1), "25,004");
+  Type("-1234.56789");
+  EXPECT_EQ(Cell(3, 1), "-1234,56789");
   Type("1.2,");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Invalid value in  Readings"));
-  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0", "1|2|25.004|M|0"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|M|0", "1|2|25.004|M|0", "1|3|-1234.56789|M|0"));
 }
 
 // Text composed from a dead key, or given by an input method, takes the rules of typed keys; a
@@ -399,7 +402,7 @@ TEST_F(ReadingEntryTest, ComposedTextTakesTheRulesOfTypedKeys) {
   } cases[] = {{"é", "Only numeric values allowed"},
                {"1e30", "Only numeric values allowed"},
                {"5.004", "Only numeric values allowed"},
-               {"5,0031234567890", "Length should not be greater than 10"}};
+               {"5,00312345678901", "Length should not be greater than 16"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.composed);
     dialogs.shown.clear();
