@@ -36,7 +36,7 @@ void AveragesOfFirstSamples(ParameterInWork& work, int first, const CompletedSam
   const SampleSums sums = SumsThatCount(work.Key, first);
   const bool pending = sums.count < first;
   const int held = pending ? 1 : 0;
-  const FigureCounts& n = sums.figures;
+  const FigureCounts n = sums.Figures();
   work.XDoubleBar = AverageOf(sums.means + (pending ? row.mean : 0), n.means + held);
   work.RBar = AverageOf(sums.ranges + (pending ? row.range : 0), n.ranges + held);
   work.SBar = AverageOf(sums.deviations + (pending ? row.std_deviation : 0), n.deviations + held);

@@ -18,11 +18,8 @@ SampleSums ReadSums(const Sql& statement) {
   const auto row = FirstRow(statement);
   if (!row) return {};
   const Row& r = *row;
-  return {r[0].Number(),
-          r[1].Number(),
-          r[2].Number(),
-          r[3].Int(),
-          {r[4].Int(), r[5].Int(), r[6].Int()}};
+  return {r[0].Number(), r[1].Number(), r[2].Number(), r[3].Int(),
+          FigureCounts{r[4].Int(), r[5].Int(), r[6].Int()}};
 }
 
 SampleSums SumsWhere(const ParameterKey& key, const Sql& window) {

@@ -129,10 +129,11 @@ std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(const ShortTermData& da
     x_double_bar = RoundTo(totals.means / totals.count, p);
     r_bar = RoundTo(totals.ranges / totals.count, p);
   }
-  const double sigma = SigmaFromRanges(r_bar, data.d2).value_or(0);
+  const std::optional<double> sigma = SigmaFromRanges(r_bar, data.d2);
+  if (!sigma) return std::nullopt;
   Tolerance tolerance = data.tolerance;
   if (tolerance.sides == Sides::kUnknown) tolerance.sides = Sides::kLowerOnly;
-  return ShortTermIndex{Centred(tolerance, x_double_bar, RoundTo(sigma, p), p), window,
+  return ShortTermIndex{Centred(tolerance, x_double_bar, RoundTo(*sigma, p), p), window,
                         from_sample_no};
 }
 

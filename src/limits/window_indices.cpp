@@ -6,7 +6,7 @@ namespace spc {
 namespace {
 
 double MeanOfMeans(const WindowTotals& totals) {
-  return AverageOf(totals.sums.means, totals.sums.figures.means);
+  return AverageOf(totals.sums.means, totals.sums.Figures().means);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ Capability CpCpkOf(const WindowTotals& totals, const IndexRules& rules) {
   if (totals.sums.count <= 0) return {};
   double sigma = totals.deviation;
   if (rules.r_bar_by_d2) {
-    const double r_bar = AverageOf(totals.sums.ranges, totals.sums.figures.ranges);
+    const double r_bar = AverageOf(totals.sums.ranges, totals.sums.Figures().ranges);
     sigma = SigmaFromRanges(r_bar, rules.d2).value_or(0);
   }
   return Rounded(CapabilityOf(rules.tolerance, MeanOfMeans(totals), sigma), rules.precision);

@@ -10,7 +10,6 @@ SampleSums SumsOf(std::span<const SampleDetailRecord> samples) {
     sums.deviations += sample.StdDeviation;
     ++sums.count;
   }
-  sums.figures = {sums.count, sums.count, sums.count};
   return sums;
 }
 

@@ -90,10 +90,10 @@ void SpreadOfSamples(ParameterInWork& work, Rounding rounding) {
   const SampleSums sums = SumsThatCount(work.Key);
   work.SumXBar = round(sums.means);
   work.SumRangeFromDb = round(sums.ranges);
-  work.SampleFigures = sums.figures;
+  work.SampleFigures = sums.Figures();
   if (work.SampleCount > 0) {
-    work.RBarOfJob = round(AverageOf(work.SumRangeFromDb, sums.figures.ranges));
-    work.XDoubleBar = AverageOf(work.SumXBar, sums.figures.means);
+    work.RBarOfJob = round(AverageOf(work.SumRangeFromDb, work.SampleFigures.ranges));
+    work.XDoubleBar = AverageOf(work.SumXBar, work.SampleFigures.means);
   }
 }
 
@@ -105,7 +105,7 @@ bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings
   work.StdDeviation = exact ? deviation : RoundTo(deviation, work.Precision);
   const SampleSums sums = SumsThatCount(work.Key);
   work.SumXBar = sums.means;
-  work.SampleFigures = sums.figures;
+  work.SampleFigures = sums.Figures();
   return true;
 }
 

@@ -60,7 +60,7 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
   work.SumRangeFromDb = sum(sums.ranges);
   work.SBar = sum(sums.deviations);
   if (sums.count > 0) {
-    const FigureCounts& n = sums.figures;
+    const FigureCounts n = sums.Figures();
     const double r_bar = AverageOf(work.SumRangeFromDb, n.ranges);
     work.RBarOfJob = rounds == Rounds::kSumsAndRBar ? RoundTo(r_bar, p) : r_bar;
     work.XDoubleBar = AverageOf(work.WindowSumXBar, n.means);
@@ -173,7 +173,7 @@ std::optional<XBarRSLimits> LimitsOfReadingsAndRanges(const ParameterInWork& wor
                                                       const SampleSums& sums) {
   if (sums.count == 0) return std::nullopt;
   const int p = work.Precision;
-  const double r_bar = RoundTo(AverageOf(RoundTo(sums.ranges, p), sums.figures.ranges), p);
+  const double r_bar = RoundTo(AverageOf(RoundTo(sums.ranges, p), sums.Figures().ranges), p);
   return Rounded(XBarRSLimitsOf({work.XDoubleBar, r_bar, 0}, work.Constants), p);
 }
 

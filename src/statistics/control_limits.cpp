@@ -15,7 +15,7 @@ SampleSums Rounded(const SampleSums& sums, int decimals) {
 
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums) {
   if (sums.count <= 0) return std::nullopt;
-  const FigureCounts& n = sums.figures;
+  const FigureCounts n = sums.Figures();
   return SampleAverages{AverageOf(sums.means, n.means), AverageOf(sums.ranges, n.ranges),
                         AverageOf(sums.deviations, n.deviations)};
 }

@@ -22,7 +22,10 @@ struct SampleSums {
   double ranges = 0;
   double deviations = 0;
   int count = 0;  // Of the samples.
-  FigureCounts figures;
+  // Where the sums come from rows that may lack a figure, how many have each.
+  std::optional<FigureCounts> figures;
+  // Every sample has each figure unless the counts say otherwise.
+  FigureCounts Figures() const { return figures.value_or(FigureCounts{count, count, count}); }
 };
 
 // A sum over the figures that it counts, or 0 when it counts none.
