@@ -71,6 +71,22 @@ TEST_P(MissingSampleFigureTest, TheTypedSampleLeavesItOutOfItsSumAndCount) {
               ElementsAre(figure.stored));
 }
 
+// The same three samples are left when a fourth is deleted: Cp, Cpk, Pp and Ppk come out as after
+// the typed sample.
+TEST_P(MissingSampleFigureTest, TheDeletionLeavesItOutOfItsSumAndCount) {
+  const MissingFigure figure = GetParam();
+  job.Parameter(
+      {{"CpkCalcFlag", "RBARBYD2"}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+  job.Sample({12, 13, 14}).Sample({20, 21, 22});
+  figure.leave_out();
+  Show();
+  ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  4"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre(QString(figure.stored).section(u'|', 3)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Figures, MissingSampleFigureTest,
     testing::Values(
