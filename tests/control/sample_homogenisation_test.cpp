@@ -269,6 +269,24 @@ TEST_F(SampleHomogenisationTest, WithoutLastSamplesOrInspectionTheHomogenisation
   }
 }
 
+// Another system left the upper specification limit NULL: the parameter is judged on its lower
+// limit alone, now and over its last samples. Over samples 1 and 2, X-double-bar 10.1: Cpk
+// 1.1 / (3 * 0.3 / 1.693), Ppk 1.1 / (3 * 0.17889); Cp and Pp 0.
+TEST_F(SampleHomogenisationTest, WithoutAnUpperSpecificationLimitTheLowerOneJudges) {
+  Execute(Sql("update JobParameter set USLValue = null"));
+  KeepDatabase();
+  for (const bool clicked : {true, false}) {
+    RestoreDatabase();
+    dialogs.shown.clear();
+    HomogeniseByTheEngine(clicked);
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
+                           "from JobParameter")),
+                ElementsAre("0|2.069|0|2.05|0|2.069|0|2.05"))
+        << clicked;
+  }
+}
+
 // While too few samples count, the limits worked out are the tolerance of 9 to 11. Started from the
 // chart, the write-back judges sample 2's mean of 10.2 against the stored upper limit of 10.15
 // instead (out of control, yet capable: "Y"), and the engine keeps the stored limits.
