@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
@@ -72,10 +71,8 @@ void CalculateCpkValue(ChartFetch& fetch) {
   const int precision = fetch.parameter.Precision;
   if (statistics.CountedSamples() != 0) {
     if (statistics.CalculationMethod == u"RBARBYD2") {
-      const std::optional<double> sigma =
-          SigmaFromRanges(statistics.RBarValue, statistics.constants.d2);
-      if (!sigma) throw Error(ErrorNumber::kDivisionByZero);
-      statistics.CapabilitySigma = *sigma;
+      statistics.CapabilitySigma =
+          SigmaFromRanges(statistics.RBarValue, statistics.constants.d2).value_or(0);
     } else {
       statistics.CapabilitySigma = statistics.OverallStdDev;
     }

@@ -151,9 +151,10 @@ void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
   engine.modes.HistoryChart = chart.settings.HistoryJob;
   engine.modes.HistoryForm = false;
   const bool sampled = context.SampleCount >= 1;
+  const FigureCounts& figures = parameter.SampleFigures;
   engine.limits.RBar =
-      sampled ? GeneralText(parameter.SumSampleRange / context.SampleCount) : QString("0");
-  engine.limits.Mean = sampled ? parameter.SumXBar / context.SampleCount : 0;
+      sampled ? GeneralText(AverageOf(parameter.SumSampleRange, figures.ranges)) : QString("0");
+  engine.limits.Mean = sampled ? AverageOf(parameter.SumXBar, figures.means) : 0;
   engine.job.WorkOrderDate = context.WorkOrderDate.toString(Qt::ISODate);
   web.SetPartNoFromChart(context.PartNo);
   web.SetWorkOrderNoFromChart(context.WorkOrderNo);

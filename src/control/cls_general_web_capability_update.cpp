@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "shared/chart_code.h"
 #include "shared/global_settings.h"
+#include "shared/inspection.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/populate_constants.h"
@@ -33,6 +34,7 @@ int GetCpkPpkLastSamples(const ParameterKey& key) {
 // The limits, specification, decimals and inspection that the parameter's job parameter stores,
 // into the engine; nothing changes without a row. The decimals are taken as stored. A NULL column
 // leaves its member as it is, as the load leaves its field: another system may not fill them all.
+// A NULL inspection is sampling, as the load reads it, and a side without its limit does not apply.
 void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   const ParameterKey key{Globals().JobSerialNo, code};
   const std::optional<Record> row = FirstRow(
@@ -47,7 +49,11 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   CopyColumnAsText(r[1], limits.USLValue);
   CopyColumn(r[2], limits.PrecisionChart);
   CopyColumn(r[3], limits.OneSideInd);
-  CopyColumn(r[4], limits.PercentInsp);
+  if (r[0].IsNull() || r[1].IsNull()) {
+    limits.OneSideInd = IndicatorOf(
+        SidesWithLimits(ParseSides(limits.OneSideInd), !r[0].IsNull(), !r[1].IsNull()));
+  }
+  limits.PercentInsp = InspectionOf(r[4]);
   LimitResults& results = state.results;
   CopyColumn(r[5], results.LCLXBarValue);
   CopyColumn(r[6], results.UCLXBarValue);

@@ -1,7 +1,7 @@
 #include "control/defects_and_mean.h"
 
-#include "platform/error.h"
 #include "platform/number_text.h"
+#include "statistics/capability.h"
 
 namespace spc {
 namespace {
@@ -17,8 +17,7 @@ double SigmaOf(const HistogramStatistics& statistics, const ParameterRecord& par
     ++count;
   }
   if (count == 0) return 0;
-  if (d2 == 0) throw Error(ErrorNumber::kDivisionByZero);
-  return ranges / count / d2;
+  return SigmaFromRanges(ranges / count, d2).value_or(0);
 }
 
 QString DpmCaption(double dpm) {

@@ -35,9 +35,11 @@ bool StoredLimitsOptionOn() {
 void AveragesOfFirstSamples(ParameterInWork& work, int first, const CompletedSampleRow& row) {
   const SampleSums sums = SumsThatCount(work.Key, first);
   const bool pending = sums.count < first;
-  work.XDoubleBar = (sums.means + (pending ? row.mean : 0)) / first;
-  work.RBar = (sums.ranges + (pending ? row.range : 0)) / first;
-  work.SBar = (sums.deviations + (pending ? row.std_deviation : 0)) / first;
+  const int held = pending ? 1 : 0;
+  const FigureCounts n = sums.Figures();
+  work.XDoubleBar = AverageOf(sums.means + (pending ? row.mean : 0), n.means + held);
+  work.RBar = AverageOf(sums.ranges + (pending ? row.range : 0), n.ranges + held);
+  work.SBar = AverageOf(sums.deviations + (pending ? row.std_deviation : 0), n.deviations + held);
 }
 
 void SetSLimits(ParameterInWork& work, int decimals) {
@@ -112,15 +114,19 @@ std::optional<CompletedSampleRow> UpdateSample(ParameterInWork& work,
   const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
   row.range = RoundTo(RoundTo(*maximum, decimals) - RoundTo(*minimum, decimals), decimals);
 
-  const int count = work.SampleCount;
+  // The sample has every figure; another system may have left one of an earlier sample NULL.
+  FigureCounts& n = work.SampleFigures;
+  ++n.means;
+  ++n.ranges;
+  ++n.deviations;
   work.SumXBar = RoundTo(work.SumXBar + row.mean, decimals);
-  work.XDoubleBar = work.SumXBar / count;
+  work.XDoubleBar = AverageOf(work.SumXBar, n.means);
   work.SumSampleRange = RoundTo(work.SumSampleRange + row.range, decimals);
-  work.RBar = RoundTo(work.SumSampleRange / count, decimals);
+  work.RBar = RoundTo(AverageOf(work.SumSampleRange, n.ranges), decimals);
   AppendReadingsThatCount(parameter, sample_no, values);
   work.StdDeviation = StandardDeviation(values);
   work.SumStdDeviation = RoundTo(work.SumStdDeviation + row.std_deviation, decimals);
-  work.SBar = RoundTo(work.SumStdDeviation / count, decimals);
+  work.SBar = RoundTo(AverageOf(work.SumStdDeviation, n.deviations), decimals);
 
   Recalculate(work, parameter, row);
   if (chart != ChartCode::kPct) {

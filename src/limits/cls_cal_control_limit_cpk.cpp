@@ -197,26 +197,28 @@ std::array<int, 2> ClsCalControlLimitCpk::SampleStartEnd(int job, const QString&
 
 void ClsCalControlLimitCpk::LastSampleNoCpkValue(int count, double sum_means, double sum_ranges,
                                                  double deviation) {
-  const Capability indices = CpCpkOf({count, sum_means, sum_ranges, deviation}, d_->Rules());
+  const Capability indices =
+      CpCpkOf(TotalsOf(count, sum_means, sum_ranges, deviation), d_->Rules());
   d_->last.cp = indices.potential;
   d_->last.cpk = indices.centred;
 }
 
 void ClsCalControlLimitCpk::CalculateCpkValue(int count, double sum_means, double sum_ranges,
                                               double deviation) {
-  const Capability indices = CpCpkOf({count, sum_means, sum_ranges, deviation}, d_->Rules());
+  const Capability indices =
+      CpCpkOf(TotalsOf(count, sum_means, sum_ranges, deviation), d_->Rules());
   d_->indices.cp = indices.potential;
   d_->indices.cpk = indices.centred;
 }
 
 void ClsCalControlLimitCpk::LastSampleNoPpkValue(int count, double sum_means, double deviation) {
-  const Capability indices = PpPpkOf({count, sum_means, 0, deviation}, d_->Rules());
+  const Capability indices = PpPpkOf(TotalsOf(count, sum_means, 0, deviation), d_->Rules());
   d_->last.pp = indices.potential;
   d_->last.ppk = indices.centred;
 }
 
 void ClsCalControlLimitCpk::CalculatePpkValue(int count, double sum_means, double deviation) {
-  const Capability indices = PpPpkOf({count, sum_means, 0, deviation}, d_->Rules());
+  const Capability indices = PpPpkOf(TotalsOf(count, sum_means, 0, deviation), d_->Rules());
   d_->indices.pp = indices.potential;
   d_->indices.ppk = indices.centred;
 }

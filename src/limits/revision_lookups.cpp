@@ -1,6 +1,7 @@
 #include "limits/revision_lookups.h"
 
 #include "platform/error.h"
+#include "shared/inspection.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/month_year.h"
@@ -145,7 +146,7 @@ std::optional<QString> FetchParameterSettings(const ParameterKey& key) {
             key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
     if (!row) throw Error(ErrorNumber::kNoCurrentRow);
     if ((*row)[1].IsNull()) return std::nullopt;
-    return (*row)[0].Text();
+    return InspectionOf((*row)[0]);
   });
 }
 

@@ -11,19 +11,35 @@ std::vector<int> ReadSampleNos(const ParameterKey& key) {
                [](const Row& row) { return row[0].Int(); });
 }
 
+namespace {
+
+// The three sums, the samples summed and how many of them have each figure.
 SampleSums ReadSums(const Sql& statement) {
   const auto row = FirstRow(statement);
   if (!row) return {};
-  return {(*row)[0].Number(), (*row)[1].Number(), (*row)[2].Number(), (*row)[3].Int()};
+  const Row& r = *row;
+  return {r[0].Number(), r[1].Number(), r[2].Number(), r[3].Int(),
+          FigureCounts{r[4].Int(), r[5].Int(), r[6].Int()}};
 }
-
-namespace {
 
 SampleSums SumsWhere(const ParameterKey& key, const Sql& window) {
   return ReadSums(
-      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(*) from {} where {} and {} "
-          "and {}",
+      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(*), count(XBar), "
+          "count(SampleRange), count(StdDeviation) from {} where {} and {} and {}",
           key.Table(JobTable::kSample), key.Condition(), window, NotHomogenised()));
+}
+
+// The first n samples that count.
+Sql FirstSamples(const ParameterKey& key, int n) {
+  return SelectFirst(n, Sql("js.SampleNo"),
+                     Sql("from {} js where {} and {} order by js.SampleNo",
+                         key.Table(JobTable::kSample), key.Condition("js"), NotHomogenised("js")));
+}
+
+Sql OfFirstSamples(const ParameterKey& key, int n) {
+  return Sql("from {} jobsample where {} and {} and jobsample.SampleNo in ({})",
+             key.Table(JobTable::kSample), key.Condition("jobsample"), NotHomogenised("jobsample"),
+             FirstSamples(key, n));
 }
 
 }  // namespace
@@ -51,15 +67,18 @@ std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& 
 }
 
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n) {
-  const Sql first_samples =
-      SelectFirst(n, Sql("js.SampleNo"),
-                  Sql("from {} js where {} and {} order by js.SampleNo",
-                      key.Table(JobTable::kSample), key.Condition("js"), NotHomogenised("js")));
   return Sql(
       "select sum(jobsample.XBar), sum(jobsample.SampleRange), sum(jobsample.StdDeviation), "
-      "count(*) from {} jobsample where {} and {} and jobsample.SampleNo in ({})",
-      key.Table(JobTable::kSample), key.Condition("jobsample"), NotHomogenised("jobsample"),
-      first_samples);
+      "count(*) {}",
+      OfFirstSamples(key, n));
+}
+
+SampleSums ReadFirstSampleSums(const ParameterKey& key, int n) {
+  return ReadSums(
+      Sql("select sum(jobsample.XBar), sum(jobsample.SampleRange), sum(jobsample.StdDeviation), "
+          "count(*), count(jobsample.XBar), count(jobsample.SampleRange), "
+          "count(jobsample.StdDeviation) {}",
+          OfFirstSamples(key, n)));
 }
 
 }  // namespace spc

@@ -13,7 +13,8 @@ namespace spc {
 // The numbers of the samples that are not homogenised, in ascending order.
 std::vector<int> ReadSampleNos(const ParameterKey& key);
 
-// The sums over the samples of a window that are not homogenised; NULL sums read as 0.
+// The sums over the samples of a window that are not homogenised; NULL sums read as 0, and a NULL
+// figure counts in neither its sum nor its count.
 SampleSums ReadSampleSums(const ParameterKey& key, const SampleWindow& window);
 SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span);
 
@@ -24,7 +25,7 @@ std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& 
 // The statement that sums the first n samples marked 'N' exactly: an empty mark does not count.
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n);
 
-// The sums that a statement such as SumsSqlForFirstSamples gives.
-SampleSums ReadSums(const Sql& statement);
+// The sums of that statement, with the counts of each figure.
+SampleSums ReadFirstSampleSums(const ParameterKey& key, int n);
 
 }  // namespace spc

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "statistics/capability.h"
@@ -130,8 +129,8 @@ std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(const ShortTermData& da
     x_double_bar = RoundTo(totals.means / totals.count, p);
     r_bar = RoundTo(totals.ranges / totals.count, p);
   }
-  const auto sigma = SigmaFromRanges(r_bar, data.d2);
-  if (!sigma) throw Error(ErrorNumber::kDivisionByZero);
+  const std::optional<double> sigma = SigmaFromRanges(r_bar, data.d2);
+  if (!sigma) return std::nullopt;
   Tolerance tolerance = data.tolerance;
   if (tolerance.sides == Sides::kUnknown) tolerance.sides = Sides::kLowerOnly;
   return ShortTermIndex{Centred(tolerance, x_double_bar, RoundTo(*sigma, p), p), window,

@@ -49,8 +49,8 @@ struct ShortTermIndex {
 ShortTermIndex PpkForLastSpecifiedReadings(const ShortTermData& data, int window = 30);
 
 // Cpk over the last `window` samples, with sigma = R-bar / d2 whatever the calculation method;
-// an unknown indicator takes the lower index. None without readings of written samples. Throws
-// for a d2 of 0.
+// an unknown indicator takes the lower index. None without readings of written samples, and none
+// without a d2 for the sample size.
 std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(
     const ShortTermData& data, std::optional<CompletedSample> pending = std::nullopt,
     int window = 25);

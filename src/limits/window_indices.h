@@ -2,16 +2,21 @@
 #pragma once
 
 #include "statistics/capability.h"
+#include "statistics/control_limits.h"
 
 namespace spc {
 
 // What is known of the window.
 struct WindowTotals {
-  int count = 0;  // Samples.
-  double sum_means = 0;
-  double sum_ranges = 0;
+  SampleSums sums;       // Of its samples.
   double deviation = 0;  // Of the window's individual readings.
 };
+
+// The totals of `count` samples that have every figure.
+inline WindowTotals TotalsOf(int count, double sum_means, double sum_ranges, double deviation) {
+  return {.sums = {.means = sum_means, .ranges = sum_ranges, .count = count},
+          .deviation = deviation};
+}
 
 // How its indices are worked out.
 struct IndexRules {
@@ -25,8 +30,8 @@ inline bool IsRBarByD2(const QString& calculation_method) {
   return calculation_method == u"RBARBYD2";
 }
 
-// Cp and Cpk, rounded; 0 for an empty window. Under R-bar / d2 a d2 of 0 shows the error box and
-// gives 0.
+// Cp and Cpk, rounded; 0 for an empty window, and under R-bar / d2 without a d2 for the sample
+// size.
 Capability CpCpkOf(const WindowTotals& totals, const IndexRules& rules);
 
 // Pp and Ppk over the readings' deviation, rounded; 0 for an empty window.

@@ -4,6 +4,7 @@
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
 #include "limits/short_term_capability.h"
+#include "model/parameter_in_work.h"
 
 namespace spc {
 namespace {
@@ -23,15 +24,14 @@ void RefreshShortTermCapability(ParameterRecord& parameter) {
   for (const SampleDetailRecord& sample : parameter.SampleDetails) {
     samples.push_back({sample.SampleNo, sample.XBar, sample.SampleRange});
   }
-  const ShortTermData data{
-      .readings = parameter.Readings,
-      .reading_sample_nos = parameter.SampleNos,
-      .samples = samples,
-      .sample_in_progress = parameter.NextSampleNo,
-      .sample_size = parameter.SampleSize,
-      .precision = parameter.PrecisionInd + 1,
-      .tolerance = {parameter.LSLValue, parameter.USLValue, ParseSides(parameter.OneSidedInd)},
-      .d2 = FetchStatsConstants(parameter.SampleSize).d2};
+  const ShortTermData data{.readings = parameter.Readings,
+                           .reading_sample_nos = parameter.SampleNos,
+                           .samples = samples,
+                           .sample_in_progress = parameter.NextSampleNo,
+                           .sample_size = parameter.SampleSize,
+                           .precision = parameter.PrecisionInd + 1,
+                           .tolerance = SpecificationOf(parameter),
+                           .d2 = FetchStatsConstants(parameter.SampleSize).d2};
 
   const int completed_readings = parameter.SampleSize * parameter.SampleCount;
   std::optional<ShortTermIndex> ppk;

@@ -3,6 +3,7 @@
 #include "platform/environment.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
+#include "shared/inspection.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/column_copy.h"
@@ -11,12 +12,14 @@ namespace spc {
 namespace {
 
 void CopySettings(const Row& row, ParameterRecord& parameter) {
-  CopyColumn(row["CentPercentInspInd"], parameter.CentPercentInspInd);
+  parameter.CentPercentInspInd = InspectionOf(row["CentPercentInspInd"]);
   CopyColumn(row["OneSidedInd"], parameter.OneSidedInd);
   CopyColumn(row["PrecisionInd"], parameter.PrecisionInd);
   CopyColumn(row["CriticalInd"], parameter.CriticalInd);
   CopyColumn(row["LSLValue"], parameter.LSLValue);
   CopyColumn(row["USLValue"], parameter.USLValue);
+  parameter.LSLMissing = row["LSLValue"].IsNull();
+  parameter.USLMissing = row["USLValue"].IsNull();
   CopyColumn(row["SampleSize"], parameter.SampleSize);
   CopyColumn(row["InstrumentNo"], parameter.InstrumentNo);
   CopyColumn(row["InstrumentAddress"], parameter.InstrumentAddress);
@@ -52,14 +55,16 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
 }
 
 void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
-  const std::optional<Record> sums =
-      FirstRow(Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation) from {} where {} and {}",
-                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
+  const std::optional<Record> sums = FirstRow(
+      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), count(SampleRange), "
+          "count(StdDeviation) from {} where {} and {}",
+          key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
   const int precision = parameter.PrecisionInd + 1;
   const auto rounded = [&](int column) { return RoundTo((*sums)[column].Number(), precision); };
   parameter.SumXBar = rounded(0);
   parameter.SumSampleRange = rounded(1);
   parameter.SumStdDeviation = rounded(2);
+  parameter.SampleFigures = {(*sums)[3].Int(), (*sums)[4].Int(), (*sums)[5].Int()};
 }
 
 // Whether the parameter has its settings row.

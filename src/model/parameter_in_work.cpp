@@ -4,34 +4,42 @@
 
 namespace spc {
 
+Tolerance SpecificationOf(const ParameterRecord& parameter) {
+  return {parameter.LSLValue, parameter.USLValue,
+          SidesWithLimits(ParseSides(parameter.OneSidedInd), !parameter.LSLMissing,
+                          !parameter.USLMissing)};
+}
+
 ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history) {
-  return {
-      .Key = {job.JobSerialNo, parameter.PartParaCode, history},
-      .SampleSize = parameter.SampleSize,
-      .Precision = parameter.PrecisionInd + 1,
-      .SampleCount = parameter.SampleCount,
-      .HomogenizedCount = parameter.HomogenizedCount,
-      .Specification = {parameter.LSLValue, parameter.USLValue, ParseSides(parameter.OneSidedInd)},
-      .Constants = FetchStatsConstants(parameter.SampleSize),
-      .SumXBar = parameter.SumXBar,
-      .SumSampleRange = parameter.SumSampleRange,
-      .SumStdDeviation = parameter.SumStdDeviation,
-      .UCLs = parameter.UCLs,
-      .LCLs = parameter.LCLs,
-      .UCLxS = parameter.UCLxS,
-      .LCLxS = parameter.LCLxS,
-      .CentPercentInspInd = parameter.CentPercentInspInd,
-      .RepetativeReCalc = parameter.RepetativeReCalc,
-      .RecalcLimitAfterSamples = parameter.RecalcLimitAfterSamples,
-      .UCLXBar = parameter.UCLXBar,
-      .LCLXBar = parameter.LCLXBar,
-      .UCLr = parameter.UCLr,
-      .LCLr = parameter.LCLr,
-      .Cp = parameter.Cp,
-      .Cpk = parameter.Cpk,
-      .Pp = parameter.Pp,
-      .Ppk = parameter.Ppk,
-      .LastCompleteSampleNo = parameter.NextSampleNo - 1};
+  return {.Key = {job.JobSerialNo, parameter.PartParaCode, history},
+          .SampleSize = parameter.SampleSize,
+          .Precision = parameter.PrecisionInd + 1,
+          .SampleCount = parameter.SampleCount,
+          .SampleFigures = parameter.SampleFigures,
+          .HomogenizedCount = parameter.HomogenizedCount,
+          .Specification = SpecificationOf(parameter),
+          .LSLMissing = parameter.LSLMissing,
+          .USLMissing = parameter.USLMissing,
+          .Constants = FetchStatsConstants(parameter.SampleSize),
+          .SumXBar = parameter.SumXBar,
+          .SumSampleRange = parameter.SumSampleRange,
+          .SumStdDeviation = parameter.SumStdDeviation,
+          .UCLs = parameter.UCLs,
+          .LCLs = parameter.LCLs,
+          .UCLxS = parameter.UCLxS,
+          .LCLxS = parameter.LCLxS,
+          .CentPercentInspInd = parameter.CentPercentInspInd,
+          .RepetativeReCalc = parameter.RepetativeReCalc,
+          .RecalcLimitAfterSamples = parameter.RecalcLimitAfterSamples,
+          .UCLXBar = parameter.UCLXBar,
+          .LCLXBar = parameter.LCLXBar,
+          .UCLr = parameter.UCLr,
+          .LCLr = parameter.LCLr,
+          .Cp = parameter.Cp,
+          .Cpk = parameter.Cpk,
+          .Pp = parameter.Pp,
+          .Ppk = parameter.Ppk,
+          .LastCompleteSampleNo = parameter.NextSampleNo - 1};
 }
 
 Columns WorkedOutLimits(const ParameterInWork& work) {

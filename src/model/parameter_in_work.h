@@ -2,7 +2,10 @@
 // set them from its record before they compute.
 #pragma once
 
+#include <optional>
+
 #include "statistics/chart_constants.h"
+#include "statistics/control_limits.h"
 #include "statistics/tolerance.h"
 #include "shared/job_tables.h"
 #include "model/job_record.h"
@@ -22,8 +25,11 @@ struct ParameterInWork {
   int SampleSize = 0;
   int Precision = 0;  // Decimals: the parameter's PrecisionInd + 1.
   int SampleCount = 0;
+  FigureCounts SampleFigures;  // Of the samples counted, those with each figure of the sums.
   int HomogenizedCount = 0;
-  Tolerance Specification;
+  Tolerance Specification;  // Without a side whose limit is missing.
+  bool LSLMissing = false;
+  bool USLMissing = false;
   ChartConstants Constants;  // Of SampleSize.
 
   // Sums over the samples that are not homogenised, and the averages of the samples that the
@@ -70,7 +76,7 @@ struct ParameterInWork {
   int RecalcBlockCount = 0;
   QString CLCalculateSpecifyInd;  // "S": the specified starting limits; "C": from the tolerance.
   QString CheckSpecLmtInd;        // With "C": "C" 75 % of the tolerance, "S" all of it.
-  double NominalValue = 0;
+  std::optional<double> NominalValue;  // Another system may leave it NULL.
   double UCLInitXbar = 0;
   double LCLInitXbar = 0;
   double UCLRInitValue = 0;
@@ -88,6 +94,9 @@ struct ParameterInWork {
   // While a deletion reloads the records.
   bool DeletionInProgress = false;
 };
+
+// The specification limits of a parameter that it has, on the sides that its indicator names.
+Tolerance SpecificationOf(const ParameterRecord& parameter);
 
 // The values of a parameter as its record holds them, with the constants of its sample size.
 ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history);

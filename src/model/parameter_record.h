@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "statistics/control_limits.h"
 #include "shared/chart_code.h"
 #include "model/sample_detail_record.h"
 
@@ -19,7 +20,7 @@ struct ParameterRecord {
   QString PartParaDescription;
 
   // Settings of the job parameter and of its quality plan.
-  QString CentPercentInspInd;  // "Y": every part is inspected; otherwise parts are sampled.
+  QString CentPercentInspInd;  // "Y": every part is inspected; "N", or NULL, parts are sampled.
   QString CriticalInd;
   QString RepetativeReCalc;  // "Y": limits over each block of RecalcLimitAfterSamples; "N": once.
   QString InstrumentNo;
@@ -57,6 +58,9 @@ struct ParameterRecord {
   // Specification and stored control limits.
   double LSLValue = 0;
   double USLValue = 0;
+  // NULL in the job parameter, as another system may leave a specification limit.
+  bool LSLMissing = false;
+  bool USLMissing = false;
   double NominalValue = 0;
   double SettingValue = 0;
   double LCLXBar = 0;
@@ -99,6 +103,7 @@ struct ParameterRecord {
 
   // Where the parameter stands.
   int SampleCount = 0;          // Samples that are not homogenised.
+  FigureCounts SampleFigures;   // Of them, those with each figure of the sums.
   int HomogenizedCount = 0;     // Samples that are.
   int NextSampleNo = 0;         // The sample in progress.
   int LastReadingSerialNo = 0;  // Of its last reading; 0 when it holds none or is full.

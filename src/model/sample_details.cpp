@@ -35,8 +35,8 @@ void ReadSamples(const ParameterKey& key, ParameterRecord& parameter) {
 // X-double-bar and S-bar of all samples, or of the window that the recalculation setting names.
 void SetAverages(const ParameterRecord& parameter, ParameterInWork& work) {
   if (work.SampleCount >= 1) {
-    work.SBar = work.SumStdDeviation / work.SampleCount;
-    work.XDoubleBar = work.SumXBar / work.SampleCount;
+    work.SBar = AverageOf(work.SumStdDeviation, work.SampleFigures.deviations);
+    work.XDoubleBar = AverageOf(work.SumXBar, work.SampleFigures.means);
   }
   work.SBar = RoundTo(work.SBar, work.Precision);
 

@@ -60,7 +60,7 @@ int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& sample
 }
 
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first) {
-  if (first) return ReadSums(SumsSqlForFirstSamples(key, *first));
+  if (first) return ReadFirstSampleSums(key, *first);
   return ReadSampleSums(key, SampleSpan{0, std::numeric_limits<int>::max()});
 }
 

@@ -18,7 +18,8 @@ ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRe
   ParameterInWork work = ReloadForRecalculation(job, parameter);
   // R-bar takes one decimal more than the parameter's, as the limits do.
   if (work.SampleCount > 0) {
-    work.RBar = RoundTo(parameter.SumSampleRange / work.SampleCount, work.Precision);
+    work.RBar =
+        RoundTo(AverageOf(parameter.SumSampleRange, work.SampleFigures.ranges), work.Precision);
   }
   if (StartedOver(work)) return work;
   // The spread takes the open sample's readings too: they are the process as it runs now.

@@ -21,7 +21,7 @@ void ReloadStartingLimits(ParameterInWork& work) {
   const Row& r = *row;
   work.CLCalculateSpecifyInd = r[0].Text();
   work.CheckSpecLmtInd = r[1].Text();
-  work.NominalValue = r[2].OptionalNumber().value_or(0);
+  work.NominalValue = r[2].OptionalNumber();
   work.UCLInitXbar = r[3].OptionalNumber().value_or(0);
   work.LCLInitXbar = r[4].OptionalNumber().value_or(0);
   work.UCLRInitValue = r[5].OptionalNumber().value_or(0);
@@ -90,9 +90,10 @@ void SpreadOfSamples(ParameterInWork& work, Rounding rounding) {
   const SampleSums sums = SumsThatCount(work.Key);
   work.SumXBar = round(sums.means);
   work.SumRangeFromDb = round(sums.ranges);
+  work.SampleFigures = sums.Figures();
   if (work.SampleCount > 0) {
-    work.RBarOfJob = round(work.SumRangeFromDb / work.SampleCount);
-    work.XDoubleBar = work.SumXBar / work.SampleCount;
+    work.RBarOfJob = round(AverageOf(work.SumRangeFromDb, work.SampleFigures.ranges));
+    work.XDoubleBar = AverageOf(work.SumXBar, work.SampleFigures.means);
   }
 }
 
@@ -102,7 +103,9 @@ bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings
   if (!AveragesOfReadings(work, readings, exact)) return false;
   const double deviation = StandardDeviation(readings);
   work.StdDeviation = exact ? deviation : RoundTo(deviation, work.Precision);
-  work.SumXBar = SumsThatCount(work.Key).means;
+  const SampleSums sums = SumsThatCount(work.Key);
+  work.SumXBar = sums.means;
+  work.SampleFigures = sums.Figures();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/capability.h"
@@ -59,10 +60,11 @@ std::optional<XBarRSLimits> AveragesOfSamples(ParameterInWork& work, const Sampl
   work.SumRangeFromDb = sum(sums.ranges);
   work.SBar = sum(sums.deviations);
   if (sums.count > 0) {
-    const double r_bar = work.SumRangeFromDb / sums.count;
+    const FigureCounts n = sums.Figures();
+    const double r_bar = AverageOf(work.SumRangeFromDb, n.ranges);
     work.RBarOfJob = rounds == Rounds::kSumsAndRBar ? RoundTo(r_bar, p) : r_bar;
-    work.XDoubleBar = work.WindowSumXBar / sums.count;
-    work.SBar /= sums.count;
+    work.XDoubleBar = AverageOf(work.WindowSumXBar, n.means);
+    work.SBar = AverageOf(work.SBar, n.deviations);
   }
   // The X-bar limits of S take S-bar as it is, the S limits S-bar rounded.
   const XBarRSLimits exact_s =
@@ -119,6 +121,19 @@ std::optional<XBarRSLimits> AveragesOf(ParameterInWork& work, const LimitSamples
   return AveragesOfSamples(work, sums, rounds);
 }
 
+// The limits from the tolerance need both its limits: once the recalculation is stored, the user
+// learns why they stand as they were.
+void SayNoStartingLimits(const ParameterInWork& work) {
+  const QString lacks = work.LSLMissing && work.USLMissing ? "no specification limits"
+                        : work.USLMissing                  ? "no upper specification limit"
+                                                           : "no lower specification limit";
+  const QString text = QString(
+                           "Parameter %1 has %2: its control limits are not worked out from "
+                           "its specification.")
+                           .arg(work.Key.code.trimmed(), lacks);
+  CurrentConnection()->AfterCommit([text] { ShowMessage({.text = text}); });
+}
+
 bool FullInspection(const ParameterInWork& work) {
   const bool full_inspection = work.CentPercentInspInd == u"Y";
   if (!full_inspection && work.CentPercentInspInd != u"N") {
@@ -158,7 +173,7 @@ std::optional<XBarRSLimits> LimitsOfReadingsAndRanges(const ParameterInWork& wor
                                                       const SampleSums& sums) {
   if (sums.count == 0) return std::nullopt;
   const int p = work.Precision;
-  const double r_bar = RoundTo(RoundTo(sums.ranges, p) / sums.count, p);
+  const double r_bar = RoundTo(AverageOf(RoundTo(sums.ranges, p), sums.Figures().ranges), p);
   return Rounded(XBarRSLimitsOf({work.XDoubleBar, r_bar, 0}, work.Constants), p);
 }
 
@@ -194,7 +209,6 @@ bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readin
 void SetStartingLimits(ParameterInWork& work) {
   const int p = work.Precision;
   const Tolerance& specification = work.Specification;
-  const double nominal = work.NominalValue;
   double factor = 0;
   if (work.CLCalculateSpecifyInd == u"S") {
     work.UCLXBar = RoundTo(work.UCLInitXbar, p);
@@ -209,6 +223,13 @@ void SetStartingLimits(ParameterInWork& work) {
   if (work.CheckSpecLmtInd == u"C") factor = 0.75;
   if (work.CheckSpecLmtInd == u"S") factor = 1;
   if (factor == 0) return;
+  if (work.LSLMissing || work.USLMissing) {
+    SayNoStartingLimits(work);
+    return;
+  }
+  // Without a nominal value the tolerance is centred on the middle of the specification.
+  const double nominal =
+      work.NominalValue.value_or((specification.lower + specification.upper) / 2);
   work.UCLXBar = RoundTo((specification.upper - nominal) * factor + nominal, p);
   work.LCLXBar = RoundTo(nominal - (nominal - specification.lower) * factor, p);
   work.LCLr = 0;
@@ -283,8 +304,7 @@ void DataForControlLimitsCalculation(ParameterInWork& work) {
     // them out: a deleted sample among them no longer stays in them.
     const SampleSums sums = SumsThatCount(work.Key.Live(), every);
     if (sums.count < every) return;
-    const double n = sums.count;
-    const SampleAverages averages{sums.means / n, sums.ranges / n, sums.deviations / n};
+    const SampleAverages averages = AveragesOf(sums).value_or(SampleAverages{});
     SetLimits(work, Rounded(XBarRSLimitsOf(averages, work.Constants), work.Precision));
   }
 }
@@ -308,13 +328,13 @@ void CalculateControlLimits(ParameterInWork& work, bool window_calculation) {
 
 void CalculateCpkValue(ParameterInWork& work, IndexCaller caller) {
   work.Sigma = work.Cp = work.Cpk = 0;
-  const int count = work.SampleCount;
-  if (count <= 0) return;
+  if (work.SampleCount <= 0) return;
   double centre = 0;
   double r_bar = 0;
   if (work.CentPercentInspInd == u"N") {
-    centre = work.SumXBar / count;
-    r_bar = (work.DeletionInProgress ? work.SumRangeFromDb : work.SumSampleRange) / count;
+    centre = AverageOf(work.SumXBar, work.SampleFigures.means);
+    r_bar = AverageOf(work.DeletionInProgress ? work.SumRangeFromDb : work.SumSampleRange,
+                      work.SampleFigures.ranges);
     work.DeletionInProgress = false;
   } else if (work.CentPercentInspInd == u"Y") {
     centre = work.XDoubleBar;
@@ -322,9 +342,7 @@ void CalculateCpkValue(ParameterInWork& work, IndexCaller caller) {
   }
   double sigma = work.StdDeviation;
   if (GetCalculationMethod(work.Key.Live()) == u"RBARBYD2") {
-    const std::optional<double> from_ranges = SigmaFromRanges(r_bar, work.Constants.d2);
-    if (!from_ranges) throw Error(ErrorNumber::kDivisionByZero);
-    sigma = *from_ranges;
+    sigma = SigmaFromRanges(r_bar, work.Constants.d2).value_or(0);
   }
   const Capability capability = CapabilityOf(work.Specification, centre, sigma);
   work.Cp = RoundTo(capability.potential, work.Precision);
@@ -335,8 +353,8 @@ void CalculateCpkValue(ParameterInWork& work, IndexCaller caller) {
 void CalculatePpkValue(ParameterInWork& work) {
   work.Pp = work.Ppk = 0;
   if (work.SampleCount <= 0) return;
-  const Capability performance =
-      CapabilityOf(work.Specification, work.SumXBar / work.SampleCount, work.StdDeviation);
+  const Capability performance = CapabilityOf(
+      work.Specification, AverageOf(work.SumXBar, work.SampleFigures.means), work.StdDeviation);
   work.Pp = RoundTo(performance.potential, work.Precision);
   work.Ppk = RoundTo(performance.centred, work.Precision);
 }
@@ -363,6 +381,7 @@ void UpdateJobArrayDetails(const ParameterInWork& work, ParameterRecord& record)
   record.SumSampleRange = work.SumSampleRange;
   record.SumStdDeviation = work.SumStdDeviation;
   record.SampleCount = work.SampleCount;
+  record.SampleFigures = work.SampleFigures;
   record.NextSampleNo = work.LastCompleteSampleNo + 1;
   record.LCLXBar = work.LCLXBar;
   record.UCLXBar = work.UCLXBar;

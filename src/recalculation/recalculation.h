@@ -44,13 +44,16 @@ void ControlLimitsForJobUpdate(ParameterInWork& work);
 bool AveragesOfReadings(ParameterInWork& work, const std::vector<double>& readings, bool exact);
 
 // The limits to start from while too few samples count: the specified ones for "S", from the
-// tolerance for "C" (all of it with "S", 75 % with "C"); nothing for any other indicator.
+// tolerance for "C" (all of it with "S", 75 % with "C") about the nominal value, or about the
+// middle of the tolerance without one; nothing for any other indicator. Nothing from a tolerance
+// that lacks a limit either: the user is told once the work is stored.
 void SetStartingLimits(ParameterInWork& work);
 
 enum class IndexCaller { kSampleUpdate, kJobRecalculation };
 
 // Cp and Cpk: sigma is the overall standard deviation, or R-bar / d2 when the job parameter's live
-// row asks for "RBARBYD2" (letter case and blanks count). Throws for a d2 of 0 in that case.
+// row asks for "RBARBYD2" (letter case and blanks count). Without a d2 for the sample size that
+// sigma is not known, and Cp and Cpk are 0.
 void CalculateCpkValue(ParameterInWork& work, IndexCaller caller);
 
 // Pp and Ppk from the overall standard deviation; all 0 when it is.

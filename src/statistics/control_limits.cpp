@@ -6,15 +6,18 @@
 
 namespace spc {
 
+double AverageOf(double sum, int count) { return count > 0 ? sum / count : 0; }
+
 SampleSums Rounded(const SampleSums& sums, int decimals) {
   return {RoundTo(sums.means, decimals), RoundTo(sums.ranges, decimals),
-          RoundTo(sums.deviations, decimals), sums.count};
+          RoundTo(sums.deviations, decimals), sums.count, sums.figures};
 }
 
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums) {
   if (sums.count <= 0) return std::nullopt;
-  const double n = sums.count;
-  return SampleAverages{sums.means / n, sums.ranges / n, sums.deviations / n};
+  const FigureCounts n = sums.Figures();
+  return SampleAverages{AverageOf(sums.means, n.means), AverageOf(sums.ranges, n.ranges),
+                        AverageOf(sums.deviations, n.deviations)};
 }
 
 LimitPair ControlBand(double centre, double factor, double spread) {

@@ -8,13 +8,28 @@
 
 namespace spc {
 
+// How many samples have each figure. Another system may leave one NULL: it counts in neither its
+// sum nor its count.
+struct FigureCounts {
+  int means = 0;
+  int ranges = 0;
+  int deviations = 0;
+};
+
 // The sums over a window of samples: of their means, ranges and standard deviations.
 struct SampleSums {
   double means = 0;
   double ranges = 0;
   double deviations = 0;
-  int count = 0;
+  int count = 0;  // Of the samples.
+  // Where the sums come from rows that may lack a figure, how many have each.
+  std::optional<FigureCounts> figures;
+  // Every sample has each figure unless the counts say otherwise.
+  FigureCounts Figures() const { return figures.value_or(FigureCounts{count, count, count}); }
 };
+
+// A sum over the figures that it counts, or 0 when it counts none.
+double AverageOf(double sum, int count);
 
 // X-double-bar, R-bar and S-bar of a window.
 struct SampleAverages {
@@ -23,10 +38,10 @@ struct SampleAverages {
   double s_bar = 0;
 };
 
-// The three sums rounded to `decimals`; the count stays.
+// The three sums rounded to `decimals`; the counts stay.
 SampleSums Rounded(const SampleSums& sums, int decimals);
 
-// Each sum divided by the count; none for a window without samples.
+// Each sum divided by the count of its figures; none for a window without samples.
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums);
 
 struct LimitPair {

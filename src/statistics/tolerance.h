@@ -20,6 +20,16 @@ inline QString IndicatorOf(Sides sides) {
   return sides == Sides::kUpperOnly ? "U" : "";
 }
 
+// Of the sides that the indicator names, those whose limit is there: another system may leave a
+// limit NULL.
+inline Sides SidesWithLimits(Sides sides, bool lower, bool upper) {
+  const bool low = lower && (sides == Sides::kBoth || sides == Sides::kLowerOnly);
+  const bool high = upper && (sides == Sides::kBoth || sides == Sides::kUpperOnly);
+  if (low && high) return Sides::kBoth;
+  if (low) return Sides::kLowerOnly;
+  return high ? Sides::kUpperOnly : Sides::kUnknown;
+}
+
 struct Tolerance {
   double lower = 0;
   double upper = 0;

@@ -184,7 +184,9 @@ TEST(FetchLimitsTest, IndicesTakeTheSidesTheMethodAndTheMediansCentre) {
   no_constants.statistics.NoOfSamples = 3;
   no_constants.statistics.CalculationMethod = "RBARBYD2";
   no_constants.statistics.constants.d2 = 0;
-  EXPECT_THROW(CalculateCpkValue(no_constants), Error);
+  CalculateCpkValue(no_constants);
+  EXPECT_EQ(no_constants.statistics.CpValue, 0);  // No sigma from the ranges without d2.
+  EXPECT_EQ(no_constants.statistics.CpkValue, 0);
 }
 
 TEST(FetchLimitsTest, TheLastRecordOfTheParametersCodeComesBack) {

@@ -31,7 +31,8 @@ ParameterRecord Limited() {
           .UCLMedian = 14,
           .LCLMedian = 13,
           .SumXBar = 30,
-          .SumSampleRange = 6};
+          .SumSampleRange = 6,
+          .SampleFigures = {3, 3, 3}};
 }
 
 class ChartHandOverTest : public DatabaseTest {

@@ -4,8 +4,6 @@
 
 #include <QLocale>
 
-#include "platform/error.h"
-
 namespace spc {
 namespace {
 
@@ -36,8 +34,8 @@ struct DefectsTest : testing::Test {
     statistics.LSLValue = 8;
   }
 
-  std::optional<DefectsAndMean> Shown(double dpm) {
-    return DisplayDPMMean(statistics, parameter, stored, 2,
+  std::optional<DefectsAndMean> Shown(double dpm, double d2 = 2) {
+    return DisplayDPMMean(statistics, parameter, stored, d2,
                           [&](float, float, double mean, double sigma) {
                             asked = {mean, sigma};
                             return dpm;
@@ -75,8 +73,14 @@ TEST_F(DefectsTest, TheWindowOfLastSamplesAppliesWheneverThereIsOne) {
   EXPECT_FALSE(Shown(0));  // No sample in the window: the panel stays as it is.
 }
 
-TEST_F(DefectsTest, AMissingD2IsAnError) {
-  EXPECT_THROW(DisplayDPMMean(statistics, parameter, stored, 0, {}), Error);
+// The sample size has no d2: there is no sigma to estimate the defects by, which is no fault.
+TEST_F(DefectsTest, WithoutD2ThereIsNoSigma) {
+  const auto shown = Shown(0, 0);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(asked.second, 0);
+  EXPECT_EQ(shown->Sigma, 0);
+  EXPECT_EQ(shown->DPMCaption, "0");
+  EXPECT_EQ(shown->Mean, 11);
 }
 
 }  // namespace

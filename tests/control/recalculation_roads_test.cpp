@@ -409,14 +409,76 @@ TEST_P(TypedAndDeletedTest, LeavesWhatTheDeletionOfAStoredSampleLeaves) {
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+using WithoutD2Test = RecalculationRoadsTest;
+using WithoutInspectionTest = RecalculationRoadsTest;
+
+constexpr std::initializer_list<Road> kEveryRoad = {Road::kTypedReading, Road::kReadingOfSample,
+                                                    Road::kSampleDeletion, Road::kHomogenisation,
+                                                    Road::kEngineUpdate};
+
+std::vector<Cell> SampledCells() {
+  std::vector<Cell> cells = Table(kEveryRoad);
+  std::erase_if(cells, [](const Cell& cell) { return cell.full_inspection; });
+  return cells;
+}
+
+// Cp and Cpk over R-bar / d2, but the statistical constants of samples of three have no d2, or a d2
+// of 0, as another system may leave them: there is no sigma to take from the ranges, so Cp and Cpk
+// are 0, and every road stores its reading or sample and the rest of its figures without a box.
+TEST_P(WithoutD2Test, CpAndCpkAreZeroAndTheRestIsStored) {
+  const Cell cell = GetParam();
+  KeepDatabase();
+  for (const char* d2 : {"null", "0"}) {
+    chart.reset();
+    RestoreDatabase();
+    dialogs.shown.clear();
+    const JobFixture job = Prepare(cell, cell.road == Road::kTypedReading);
+    Execute(Sql("update JobParameter set CpkCalcFlag = 'RBARBYD2'"));
+    Execute(d2 == std::string_view("null")
+                ? Sql("update StatsConstants set D2 = null where SampleSize = 3")
+                : Sql("update StatsConstants set D2 = 0 where SampleSize = 3"));
+    Travel(cell, job);
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << d2;
+    const StoredFigures expected = FiguresOf(CountedAfter(cell));
+    const StoredFigures stored = Stored();
+    EXPECT_EQ(stored.cp, 0) << d2;
+    EXPECT_EQ(stored.cpk, 0) << d2;
+    EXPECT_NEAR(stored.pp, expected.pp, kSlack) << d2;
+    EXPECT_NEAR(stored.ppk, expected.ppk, kSlack) << d2;
+    const int samples = static_cast<int>(CountedAfter(cell).samples.size());
+    EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where {}", NotHomogenised())),
+                testing::ElementsAre(QString::number(samples)))
+        << d2;
+  }
+}
+
+// Another system left the parameter's inspection NULL: it is sampled, on every road, as with "N".
+TEST_P(WithoutInspectionTest, TheParameterIsSampled) {
+  const Cell cell = GetParam();
+  const JobFixture job = Prepare(cell, cell.road == Road::kTypedReading);
+  Execute(Sql("update JobParameter set CentPercentInspInd = null"));
+  Travel(cell, job);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+  const StoredFigures expected = FiguresOf(CountedAfter(cell));
+  const StoredFigures stored = Stored();
+  EXPECT_NEAR(stored.cp, expected.cp, kSlack) << "Cp";
+  EXPECT_NEAR(stored.cpk, expected.cpk, kSlack) << "Cpk";
+  EXPECT_NEAR(stored.pp, expected.pp, kSlack) << "Pp";
+  EXPECT_NEAR(stored.ppk, expected.ppk, kSlack) << "Ppk";
+  if (cell.road != Road::kEngineUpdate && cell.road != Road::kHomogenisation) {
+    EXPECT_NEAR(stored.ucl_xbar, expected.ucl_xbar, kSlack) << "UCLXBar";
+    EXPECT_NEAR(stored.ucl_s, expected.ucl_s, kSlack) << "UCLs";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, WithoutD2Test, testing::ValuesIn(Table(kEveryRoad)), CellName);
+INSTANTIATE_TEST_SUITE_P(Roads, WithoutInspectionTest, testing::ValuesIn(SampledCells()), CellName);
+
 INSTANTIATE_TEST_SUITE_P(Deletions, TypedAndDeletedTest,
                          testing::ValuesIn(Table({Road::kReadingOfSample, Road::kSampleDeletion})),
                          CellName);
 
-INSTANTIATE_TEST_SUITE_P(Roads, RecalculationRoadsTest,
-                         testing::ValuesIn(Table({Road::kTypedReading, Road::kReadingOfSample,
-                                                  Road::kSampleDeletion, Road::kHomogenisation,
-                                                  Road::kEngineUpdate})),
+INSTANTIATE_TEST_SUITE_P(Roads, RecalculationRoadsTest, testing::ValuesIn(Table(kEveryRoad)),
                          CellName);
 
 }  // namespace

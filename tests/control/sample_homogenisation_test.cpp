@@ -67,6 +67,26 @@ class SampleHomogenisationTest : public DatabaseTest {
     engine.HomogizationClick();
   }
 
+  // The engine homogenises the outlier, clicked on its chart or carried over from the marks of its
+  // job, and works the parameter out again.
+  void HomogeniseByTheEngine(bool clicked) {
+    clsGeneralWeb engine;
+    engine.State().modes.RecalculateHomo = true;
+    if (clicked) {
+      Execute(
+          Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+      ClickToHomogenise(engine);
+    } else {
+      job.Homogenise(kOutlier);
+      engine.SetJobSerialNo(1);
+      engine.SetPartParaCode("P");
+      HandOverKeys(job, engine);
+      engine.SetBatchNoFromChart(job.header().BatchNo);
+      engine.TransferHomogenValReCalc();
+    }
+  }
+
   QStringList EveryRow() {
     return RowsOf(Sql("select * from JobParameter")) +
            RowsOf(Sql("select * from JobSample order by SampleNo")) +
@@ -217,27 +237,53 @@ TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
   for (const bool clicked : {true, false}) {
     RestoreDatabase();
     dialogs.shown.clear();
-    clsGeneralWeb engine;
-    engine.State().modes.RecalculateHomo = true;
-    if (clicked) {
-      Execute(
-          Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
-              Globals().ComputerName));
-      ClickToHomogenise(engine);
-    } else {
-      job.Homogenise(kOutlier);
-      engine.SetJobSerialNo(1);
-      engine.SetPartParaCode("P");
-      HandOverKeys(job, engine);
-      engine.SetBatchNoFromChart(job.header().BatchNo);
-      engine.TransferHomogenValReCalc();
-    }
+    HomogeniseByTheEngine(clicked);
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                 ElementsAre("Y"));
     EXPECT_THAT(RowsOf(Sql("select count(*) from JobParameter where Cp > 0")), ElementsAre("1"));
     for (const QString& error : dialogs.Errors()) {
       EXPECT_THAT(error.toStdString(), testing::EndsWith(" CalculateMedian()")) << clicked;
     }
+  }
+}
+
+// Another system left the number of last samples and the inspection of the parameter NULL: the
+// parameter is sampled, and the indices over its last samples are the current ones, those of the
+// first test above, whether the engine clicks the outlier or carries it over.
+TEST_F(SampleHomogenisationTest, WithoutLastSamplesOrInspectionTheHomogenisationGoesOn) {
+  Execute(
+      Sql("update JobParameter set CpkPpkLastSamples = null, CentPercentInspInd = null, "
+          "Cp = 0"));
+  KeepDatabase();
+  for (const bool clicked : {true, false}) {
+    RestoreDatabase();
+    dialogs.shown.clear();
+    HomogeniseByTheEngine(clicked);
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
+    EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+                ElementsAre("Y"));
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
+                           "from JobParameter")),
+                ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677"))
+        << clicked;
+  }
+}
+
+// Another system left the upper specification limit NULL: the parameter is judged on its lower
+// limit alone, now and over its last samples. Over samples 1 and 2, X-double-bar 10.1: Cpk
+// 1.1 / (3 * 0.3 / 1.693), Ppk 1.1 / (3 * 0.17889); Cp and Pp 0.
+TEST_F(SampleHomogenisationTest, WithoutAnUpperSpecificationLimitTheLowerOneJudges) {
+  Execute(Sql("update JobParameter set USLValue = null"));
+  KeepDatabase();
+  for (const bool clicked : {true, false}) {
+    RestoreDatabase();
+    dialogs.shown.clear();
+    HomogeniseByTheEngine(clicked);
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "
+                           "from JobParameter")),
+                ElementsAre("0|2.069|0|2.05|0|2.069|0|2.05"))
+        << clicked;
   }
 }
 

@@ -114,7 +114,8 @@ TEST_F(CapabilityCalculatorTest, D2ComesFromTheSampleSizeOrItsProperty) {
   calculator.SetD2(1.693);
   CloseWindow(1, 2);
   EXPECT_EQ(calculator.Cp(), 1.41);
-  // A size with constants replaces it, and a size without then leaves none.
+  // A size with constants replaces it, and a size without then leaves none: there is no sigma
+  // from the ranges then, and no Cp or Cpk, which is no fault to report.
   calculator.SetSampleSize(2);
   CloseWindow(1, 2);
   EXPECT_EQ(calculator.Cp(), 0.94);  // 10 / (6 * 2 / 1.128).
@@ -123,7 +124,7 @@ TEST_F(CapabilityCalculatorTest, D2ComesFromTheSampleSizeOrItsProperty) {
   EXPECT_EQ(calculator.Cp(), 0);
   EXPECT_EQ(calculator.Cpk(), 0);
   EXPECT_EQ(calculator.Pp(), 1.59);
-  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 TEST_F(CapabilityCalculatorTest, IndicesOfOneSidedAndUnknownTolerances) {

@@ -60,12 +60,13 @@ TEST_F(LastSampleCapabilityTest, TheCurrentIndicesStandInForAWindowOfAllSamples)
   EXPECT_EQ(CalculateLastSampleNo(kKey, all, constants).indices, all.current);
 }
 
+// There is no sigma from the ranges: that is no fault to report.
 TEST_F(LastSampleCapabilityTest, WithoutD2ShortTermIndicesAreZero) {
   ThreeSamples().Parameter({{"CpkCalcFlag", "RBARBYD2"}});
   ChartConstants constants;  // A sample size of 1 loads none.
   const auto result = CalculateLastSampleNo(kKey, LastTwo(3, 1), constants);
   EXPECT_EQ(result.indices, (CapabilityIndices{0, 0, 1.59, 1.43}));
-  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 TEST_F(LastSampleCapabilityTest, HomogenisedReadingsLeaveTheDeviation) {

@@ -104,7 +104,7 @@ TEST_F(WindowLimitsTest, FirstSamplesLeaveHomogenisedSamplesOutAndCountUnmarkedO
   for (const double mean : {1.0, 2.0, 3.0, 4.0}) job.Sample({mean, mean, mean});
   job.Homogenise(2);
   Execute(Sql("update JobSample set HomogenizationInd = null where SampleNo = 3"));
-  const SampleSums sums = ReadSums(SumsSqlForFirstSamples(key, 2));
+  const SampleSums sums = ReadFirstSampleSums(key, 2);
   EXPECT_EQ(sums.count, 2);
   EXPECT_DOUBLE_EQ(sums.means, 4);  // Samples 1 and 3.
 }

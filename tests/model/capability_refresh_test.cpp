@@ -74,7 +74,7 @@ TEST_F(CapabilityRefreshTest, ASampleSizeWithoutConstantsKeepsTheStoredCpk) {
   const ParameterRecord parameter = Refreshed({1, "P"});
   EXPECT_EQ(parameter.LastSamplesCpkText, "1.2[25]");
   EXPECT_EQ(parameter.LastSamplesFromSampleNo, 26);
-  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

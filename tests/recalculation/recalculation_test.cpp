@@ -73,6 +73,7 @@ class CapabilityIndexTest : public DatabaseTest {
     return {.Key = {1, "P"},
             .Precision = 2,
             .SampleCount = 1,
+            .SampleFigures = {1, 1, 1},
             .Specification = {4, 10, sides},
             .SumXBar = 8,
             .SumSampleRange = 0.9,
@@ -119,9 +120,11 @@ TEST_F(CapabilityIndexTest, TakesSigmaFromTheRangesOnlyForTheExactMethodText) {
   EXPECT_EQ(work.Sigma, 0.39);  // 0.9 / 2.326
   EXPECT_EQ(work.Cp, 2.58);     // 6 / (6 * 0.38693)
 
+  // Without a d2 there is no such sigma, and no Cp or Cpk.
   work.Constants.d2 = 0;
-  EXPECT_THROW(CalculateCpkValue(work, IndexCaller::kSampleUpdate), Error);
+  CalculateCpkValue(work, IndexCaller::kSampleUpdate);
   EXPECT_EQ(work.Cp, 0);
+  EXPECT_EQ(work.Cpk, 0);
 }
 
 TEST_F(CapabilityIndexTest, DividesTheRangesReadAfterADeletionOnce) {

@@ -1,0 +1,157 @@
+// Another system writes to the job tables too and may leave a figure of a sample or a limit of a
+// specification NULL. A figure that is not there counts in neither its sum nor its count, and no
+// limit is worked out from a specification limit that is not there.
+#include <gmock/gmock.h>
+
+#include <QTableWidget>
+
+#include "controlchart/ocx_control_chart.h"
+#include "support/grid_typing.h"
+#include "support/job_fixture.h"
+#include "support/point_clicks.h"
+#include "support/sandbox.h"
+#include "support/station_settings.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Samples of three with the fixture's specification of 6 to 16 and precision 2. The second sample
+// has other figures than the first and the third, so that leaving any of them out shows.
+class MissingFiguresTest : public DatabaseTest {
+ protected:
+  MissingFiguresTest() { job.Sample({10, 11, 12}).Sample({13, 15, 17}); }
+
+  void Show() {
+    chart.resize(1024, 700);
+    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
+    chart.SetVisibleAddDeleteMenu(1);
+    chart.SetRoleID("ADMIN");
+    chart.SetDatabase("SQLITE");
+  }
+
+  void Type(const QString& text) {
+    TypeIntoGrid(*chart.findChild<QTableWidget*>("grdReading"), text);
+  }
+
+  JobFixture job;
+  OcxControlChart chart;
+};
+
+struct MissingFigure {
+  const char* column;
+  void (*leave_out)();  // Of sample 2.
+  const char* stored;   // UCLXBar, UCLr, UCLs, Cp, Cpk, Pp and Ppk after the typed sample.
+};
+
+class MissingSampleFigureTest : public MissingFiguresTest,
+                                public testing::WithParamInterface<MissingFigure> {};
+
+// Cp and Cpk over R-bar / d2 (1.693), and the limits worked out over the three samples once the
+// third, 12, 13 and 14, is typed: X-double-bar + 1.023 R-bar, 2.575 R-bar and 2.568 S-bar, with
+// R-bar and S-bar to the parameter's two decimals. With all figures X-double-bar is 13, R-bar 8 / 3
+// and S-bar 4 / 3; the nine readings have s = 2.12132 whatever figure is missing. Without sample
+// 2's range R-bar is 2 and sigma 1.18133; without its mean X-double-bar is 12; without its
+// deviation S-bar is 1.
+TEST_P(MissingSampleFigureTest, TheTypedSampleLeavesItOutOfItsSumAndCount) {
+  const MissingFigure figure = GetParam();
+  job.Parameter(
+      {{"CpkCalcFlag", "RBARBYD2"}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+  job.OpenSample({12, 13});
+  figure.leave_out();
+  Show();
+  Type("14");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, XBar, SampleRange, StdDeviation from JobSample "
+                         "where SampleNo = 3")),
+              ElementsAre("3|13|2|1"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre(figure.stored));
+}
+
+// The same three samples are left when a fourth is deleted: Cp, Cpk, Pp and Ppk come out as after
+// the typed sample.
+TEST_P(MissingSampleFigureTest, TheDeletionLeavesItOutOfItsSumAndCount) {
+  const MissingFigure figure = GetParam();
+  job.Parameter(
+      {{"CpkCalcFlag", "RBARBYD2"}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+  job.Sample({12, 13, 14}).Sample({20, 21, 22});
+  figure.leave_out();
+  Show();
+  ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  4"), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre(QString(figure.stored).section(u'|', 3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, MissingSampleFigureTest,
+    testing::Values(
+        MissingFigure{
+            "SampleRange",
+            [] { Execute(Sql("update JobSample set SampleRange = null where SampleNo = 2")); },
+            "15.046|5.15|3.415|1.411|0.847|0.786|0.471"},
+        MissingFigure{"XBar",
+                      [] { Execute(Sql("update JobSample set XBar = null where SampleNo = 2")); },
+                      "14.731|6.875|3.415|1.058|0.847|0.786|0.629"},
+        MissingFigure{
+            "StdDeviation",
+            [] { Execute(Sql("update JobSample set StdDeviation = null where SampleNo = 2")); },
+            "15.731|6.875|2.568|1.058|0.635|0.786|0.471"}),
+    [](const testing::TestParamInfo<MissingFigure>& info) { return info.param.column; });
+
+// While fewer than 25 samples count, a deletion starts the limits over from 75 % of the tolerance
+// about the nominal value.
+class StartingLimitsTest : public MissingFiguresTest {
+ protected:
+  StartingLimitsTest() {
+    job.Sample({12, 13, 14});
+    job.Parameter({{"CLCalculateSpecifyInd", "C"},
+                   {"CheckSpecLmtInd", "C"},
+                   {"NominalValue", 11},
+                   {"UCLXBar", 14},
+                   {"LCLXBar", 8},
+                   {"UCLr", 5},
+                   {"LCLr", 0}});
+  }
+
+  void DeleteTheLastSample() {
+    Show();
+    ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  3"), "mnuDeleteReading");
+  }
+
+  static QStringList Stored() {
+    return RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, Cp, Cpk, Pp, Ppk from JobParameter"));
+  }
+};
+
+// Without a nominal value they are centred on the middle of the specification, 11: 11 + 5 * 0.75
+// and 11 - 5 * 0.75, and the range limits 10 * 0.75 and 0. The readings left, 10, 11, 12, 13, 15
+// and 17, have s = 2.607681 about the mean 13: Cp and Pp 10 / 6s, Cpk and Ppk 3 / 3s.
+TEST_F(StartingLimitsTest, WithoutANominalValueTheyAreCentredOnTheSpecification) {
+  Execute(Sql("update JobParameter set NominalValue = null"));
+  DeleteTheLastSample();
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2"));
+  EXPECT_THAT(Stored(), ElementsAre("14.75|7.25|7.5|0|0.639|0.383|0.639|0.383"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(dialogs.Texts().filter("specification limit"), IsEmpty());
+}
+
+// Without an upper specification limit the stored control limits stand, the user is told once,
+// and the parameter is judged on its lower limit alone: Cp and Pp 0, Cpk and Ppk 7 / 3s.
+TEST_F(StartingLimitsTest, WithoutAnUpperSpecificationLimitTheStoredOnesStand) {
+  Execute(Sql("update JobParameter set USLValue = null"));
+  DeleteTheLastSample();
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2"));
+  EXPECT_THAT(Stored(), ElementsAre("14|8|5|0|0|0.895|0|0.895"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(dialogs.Texts().filter("specification limit"),
+              ElementsAre("Parameter P has no upper specification limit: its control limits are "
+                          "not worked out from its specification."));
+}
+
+}  // namespace
+}  // namespace spc
