@@ -12,6 +12,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/job_load.h"
+#include "model/sample_size_check.h"
 #include "entry/formula_parameters.h"
 #include "entry/machine_events.h"
 #include "entry/reading_checks.h"
@@ -43,14 +44,6 @@ double MovingRangeOf(const ParameterRecord& parameter, double reading) {
   const auto before = std::find_if(parameter.Readings.rbegin(), parameter.Readings.rend(),
                                    [](const std::optional<double>& r) { return r.has_value(); });
   return before == parameter.Readings.rend() ? 0.0 : std::abs(reading - **before);
-}
-
-// Readings of a parameter without a sample size would fall into samples that never complete.
-bool HasSampleSize(const ParameterRecord& parameter) {
-  if (parameter.SampleSize > 0) return true;
-  ShowMessage({.text = "Parameter " + parameter.PartParaCode.trimmed() +
-                       " has no sample size: the reading is not saved"});
-  return false;
 }
 
 // The histogram holds the readings as 32-bit floats, and the statistics of a sample their squares:
@@ -152,7 +145,10 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   pending.value = Globals().ComponentNumbering
                       ? CutToDecimals(pending.uncut, parameter.PrecisionInd)
                       : pending.uncut;
-  if (!HasSampleSize(parameter) || !Chartable(pending.value)) return SaveOutcome::kRefused;
+  // Its readings would fall into samples that never complete.
+  if (!HasSampleSize(parameter, "the reading is not saved") || !Chartable(pending.value)) {
+    return SaveOutcome::kRefused;
+  }
   pending.at = request.measured_at.value_or(Now());
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
   // The audit rows follow the commit, within the write.

@@ -208,8 +208,8 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
               ElementsAre("1"));
 }
 
-// Another system left a reading of sample 1 without a value: only the medians of the engine's load
-// stop at it, and the sample is homogenised whether the engine clicks it or carries it over.
+// Another system left a reading of sample 1 without a value: the sample is homogenised whether the
+// engine clicks it or carries it over.
 TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
   Execute(Sql("update JobReading set Reading = null where SampleNo = 1 and ReadingSerialNo = 2"));
   Execute(Sql("update JobParameter set Cp = 0"));
@@ -235,9 +235,7 @@ TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                 ElementsAre("Y"));
     EXPECT_THAT(RowsOf(Sql("select count(*) from JobParameter where Cp > 0")), ElementsAre("1"));
-    for (const QString& error : dialogs.Errors()) {
-      EXPECT_THAT(error.toStdString(), testing::EndsWith(" CalculateMedian()")) << clicked;
-    }
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
   }
 }
 
