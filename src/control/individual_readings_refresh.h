@@ -7,9 +7,8 @@
 namespace spc {
 
 // Writes each stored reading of sample `sample_no`, in turn, into the last reading slot, so that
-// it ends with the row the database returns last; a row without a value is no reading. A sample
-// without readings changes nothing. Throws when the parameter has no loaded reading, or a reading
-// has no date or time.
+// it ends with the row the database returns last. A sample without readings changes nothing.
+// Throws when the parameter has no loaded reading, or a row has no value, date or time.
 void UpdateXChartReading(ParameterRecord& parameter, const ParameterKey& key, int sample_no);
 
 }  // namespace spc

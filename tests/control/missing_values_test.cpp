@@ -21,13 +21,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Family {
-  const char* menu_entry;  // nullptr for the default chart, X-bar/R.
+  const char* menu_entry;
   const char* inspection;  // CentPercentInspInd.
 };
 
 std::string Describe(const testing::TestParamInfo<Family>& info) {
-  const std::string menu = info.param.menu_entry == nullptr ? "mnuXBarR" : info.param.menu_entry;
-  return menu.substr(3) + (info.param.inspection == std::string("Y") ? "InFull" : "Sampled");
+  return std::string(info.param.menu_entry).substr(3) +
+         (info.param.inspection == std::string("Y") ? "InFull" : "Sampled");
 }
 
 // Samples of three, specification 0 to 30, mean limits 5 to 20. Sample 1 (10, -, 11) and the open
@@ -52,9 +52,7 @@ class ReadingWithoutValueTest : public DatabaseTest, public testing::WithParamIn
     chart.SetVisibleAddDeleteMenu(1);
     chart.SetRoleID("ADMIN");
     chart.SetDatabase("SQLITE");
-    if (GetParam().menu_entry != nullptr) {
-      chart.findChild<QAction*>(GetParam().menu_entry)->trigger();
-    }
+    chart.findChild<QAction*>(GetParam().menu_entry)->trigger();
   }
 
   QTableWidget& Grid() { return *chart.findChild<QTableWidget*>("grdReading"); }
@@ -79,6 +77,11 @@ class ReadingWithoutValueTest : public DatabaseTest, public testing::WithParamIn
 // the range 3. Sample 4 takes the next three: 10, 12, 11.
 TEST_P(ReadingWithoutValueTest, ReadingsAreTypedAndSamplesComplete) {
   Show();
+  // After the eight places taken, on a chart of readings; in place 3 of sample 3 on the others.
+  const QString chart = GetParam().menu_entry;
+  const bool of_readings = chart == "mnuXChart" || chart == "mnuXMRChart";
+  EXPECT_EQ(std::pair(Grid().currentRow(), Grid().currentColumn()),
+            of_readings ? std::pair(1, 9) : std::pair(3, 3));
   for (const char* text : {"15", "10", "12", "11"}) Type(text);
   ExpectNoArithmeticBox();
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -89,17 +92,26 @@ TEST_P(ReadingWithoutValueTest, ReadingsAreTypedAndSamplesComplete) {
               ElementsAre("3|1|12", "3|2|NULL", "3|3|15", "4|1|10", "4|2|12", "4|3|11"));
   // 10 and 11, 11 to 13, 12 and 15, 10 to 12.
   EXPECT_EQ(Label("lblTotalReadingsValue"), "10");
+  if (chart == "mnuMedianchart") {
+    std::vector<double> medians;
+    for (const ChartRecord& record : std::get<ChartRecords>(probe.Records())) {
+      medians.push_back(record.upper.value_or(-1));
+    }
+    EXPECT_THAT(medians, ElementsAre(10.5, 12, 13.5, 11));
+  }
 }
 
 class LastReadingDeletionTest : public ReadingWithoutValueTest {};
 
 // The last reading of sample 3 is its first, 12, the row after it no reading: it goes, and the
-// row without a value takes its place. Sample 3 then completes with 15 and 16.
+// row without a value takes its place. Sample 3 then completes with 15 and 16, typed on the
+// X-bar/R chart.
 TEST_P(LastReadingDeletionTest, TheRowAfterItKeepsNoReadingFromGoing) {
   Show();
   ChoosePointMenuEntry(chart, FindPoint(chart, "Reading No. : 7\n"), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select ReadingSerialNo, Reading from JobReading where SampleNo = 3")),
               ElementsAre("1|NULL"));
+  chart.findChild<QAction*>("mnuXBarR")->trigger();
   for (const char* text : {"15", "16"}) Type(text);
   ExpectNoArithmeticBox();
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -108,13 +120,13 @@ TEST_P(LastReadingDeletionTest, TheRowAfterItKeepsNoReadingFromGoing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ReadingWithoutValueTest,
-                         testing::Values(Family{nullptr, "N"}, Family{"mnuXBarS", "N"},
+                         testing::Values(Family{"mnuXBarR", "N"}, Family{"mnuXBarS", "N"},
                                          Family{"mnuMedianchart", "N"}, Family{"mnuXChart", "N"},
-                                         Family{"mnuXMRChart", "Y"}, Family{nullptr, "Y"},
+                                         Family{"mnuXMRChart", "Y"}, Family{"mnuXBarR", "Y"},
                                          Family{"mnuMedianchart", "Y"}),
                          Describe);
 INSTANTIATE_TEST_SUITE_P(ChartsOfReadings, LastReadingDeletionTest,
-                         testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXMRChart", "Y"}),
+                         testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXChart", "Y"}),
                          Describe);
 
 // Samples of three with their readings, and an open sample.

@@ -239,6 +239,36 @@ TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
   }
 }
 
+// Without a sample size no limit can be worked out again: the engine's click and the carried-over
+// mark each say so once, and the job parameter stays as it was.
+TEST_F(SampleHomogenisationTest, WithoutASampleSizeNothingIsWorkedOut) {
+  Execute(Sql("update JobParameter set SampleSize = null"));
+  const QStringList parameter = RowsOf(Sql("select * from JobParameter"));
+  const QString text = "Parameter P has no sample size: the sample is not homogenised";
+  KeepDatabase();
+  for (const bool clicked : {true, false}) {
+    RestoreDatabase();
+    dialogs.shown.clear();
+    clsGeneralWeb engine;
+    engine.State().modes.RecalculateHomo = true;
+    if (clicked) {
+      ClickToHomogenise(engine);
+      EXPECT_THAT(dialogs.Texts(), ElementsAre(text));
+      EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+                  ElementsAre("N"));
+    } else {
+      job.Homogenise(kOutlier);
+      engine.SetJobSerialNo(1);
+      engine.SetPartParaCode("P");
+      HandOverKeys(job, engine);
+      engine.SetBatchNoFromChart(job.header().BatchNo);
+      engine.TransferHomogenValReCalc();
+      EXPECT_THAT(dialogs.Texts(), ElementsAre("5  " + text));
+    }
+    EXPECT_EQ(RowsOf(Sql("select * from JobParameter")), parameter) << clicked;
+  }
+}
+
 // While too few samples count, the limits worked out are the tolerance of 9 to 11. Started from the
 // chart, the write-back judges sample 2's mean of 10.2 against the stored upper limit of 10.15
 // instead (out of control, yet capable: "Y"), and the engine keeps the stored limits.
