@@ -66,8 +66,10 @@ void ShowXBarLimits(ParameterRecord& parameter) {
 }  // namespace
 
 void FillMedians(ParameterRecord& parameter) {
-  const size_t size = parameter.SampleSize;
   parameter.Medians.clear();
+  // Without a sample size there are no samples.
+  if (parameter.SampleSize <= 0) return;
+  const size_t size = parameter.SampleSize;
   parameter.Medians.reserve(parameter.Readings.size() / size);
   std::vector<double> sample;
   sample.reserve(size);
@@ -83,12 +85,8 @@ void FillMedians(ParameterRecord& parameter) {
 }
 
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) {
-  // Without a sample size there are no samples.
-  if (parameter.Readings.empty() || parameter.SampleSize <= 0) {
-    parameter.Medians.clear();
-    return;
-  }
   FillMedians(parameter);
+  if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
 
   const int precision = parameter.PrecisionInd + 1;
   const std::span<const double> medians = parameter.Medians;
@@ -112,13 +110,9 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
 }
 
 void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants) {
-  if (parameter.SampleSize <= 0) {
-    parameter.Medians.clear();
-    return;
-  }
   FillMedians(parameter);
   const int block = parameter.RecalcLimitAfterSamples;
-  if (block <= 0) return;
+  if (block <= 0 || parameter.SampleSize <= 0) return;
   const int held = static_cast<int>(parameter.Readings.size());
   const int whole_samples = held / parameter.SampleSize;
   const bool sample_open = held % parameter.SampleSize != 0;

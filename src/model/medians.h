@@ -9,7 +9,8 @@
 namespace spc {
 
 // The median of each complete sample over its readings with a value, the readings cut into samples
-// by position: a row without a value keeps its place. A sample of such rows alone has no median.
+// by position: a row without a value keeps its place. A sample of such rows alone has no median,
+// nor has a parameter without a sample size.
 void FillMedians(ParameterRecord& parameter);
 
 // For every parameter whose readings and samples are loaded.

@@ -25,6 +25,15 @@ struct Family {
   const char* inspection;  // CentPercentInspInd.
 };
 
+// A station's entry form, whose administrator may delete.
+void ShowStation(OcxControlChart& chart, const QString& connection) {
+  chart.resize(1024, 700);
+  SetUpStation(chart, connection, {.form = "frmMonitor"});
+  chart.SetVisibleAddDeleteMenu(1);
+  chart.SetRoleID("ADMIN");
+  chart.SetDatabase("SQLITE");
+}
+
 std::string Describe(const testing::TestParamInfo<Family>& info) {
   return std::string(info.param.menu_entry).substr(3) +
          (info.param.inspection == std::string("Y") ? "InFull" : "Sampled");
@@ -47,11 +56,7 @@ class ReadingWithoutValueTest : public DatabaseTest, public testing::WithParamIn
   }
 
   void Show() {
-    chart.resize(1024, 700);
-    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
-    chart.SetVisibleAddDeleteMenu(1);
-    chart.SetRoleID("ADMIN");
-    chart.SetDatabase("SQLITE");
+    ShowStation(chart, ConnectionString());
     chart.findChild<QAction*>(GetParam().menu_entry)->trigger();
   }
 
@@ -134,13 +139,7 @@ class IncompleteParameterTest : public DatabaseTest {
  protected:
   IncompleteParameterTest() { job.Sample({10, 12, 11}).Sample({11, 12, 13}).OpenSample({12}); }
 
-  void Show() {
-    chart.resize(1024, 700);
-    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
-    chart.SetVisibleAddDeleteMenu(1);
-    chart.SetRoleID("ADMIN");
-    chart.SetDatabase("SQLITE");
-  }
+  void Show() { ShowStation(chart, ConnectionString()); }
 
   JobFixture job;
   OcxControlChart chart;

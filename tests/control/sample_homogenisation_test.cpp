@@ -67,6 +67,16 @@ class SampleHomogenisationTest : public DatabaseTest {
     engine.HomogizationClick();
   }
 
+  // The engine carries over the outlier's mark from the station's marked chart.
+  void CarryOverMark(clsGeneralWeb& engine) {
+    job.Homogenise(kOutlier);
+    engine.SetJobSerialNo(1);
+    engine.SetPartParaCode("P");
+    HandOverKeys(job, engine);
+    engine.SetBatchNoFromChart(job.header().BatchNo);
+    engine.TransferHomogenValReCalc();
+  }
+
   QStringList EveryRow() {
     return RowsOf(Sql("select * from JobParameter")) +
            RowsOf(Sql("select * from JobSample order by SampleNo")) +
@@ -225,12 +235,7 @@ TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
               Globals().ComputerName));
       ClickToHomogenise(engine);
     } else {
-      job.Homogenise(kOutlier);
-      engine.SetJobSerialNo(1);
-      engine.SetPartParaCode("P");
-      HandOverKeys(job, engine);
-      engine.SetBatchNoFromChart(job.header().BatchNo);
-      engine.TransferHomogenValReCalc();
+      CarryOverMark(engine);
     }
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                 ElementsAre("Y"));
@@ -257,12 +262,7 @@ TEST_F(SampleHomogenisationTest, WithoutASampleSizeNothingIsWorkedOut) {
       EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                   ElementsAre("N"));
     } else {
-      job.Homogenise(kOutlier);
-      engine.SetJobSerialNo(1);
-      engine.SetPartParaCode("P");
-      HandOverKeys(job, engine);
-      engine.SetBatchNoFromChart(job.header().BatchNo);
-      engine.TransferHomogenValReCalc();
+      CarryOverMark(engine);
       EXPECT_THAT(dialogs.Texts(), ElementsAre("5  " + text));
     }
     EXPECT_EQ(RowsOf(Sql("select * from JobParameter")), parameter) << clicked;
