@@ -67,8 +67,20 @@ class SampleHomogenisationTest : public DatabaseTest {
     engine.HomogizationClick();
   }
 
-  // The engine carries over the outlier's mark from the station's marked chart.
-  void CarryOverMark(clsGeneralWeb& engine) {
+  // On the database as kept, an engine that recalculates homogenises the outlier, clicked on its
+  // chart or carried over from the station's marked chart.
+  void HomogeniseByEngine(bool clicked) {
+    RestoreDatabase();
+    dialogs.shown.clear();
+    clsGeneralWeb engine;
+    engine.State().modes.RecalculateHomo = true;
+    if (clicked) {
+      Execute(
+          Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+      ClickToHomogenise(engine);
+      return;
+    }
     job.Homogenise(kOutlier);
     engine.SetJobSerialNo(1);
     engine.SetPartParaCode("P");
@@ -225,18 +237,7 @@ TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
   Execute(Sql("update JobParameter set Cp = 0"));
   KeepDatabase();
   for (const bool clicked : {true, false}) {
-    RestoreDatabase();
-    dialogs.shown.clear();
-    clsGeneralWeb engine;
-    engine.State().modes.RecalculateHomo = true;
-    if (clicked) {
-      Execute(
-          Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
-              Globals().ComputerName));
-      ClickToHomogenise(engine);
-    } else {
-      CarryOverMark(engine);
-    }
+    HomogeniseByEngine(clicked);
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                 ElementsAre("Y"));
     EXPECT_THAT(RowsOf(Sql("select count(*) from JobParameter where Cp > 0")), ElementsAre("1"));
@@ -252,18 +253,11 @@ TEST_F(SampleHomogenisationTest, WithoutASampleSizeNothingIsWorkedOut) {
   const QString text = "Parameter P has no sample size: the sample is not homogenised";
   KeepDatabase();
   for (const bool clicked : {true, false}) {
-    RestoreDatabase();
-    dialogs.shown.clear();
-    clsGeneralWeb engine;
-    engine.State().modes.RecalculateHomo = true;
+    HomogeniseByEngine(clicked);
+    EXPECT_THAT(dialogs.Texts(), ElementsAre(clicked ? text : "5  " + text));
     if (clicked) {
-      ClickToHomogenise(engine);
-      EXPECT_THAT(dialogs.Texts(), ElementsAre(text));
       EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                   ElementsAre("N"));
-    } else {
-      CarryOverMark(engine);
-      EXPECT_THAT(dialogs.Texts(), ElementsAre("5  " + text));
     }
     EXPECT_EQ(RowsOf(Sql("select * from JobParameter")), parameter) << clicked;
   }
