@@ -51,8 +51,10 @@ class ReadingWithoutValueTest : public DatabaseTest, public testing::WithParamIn
                    {"UCLXBar", 20},
                    {"CentPercentInspInd", GetParam().inspection}});
     job.Sample({10, 12, 11}).Sample({11, 12, 13}).OpenSample({12, 14});
+    // Without its date and time too, as another system may store such a row.
     Execute(
-        Sql("update JobReading set Reading = null where ReadingSerialNo = 2 and SampleNo <> 2"));
+        Sql("update JobReading set Reading = null, ReadingDate = null, ReadingTime = null "
+            "where ReadingSerialNo = 2 and SampleNo <> 2"));
   }
 
   void Show() {
