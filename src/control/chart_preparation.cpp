@@ -265,6 +265,8 @@ void ChartPreparation::RefreshStatistics(bool last_samples) {
   BuildHistogram(last_samples);
   Reporting("DisplayDPMMean()", [&] {
     const ParameterRecord& parameter = Current();
+    // Without a sample size there are no samples to take a sigma over; the load has said so.
+    if (parameter.SampleSize <= 0) return;
     const double d2 = FetchStatsConstants(parameter.SampleSize).d2;
     const auto shown =
         DisplayDPMMean(histogram_, parameter, Stored(), d2, &clsGeneralWeb::DefectPerMillion);

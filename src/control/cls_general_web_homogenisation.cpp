@@ -6,6 +6,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/job_load.h"
+#include "model/sample_size_check.h"
 #include "recalculation/engine_job_update.h"
 #include "recalculation/homogenisation_recalculation.h"
 #include "recalculation/job_recalculation.h"
@@ -110,6 +111,10 @@ void clsGeneralWeb::RecalculateHomogenised(bool by_job_keys) {
     throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
   }
   const ParameterRecord record = LoadParameterAgain(jobs.front(), code);
+  if (record.SampleSize <= 0) {
+    throw Error(ErrorNumber::kInvalidArgument,
+                NoSampleSizeText(record, "the sample is not homogenised"));
+  }
   // The same figures as a sample clicked on the chart gets: limits fixed on the first samples,
   // and no reading of the open sample in the spread.
   const ParameterInWork work =

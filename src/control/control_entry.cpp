@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
@@ -50,10 +52,7 @@ bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   Private& p = owner;
   if (!p.TakesTypedReadings()) return false;
   const int filter = p.selection.FilterCount;
-  if (p.ChartOfReadings()) {
-    const int readings = static_cast<int>(p.CurrentParameter()->Readings.size());
-    return row == 1 && column == std::min(readings, filter) + 1;
-  }
+  if (p.ChartOfReadings()) return row == 1 && column == p.NextReadingColumn();
   p.pending_column = std::min(p.counts.SampleCountInWindow, filter) + 1;
   if (column != p.pending_column || row == 0 || row >= p.grid.RowCount() - 3) return false;
   const QTableWidgetItem* item = p.screen.grdReading->item(row, column);
@@ -131,18 +130,19 @@ void OcxControlChart::Private::MoveToNextReading() {
   QTableWidget& table = *screen.grdReading;
   const int filter = selection.FilterCount;
   if (ChartOfReadings()) {
-    table.setCurrentCell(1, std::min(counts.ReadingCountInWindow, filter) + 1);
+    table.setCurrentCell(1, NextReadingColumn());
   } else {
+    // The next place of the open sample, after a row without a value too, which shows empty.
     const int column = std::min(counts.SampleCountInWindow, filter) + 1;
     const int reading_rows = table.rowCount() - 4;
-    int row = 1;
-    while (row < reading_rows && table.item(row, column) != nullptr &&
-           !table.item(row, column)->text().isEmpty()) {
-      ++row;
-    }
-    table.setCurrentCell(row, column);
+    const int next = CurrentParameter()->LastReadingSerialNo + 1;
+    table.setCurrentCell(std::max(1, std::min(next, reading_rows)), column);
   }
   table.setFocus();
+}
+
+int OcxControlChart::Private::NextReadingColumn() const {
+  return std::min(counts.ReadingPlacesInWindow, selection.FilterCount) + 1;
 }
 
 void OcxControlChart::Private::AwaitFirstReading() {
@@ -226,7 +226,7 @@ void OcxControlChart::Private::MarkReading(const SavedReading& reading) {
   grid.ClearColours();
   if (!colour) return;
   if (ChartOfReadings() || chart == ChartCode::kPct) {
-    marked_reading = {.serial = counts.ReadingCountInWindow, .row = 1, .colour = *colour};
+    marked_reading = {.serial = counts.ReadingPlacesInWindow, .row = 1, .colour = *colour};
   } else {
     marked_reading = {.serial = reading.sample_no, .row = reading.reading_no, .colour = *colour};
   }

@@ -44,14 +44,14 @@ void OcxControlChart::Private::EnablePageButtons(std::optional<bool> previous,
 void OcxControlChart::Private::RebuildGrid(GridKind kind, const WindowCounts& parameter_counts) {
   counts = parameter_counts;
   const bool readings = OfReadings(kind);
-  const int found = readings ? counts.ReadingCountInWindow : counts.SampleCountInWindow;
+  const int found = readings ? counts.ReadingPlacesInWindow : counts.SampleCountInWindow;
   const int filter = selection.FilterCount;
   grid.Rebuild(PageColumns(found, filter), grid_sample_size, readings);
   if (found < filter) EnablePageButtons(false, false);
   FillGridPage(kind);
   if (readings) {
     if (kind == GridKind::kReadingsWithMR) grid.SetRowName(grid_sample_size + 2, "MR");
-    screen.grdReading->setCurrentCell(1, std::min(found, filter) + 1);
+    screen.grdReading->setCurrentCell(1, NextReadingColumn());
   } else {
     FillPendingColumn();
   }

@@ -231,6 +231,8 @@ class OcxControlChart::Private {
   bool TakesTypedReadings() const;
   void CommitReading(const QString& text);
   void MoveToNextReading();
+  // On a chart of readings, the grid column of the next reading: after every reading's place.
+  int NextReadingColumn() const;
   // A control that takes typed readings takes the first key after a load; any other leaves the
   // focus where the host has it.
   void AwaitFirstReading();

@@ -9,6 +9,7 @@
 #include "shared/machines.h"
 #include "shared/reporting.h"
 #include "model/job_list.h"
+#include "model/sample_size_check.h"
 #include "entry/reading_checks.h"
 #include "instruments/instrument_addresses.h"
 #include "control/chart_menu.h"
@@ -18,6 +19,16 @@
 
 namespace spc {
 namespace {
+
+// Once a load, for a parameter whose readings are stored.
+void TellOfParametersWithoutSampleSize(const std::vector<JobRecord>& jobs) {
+  for (const JobRecord& job : jobs) {
+    for (const ParameterRecord& parameter : job.Parameters) {
+      if (parameter.Readings.empty()) continue;
+      HasSampleSize(parameter, "its readings make no samples, and no limits are worked out");
+    }
+  }
+}
 
 const QColor kHistogramBackground(255, 235, 255);
 const QColor kChartBackground(215, 235, 255);
@@ -168,6 +179,7 @@ bool OcxControlChart::Private::Load() {
   preparation.Settings.ParameterCount = 1;
   preparation.Settings.TotalReadings = loaded.TotalReadings;
   if (loaded.FirstReadings) preparation.TakeStoredReadings(std::move(*loaded.FirstReadings));
+  TellOfParametersWithoutSampleSize(jobs);
   parameter_table = PopulateReadings(jobs);
   UpdateGrid(jobs, globals.ComponentNumbering, parameter_table);
   if (selection.AutomaticMode) {

@@ -13,6 +13,7 @@
 #include "limits/revision_lookups.h"
 #include "model/medians.h"
 #include "model/sample_numbering.h"
+#include "model/sample_size_check.h"
 #include "recalculation/deletion_recalculation.h"
 #include "recalculation/job_recalculation.h"
 #include "control/sample_actions.h"
@@ -42,6 +43,16 @@ std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecor
   return DeletionTarget{.whole_sample = complete,
                         .sample_no = complete ? sample_no : parameter.NextSampleNo,
                         .reading_no = reading_no};
+}
+
+// The place of the open sample's last reading with a value, 0 when it holds none: the rows without
+// a value after it are no readings, and do not keep it from being deleted.
+int LastReadingOfOpenSample(const ParameterRecord& parameter) {
+  for (size_t i = parameter.Readings.size(); i-- > 0;) {
+    if (parameter.SampleNos[i] != parameter.NextSampleNo) return 0;
+    if (parameter.Readings[i]) return parameter.ReadingSerialNos[i];
+  }
+  return 0;
 }
 
 QString DeletedText(const DeletionTarget& target) {
@@ -174,8 +185,8 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
   const ParameterRecord& parameter = job.Parameters.front();
   const std::optional<DeletionTarget> target =
       ChooseTarget(request.chart, parameter, request.point, request.clicked_sample);
-  if (!target) return {};
-  if (request.history || target->reading_no < parameter.LastReadingSerialNo) {
+  if (!target || !HasSampleSize(parameter, "nothing is deleted")) return {};
+  if (request.history || target->reading_no < LastReadingOfOpenSample(parameter)) {
     Refuse("Cannot Delete Record!");
     return {};
   }

@@ -8,6 +8,7 @@
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "model/sample_size_check.h"
 #include "recalculation/homogenisation_recalculation.h"
 #include "recalculation/job_recalculation.h"
 #include "trends/limit_trends.h"
@@ -64,6 +65,9 @@ HomogenisationResult Homogenise(std::vector<JobRecord>& jobs, int sample_no, Cha
   }
   JobRecord& job = jobs.front();
   ParameterRecord& parameter = job.Parameters.front();
+  if (!HasSampleSize(parameter, "the sample is not homogenised")) {
+    return {.outcome = Homogenisation::kRefused};
+  }
   if (!Confirm("Do you want to homogenize this point?", "Chart")) {
     return {.outcome = Homogenisation::kCancelled};
   }

@@ -12,6 +12,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/job_load.h"
+#include "model/sample_size_check.h"
 #include "entry/formula_parameters.h"
 #include "entry/machine_events.h"
 #include "entry/reading_checks.h"
@@ -152,7 +153,10 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
   pending.value = Globals().ComponentNumbering
                       ? CutToDecimals(pending.uncut, parameter.PrecisionInd)
                       : pending.uncut;
-  if (!HasSampleSize(parameter) || !Chartable(pending.value)) return SaveOutcome::kRefused;
+  // Its readings would fall into samples that never complete.
+  if (!HasSampleSize(parameter, "the reading is not saved") || !Chartable(pending.value)) {
+    return SaveOutcome::kRefused;
+  }
   pending.at = request.measured_at.value_or(Now());
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
   // The audit rows follow the commit, within the write.

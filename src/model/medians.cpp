@@ -4,12 +4,10 @@
 #include <numeric>
 #include <span>
 
-#include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/control_limits.h"
 #include "statistics/median.h"
 #include "statistics/sample_window.h"
-#include "shared/query.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
 #include "model/sample_sums.h"
@@ -68,27 +66,27 @@ void ShowXBarLimits(ParameterRecord& parameter) {
 }  // namespace
 
 void FillMedians(ParameterRecord& parameter) {
-  const size_t size = parameter.SampleSize;
   parameter.Medians.clear();
+  // Without a sample size there are no samples.
+  if (parameter.SampleSize <= 0) return;
+  const size_t size = parameter.SampleSize;
   parameter.Medians.reserve(parameter.Readings.size() / size);
   std::vector<double> sample;
   sample.reserve(size);
+  size_t places = 0;
   for (const std::optional<double>& reading : parameter.Readings) {
-    if (!reading) throw Error(ErrorNumber::kInvalidUseOfNull);
-    sample.push_back(*reading);
-    if (sample.size() < size) continue;
-    parameter.Medians.push_back(Median(sample));
+    // A row without a value holds its place in the sample, and gives the median nothing.
+    if (reading) sample.push_back(*reading);
+    if (++places < size) continue;
+    if (!sample.empty()) parameter.Medians.push_back(Median(sample));
     sample.clear();
+    places = 0;
   }
 }
 
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) {
-  if (parameter.Readings.empty()) {
-    parameter.Medians.clear();
-    return;
-  }
-  if (parameter.SampleSize <= 0) throw Error(ErrorNumber::kDivisionByZero);
   FillMedians(parameter);
+  if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
 
   const int precision = parameter.PrecisionInd + 1;
   const std::span<const double> medians = parameter.Medians;
@@ -112,10 +110,9 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
 }
 
 void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants) {
-  if (parameter.SampleSize <= 0) throw Error(ErrorNumber::kDivisionByZero);
   FillMedians(parameter);
   const int block = parameter.RecalcLimitAfterSamples;
-  if (block <= 0) return;
+  if (block <= 0 || parameter.SampleSize <= 0) return;
   const int held = static_cast<int>(parameter.Readings.size());
   const int whole_samples = held / parameter.SampleSize;
   const bool sample_open = held % parameter.SampleSize != 0;
@@ -136,17 +133,10 @@ void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& con
 
 void CalculateMedian(std::vector<JobRecord>& jobs) {
   Reporting("CalculateMedian()", [&] {
-    try {
-      for (JobRecord& job : jobs) {
-        for (ParameterRecord& parameter : job.Parameters) {
-          UpdateMedians(parameter, FetchStatsConstants(parameter.SampleSize));
-        }
+    for (JobRecord& job : jobs) {
+      for (ParameterRecord& parameter : job.Parameters) {
+        UpdateMedians(parameter, FetchStatsConstants(parameter.SampleSize));
       }
-    } catch (const Error& error) {
-      // The medians serve the charts alone. A write that reads the job again, to work out and
-      // store its figures, does not fail for a reading without a value: the medians stop there,
-      // as on the screen's load, which tells the operator.
-      if (!InWrite() || error.number() != ErrorNumber::kInvalidUseOfNull) throw;
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "model/parameter_details.h"
 
 #include "platform/environment.h"
+#include "platform/error.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "shared/inspection.h"
@@ -67,6 +68,20 @@ void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
   parameter.SampleFigures = {(*sums)[3].Int(), (*sums)[4].Int(), (*sums)[5].Int()};
 }
 
+// Which of the rows that the settings are read from the parameter lacks.
+QString MissingRow(const ParameterKey& key) {
+  const QString parameter = "Parameter " + key.code.trimmed() + " has no ";
+  const std::optional<Record> row = FirstRow(
+      Sql("select JP.UomCode, (select count(*) from {} WP where JP.PartParaCode = WP.PartParaCode "
+          "and JP.WorkOrderNo = WP.WorkOrderNo and JP.WorkOrderDate = WP.WorkOrderDate and "
+          "JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode) from {} JP where {}",
+          key.Table(JobTable::kPlan), key.Table(JobTable::kParameter), key.Condition("JP")));
+  if (!row) return parameter + "job parameter row";
+  if ((*row)[1].Int() == 0) return parameter + "row in the work order's plan";
+  if ((*row)[0].IsNull()) return parameter + "unit of measurement";
+  return parameter + "unit of measurement " + (*row)[0].Text().trimmed() + " in the units' table";
+}
+
 // Whether the parameter has its settings row.
 bool Refill(const ParameterKey& key, QDate today, ParameterRecord& parameter) {
   const std::optional<Record> row = SettingsRow(key);
@@ -98,7 +113,11 @@ void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,
     for (JobRecord& job : jobs) {
       const QDate today = Now().date();
       for (ParameterRecord& parameter : job.Parameters) {
-        if (!Refill({job.JobSerialNo, parameter.PartParaCode, history}, today, parameter)) return;
+        const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
+        // The parameters before it keep their settings.
+        if (!Refill(key, today, parameter)) {
+          throw Error(ErrorNumber::kInvalidArgument, MissingRow(key));
+        }
         const bool changed = !code.isEmpty() && parameter.PartParaCode == code;
         if (changed && deletion_in_progress && job.SingleInstrument == "N") break;
       }

@@ -11,7 +11,8 @@ namespace spc {
 
 // Refills every parameter of every job. During a deletion, `code` names the parameter that
 // changed: for a job without a single instrument the parameters after it keep their values. A
-// parameter without its plan or unit row ends the refill, without a message.
+// parameter without its plan or unit row ends the refill with an error that names the row it
+// lacks: the parameters before it are refilled, it and those after it keep their values.
 void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,
                             bool deletion_in_progress, bool history);
 

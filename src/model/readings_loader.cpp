@@ -3,7 +3,6 @@
 #include <cmath>
 #include <span>
 
-#include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/control_limits.h"
 #include "shared/global_settings.h"
@@ -144,8 +143,8 @@ void TakeStoredLimits(ParameterRecord& parameter) {
 
 void UpdateIndividualsLimits(ParameterRecord& parameter, const ChartConstants& constants) {
   const size_t readings = parameter.Readings.size();
-  if (readings == 0) return;
-  if (parameter.SampleSize <= 0) throw Error(ErrorNumber::kDivisionByZero);
+  // Without a sample size there are no samples to take the limits over.
+  if (readings == 0 || parameter.SampleSize <= 0) return;
   const size_t size = parameter.SampleSize;
   const size_t complete = readings / size;
   const int block = parameter.RecalcLimitAfterSamples;

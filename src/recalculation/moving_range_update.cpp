@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/control_limits.h"
 
@@ -74,7 +73,8 @@ void UpdateValuesForXMR(ParameterRecord& parameter, const ChartConstants& consta
   const auto& last = parameter.Readings[n - 1];
   const auto& before = n >= 2 ? parameter.Readings[n - 2] : std::nullopt;
   parameter.MovingRanges[n - 1] = last && before ? std::abs(*before - *last) : 0.0;
-  if (parameter.SampleSize <= 0) throw Error(ErrorNumber::kDivisionByZero);
+  // Without a sample size there are no samples to take the limits over.
+  if (parameter.SampleSize <= 0) return;
 
   const Choice choice = Choose(parameter, n);
   if (choice.action == LimitAction::kStored) {

@@ -9,8 +9,8 @@ namespace spc {
 
 // Sizes the moving ranges to the readings and works out the last one; then, by the parameter's
 // recalculation setting, takes the limits over a window of readings, takes the stored limits, or
-// keeps them. `constants` are those of the parameter's own sample size. Throws for a sample size
-// of 0, leaving the limits as they were.
+// keeps them. `constants` are those of the parameter's own sample size. Without a sample size the
+// limits stay as they were.
 void UpdateValuesForXMR(ParameterRecord& parameter, const ChartConstants& constants);
 
 }  // namespace spc

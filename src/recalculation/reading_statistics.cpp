@@ -41,8 +41,9 @@ WindowCounts CountInWindow(const StoredReadings& stored,
     counts.SampleCountInWindow += InWindow(window, sample.SampleNo) ? 1 : 0;
   }
   for (const StoredReading& reading : stored.readings) {
-    const bool counted = reading.Reading && reading.Kept && InWindow(window, reading.SampleNo);
-    counts.ReadingCountInWindow += counted ? 1 : 0;
+    if (!reading.Kept || !InWindow(window, reading.SampleNo)) continue;
+    counts.ReadingPlacesInWindow += 1;
+    counts.ReadingCountInWindow += reading.Reading ? 1 : 0;
   }
   return counts;
 }

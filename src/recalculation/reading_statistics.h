@@ -25,6 +25,8 @@ std::vector<double> SelectReadings(const StoredReadings& stored, ReadingFilter f
 struct WindowCounts {
   int SampleCountInWindow = 0;   // Samples that are not homogenised.
   int ReadingCountInWindow = 0;  // Readings with a value that are not homogenised.
+  // Those and the rows without a value, which keep their place among them.
+  int ReadingPlacesInWindow = 0;
 };
 
 WindowCounts CountInWindow(const StoredReadings& stored, const std::optional<SampleWindow>& window);

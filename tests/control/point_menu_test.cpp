@@ -693,8 +693,7 @@ INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, OpenSampleDeletionTest,
 // Another system left the second reading of sample 1 without a value. The deletion of sample 5
 // stands, and the four samples left make two whole blocks of two: X-double-bar 47 / 4, R-bar 2 and
 // S-bar 1 give 11.75 +- 1.023 * 2, 2.575 * 2 and 2.568. The ten readings with a value and 10 have
-// s = 1.834022: Cp and Pp 10 / 6s, Cpk and Ppk 4.25 / 3s. Only the medians, which want every
-// reading, stop at the missing one, on the load as after the deletion.
+// s = 1.834022: Cp and Pp 10 / 6s, Cpk and Ppk 4.25 / 3s. The medians pass the missing one over.
 TEST_F(PointMenuTest, AReadingWithoutAValueStopsNoDeletion) {
   JobFixture job;
   job.Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
@@ -707,10 +706,7 @@ TEST_F(PointMenuTest, AReadingWithoutAValueStopsNoDeletion) {
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, Cp, Cpk, Pp, Ppk "
                          "from JobParameter")),
               ElementsAre("13.796|9.704|5.15|0|2.568|0|0.909|0.772|0.909|0.772"));
-  for (const QString& error : dialogs.Errors()) {
-    EXPECT_THAT(error.toStdString(), testing::AnyOf(testing::EndsWith(" CalculateMedian()"),
-                                                    testing::EndsWith(" UpdateValuesForMedian()")));
-  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {

@@ -67,9 +67,11 @@ class SampleHomogenisationTest : public DatabaseTest {
     engine.HomogizationClick();
   }
 
-  // The engine homogenises the outlier, clicked on its chart or carried over from the marks of its
-  // job, and works the parameter out again.
+  // On the database as kept, the engine homogenises the outlier, clicked on its chart or carried
+  // over from the marks of its job, and works the parameter out again.
   void HomogeniseByTheEngine(bool clicked) {
+    RestoreDatabase();
+    dialogs.shown.clear();
     clsGeneralWeb engine;
     engine.State().modes.RecalculateHomo = true;
     if (clicked) {
@@ -228,22 +230,36 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
               ElementsAre("1"));
 }
 
-// Another system left a reading of sample 1 without a value: only the medians of the engine's load
-// stop at it, and the sample is homogenised whether the engine clicks it or carries it over.
+// Another system left a reading of sample 1 without a value: the sample is homogenised whether the
+// engine clicks it or carries it over.
 TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
   Execute(Sql("update JobReading set Reading = null where SampleNo = 1 and ReadingSerialNo = 2"));
   Execute(Sql("update JobParameter set Cp = 0"));
   KeepDatabase();
   for (const bool clicked : {true, false}) {
-    RestoreDatabase();
-    dialogs.shown.clear();
     HomogeniseByTheEngine(clicked);
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
                 ElementsAre("Y"));
     EXPECT_THAT(RowsOf(Sql("select count(*) from JobParameter where Cp > 0")), ElementsAre("1"));
-    for (const QString& error : dialogs.Errors()) {
-      EXPECT_THAT(error.toStdString(), testing::EndsWith(" CalculateMedian()")) << clicked;
+    EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
+  }
+}
+
+// Without a sample size no limit can be worked out again: the engine's click and the carried-over
+// mark each say so once, and the job parameter stays as it was.
+TEST_F(SampleHomogenisationTest, WithoutASampleSizeNothingIsWorkedOut) {
+  Execute(Sql("update JobParameter set SampleSize = null"));
+  const QStringList parameter = RowsOf(Sql("select * from JobParameter"));
+  const QString text = "Parameter P has no sample size: the sample is not homogenised";
+  KeepDatabase();
+  for (const bool clicked : {true, false}) {
+    HomogeniseByTheEngine(clicked);
+    EXPECT_THAT(dialogs.Texts(), ElementsAre(clicked ? text : "5  " + text));
+    if (clicked) {
+      EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+                  ElementsAre("N"));
     }
+    EXPECT_EQ(RowsOf(Sql("select * from JobParameter")), parameter) << clicked;
   }
 }
 
@@ -256,8 +272,6 @@ TEST_F(SampleHomogenisationTest, WithoutLastSamplesOrInspectionTheHomogenisation
           "Cp = 0"));
   KeepDatabase();
   for (const bool clicked : {true, false}) {
-    RestoreDatabase();
-    dialogs.shown.clear();
     HomogeniseByTheEngine(clicked);
     EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
@@ -276,8 +290,6 @@ TEST_F(SampleHomogenisationTest, WithoutAnUpperSpecificationLimitTheLowerOneJudg
   Execute(Sql("update JobParameter set USLValue = null"));
   KeepDatabase();
   for (const bool clicked : {true, false}) {
-    RestoreDatabase();
-    dialogs.shown.clear();
     HomogeniseByTheEngine(clicked);
     EXPECT_THAT(dialogs.Errors(), testing::IsEmpty()) << clicked;
     EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk "

@@ -49,9 +49,7 @@ TEST_F(CapabilityRefreshTest, PpkOverTheLastThirtyReadingsThatExist) {
     EXPECT_EQ(parameter.LastSamplesCpkText, "1.5[6]");
     EXPECT_EQ(parameter.LastSamplesFromSampleNo, 7);
   }
-  // The medians stop at the missing reading; the capability does not.
-  ASSERT_EQ(dialogs.Errors().size(), 1);
-  EXPECT_TRUE(dialogs.Errors().front().endsWith("CalculateMedian()"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 TEST_F(CapabilityRefreshTest, CpkOverTheLastTwentyFiveSamples) {

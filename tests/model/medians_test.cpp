@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/error.h"
 #include "support/parameter_records.h"
 
 namespace spc {
@@ -91,11 +90,12 @@ TEST(MediansTest, AfterADeletionTheLimitsMoveOnlyWhereTheSettingSays) {
   }
 }
 
-TEST(MediansTest, AReadingWithoutAValueIsAnError) {
-  ParameterRecord parameter = Parameter("", 0, 3, 6);
-  parameter.Readings[4].reset();
-  EXPECT_THROW(UpdateMedians(parameter, kConstants), Error);
-  EXPECT_THAT(parameter.Medians, ElementsAre(0.01));
+// Sample 2 keeps 1 and 1.01, sample 3 none of its readings: the rows keep their places.
+TEST(MediansTest, ARowWithoutAValueKeepsItsPlaceAndGivesNothing) {
+  ParameterRecord parameter = Parameter("", 0, 3, 9);
+  for (const int i : {5, 6, 7, 8}) parameter.Readings[i].reset();
+  UpdateMedians(parameter, kConstants);
+  EXPECT_THAT(parameter.Medians, ElementsAre(0.01, 1.005));
 }
 
 }  // namespace

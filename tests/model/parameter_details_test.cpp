@@ -75,7 +75,10 @@ TEST_F(ParameterDetailsTest, AParameterWithoutItsUnitEndsTheRefill) {
   EXPECT_EQ(jobs[0].Parameters[0].SampleSize, 3);
   EXPECT_EQ(jobs[0].Parameters[1].SampleSize, 0);
   EXPECT_EQ(jobs[0].Parameters[2].SampleSize, 0);
-  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_THAT(
+      dialogs.Errors(),
+      testing::ElementsAre("5  Parameter B has no unit of measurement INCH in the units' table "
+                           "UpdateParameterDetails()"));
 }
 
 TEST_F(ParameterDetailsTest, ADeletionRefillsUpToTheChangedParameter) {

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/error.h"
 #include "support/parameter_records.h"
 
 namespace spc {
@@ -91,7 +90,7 @@ TEST(MovingRangeUpdateTest, ASampleSizeOfZeroStoresTheRangeAndKeepsTheLimits) {
   ParameterRecord parameter = Parameter("Y", 0, 1);
   parameter.LCLx = 9;
   parameter.Readings = {10.0, 12.5};
-  EXPECT_THROW(UpdateValuesForXMR(parameter, kConstants), Error);
+  UpdateValuesForXMR(parameter, kConstants);
   EXPECT_THAT(parameter.MovingRanges, ElementsAre(0, 2.5));
   EXPECT_EQ(parameter.LCLx, 9);
   parameter.Readings.clear();
