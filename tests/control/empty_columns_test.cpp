@@ -28,16 +28,17 @@ using testing::Not;
 // What the load makes of an empty header column of the job parameter: a text cannot be made of it,
 // and the job is not loaded.
 constexpr const char* kHeaderMissing = "94  Invalid use of Null GetJobNParameterDetail()";
-// A parameter without a sample size, or whose unit is missing so that its settings are not read,
-// takes no reading.
+// A parameter without a sample size takes no reading.
 constexpr const char* kNoSampleSize = "Parameter P has no sample size: the reading is not saved";
+// A parameter whose unit is missing cannot be read, and the job is not loaded.
+constexpr const char* kNoUnit =
+    "5  Parameter P has no unit of measurement UpdateParameterDetails()";
 
 struct EmptyColumn {
   SqlName table;
   SqlName column;
   Sql rows = Sql("JobSerialNo = 1");  // Which rows lose their value.
   const char* refusal = nullptr;      // The box that refuses the reading, when one does.
-  const char* awaits = nullptr;       // Why the cell cannot pass yet.
 };
 
 void PrintTo(const EmptyColumn& empty, std::ostream* out) {
@@ -64,23 +65,15 @@ const EmptyColumn kEmptyColumns[] = {
     {.table = "JobParameter", .column = "BatchNo", .refusal = kHeaderMissing},
     {.table = "JobParameter", .column = "JobStartDate", .refusal = kHeaderMissing},
     {.table = "JobParameter", .column = "JobStartTime", .refusal = kHeaderMissing},
-    {.table = "JobParameter",
-     .column = "UomCode",
-     .refusal = kNoSampleSize,
-     .awaits = "empty unit: the load divides by the missing sample size"},
+    {.table = "JobParameter", .column = "UomCode", .refusal = kNoUnit},
     {"JobParameter", "InstrumentNo"},
     {"JobParameter", "InstrumentAddress"},
     {"JobParameter", "AckChannelNo"},
-    {.table = "JobParameter",
-     .column = "SampleSize",
-     .refusal = kNoSampleSize,
-     .awaits = "empty sample size: the load divides by it, the grid asks for another cell"},
+    {.table = "JobParameter", .column = "SampleSize", .refusal = kNoSampleSize},
     {"JobParameter", "SubGroupSize"},
     {"JobParameter", "PrecisionInd"},
     {"JobParameter", "OneSidedInd"},
-    {.table = "JobParameter",
-     .column = "CentPercentInspInd",
-     .awaits = "empty inspection indicator: the deletion and the homogenisation refuse"},
+    {.table = "JobParameter", .column = "CentPercentInspInd"},
     {"JobParameter", "CheckSpecLmtInd"},
     {"JobParameter", "CLCalculateSpecifyInd"},
     {"JobParameter", "RepetativeReCalc"},
@@ -126,9 +119,8 @@ const EmptyColumn kEmptyColumns[] = {
     {"WoQapParameter", "PrecisionInd", Sql("PartParaCode = 'P'")},
     {"WoQapParameter", "SampleFrequency", Sql("PartParaCode = 'P'")},
     {"WoQapParameter", "SettingValue", Sql("PartParaCode = 'P'")},
-    {.table = "JobSample",
-     .column = "XBar",
-     .awaits = "empty sample means: the point menu offers no deletion"},
+    // One sample's mean, so that its point is not drawn but the second one's can be clicked.
+    {"JobSample", "XBar", Sql("JobSerialNo = 1 and SampleNo = 3")},
     {"JobSample", "SampleRange"},
     {"JobSample", "StdDeviation"},
     {"JobSample", "HomogenizationInd"},
@@ -149,8 +141,7 @@ const EmptyColumn kEmptyColumns[] = {
     {"JobSample", "Ppk"},
     {.table = "JobReading",
      .column = "Reading",
-     .rows = Sql("SampleNo = 3 and ReadingSerialNo = 2"),
-     .awaits = "a reading without a value: the medians refuse"},
+     .rows = Sql("SampleNo = 3 and ReadingSerialNo = 2")},
     {"JobReading", "ReadingDate"},
     {"JobReading", "ReadingTime"},
     {"JobReading", "HomogenizationInd"},
@@ -168,10 +159,7 @@ const EmptyColumn kEmptyColumns[] = {
     {"Location", "LocationDescription", Sql("LocationCode = 'CELL1'")},
     {"UnitOfMeasurement", "UOMDescription", Sql("UomCode = 'MM'")},
     {"StatsConstants", "A2", Sql("SampleSize = 3")},
-    {.table = "StatsConstants",
-     .column = "D2",
-     .rows = Sql("SampleSize = 3"),
-     .awaits = "an empty d2: the figures divide by it"},
+    {.table = "StatsConstants", .column = "D2", .rows = Sql("SampleSize = 3")},
     {"StatsConstants", "D3", Sql("SampleSize = 3")},
     {"StatsConstants", "D4", Sql("SampleSize = 3")},
     {"StatsConstants", "B3", Sql("SampleSize = 3")},
@@ -266,7 +254,6 @@ MATCHER_P(FailureOtherThan, refusal, "") {
 
 TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
   const EmptyColumn& empty = std::get<EmptyColumn>(GetParam());
-  if (empty.awaits != nullptr) GTEST_SKIP() << empty.awaits;
   Show();
   CompleteTheOpenSample();
   const QStringList typed =
