@@ -1,5 +1,6 @@
 // A control in automatic mode, as a host starts it: what its gauge writes on the serial line is
-// saved and shown.
+// saved and shown, at a station whose numbers take a point and at one whose numbers take a decimal
+// comma.
 #include <gmock/gmock.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include "platform/user_settings.h"
 #include "shared/query.h"
 #include "support/control_probe.h"
+#include "support/decimal_comma.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
 #include "support/pseudo_terminal.h"
@@ -38,7 +40,7 @@ struct ListeningControls {
   std::unique_ptr<OcxControlChart> chart;
 };
 
-class AutomaticModeTest : public DatabaseTest {
+class AutomaticModeTest : public DatabaseTest, public AtEitherStation {
  protected:
   // A gauge of interface SER on COM1, for the parameter of the job.
   void ConnectGauge(const PseudoTerminal& line) {
@@ -49,7 +51,9 @@ class AutomaticModeTest : public DatabaseTest {
   }
 };
 
-TEST_F(AutomaticModeTest, AControlCreatedAfterTheSettingsListensToItsGauge) {
+AT_POINT_AND_COMMA_STATIONS(AutomaticModeTest);
+
+TEST_P(AutomaticModeTest, AControlCreatedAfterTheSettingsListensToItsGauge) {
   PseudoTerminal line;
   JobFixture().Sample({10, 11, 12});
   ConnectGauge(line);
@@ -64,7 +68,7 @@ TEST_F(AutomaticModeTest, AControlCreatedAfterTheSettingsListensToItsGauge) {
 
 // The statistics of a sample hold its readings' squares: a value beyond those would stop every
 // later reading of the parameter.
-TEST_F(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
+TEST_P(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
   PseudoTerminal line;
   JobFixture().Parameter({{"LSLValue", 0}, {"USLValue", 30}, {"LCLXBar", 5}, {"UCLXBar", 20}});
   ConnectGauge(line);
@@ -80,7 +84,7 @@ TEST_F(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
 
 // On a manned station a value beyond the specification is asked about; a job that the host sets
 // meanwhile is shown once the answer has stored the value for the job it was measured on.
-TEST_F(AutomaticModeTest, AGaugeValueAcceptedInItsBoxIsStoredBeforeTheHostsNextJobIsShown) {
+TEST_P(AutomaticModeTest, AGaugeValueAcceptedInItsBoxIsStoredBeforeTheHostsNextJobIsShown) {
   PseudoTerminal line;
   JobFixture().Sample({10, 11, 12});
   JobFixture({2, "Q"}).Sample({10, 11, 12});
@@ -112,7 +116,7 @@ TEST_F(AutomaticModeTest, AGaugeValueAcceptedInItsBoxIsStoredBeforeTheHostsNextJ
 // stands after the answer, also when the host asks for the queue to be worked through meanwhile:
 // the sample of three keeps its readings 10 and 12 and stays open. Saved inside the box, the value
 // would close the sample with 11 and leave its row behind.
-TEST_F(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
+TEST_P(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
   PseudoTerminal line;
   JobFixture().Sample({10, 11, 12}).OpenSample({10, 11});
   Execute(Sql("update WoQapParameter set Chart = '2222'"));
@@ -155,7 +159,7 @@ TEST_F(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
 
 // A gauge that measures at several addresses keeps a last reading number per address; loading a
 // job in automatic mode gives the parameter's address one, starting at 0, and leaves the others.
-TEST_F(AutomaticModeTest, TheParametersAddressGetsItsLastReadingNumber) {
+TEST_P(AutomaticModeTest, TheParametersAddressGetsItsLastReadingNumber) {
   JobFixture().Parameter({{"InstrumentAddress", "3"}});
   Execute(Sql("insert into LastReadingNo values ('GAUGE1', '5', 17)"));
   const auto load = [this](bool automatic) {

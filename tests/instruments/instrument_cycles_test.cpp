@@ -1,9 +1,13 @@
 // Jobs whose parameters share an instrument, a switch or a multi-address instrument, formula
-// parameters, and the band of accepted values.
+// parameters, and the band of accepted values, at a station whose numbers take a point and at one
+// whose numbers take a decimal comma.
 #include <gmock/gmock.h>
+
+#include <QLocale>
 
 #include "shared/global_settings.h"
 #include "road_fixture.h"
+#include "support/decimal_comma.h"
 
 namespace spc {
 namespace {
@@ -11,14 +15,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class InstrumentCyclesTest : public RoadTest {
+class InstrumentCyclesTest : public RoadTest, public AtEitherStation {
  protected:
   QStringList Log(const QString& name = "532026.txt") const {
     return ReadLogLines(Path("LogFiles/" + name));
   }
 };
 
-TEST_F(InstrumentCyclesTest, AnIncompleteSwitchCycleIsLoggedAndNothingIsSaved) {
+AT_POINT_AND_COMMA_STATIONS(InstrumentCyclesTest);
+
+TEST_P(InstrumentCyclesTest, AnIncompleteSwitchCycleIsLoggedAndNothingIsSaved) {
   for (const char* channel : {"1", "2", "3"}) {
     AddInstrument(QString("SW") + channel, "COM1", {{"ChannelNo", channel}});
     AddParameter(QString("P") + channel, QString("SW") + channel)
@@ -36,7 +42,7 @@ TEST_F(InstrumentCyclesTest, AnIncompleteSwitchCycleIsLoggedAndNothingIsSaved) {
   EXPECT_EQ(jobs[0].SwitchPosition, 0);
 }
 
-TEST_F(InstrumentCyclesTest, ACompleteSwitchCycleSavesEveryValueShown) {
+TEST_P(InstrumentCyclesTest, ACompleteSwitchCycleSavesEveryValueShown) {
   Globals().SkipCycleCheck = true;
   for (const char* channel : {"1", "2", "3"}) {
     AddInstrument(QString("SW") + channel, "COM1", {{"ChannelNo", channel}});
@@ -55,7 +61,7 @@ TEST_F(InstrumentCyclesTest, ACompleteSwitchCycleSavesEveryValueShown) {
   for (const ParameterEntryRow& row : grid) EXPECT_TRUE(row[kSwitchValueColumn].isEmpty());
 }
 
-TEST_F(InstrumentCyclesTest, AMultiAddressValueGoesToTheParameterOfItsAddress) {
+TEST_P(InstrumentCyclesTest, AMultiAddressValueGoesToTheParameterOfItsAddress) {
   AddInterface("Ruvo", {{"SerialPort", "1"}});
   Execute(Sql("insert into InstrumentType values ('R1', 'Ruvo')"));
   AddInstrument("R1", "COM1");
@@ -75,7 +81,7 @@ TEST_F(InstrumentCyclesTest, AMultiAddressValueGoesToTheParameterOfItsAddress) {
   EXPECT_EQ(Log()[6], "Instrument address 9 is not available in a job");
 }
 
-TEST_F(InstrumentCyclesTest, ASavedValueComputesTheFormulaParameterAfterIt) {
+TEST_P(InstrumentCyclesTest, ASavedValueComputesTheFormulaParameterAfterIt) {
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A");
   AddParameter("B").Parameter({{"Formulae", "A*2"}});
@@ -85,7 +91,7 @@ TEST_F(InstrumentCyclesTest, ASavedValueComputesTheFormulaParameterAfterIt) {
   EXPECT_THAT(Readings("B"), ElementsAre("10"));
 }
 
-TEST_F(InstrumentCyclesTest, AValueOutsideTheWidenedBandIsLoggedAndRefused) {
+TEST_P(InstrumentCyclesTest, AValueOutsideTheWidenedBandIsLoggedAndRefused) {
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A").Parameter({{"LSLValue", 10}, {"USLValue", 20}, {"AckChannelNo", "3"}});
   Load();
@@ -94,11 +100,12 @@ TEST_F(InstrumentCyclesTest, AValueOutsideTheWidenedBandIsLoggedAndRefused) {
   Receive("COM1", "21.5");
   EXPECT_THAT(Readings("A"), ElementsAre("21"));
   const QStringList log = Log();
-  EXPECT_EQ(log[9], "Reading  is 21.5");
+  // The day log is read at the station, in its own form of numbers.
+  EXPECT_EQ(log[9], "Reading  is " + QLocale().toString(21.5));
   EXPECT_EQ(log[12], "Reading is out of percentage ");
 }
 
-TEST_F(InstrumentCyclesTest, OneValueOutsideItsBandDropsTheRecordOfASingleInstrument) {
+TEST_P(InstrumentCyclesTest, OneValueOutsideItsBandDropsTheRecordOfASingleInstrument) {
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A").Parameter({{"AckChannelNo", "3"}}).Job({{"SingleInstrument", "Y"}});
   AddParameter("B").Parameter({{"AckChannelNo", "3"}}).Plan({{"SettingValue", 1}});
@@ -112,10 +119,10 @@ TEST_F(InstrumentCyclesTest, OneValueOutsideItsBandDropsTheRecordOfASingleInstru
   EXPECT_EQ(log[4], "Parameter Code is A");
   EXPECT_EQ(log[9], "Reading  is 10");
   EXPECT_EQ(log[17], "Parameter Code is B");
-  EXPECT_EQ(log[22], "Reading  is 17.5");
+  EXPECT_EQ(log[22], "Reading  is " + QLocale().toString(17.5));
 }
 
-TEST_F(InstrumentCyclesTest, ASingleInstrumentsOneParameterTakesTheFirstValue) {
+TEST_P(InstrumentCyclesTest, ASingleInstrumentsOneParameterTakesTheFirstValue) {
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A").Job({{"SingleInstrument", "Y"}});
   Load();

@@ -1,10 +1,12 @@
-// A listener's verdict on each string the gatherer receives, and the day log of dropped ones.
+// A listener's verdict on each string the gatherer receives, and the day log of dropped ones, at
+// a station whose numbers take a point and at one whose numbers take a decimal comma.
 #include "instruments/listener.h"
 
 #include <gmock/gmock.h>
 
 #include "shared/global_settings.h"
 #include "instruments/instrument_log.h"
+#include "support/decimal_comma.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -13,7 +15,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ListenerTest : public SandboxTest {};
+class ListenerTest : public SandboxTest, public AtEitherStation {};
+
+AT_POINT_AND_COMMA_STATIONS(ListenerTest);
 
 TEST(ErrorRecordTest, AZeroEThatDoesNotStandSecondMarksAnError) {
   const struct {
@@ -26,7 +30,7 @@ TEST(ErrorRecordTest, AZeroEThatDoesNotStandSecondMarksAnError) {
   for (const auto& c : cases) EXPECT_EQ(IsErrorRecord(c.reading, c.values), c.error) << c.reading;
 }
 
-TEST_F(ListenerTest, AnErrorRecordIsLoggedAndNeverReachesTheControl) {
+TEST_P(ListenerTest, AnErrorRecordIsLoggedAndNeverReachesTheControl) {
   QObject control;
   std::vector<DataRecord> received;
   const WindowHandle window =
@@ -49,7 +53,7 @@ TEST_F(ListenerTest, AnErrorRecordIsLoggedAndNeverReachesTheControl) {
   DetachControl(window);
 }
 
-TEST_F(ListenerTest, SingleLinesGoToTheCustomerFolderUnderItsOption) {
+TEST_P(ListenerTest, SingleLinesGoToTheCustomerFolderUnderItsOption) {
   Globals().CustomerLogFolder = true;
   AppendToLogFile("one");
   AppendToLogFile("");

@@ -1,9 +1,13 @@
-// The capture queue and the roads of a record's values, without a window or a port.
+// The capture queue and the roads of a record's values, without a window or a port, at a station
+// whose numbers take a point and at one whose numbers take a decimal comma.
 #include <gmock/gmock.h>
+
+#include <QLocale>
 
 #include "platform/environment.h"
 #include "shared/global_settings.h"
 #include "road_fixture.h"
+#include "support/decimal_comma.h"
 
 namespace spc {
 namespace {
@@ -11,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RecordProcessingTest : public RoadTest {
+class RecordProcessingTest : public RoadTest, public AtEitherStation {
  protected:
   // Parameters A (limits 6 to 16) and B (16 to 26) on one ordinary instrument on COM1.
   void TwoParametersOnCom1() {
@@ -22,7 +26,7 @@ class RecordProcessingTest : public RoadTest {
   }
 };
 
-TEST_F(RecordProcessingTest, OneDrainSavesTheValuesOfAKnownPortAndDropsTheRest) {
+TEST_P(RecordProcessingTest, OneDrainSavesTheValuesOfAKnownPortAndDropsTheRest) {
   TwoParametersOnCom1();
   Receive("COM9", "1.5");
   EXPECT_THAT(road->CaptureQueue(), IsEmpty());
@@ -34,7 +38,7 @@ TEST_F(RecordProcessingTest, OneDrainSavesTheValuesOfAKnownPortAndDropsTheRest) 
   EXPECT_EQ(RowsOf(Sql("select ReadingMode from JobReading")), QStringList({"A", "A"}));
 }
 
-TEST_F(RecordProcessingTest, RecordsThatComeDuringADrainAreSavedByItInTheirOrder) {
+TEST_P(RecordProcessingTest, RecordsThatComeDuringADrainAreSavedByItInTheirOrder) {
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A");
   Load();
@@ -55,7 +59,7 @@ TEST_F(RecordProcessingTest, RecordsThatComeDuringADrainAreSavedByItInTheirOrder
   EXPECT_FALSE(road->CaptureBusy());
 }
 
-TEST_F(RecordProcessingTest, TheHostStartsNoSecondDrainWhileOneRuns) {
+TEST_P(RecordProcessingTest, TheHostStartsNoSecondDrainWhileOneRuns) {
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A");
   Load();
@@ -74,7 +78,7 @@ TEST_F(RecordProcessingTest, TheHostStartsNoSecondDrainWhileOneRuns) {
   EXPECT_THAT(Readings("A"), ElementsAre("11", "12"));
 }
 
-TEST_F(RecordProcessingTest, AFailingRecordIsReportedAndTheNextIsStillSaved) {
+TEST_P(RecordProcessingTest, AFailingRecordIsReportedAndTheNextIsStillSaved) {
   TwoParametersOnCom1();
   Execute(Sql("update JobParameter set AckChannelNo = '3'"));
   Load();
@@ -86,7 +90,7 @@ TEST_F(RecordProcessingTest, AFailingRecordIsReportedAndTheNextIsStillSaved) {
 }
 
 // Without the signal nothing needs the value as a number: a text stands in the parameter's row.
-TEST_F(RecordProcessingTest, WithTheFrequencyCheckATextReachesTheGridUnsignalled) {
+TEST_P(RecordProcessingTest, WithTheFrequencyCheckATextReachesTheGridUnsignalled) {
   Globals().SampleFrequencyCheck = true;
   AddInstrument("GAUGE1", "COM1");
   AddParameter("A").Parameter({{"AckChannelNo", "3"}}).Job({{"SingleInstrument", "Y"}});
@@ -99,7 +103,7 @@ TEST_F(RecordProcessingTest, WithTheFrequencyCheckATextReachesTheGridUnsignalled
   EXPECT_FALSE(road->CaptureBusy());
 }
 
-TEST_F(RecordProcessingTest, WithSkipCycleCheckARecordWithinTwoSecondsOfTheLastSaveIsARepeat) {
+TEST_P(RecordProcessingTest, WithSkipCycleCheckARecordWithinTwoSecondsOfTheLastSaveIsARepeat) {
   Globals().SkipCycleCheck = true;
   AddInstrument("GAUGE1", "COM1", {{"ChannelNo", "1"}});
   AddParameter("A");
@@ -115,7 +119,7 @@ TEST_F(RecordProcessingTest, WithSkipCycleCheckARecordWithinTwoSecondsOfTheLastS
   EXPECT_THAT(Readings("A"), ElementsAre("10", "12", "13"));
 }
 
-TEST_F(RecordProcessingTest, SeveralValuesGoToTheInstrumentsParametersInOrder) {
+TEST_P(RecordProcessingTest, SeveralValuesGoToTheInstrumentsParametersInOrder) {
   AddInstrument("GAUGE1", "COM1");
   AddInstrument("GAUGE2", "COM2");
   for (const char* code : {"A", "B", "C", "D"}) AddParameter(code);
@@ -131,7 +135,7 @@ TEST_F(RecordProcessingTest, SeveralValuesGoToTheInstrumentsParametersInOrder) {
   EXPECT_THAT(Readings("E"), IsEmpty());
 }
 
-TEST_F(RecordProcessingTest, ANonNumericValueOfAPlcEndsItsRecordWithLogLines) {
+TEST_P(RecordProcessingTest, ANonNumericValueOfAPlcEndsItsRecordWithLogLines) {
   AddInterface("PROTO", {{"SerialPort", "1"}});
   Execute(Sql("insert into InstrumentType values ('GAUGE1', 'PROTO')"));
   AddInstrument("GAUGE1", "COM1");
@@ -143,9 +147,13 @@ TEST_F(RecordProcessingTest, ANonNumericValueOfAPlcEndsItsRecordWithLogLines) {
   EXPECT_THAT(Readings("C"), IsEmpty());
   EXPECT_EQ(grid[1][kLastReadingColumn], "Error");
   const QStringList log = ReadLogLines(Path("LogFiles/532026.txt"));
-  EXPECT_EQ(log.value(0), "DateTime=05/Mar/2026 02:05:09 PM : Error String: ,,,,");
-  EXPECT_EQ(log.value(1), "DateTime=05/Mar/2026 02:05:09 PM: Parameter: B: Value abc");
+  // The month is named as at the station.
+  const QString stamp = "05/" + QLocale().monthName(3, QLocale::ShortFormat) + "/2026 02:05:09 PM";
+  EXPECT_EQ(log.value(0), "DateTime=" + stamp + " : Error String: ,,,,");
+  EXPECT_EQ(log.value(1), "DateTime=" + stamp + ": Parameter: B: Value abc");
 }
+
+AT_POINT_AND_COMMA_STATIONS(RecordProcessingTest);
 
 TEST(CyclePositionTest, TheParameterBehindOnTheSameInstrumentIsChosen) {
   const auto parameter = [](const char* instrument, int next_sample, int serial, int size = 5) {

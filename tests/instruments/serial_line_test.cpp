@@ -20,12 +20,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-enum class Numbers { kPoint, kDecimalComma };
-
-class SerialLineTest : public RoadTest, public testing::WithParamInterface<Numbers> {
+class SerialLineTest : public RoadTest, public AtEitherStation {
  protected:
   SerialLineTest() {
-    if (GetParam() == Numbers::kDecimalComma) german.emplace();
     AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
     Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
   }
@@ -46,17 +43,12 @@ class SerialLineTest : public RoadTest, public testing::WithParamInterface<Numbe
 
   void SetUp() override { Globals().ComputerName = "STATION1"; }
 
-  std::optional<DecimalCommaStation> german;
   QObject control;
   WindowHandle window = 0;
   PseudoTerminal line;
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, SerialLineTest,
-                         testing::Values(Numbers::kPoint, Numbers::kDecimalComma),
-                         [](const testing::TestParamInfo<Numbers>& info) {
-                           return info.param == Numbers::kPoint ? "Point" : "DecimalComma";
-                         });
+AT_POINT_AND_COMMA_STATIONS(SerialLineTest);
 
 TEST_P(SerialLineTest, LinesBecomeReadingsAndTheSignalComesBack) {
   Globals().SignalThroughComPort = true;

@@ -24,4 +24,16 @@ DecimalCommaStation::~DecimalCommaStation() {
   QLocale::setDefault(qt_locale_);
 }
 
+AtEitherStation::AtEitherStation() {
+  if (GetParam() == Numbers::kDecimalComma) german_.emplace();
+}
+
+std::string StationName(const testing::TestParamInfo<Numbers>& info) {
+  return info.param == Numbers::kPoint ? "Point" : "DecimalComma";
+}
+
+void PrintTo(Numbers numbers, std::ostream* out) {
+  *out << (numbers == Numbers::kPoint ? "a point" : "a decimal comma");
+}
+
 }  // namespace spc
