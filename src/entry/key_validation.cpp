@@ -28,7 +28,7 @@ std::optional<KeyVerdict> NumericCheckValidation(char16_t key, const QString& te
   return Refused(kNotNumeric);
 }
 
-// Only the point raises the limit, whatever the regional separator.
+// A reading may hold 16 characters once it has its decimal separator, else 10.
 std::optional<KeyVerdict> CheckReadingLength(const QString& text, QChar decimal_separator) {
   const int limit = text.contains(decimal_separator) ? 16 : 10;
   if (text.size() < limit) return std::nullopt;

@@ -16,8 +16,9 @@ struct KeyVerdict {
 
 // `text` is what the editor holds before the key. Only digits, one leading minus, one
 // `decimal_separator` (a point or a comma), Backspace and Enter pass, and a text stops growing at
-// 10 characters, or at 16 once it holds a point. Enter takes only a number that these keys could
-// have typed, and refuses any other text with the message of the first key that would not pass.
+// 10 characters, or at 16 once it holds its separator. Enter takes only a number that these keys
+// could have typed, and refuses any other text with the message of the first key that would not
+// pass.
 KeyVerdict ValidateReadings(char16_t key, const QString& text, QChar decimal_separator);
 
 }  // namespace spc
