@@ -50,8 +50,8 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   CopyColumn(r[2], limits.PrecisionChart);
   CopyColumn(r[3], limits.OneSideInd);
   if (r[0].IsNull() || r[1].IsNull()) {
-    limits.OneSideInd = IndicatorOf(
-        SidesWithLimits(ParseSides(limits.OneSideInd), !r[0].IsNull(), !r[1].IsNull()));
+    limits.OneSideInd =
+        IndicatorOf(SidesWithLimits(ParseSides(limits.OneSideInd), !r[0].IsNull(), !r[1].IsNull()));
   }
   limits.PercentInsp = InspectionOf(r[4]);
   LimitResults& results = state.results;
