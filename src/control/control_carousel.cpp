@@ -72,8 +72,8 @@ void OcxControlChart::Private::ShowCarouselBars() {
 // e-mail panel or the red-lining toolbar: the refresh would give the grid the keys typed for the
 // mail or a comment, and they would be taken as a reading.
 bool OcxControlChart::Private::CarouselBusy() const {
-  return slide.frames->isActive() || JobsInUse() || !waiting_changes.empty() ||
-         mail.FraEmail->isVisible() || markup.FraTlb->isVisible();
+  return JobsInUse() || !waiting_changes.empty() || mail.FraEmail->isVisible() ||
+         markup.FraTlb->isVisible();
 }
 
 void OcxControlChart::Private::PageCarousel(std::optional<int> target, const char* procedure) {
@@ -147,8 +147,9 @@ void OcxControlChart::Private::SlideFrame() {
   }
   slide.frames->stop();
   screen.fraMain->move(slide.home);
-  // What the operator began during the slide is finished on the job it was begun on.
-  WhenJobsFree([this, target = slide.target] {
+  // What the operator began during the slide is finished on the job it was begun on; the host's
+  // changes handed in during it follow the step.
+  FirstWhenJobsFree([this, target = slide.target] {
     Reporting("TmrAutoScroll_Timer()", [&] { ShowCarouselEntry(target); });
     carousel.Stepped(Now());
   });

@@ -264,6 +264,7 @@ class OcxControlChart::Private {
   // they are free.
   bool JobsInUse() const;
   void WhenJobsFree(std::function<void()> change);
+  void FirstWhenJobsFree(std::function<void()> change);
   // The instrument road's `step` once the jobs are free, holding them while it runs.
   void WorkRecordsWhenJobsFree(void (InstrumentRoad::*step)());
   class ActionInHand {

@@ -24,13 +24,15 @@ void OcxControlChart::Private::ConnectJobChanges() {
 }
 
 // A reading counts as typed while the grid's editor holds a key of it; an editor that has been
-// left is hidden until it goes.
+// left is hidden until it goes. The carousel's slide holds the jobs too: its step lands on an
+// entry of the list it set out in.
 bool OcxControlChart::Private::JobsInUse() const {
   const auto editors = screen.grdReading->findChildren<QLineEdit*>("txtReadingEditor");
   const bool typing = std::ranges::any_of(editors, [](const QLineEdit* editor) {
     return !editor->isHidden() && !editor->text().isEmpty();
   });
-  return typing || BoxOpen() || actions_in_hand > 0 || chart_menu->isVisible();
+  return typing || BoxOpen() || actions_in_hand > 0 || chart_menu->isVisible() ||
+         slide.frames->isActive();
 }
 
 // Changes that wait keep their order: a later one does not overtake them.
@@ -40,6 +42,16 @@ void OcxControlChart::Private::WhenJobsFree(std::function<void()> change) {
     return;
   }
   waiting_changes.push_back(std::move(change));
+  TmrJobChange->start();
+}
+
+// The end of something begun before the changes that wait for it: it goes ahead of them.
+void OcxControlChart::Private::FirstWhenJobsFree(std::function<void()> change) {
+  if (!JobsInUse()) {
+    change();
+    return;
+  }
+  waiting_changes.push_front(std::move(change));
   TmrJobChange->start();
 }
 

@@ -1,5 +1,7 @@
 #include "model/job_list.h"
 
+#include <QRegularExpression>
+
 #include "platform/database/connection.h"
 #include "platform/date_text.h"
 #include "platform/dialogs.h"
@@ -47,11 +49,24 @@ int SerialNoOf(const QString& text) {
 // A date as the job list writes it, which is also the form the database stores.
 QString DateText(const Field& field) { return field.Required().Date().toString(Qt::ISODate); }
 
-// A date of a host's job row: the locale's short date, as the host's own job list shows it, or a
-// form that the database stores. Refused, naming the field, when it is neither.
+// The date that the job list writes and the database stores, "2026-03-02", alone or with the
+// stored time after it.
+QDate IsoDate(const QString& text) {
+  static const QRegularExpression kIso(R"(^(\d{4}-\d{2}-\d{2})(?:[ T](.+))?$)");
+  const QRegularExpressionMatch match = kIso.match(text.trimmed());
+  if (!match.hasMatch()) return {};
+  if (match.hasCaptured(2) && !ParseStoredTime(match.captured(2).toStdString()).isValid()) {
+    return {};
+  }
+  return QDate::fromString(match.captured(1), Qt::ISODate);
+}
+
+// A date of a host's job row: the locale's short date, as the host's own job list shows it, or the
+// ISO date. Refused, naming the field, when it is neither: a dashed or dotted date read day-first
+// would swap day and month where the locale puts the month first.
 QDate HostDate(const TextTable& job_details, int row, JobColumn column, int job_serial_no) {
   const QString& text = Cell(job_details, row, column);
-  QDate date = ParseStoredDate(text.toStdString());
+  QDate date = IsoDate(text);
   if (!date.isValid()) date = ParseGeneralDate(text);
   if (date.isValid()) return date;
   const QString field = column == kStartDate ? "job start date" : "work order date";

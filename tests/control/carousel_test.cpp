@@ -72,6 +72,15 @@ class CarouselTest : public DatabaseTest {
     Fire(chart, "TmrSlide");
   }
 
+  // Shows the list, pages automatically and starts the slide toward its second entry.
+  void SetOut(OcxControlChart& chart) {
+    Show(chart);
+    Child<QCheckBox>(chart, "ChkAutomaticRefresh").setChecked(true);
+    Fire(chart, "TmrAutoScroll");
+    now = now.addSecs(11);
+    Fire(chart, "TmrAutoScroll");
+  }
+
   JobFixture job;
 };
 
@@ -163,11 +172,7 @@ TEST_F(CarouselTest, TheJobPagedToIsDrawnWithItsOwnDecimals) {
 
 TEST_F(CarouselTest, DuringTheSlideTicksAndClicksAreIgnored) {
   OcxControlChart chart;
-  Show(chart);
-  Child<QCheckBox>(chart, "ChkAutomaticRefresh").setChecked(true);
-  Fire(chart, "TmrAutoScroll");
-  now = now.addSecs(11);
-  Fire(chart, "TmrAutoScroll");
+  SetOut(chart);
   auto& body = Child<QWidget>(chart, "fraMain");
   const QPoint home = body.pos();
   now = now.addMSecs(200);
@@ -252,6 +257,24 @@ TEST_F(CarouselTest, AListHandedInWhileAStepReportsALostJobTakesOverAfterIt) {
   EXPECT_EQ(Shown(chart), "C");
   EXPECT_EQ(Page(chart), "Page 2 Of 2");
   EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+// A list handed in while the carousel slides waits for the step to end: the step lands on the
+// entry it set out for, and the new list takes its place afterwards.
+TEST_F(CarouselTest, AListHandedInDuringTheSlideWaitsForTheStepToEnd) {
+  OcxControlChart chart;
+  SetOut(chart);
+  chart.SetForAutoScrollJobs("1;A");
+  now = now.addSecs(1);
+  Fire(chart, "TmrSlide");
+  EXPECT_EQ(Shown(chart), "B");
+  EXPECT_EQ(Page(chart), "Page 2 Of 3");
+
+  Fire(chart, "TmrJobChange");
+  Click(chart, "cmdFirst");
+  EXPECT_EQ(Shown(chart), "A");
+  EXPECT_EQ(Page(chart), "Page 1 Of 1");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 }  // namespace

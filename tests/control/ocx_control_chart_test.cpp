@@ -296,7 +296,8 @@ TEST_F(OcxControlChartTest, AddJobsReadsTheLocalesShortDatesAndRefusesWhatIsNoDa
   for (const Case& c : {Case{"en_US", "3/2/2026", "3/1/2026"},
                         {"en_GB", "02/03/2026", "1/3/2026"},
                         {"de_DE", "02.03.2026", "1.3.2026"},
-                        {"en_US", "2026-03-02", "2026-03-01"}}) {
+                        {"en_US", "2026-03-02", "2026-03-01"},
+                        {"en_US", "2026-03-02 06:00:00", "2026-03-01"}}) {
     SCOPED_TRACE(c.start.toStdString());
     QLocale::setDefault(QLocale(c.locale));
     TextTable details = {row("1", c.start, c.work_order), {}};
@@ -308,17 +309,30 @@ TEST_F(OcxControlChartTest, AddJobsReadsTheLocalesShortDatesAndRefusesWhatIsNoDa
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 
+  // Dashed and dotted dates are no short date here: read day-first, they would swap day and month.
   QLocale::setDefault(QLocale("en_US"));
-  TextTable details = {row("1", "3/2/2026", "3/1/2026"), row("2", "3/2/2026", "13/1/2026"), {}};
-  chart.AddJobs(details, parameters);
-  const std::vector<JobRecord>& jobs = ControlProbe(chart).Jobs();
-  ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_EQ(jobs[0].Parameters.size(), 1u);
-  EXPECT_EQ(jobs[1].JobSerialNo, 0);
-  ASSERT_EQ(dialogs.Errors().size(), 1);
-  EXPECT_THAT(dialogs.Errors()[0].toStdString(),
-              HasSubstr("The work order date of job 2, \"13/1/2026\", is not a date such as "
-                        "12/31/2026. AddJobs()"));
+  struct Refused {
+    QString start;
+    QString work_order;
+    std::string named;
+  };
+  for (const Refused& r :
+       {Refused{"3/2/2026", "13/1/2026", "work order date of job 2, \"13/1/2026\""},
+        {"3-2-2026", "3/1/2026", "job start date of job 2, \"3-2-2026\""},
+        {"3/2/2026", "1.3.2026", "work order date of job 2, \"1.3.2026\""},
+        {"2-Mar-2026", "3/1/2026", "job start date of job 2, \"2-Mar-2026\""}}) {
+    SCOPED_TRACE(r.named);
+    dialogs.shown.clear();
+    TextTable details = {row("1", "3/2/2026", "3/1/2026"), row("2", r.start, r.work_order), {}};
+    chart.AddJobs(details, parameters);
+    const std::vector<JobRecord>& jobs = ControlProbe(chart).Jobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].Parameters.size(), 1u);
+    EXPECT_EQ(jobs[1].JobSerialNo, 0);
+    ASSERT_EQ(dialogs.Errors().size(), 1);
+    EXPECT_THAT(dialogs.Errors()[0].toStdString(),
+                HasSubstr("The " + r.named + ", is not a date such as 12/31/2026. AddJobs()"));
+  }
 }
 
 TEST_F(OcxControlChartTest, ABadSelectionLeavesNothingOfThePreviousJob) {
