@@ -422,6 +422,37 @@ TEST_F(ReadingEntryTest, ComposedTextTakesTheRulesOfTypedKeys) {
   EXPECT_THAT(Readings(), ElementsAre("1|1|25.004|M|0"));
 }
 
+// A carriage return or a line break that comes with composed text is no Enter: within the text it
+// refuses the reading as a key would, at its end it is dropped, and a cell left afterwards without
+// Enter saves nothing.
+TEST_F(ReadingEntryTest, ALineBreakThatComesWithTextIsNoEnter) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  const struct {
+    const char* composed;
+    std::vector<const char*> refusals;
+  } cases[] = {{"5\r\n6", {"Only numeric values allowed"}},
+               {"5\r6", {"Only numeric values allowed"}},
+               {"\n5", {"Only numeric values allowed"}},
+               {"5\r\n", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString(c.composed).toStdString());
+    dialogs.shown.clear();
+    QTest::keyClick(&Grid(), '2');
+    ComposeIntoEditor(Grid(), c.composed);
+    Settle();
+    EXPECT_THAT(dialogs.Texts(), testing::ElementsAreArray(c.refusals));
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), "7");
+    Grid().setCurrentCell(2, 2);
+    Settle();
+    EXPECT_THAT(Readings(), IsEmpty());
+    Grid().setCurrentCell(1, 1);
+  }
+  Type("25.004");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|25.004|M|0"));
+}
+
 // With the times of entry watched, a reading typed outside them, or a second one within the same
 // time, is refused: the operator is told why in one box, the grid shows no reading that is not
 // stored, and the log names the parameter's last stored sample and reading.
