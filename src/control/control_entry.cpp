@@ -67,6 +67,8 @@ void OcxControlChart::Private::GridRules::KeyWithoutPlace() {
   }
 }
 
+void OcxControlChart::Private::GridRules::EditorOpened() { owner.enter_pressed = false; }
+
 KeyOutcome OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QString& text) {
   Private& p = owner;
   if (p.selection.AutomaticMode) return KeyOutcome::kPasses;
@@ -74,6 +76,8 @@ KeyOutcome OcxControlChart::Private::GridRules::KeyTyped(char16_t key, const QSt
   const KeyVerdict verdict = ValidateReadings(key, text, DecimalSeparator());
   if (verdict.arms_commit) p.enter_pressed = true;
   if (verdict.accepted) return KeyOutcome::kPasses;
+  // A refused key leaves no Enter behind for the text typed after it.
+  p.enter_pressed = false;
   if (verdict.message.isEmpty()) return KeyOutcome::kSwallowed;
   ShowMessage({.text = verdict.message});
   return KeyOutcome::kReadingDiscarded;

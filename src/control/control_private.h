@@ -167,6 +167,7 @@ class OcxControlChart::Private {
     explicit GridRules(Private& owner) : owner(owner) {}
     bool MayEdit(int row, int column) override;
     void KeyWithoutPlace() override;
+    void EditorOpened() override;
     KeyOutcome KeyTyped(char16_t key, const QString& text) override;
     void Entered(const QString& text) override;
     void Committed(int row, int column, const QString& text) override;
@@ -191,9 +192,10 @@ class OcxControlChart::Private {
   GridRules grid_rules;
   EntryView entry_view;
   ReadingSaver saver;
-  InstrumentRoad road;         // Of automatic mode.
-  bool enter_pressed = false;  // Enter on a usable number arms the commit.
-  bool typed = false;          // A key other than Enter was typed since.
+  InstrumentRoad road;  // Of automatic mode.
+  // Enter on a usable number arms the commit; a refused key or a new editor disarms it.
+  bool enter_pressed = false;
+  bool typed = false;  // A key other than Enter was typed since.
 
   // The steps, shared by the members above.
   bool Load();

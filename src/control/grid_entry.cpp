@@ -35,6 +35,19 @@ char16_t ReadingCharacter(char16_t typed) {
   return typed == u'.' && DecimalSeparator() == u',' ? u',' : typed;
 }
 
+// Pasted text without the line break that ends a copied cell and without the blanks around it; a
+// line break before or within the text stays, for the key rules to refuse.
+QString WithoutCellEnd(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  qsizetype begin = 0;
+  while (begin < end && text.at(begin).isSpace() && text.at(begin) != u'\r' &&
+         text.at(begin) != u'\n') {
+    ++begin;
+  }
+  return text.mid(begin, end - begin);
+}
+
 }  // namespace
 
 ReadingDelegate::ReadingDelegate(GridEntryRules& rules, QAbstractItemView& view)
@@ -53,6 +66,7 @@ QWidget* ReadingDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   editor->setContextMenuPolicy(Qt::NoContextMenu);
   editor->setAcceptDrops(false);
   open_editor_ = editor;
+  rules_.EditorOpened();
   return editor;
 }
 
@@ -92,20 +106,26 @@ KeyOutcome ReadingDelegate::CheckKey(QLineEdit& line, char16_t key) {
 }
 
 // Pasted or composed text is typed key by key: it passes the checks that typed keys pass, and a
-// key that is refused refuses the reading, with the same message. Enter stays the operator's own.
+// key that is refused refuses the reading, with the same message. Enter stays the operator's own:
+// a carriage return, a line break or any other control character is no key, and is refused as a
+// character that no key types. Only the line break that ends a copied cell is dropped, with the
+// blanks around the text.
 void ReadingDelegate::Paste(QLineEdit& line, const QString& text) {
   const QPointer<QLineEdit> alive(&line);
-  for (const QChar character : text.trimmed()) {
-    if (alive.isNull() || CheckKey(line, character.unicode()) != KeyOutcome::kPasses) return;
+  for (const QChar character : WithoutCellEnd(text)) {
+    const char16_t key = character.category() == QChar::Other_Control
+                             ? char16_t{QChar::ReplacementCharacter}
+                             : character.unicode();
+    if (alive.isNull() || CheckKey(line, key) != KeyOutcome::kPasses) return;
     line.insert(QString(character));
   }
 }
 
 // A paste on the grid opens the editor where a typed key would, or is answered as a typed key is.
 bool ReadingDelegate::PasteOnGrid() {
-  const QString text = QGuiApplication::clipboard()->text().trimmed();
+  const QString text = QGuiApplication::clipboard()->text();
   const QModelIndex index = view_.currentIndex();
-  if (text.isEmpty() || !index.isValid()) return true;
+  if (text.trimmed().isEmpty() || !index.isValid()) return true;
   if (!rules_.MayEdit(index.row(), index.column())) {
     rules_.KeyWithoutPlace();
     return true;

@@ -22,6 +22,8 @@ class GridEntryRules {
  public:
   virtual ~GridEntryRules() = default;
   virtual bool MayEdit(int row, int column) = 0;
+  // An editor opened on the cell: nothing typed before it counts for it.
+  virtual void EditorOpened() = 0;
   // A key that types was pressed on a cell that may not be edited.
   virtual void KeyWithoutPlace() = 0;
   // Whether the key, typed into the editor that holds `text`, may reach it.

@@ -30,7 +30,7 @@ QStringList ReadingLogBlock(const JobRecord& job, const LogBlock& block) {
       "Machine is " + job.MachineNo,
   };
   if (const ParameterRecord* parameter = block.parameter) {
-    const ReadingNumbers last = LastStoredNumbers(*parameter);
+    const ReadingNumbers last = LoggedNumbers(*parameter);
     lines << "Parameter Code is " + parameter->PartParaCode
           << "LSL Value  is " + GeneralText(parameter->LSLValue)
           << "USL Value  is " + GeneralText(parameter->USLValue)

@@ -135,6 +135,7 @@ std::optional<CompletedSampleRow> UpdateSample(ParameterInWork& work,
   }
   row.setfault = SetFault(work, row.mean);
   work.LastCompleteSampleNo = sample_no;
+  work.LastSampleNo = std::max(work.LastSampleNo, sample_no);
   return row;
 }
 

@@ -39,7 +39,8 @@ ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, b
           .Cpk = parameter.Cpk,
           .Pp = parameter.Pp,
           .Ppk = parameter.Ppk,
-          .LastCompleteSampleNo = parameter.NextSampleNo - 1};
+          .LastCompleteSampleNo = parameter.NextSampleNo - 1,
+          .LastSampleNo = parameter.LastSampleNo};
 }
 
 Columns WorkedOutLimits(const ParameterInWork& work) {

@@ -69,6 +69,7 @@ struct ParameterInWork {
   double Pp = 0;
   double Ppk = 0;
   int LastCompleteSampleNo = 0;
+  int LastSampleNo = 0;  // The highest of the samples that are not homogenised.
 
   // What a recalculation after a deletion reloads: the blocks of RecalcLimitAfterSamples samples
   // that the readings fill, the limits to start from while there are too few samples, and the

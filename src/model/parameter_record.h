@@ -105,6 +105,7 @@ struct ParameterRecord {
   int SampleCount = 0;          // Samples that are not homogenised.
   FigureCounts SampleFigures;   // Of them, those with each figure of the sums.
   int HomogenizedCount = 0;     // Samples that are.
+  int LastSampleNo = 0;         // The highest of the samples that count; 0 before the first.
   int NextSampleNo = 0;         // The sample in progress.
   int LastReadingSerialNo = 0;  // Of its last reading; 0 when it holds none or is full.
   QString LastReading;          // That reading, and its variation.

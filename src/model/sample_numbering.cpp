@@ -49,13 +49,14 @@ void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
 
 void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int& total_readings) {
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
-  // One pass over the samples counts both kinds.
-  const std::optional<Record> samples =
-      FirstRow(Sql("select count(case when HomogenizationInd = 'Y' then 1 end), count(case when "
-                   "{} then 1 end) from {} where {}",
-                   NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
+  // One pass over the samples counts both kinds and finds the last that counts.
+  const std::optional<Record> samples = FirstRow(
+      Sql("select count(case when HomogenizationInd = 'Y' then 1 end), count(case when "
+          "{} then 1 end), max(case when {} then SampleNo end) from {} where {}",
+          NotHomogenised(), NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
   parameter.HomogenizedCount = (*samples)[0].Int();
   parameter.SampleCount = (*samples)[1].Int();
+  parameter.LastSampleNo = (*samples)[2].OptionalInt().value_or(0);
   // Numbered as the save numbers, or the first reading saved would find the sample it is told of
   // already full when the newest sample is homogenised or lacks its row.
   const ReadingNumbers next = NextNumbers(key, parameter.SampleSize);
@@ -80,6 +81,10 @@ ReadingNumbers LastStoredNumbers(const ParameterRecord& parameter) {
   }
   if (parameter.NextSampleNo > 1) return {parameter.NextSampleNo - 1, parameter.SampleSize};
   return {0, 0};
+}
+
+ReadingNumbers LoggedNumbers(const ParameterRecord& parameter) {
+  return {parameter.LastSampleNo, LastStoredNumbers(parameter).reading_no};
 }
 
 bool HasItsRow(const ParameterKey& key, int sample_no) {

@@ -33,12 +33,16 @@ ReadingNumbers NextNumbers(const ParameterKey& key, int sample_size);
 // its sample size counting as ending with it; 0 and 0 before the first.
 ReadingNumbers LastStoredNumbers(const ParameterRecord& parameter);
 
-// Sets SampleCount, HomogenizedCount, NextSampleNo and LastReadingSerialNo of every parameter,
-// the last two where the next saved reading goes, and warns when the first measuring cycle of a
-// single-instrument job is incomplete. With the component numbering on and one job loaded, it also
-// counts that job's components. Gives the readings that the parameters of all the jobs hold: the
-// samples that count, full, and the readings of the sample in progress. A failure is reported, and
-// the count stops where it failed.
+// What the reading log tells of the parameter: the highest of its samples that count, and the
+// number of its last stored reading within its own sample, as LastStoredNumbers gives it.
+ReadingNumbers LoggedNumbers(const ParameterRecord& parameter);
+
+// Sets SampleCount, HomogenizedCount, LastSampleNo, NextSampleNo and LastReadingSerialNo of every
+// parameter, the last two where the next saved reading goes, and warns when the first measuring
+// cycle of a single-instrument job is incomplete. With the component numbering on and one job
+// loaded, it also counts that job's components. Gives the readings that the parameters of all the
+// jobs hold: the samples that count, full, and the readings of the sample in progress. A failure
+// is reported, and the count stops where it failed.
 int GetSampleNo(std::vector<JobRecord>& jobs, bool history, ComponentCount& components);
 
 // Reads the value and variation of the last reading of each sample in progress.

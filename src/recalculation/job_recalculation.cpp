@@ -37,9 +37,12 @@ SampleNumbers CountSamples(const ParameterKey& key) {
   const std::optional<Record> reading = FirstRow(
       Sql("select max(SampleNo) from {} where {}", key.Table(JobTable::kReading), key.Condition()));
   const int highest_reading = reading ? (*reading)[0].OptionalInt().value_or(1) : 0;
+  const std::optional<Record> counted =
+      FirstRow(Sql("select count(SampleNo), max(SampleNo) from {} where {} and {}", samples,
+                   key.Condition(), NotHomogenised()));
   return {
-      .counted = QueryInt(Sql("select count(SampleNo) from {} where {} and {}", samples,
-                              key.Condition(), NotHomogenised())),
+      .counted = counted ? (*counted)[0].Int() : 0,
+      .last_counted = counted ? (*counted)[1].OptionalInt().value_or(0) : 0,
       .last_complete = highest_sample < highest_reading ? highest_reading - 1 : highest_sample,
       .homogenised = QueryInt(Sql("select count(SampleNo) from {} where {} and not {}", samples,
                                   key.Condition(), NotHomogenised())),
@@ -61,6 +64,7 @@ ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterReco
   const SampleNumbers numbers = CountSamples(work.Key);
   work.SampleCount = numbers.counted;
   work.LastCompleteSampleNo = numbers.last_complete;
+  work.LastSampleNo = numbers.last_counted;
   work.HomogenizedCount = numbers.homogenised;
   ReloadStartingLimits(work);
   return work;

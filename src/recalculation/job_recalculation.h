@@ -12,6 +12,7 @@ namespace spc {
 
 struct SampleNumbers {
   int counted = 0;        // Samples that are not homogenised.
+  int last_counted = 0;   // The highest of them.
   int last_complete = 0;  // A sample with readings but no row yet is not complete.
   int homogenised = 0;    // Samples that do not count: marked 'Y', or 'y', a blank, any but 'N'.
 };

@@ -383,6 +383,7 @@ void UpdateJobArrayDetails(const ParameterInWork& work, ParameterRecord& record)
   record.SampleCount = work.SampleCount;
   record.SampleFigures = work.SampleFigures;
   record.NextSampleNo = work.LastCompleteSampleNo + 1;
+  record.LastSampleNo = work.LastSampleNo;
   record.LCLXBar = work.LCLXBar;
   record.UCLXBar = work.UCLXBar;
   record.LCLr = work.LCLr;

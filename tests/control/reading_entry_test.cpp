@@ -422,9 +422,41 @@ TEST_F(ReadingEntryTest, ComposedTextTakesTheRulesOfTypedKeys) {
   EXPECT_THAT(Readings(), ElementsAre("1|1|25.004|M|0"));
 }
 
+// A carriage return or a line break that comes with composed text is no Enter: within the text it
+// refuses the reading as a key would, at its end it is dropped, and a cell left afterwards without
+// Enter saves nothing.
+TEST_F(ReadingEntryTest, ALineBreakThatComesWithTextIsNoEnter) {
+  Show();
+  Grid().setCurrentCell(1, 1);
+  const struct {
+    const char* composed;
+    std::vector<const char*> refusals;
+  } cases[] = {{"5\r\n6", {"Only numeric values allowed"}},
+               {"5\r6", {"Only numeric values allowed"}},
+               {"\n5", {"Only numeric values allowed"}},
+               {"5\r\n", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString(c.composed).toStdString());
+    dialogs.shown.clear();
+    QTest::keyClick(&Grid(), '2');
+    ComposeIntoEditor(Grid(), c.composed);
+    Settle();
+    EXPECT_THAT(dialogs.Texts(), testing::ElementsAreArray(c.refusals));
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClicks(Editor(), "7");
+    Grid().setCurrentCell(2, 2);
+    Settle();
+    EXPECT_THAT(Readings(), IsEmpty());
+    Grid().setCurrentCell(1, 1);
+  }
+  Type("25.004");
+  EXPECT_THAT(Readings(), ElementsAre("1|1|25.004|M|0"));
+}
+
 // With the times of entry watched, a reading typed outside them, or a second one within the same
 // time, is refused: the operator is told why in one box, the grid shows no reading that is not
-// stored, and the log names the parameter's last stored sample and reading.
+// stored, and the log names the parameter's last sample that counts, with the number of its last
+// stored reading within its own sample.
 TEST_F(ReadingEntryTest, AReadingRefusedForItsTimeOfEntryIsToldAndNotShown) {
   JobFixture().Sample({10, 11, 12, 13, 14}).Sample({10, 11, 12, 13, 14});
   Globals().SampleFrequencyCheck = true;
@@ -449,7 +481,18 @@ TEST_F(ReadingEntryTest, AReadingRefusedForItsTimeOfEntryIsToldAndNotShown) {
   const QStringList log = ReadLogLines(DailyLogFile(now.date()));
   ASSERT_EQ(log.size(), 2 * 14 + 1);
   EXPECT_THAT(log.mid(7, 2), ElementsAre("SampleNo is 2", "Reading No is 5"));
-  EXPECT_THAT(log.mid(21, 2), ElementsAre("SampleNo is 3", "Reading No is 1"));
+  EXPECT_THAT(log.mid(21, 2), ElementsAre("SampleNo is 2", "Reading No is 1"));
+}
+
+// A homogenised sample does not count: the log names the last one that does.
+TEST_F(ReadingEntryTest, TheLogOfARefusedReadingPassesOverAHomogenisedSample) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).Sample({10, 11, 12, 13, 14}).Homogenise(2);
+  Globals().SampleFrequencyCheck = true;
+  Show();
+  Type("12");
+  const QStringList log = ReadLogLines(DailyLogFile(now.date()));
+  ASSERT_EQ(log.size(), 15);
+  EXPECT_THAT(log.mid(7, 2), ElementsAre("SampleNo is 1", "Reading No is 5"));
 }
 
 // A parameter without a sample size takes no reading, and the operator learns why at the first

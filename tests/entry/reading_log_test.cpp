@@ -20,6 +20,8 @@ class ReadingLogTest : public SandboxTest {
     parameter.PartParaCode = "DIA";
     parameter.LSLValue = 10;
     parameter.USLValue = 20.5;
+    // Two samples closed, and a third open with two readings.
+    parameter.LastSampleNo = 2;
     parameter.NextSampleNo = 3;
     parameter.LastReadingSerialNo = 2;
   }
@@ -40,7 +42,7 @@ TEST_F(ReadingLogTest, AppendsBlocksToTheFileOfTheDay) {
       lines.mid(0, 13),
       ElementsAre("Job is WO1", "Part code is PART1", "Process code is TURN", "Machine is M1",
                   "Parameter Code is DIA", "LSL Value  is 10", "USL Value  is 20.5",
-                  "SampleNo is 3", "Reading No is 2", "Reading  is 12.5",
+                  "SampleNo is 2", "Reading No is 2", "Reading  is 12.5",
                   "Reading Date is 11-Jan-2026", "Reading Time is 02:05:09 PM", QString(28, '*')));
   EXPECT_EQ(lines.at(25), "Why");
 }

@@ -264,7 +264,8 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
 
 // A paste goes where a typed key would, whether the cell's editor is open or not, and is typed
 // key by key: the same checks, and the same refusals, as keys. A copied cell's line break is not
-// part of the reading. Undo brings back no reading that a refused key emptied.
+// part of the reading, and a carriage return within the text is no Enter: leaving the cell
+// afterwards saves nothing. Undo brings back no reading that a refused key emptied.
 TEST_F(TypedKeysTest, APasteOrAnUndoTakesTheRoadOfTypedKeys) {
   Show();
   const struct {
@@ -287,14 +288,21 @@ TEST_F(TypedKeysTest, APasteOrAnUndoTakesTheRoadOfTypedKeys) {
        "type 25.0a; answer Return; xdotool key ctrl+z; enter; type 25.003; enter",
        {"Only numeric values allowed"},
        "9|1|25.003"},
+      {"5\r\n6",
+       "type 2; paste; answer Return; type 25.007; click $elsewhere; type 25.003; enter",
+       {"Only numeric values allowed"},
+       "9|2|25.003"},
   };
+  auto& grid = Named<QTableWidget>("grdReading");
+  const QString elsewhere =
+      At(*grid.viewport(), grid.visualRect(grid.model()->index(1, 1)).center());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     Operate("click " + At(Named("cmdRefresh")));
     boxes.clear();
     QGuiApplication::clipboard()->setText(c.clipboard);
     const qsizetype before = Typed().size();
-    Operate(QString("paste() { xdotool key ctrl+v; }\n") + c.keys);
+    Operate(QString("paste() { xdotool key ctrl+v; }\nelsewhere='%1'\n").arg(elsewhere) + c.keys);
     EXPECT_TRUE(Eventually([&] { return Typed().size() > before; }));
     EXPECT_THAT(Typed().mid(before), ElementsAre(c.stored));
     EXPECT_THAT(boxes.texts, ElementsAreArray(c.refusals));
