@@ -5,7 +5,11 @@
 
 namespace spc {
 
-QString AnglePart(double value) { return kAngleArrow.toString() + ConvertToDegMinSec(value); }
+QString AnglePart(double value, AngleArrow arrow) {
+  QString part = kAngleArrow.toString();
+  if (arrow == AngleArrow::kSpaced) part += u' ';
+  return part + ConvertToDegMinSec(value);
+}
 
 HoverBox HoverBox::Around(double x, double y, double half) {
   return {.top = y - half, .bottom = y + half, .left = x - half, .right = x + half};

@@ -28,9 +28,12 @@ struct HoverBox {
 };
 
 // The arrow and the degrees, minutes and seconds that follow the value on the first line of the
-// label of a point measured in degrees, as in "12.5  -> 12° 30' 0\"".
+// label of a point measured in degrees. The spaced arrow sets the degrees one blank further off:
+// "12.5  ->  12° 30' 0\"" against "12.5  -> 12° 30' 0\"". Both begin with `kAngleArrow`, which
+// ends the value.
+enum class AngleArrow { kSpaced, kClose };
 inline constexpr QStringView kAngleArrow = u"  ->";
-QString AnglePart(double value);
+QString AnglePart(double value, AngleArrow arrow);
 
 struct HoverPoint {
   HoverBox box;

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/environment.h"
+#include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
@@ -62,7 +63,15 @@ void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int&
   const ReadingNumbers next = NextNumbers(key, parameter.SampleSize);
   parameter.NextSampleNo = next.sample_no;
   parameter.LastReadingSerialNo = next.reading_no - 1;
-  total_readings += parameter.SampleSize * parameter.SampleCount + parameter.LastReadingSerialNo;
+  // The count is kept as it was when it would pass the integer range.
+  int stored = 0;
+  int total = 0;
+  if (__builtin_mul_overflow(parameter.SampleSize, parameter.SampleCount, &stored) ||
+      __builtin_add_overflow(total_readings, stored, &total) ||
+      __builtin_add_overflow(total, parameter.LastReadingSerialNo, &total)) {
+    throw Error(ErrorNumber::kOverflow);
+  }
+  total_readings = total;
 }
 
 void CheckFirstCycle(const JobRecord& job, int total_readings) {

@@ -19,6 +19,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::Not;
 
 class IndividualsChartTest : public DatabaseTest {
@@ -142,6 +143,21 @@ TEST_F(IndividualsChartTest, TheFirstReadingTellsItsDateAndTimeAndIsTickedForIts
   EXPECT_EQ(ticks[0].from.x(), markers[0].centre.x());
   EXPECT_NEAR(ticks[0].from.y(), markers[0].centre.y() - 500.0 / 3, 1e-9);
   EXPECT_NEAR(ticks[0].to.y(), markers[0].centre.y() + 500.0 / 3, 1e-9);
+}
+
+// Every label that shows degrees sets them one blank off the arrow, the first point's as the
+// others'.
+TEST_F(IndividualsChartTest, AnglesAreLabelledInDegreesMinutesAndSecondsOnEveryPoint) {
+  for (const bool chart_form : {false, true}) {
+    SCOPED_TRACE(chart_form);
+    ChartEngineState engine = chart_form ? ChartFormIndividuals() : OnlineIndividuals();
+    engine.layout.UOM = "ANG";
+    records = Readings({12.5, 11.25});
+    Draw(engine, chart_form ? "frmChart" : "frmMeasurement");
+    const HoverSlot& hover = *engine.upper_hover.Slot(0);
+    EXPECT_THAT(hover.at(0).label.toStdString(), HasSubstr("12.5  ->  12\u00b0 30' 0\"\r\n"));
+    EXPECT_THAT(hover.at(1).label.toStdString(), HasSubstr("11.25  ->  11\u00b0 15' 0\"\r\n"));
+  }
 }
 
 TEST_F(IndividualsChartTest, ACapabilityTrendLabelsEveryFifthOfAHundredRowsAndEveryBatch) {

@@ -166,7 +166,9 @@ TEST_F(XBarChartTest, AnAngleAlsoReadsInDegreesMinutesAndSeconds) {
   EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5\r\n"));
   Globals().AngleUnitFlag = true;
   Draw(engine);
-  EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  -> 12\u00B0 30' 0\"\r\n"));
+  // The first point's degrees stand one blank further off.
+  EXPECT_TRUE((*engine.upper_hover.Slot(0))[0].label.startsWith("12.5  ->  12\u00B0 30' 0\"\r\n"));
+  EXPECT_TRUE((*engine.upper_hover.Slot(0))[1].label.startsWith("11  -> 11\u00B0 0' 0\"\r\n"));
 }
 
 TEST_F(XBarChartTest, APrintedChartDrawsItsPointsWithAHeavierPen) {

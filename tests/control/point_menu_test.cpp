@@ -153,12 +153,13 @@ TEST_F(AnglePointTest, TheReadoutListsTheReadingsAlsoInMinutesAndSeconds) {
   EXPECT_THAT(Readout().text().toStdString(), HasSubstr("\n    12.25  ->  12\u00b0 15' 0\"\n"));
 }
 
-// Drawn by the host's refresh, before any click on the chart.
+// Drawn by the host's refresh, before any click on the chart. The window's first point has its
+// degrees one blank further off than the others.
 TEST_F(AnglePointTest, EveryPointOfTheXBarFamilyIsLabelledInMinutesAndSecondsFromTheStart) {
-  const QString means[] = {"12.5  -> 12\u00b0 30' 0\"", "12  -> 12\u00b0 0' 0\""};
-  const QString readings[] = {"12.75  -> 12\u00b0 45' 0\"", "12.5  -> 12\u00b0 30' 0\"",
-                              "12.25  -> 12\u00b0 15' 0\"", "12  -> 12\u00b0 0' 0\"",
-                              "12  -> 12\u00b0 0' 0\"",     "12  -> 12\u00b0 0' 0\""};
+  const QString means[] = {"12.5  ->  12\u00b0 30' 0\"", "12  -> 12\u00b0 0' 0\""};
+  const QString readings[] = {"12.75  ->  12\u00b0 45' 0\"", "12.5  -> 12\u00b0 30' 0\"",
+                              "12.25  -> 12\u00b0 15' 0\"",  "12  -> 12\u00b0 0' 0\"",
+                              "12  -> 12\u00b0 0' 0\"",      "12  -> 12\u00b0 0' 0\""};
   for (const char* entry : {"mnuXBarR", "mnuXBarS", "mnuMedianchart", "mnuXMRChart"}) {
     SCOPED_TRACE(entry);
     ShowChart(entry);

@@ -116,6 +116,32 @@ TEST_F(SampleNumberingTest, WarnsOnceWhenTheFirstCycleOfASingleInstrumentIsIncom
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// A count beyond the 32-bit range is an error of the load, whether the stored samples pass it or
+// the readings of the open sample take it over.
+TEST_F(SampleNumberingTest, ACountOfReadingsBeyondTheIntegerRangeIsAnOverflow) {
+  struct Case {
+    int sample_size;
+    int open_serial_no;  // Of the last reading of an open sample; 0 for none.
+  };
+  for (const Case& c : {Case{1'100'000'000, 0}, Case{1'000'000'000, 200'000'000}}) {
+    SCOPED_TRACE(c.sample_size);
+    Execute(Sql("delete from JobReading"));
+    Execute(Sql("delete from JobSample"));
+    dialogs.shown.clear();
+    JobFixture fixture;
+    fixture.Parameter({{"SampleSize", c.sample_size}}).Sample({1}).Sample({2});
+    if (c.open_serial_no > 0) {
+      fixture.OpenSample({3});
+      Execute(
+          Sql("update JobReading set ReadingSerialNo = {} where SampleNo = 3", c.open_serial_no));
+    }
+    std::vector<JobRecord> jobs = JobOf({"P"});
+    ComponentCount components;
+    GetSampleNo(jobs, false, components);
+    EXPECT_EQ(dialogs.Errors(), QStringList{"6  Overflow GetSampleNo()"});
+  }
+}
+
 TEST_F(SampleNumberingTest, ComponentsAreCountedByNumberAndAfreshEachDay) {
   Globals().ComponentNumbering = true;
   JobFixture fixture;

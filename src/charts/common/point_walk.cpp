@@ -49,6 +49,7 @@ class Walker {
     for (int slot = 0; slot < window.count; ++slot) {
       const std::size_t index = static_cast<std::size_t>(window.skip) + slot;
       const std::optional<Placed> current = Place(index, slot);
+      if (current && !first_index_) first_index_ = index;
       if (!current) {
         if (unmarked && window.count > 1) Mark(*unmarked);
         previous.reset();
@@ -145,7 +146,8 @@ class Walker {
 
   void Hover(const Placed& point, const ChartRecord& record) {
     if (!walk_.hover || point.index >= walk_.hover->size()) return;
-    const QString angle = walk_.angle_text ? walk_.angle_text(point.value) : QString();
+    const AngleArrow arrow = point.index == first_index_ ? AngleArrow::kSpaced : AngleArrow::kClose;
+    const QString angle = walk_.angle_text ? walk_.angle_text(point.value, arrow) : QString();
     (*walk_.hover)[point.index] = {
         .box = HoverBox::Around(point.at.x(), point.at.y()),
         .label = HoverLabel(point.value, angle, record.date, record.time, walk_.label_layout),
@@ -170,9 +172,10 @@ class Walker {
   AuxiliaryEngine& lists_;
   const ChartRecords& records_;
   const PointWalk& walk_;
-  QRectF last_value_;             // Of the last point labelled with its value.
-  std::vector<QPointF> centres_;  // Of the points placed.
-  std::vector<Placed> labelled_;  // The points to be labelled with their values.
+  std::optional<std::size_t> first_index_;  // Of the window's first point.
+  QRectF last_value_;                       // Of the last point labelled with its value.
+  std::vector<QPointF> centres_;            // Of the points placed.
+  std::vector<Placed> labelled_;            // The points to be labelled with their values.
 };
 
 }  // namespace

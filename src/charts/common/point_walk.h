@@ -44,8 +44,9 @@ struct PointWalk {
   double tick_half_length = 0;
   // Set while several revisions are shown.
   RevisionStaircase* staircase = nullptr;
-  // The text after a point's value in its hover record, for angles.
-  std::function<QString(double)> angle_text;
+  // The text after a point's value in its hover record, for angles; the window's first point has
+  // its own arrow.
+  std::function<QString(double, AngleArrow)> angle_text;
   bool printing = false;  // Points and segments get a heavier pen, by the zoom.
   double zoom = 0;
   bool chart_form = false;  // Clamped points show their true values; segments are wider.

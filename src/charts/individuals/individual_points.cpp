@@ -204,7 +204,7 @@ class PointPainter {
         engine_.layout.DisplayCtrl != 1) {
       return {};
     }
-    return AnglePart(value);
+    return AnglePart(value, AngleArrow::kSpaced);
   }
 
   QString ComponentText(const IndividualRecord& record, bool first) const {

@@ -236,7 +236,7 @@ class UpperChart {
   }
 
   // Angles also read as degrees, minutes and seconds once the chart tables have met one.
-  std::function<QString(double)> AngleText() const {
+  std::function<QString(double, AngleArrow)> AngleText() const {
     const GlobalSettings& settings = Globals();
     const bool angles =
         engine_.layout.UOM == u"ANG" &&
