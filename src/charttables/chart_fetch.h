@@ -37,8 +37,9 @@ struct FetchedParameter {
   int Precision = 0;        // Decimals of the chart's numbers: the stored PrecisionInd plus 1.
   int SampleSize = 0;
   std::optional<int> SubGroupSize;
-  double USLValue = 0;  // Rounded to Precision decimals.
-  double LSLvalue = 0;
+  // Rounded to Precision decimals; none where another system left the limit NULL.
+  std::optional<double> USLValue;
+  std::optional<double> LSLvalue;
   Sides OneSideInd = Sides::kUnknown;
   bool FullInspection = false;  // CentPercentInspInd "Y"; any other value is sampling.
   // The stored control limits; none where the parameter has none.
@@ -60,7 +61,7 @@ struct FetchedParameter {
   double LCLInitXbar = 0;
   double UCLRInitValue = 0;
   double LCLRInitValue = 0;
-  double NominalValue = 0;
+  std::optional<double> NominalValue;
   double AbsNominalVal = 0;
   double SettingValue = 0;
   double NoOfReadingsForCpk = 0;
@@ -73,7 +74,11 @@ struct FetchedParameter {
   // Whether the option code's character at `position` (from 1) is a 2. A missing or non-digit
   // character is not.
   bool ChartChosen(int position) const;
-  Tolerance Specification() const { return {LSLvalue, USLValue, OneSideInd}; }
+  // The limits that it has, on the sides that the indicator names.
+  Tolerance Specification() const {
+    return {LSLvalue.value_or(0), USLValue.value_or(0),
+            SidesWithLimits(OneSideInd, LSLvalue.has_value(), USLValue.has_value())};
+  }
 };
 
 // One reading of the fetch's reading statement, in sample and reading order.

@@ -23,10 +23,12 @@ void InitialLimits(ChartFetch& fetch) {
   const FetchedParameter& parameter = fetch.parameter;
   FetchStatistics& statistics = fetch.statistics;
   const int precision = parameter.Precision;
-  const double usl = parameter.USLValue;
-  const double lsl = parameter.LSLvalue;
-  const double nominal = parameter.NominalValue;
   const bool calculated = parameter.CLCalculateSpecifyInd == u"C";
+  // No limit is worked out from a tolerance that lacks one: the stored limits stand.
+  if (calculated && (!parameter.USLValue || !parameter.LSLvalue)) return;
+  const double usl = parameter.USLValue.value_or(0);
+  const double lsl = parameter.LSLvalue.value_or(0);
+  const double nominal = parameter.NominalValue.value_or((usl + lsl) / 2);
   if (calculated && parameter.CheckSpecLmtInd == u"C") {
     statistics.UCLXBarValue = RoundTo(nominal + 0.75 * (usl - nominal), precision);
     statistics.LCLXBarValue = RoundTo(nominal - 0.75 * (nominal - lsl), precision);

@@ -14,8 +14,12 @@ FetchedParameter ParameterOf(const Row& row) {
   parameter.PartParaType = row["PartParaType"].Required().Text();
   parameter.ChartOptionCode = row["Chart"].Required().Text();
   parameter.Precision = row["PrecisionInd"].Required().Int() + 1;
-  parameter.USLValue = RoundTo(row["USLValue"].Required().Number(), parameter.Precision);
-  parameter.LSLvalue = RoundTo(row["LSLValue"].Required().Number(), parameter.Precision);
+  const auto limit = [&](std::string_view column) -> std::optional<double> {
+    const std::optional<double> value = row[column].OptionalNumber();
+    return value ? std::optional(RoundTo(*value, parameter.Precision)) : std::nullopt;
+  };
+  parameter.USLValue = limit("USLValue");
+  parameter.LSLvalue = limit("LSLValue");
   parameter.FullInspection = row["CentPercentInspInd"].IsYes();
   parameter.UCLXBarValue = row["UCLXBar"].OptionalNumber();
   parameter.LCLXBarValue = row["LCLXBar"].OptionalNumber();
@@ -35,7 +39,7 @@ FetchedParameter ParameterOf(const Row& row) {
   parameter.LCLInitXbar = row["LCLInitXbar"].Number();
   parameter.UCLRInitValue = row["UCLRInitValue"].Number();
   parameter.LCLRInitValue = row["LCLRInitValue"].Number();
-  parameter.NominalValue = row["NominalValue"].Number();
+  parameter.NominalValue = row["NominalValue"].OptionalNumber();
   parameter.OneSideInd = ParseSides(row["OneSidedInd"].Text());
   parameter.AbsNominalVal = row["AbsNominalValue"].Number();
   parameter.SettingValue = row["SettingValue"].Number();

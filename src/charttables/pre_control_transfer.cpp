@@ -51,9 +51,10 @@ void WritePreControlChart(const ChartFetch& fetch) {
   const BestSample best = BestSampleOf(fetch);
   // Pre-control zones lie between two limits: a lower limit alone pairs with the best sample.
   const std::optional<double> upper =
-      best.one_sided.toUpper() == u"L" ? best.value : std::optional(parameter.USLValue);
-  const std::optional<double> centre =
-      upper ? std::optional((*upper + parameter.LSLvalue) / 2) : std::nullopt;
+      best.one_sided.toUpper() == u"L" ? best.value : parameter.USLValue;
+  const std::optional<double> centre = upper && parameter.LSLvalue
+                                           ? std::optional((*upper + *parameter.LSLvalue) / 2)
+                                           : std::nullopt;
   const Sql readings = ChartReadings(fetch);
   InTransaction([&] {
     WriteChartHeader(kHeader, fetch,

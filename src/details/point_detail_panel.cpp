@@ -127,14 +127,16 @@ double NumberOf(const QString& text) {
   return *number;
 }
 
-// The job parameter's nominal value; none without a row. Throws for a NULL.
+// The job parameter's nominal value; none without a row, and an empty text where another system
+// left it NULL.
 std::optional<QString> StoredNominal(const ChartEngineState& engine) {
   const ParameterKey key{engine.job.JobSerialNo, engine.job.PartParaCode,
                          Globals().ChartDataSource == kHistorySource};
   const std::optional<Record> row = FirstRow(Sql("select NominalValue from {} where {}",
                                                  key.Table(JobTable::kParameter), key.Condition()));
   if (!row) return std::nullopt;
-  return GeneralText((*row)[0].Required().Number());
+  const std::optional<double> nominal = (*row)[0].OptionalNumber();
+  return nominal ? GeneralText(*nominal) : QString();
 }
 
 class DetailPanel {

@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kMinutesPerDay = 1440;
 
-bool Below(double value, double limit, Sides sides) {
-  return (sides == Sides::kBoth || sides == Sides::kLowerOnly) && value < limit;
-}
-bool Above(double value, double limit, Sides sides) {
-  return (sides == Sides::kBoth || sides == Sides::kUpperOnly) && value > limit;
-}
-
 // The stretch of time that the window covers around `now`, its ends excluded.
 std::pair<QDateTime, QDateTime> Occurrence(const EntryTimeWindow& window, const QDateTime& now) {
   QDate first = now.date();
@@ -88,19 +81,13 @@ std::optional<TimeWindowRefusal> CheckReadingTimeWindow(const ParameterKey& key,
 }
 
 LimitBreach ClassifyReading(double value, const Tolerance& specification,
-                            const LimitPair& control) {
-  const Sides sides = specification.sides;
-  if (Below(value, specification.lower, sides) || Above(value, specification.upper, sides)) {
-    return LimitBreach::kSpecification;
-  }
-  if (Below(value, control.lower, sides) || Above(value, control.upper, sides)) {
-    return LimitBreach::kControl;
-  }
-  return LimitBreach::kNone;
+                            const Tolerance& control) {
+  if (BeyondLimits(value, specification)) return LimitBreach::kSpecification;
+  return BeyondLimits(value, control) ? LimitBreach::kControl : LimitBreach::kNone;
 }
 
 bool ValidateIndividualReading(double value, const Tolerance& specification,
-                               const LimitPair& control, const LimitQuestions& questions) {
+                               const Tolerance& control, const LimitQuestions& questions) {
   const bool asks = questions.manned && !questions.pre_control;
   switch (ClassifyReading(value, specification, control)) {
     case LimitBreach::kSpecification:
@@ -113,8 +100,8 @@ bool ValidateIndividualReading(double value, const Tolerance& specification,
 }
 
 double Variation(double value, const Tolerance& specification, int decimals) {
-  if (value < specification.lower) return RoundTo(value - specification.lower, decimals);
-  if (value > specification.upper) return RoundTo(value - specification.upper, decimals);
+  if (BelowLimit(value, specification)) return RoundTo(value - specification.lower, decimals);
+  if (AboveLimit(value, specification)) return RoundTo(value - specification.upper, decimals);
   return 0;
 }
 

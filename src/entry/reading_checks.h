@@ -53,8 +53,9 @@ std::optional<TimeWindowRefusal> CheckReadingTimeWindow(const ParameterKey& key,
 
 enum class LimitBreach { kNone, kControl, kSpecification };
 
-// By the sides that apply; a value on a limit is inside it.
-LimitBreach ClassifyReading(double value, const Tolerance& specification, const LimitPair& control);
+// Each by its own sides: a specification limit that is missing judges nothing on its side, while
+// the control limits keep the sides of the indicator. A value on a limit is inside it.
+LimitBreach ClassifyReading(double value, const Tolerance& specification, const Tolerance& control);
 
 struct LimitQuestions {
   bool pre_control = false;  // A pre-control chart asks nothing.
@@ -64,9 +65,10 @@ struct LimitQuestions {
 
 // Asks the operator about a reading beyond its limits; whether it may be stored.
 bool ValidateIndividualReading(double value, const Tolerance& specification,
-                               const LimitPair& control, const LimitQuestions& questions);
+                               const Tolerance& control, const LimitQuestions& questions);
 
-// How far the value lies beyond its specification limits, both sides, rounded to `decimals`.
+// How far the value lies beyond the specification limits of the sides given, rounded to
+// `decimals`.
 double Variation(double value, const Tolerance& specification, int decimals);
 
 // JobParameter.BestSample of a pre-control parameter; 0 when it is empty.

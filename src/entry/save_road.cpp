@@ -95,11 +95,10 @@ struct ReadingSaver::Pending {
 
 ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode chart) {
   if (parameter.LCLXBar <= value && value <= parameter.UCLXBar) return ReadingColour::kGreen;
-  if (value > parameter.USLValue || value < parameter.LSLValue) return ReadingColour::kRed;
-  const bool between = (parameter.UCLXBar < value && value <= parameter.USLValue) ||
-                       (parameter.LSLValue <= value && value < parameter.LCLXBar);
+  if (BeyondLimits(value, BothSpecificationLimitsOf(parameter))) return ReadingColour::kRed;
+  // Beyond a control limit and within the specification on its side, or without one there.
   const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-  return between && !pre_control ? ReadingColour::kYellow : ReadingColour::kUnchanged;
+  return pre_control ? ReadingColour::kUnchanged : ReadingColour::kYellow;
 }
 
 // Readings of a parameter without a sample size would fall into samples that never complete.
@@ -200,8 +199,8 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
   const GlobalSettings& globals = Globals();
   const JobRecord& job = pending.Job(jobs_);
   const ParameterRecord& parameter = pending.Parameter(jobs_);
-  const Tolerance specification{parameter.LSLValue, parameter.USLValue,
-                                ParseSides(parameter.OneSidedInd)};
+  const Tolerance specification = SpecificationOf(parameter);
+  const Tolerance control{parameter.LCLXBar, parameter.UCLXBar, ParseSides(parameter.OneSidedInd)};
   bool save_allowed = !request.automatic || request.save_allowed;
   const ParameterRecord& shown = jobs_.at(shown_job_).Parameters.at(shown_parameter_);
   const bool elapsed = FrequencyElapsed(request, shown, parameter, Now());
@@ -209,8 +208,7 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
     return false;
   }
   const bool pre_control = chart_ == ChartCode::kPct;
-  if (!ValidateIndividualReading(pending.value, specification,
-                                 {parameter.UCLXBar, parameter.LCLXBar},
+  if (!ValidateIndividualReading(pending.value, specification, control,
                                  {.pre_control = pre_control,
                                   .manned = manned_,
                                   .accept_beyond_control = globals.AcceptOutOfLimitReadings})) {
@@ -218,14 +216,15 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
     return false;
   }
   if (globals.ComponentNumbering) {
-    pending.variation = Variation(pending.value, specification, parameter.PrecisionInd);
+    pending.variation =
+        Variation(pending.value, BothSpecificationLimitsOf(parameter), parameter.PrecisionInd);
   }
   if (!elapsed || !save_allowed) {
     Show(pending, ShownText(parameter, pending.value, pending.display_text));
     return false;
   }
   pending.corrective_action =
-      !pre_control && (pending.value > parameter.USLValue || pending.value < parameter.LSLValue);
+      !pre_control && BeyondLimits(pending.value, BothSpecificationLimitsOf(parameter));
   if (parameter.OneSidedInd != u"L" || !pre_control ||
       GetBestSample({job.JobSerialNo, parameter.PartParaCode}) >= pending.value) {
     return true;

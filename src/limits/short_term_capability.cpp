@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "statistics/capability.h"
+#include "statistics/control_limits.h"
 #include "statistics/standard_deviation.h"
 
 namespace spc {
@@ -32,21 +33,12 @@ std::vector<size_t> WrittenNewestFirst(const ShortTermData& data) {
   return positions;
 }
 
-struct SampleTotals {
-  double means = 0;
-  double ranges = 0;
-  int count = 0;
-};
-
-SampleTotals SamplesFrom(const ShortTermData& data, int from_sample_no) {
-  SampleTotals totals;
+SampleSums SamplesFrom(const ShortTermData& data, int from_sample_no) {
+  SampleSums sums;
   for (const WrittenSample& sample : data.samples) {
-    if (sample.sample_no < from_sample_no) continue;
-    totals.means += sample.mean;
-    totals.ranges += sample.range;
-    ++totals.count;
+    if (sample.sample_no >= from_sample_no) sums.Add(sample.mean, sample.range, std::nullopt);
   }
-  return totals;
+  return sums;
 }
 
 double Centred(const Tolerance& tolerance, double centre, double sigma, int precision) {
@@ -94,10 +86,9 @@ ShortTermIndex PpkForLastSpecifiedReadings(const ShortTermData& data, int window
         break;
       }
     }
-    SampleTotals totals = SamplesFrom(data, oldest);
-    totals.means += in_progress_mean;
-    totals.count += has_in_progress ? 1 : 0;
-    mean = totals.count > 0 ? RoundTo(totals.means / totals.count, p) : 0;
+    SampleSums sums = SamplesFrom(data, oldest);
+    if (has_in_progress) sums.Add(in_progress_mean, std::nullopt, std::nullopt);
+    mean = RoundTo(AveragesOf(sums).value_or(SampleAverages{}).x_double_bar, p);
   }
   const double sigma = RoundTo(StandardDeviation(values), p);
   return {Centred(data.tolerance, mean, sigma, p), window, 0};
@@ -117,18 +108,11 @@ std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(const ShortTermData& da
     const int filling = std::clamp(wanted - held, 1, static_cast<int>(written.size()));
     from_sample_no = data.reading_sample_nos[written[filling - 1]];
   }
-  SampleTotals totals = SamplesFrom(data, from_sample_no);
-  if (pending) {
-    totals.means += RoundTo(pending->mean, p);
-    totals.ranges += pending->range;
-    ++totals.count;
-  }
-  double x_double_bar = 0;
-  double r_bar = 0;
-  if (totals.count > 0) {
-    x_double_bar = RoundTo(totals.means / totals.count, p);
-    r_bar = RoundTo(totals.ranges / totals.count, p);
-  }
+  SampleSums sums = SamplesFrom(data, from_sample_no);
+  if (pending) sums.Add(RoundTo(pending->mean, p), pending->range, std::nullopt);
+  const SampleAverages averages = AveragesOf(sums).value_or(SampleAverages{});
+  const double x_double_bar = RoundTo(averages.x_double_bar, p);
+  const double r_bar = RoundTo(averages.r_bar, p);
   const std::optional<double> sigma = SigmaFromRanges(r_bar, data.d2);
   if (!sigma) return std::nullopt;
   Tolerance tolerance = data.tolerance;

@@ -11,11 +11,11 @@
 
 namespace spc {
 
-// A written sample that counts in statistics.
+// A written sample that counts in statistics; another system may leave a figure of it NULL.
 struct WrittenSample {
   int sample_no = 0;
-  double mean = 0;
-  double range = 0;
+  std::optional<double> mean;
+  std::optional<double> range;
 };
 
 struct ShortTermData {

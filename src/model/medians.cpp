@@ -104,8 +104,9 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
   } else if ((fixed && block >= 0) || (repeated && complete < block)) {
     ShowXBarLimits(parameter);
   } else if (complete > 0) {
-    SetMedianLimits(parameter, constants.a2_median, MeanOf(medians, precision),
-                    RoundTo(parameter.SumSampleRange / complete, precision));
+    SetMedianLimits(
+        parameter, constants.a2_median, MeanOf(medians, precision),
+        RoundTo(AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges), precision));
   }
 }
 

@@ -10,6 +10,11 @@ Tolerance SpecificationOf(const ParameterRecord& parameter) {
                           !parameter.USLMissing)};
 }
 
+Tolerance BothSpecificationLimitsOf(const ParameterRecord& parameter) {
+  return {parameter.LSLValue, parameter.USLValue,
+          SidesWithLimits(Sides::kBoth, !parameter.LSLMissing, !parameter.USLMissing)};
+}
+
 ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history) {
   return {.Key = {job.JobSerialNo, parameter.PartParaCode, history},
           .SampleSize = parameter.SampleSize,

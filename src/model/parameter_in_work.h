@@ -98,6 +98,9 @@ struct ParameterInWork {
 
 // The specification limits of a parameter that it has, on the sides that its indicator names.
 Tolerance SpecificationOf(const ParameterRecord& parameter);
+// Its specification limits that it has, on both sides whatever its indicator says: the tests of a
+// single reading's colour, variation and corrective action are two-sided.
+Tolerance BothSpecificationLimitsOf(const ParameterRecord& parameter);
 
 // The values of a parameter as its record holds them, with the constants of its sample size.
 ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history);

@@ -4,12 +4,15 @@
 #include <QDate>
 #include <QTime>
 
+#include <optional>
+
 namespace spc {
 
+// Another system may leave a figure NULL: it is then empty.
 struct SampleDetailRecord {
-  double StdDeviation = 0;
-  double XBar = 0;
-  double SampleRange = 0;
+  std::optional<double> StdDeviation;
+  std::optional<double> XBar;
+  std::optional<double> SampleRange;
   QDate SampleDate;
   QTime SampleTime;
   int SampleNo = 0;

@@ -23,9 +23,9 @@ void ReadSamples(const ParameterKey& key, ParameterRecord& parameter) {
                  parameter.LeftOutSampleNos.push_back(row[3].Int());
                  return;
                }
-               parameter.SampleDetails.push_back({.StdDeviation = row[2].Number(),
-                                                  .XBar = row[0].Number(),
-                                                  .SampleRange = row[1].Number(),
+               parameter.SampleDetails.push_back({.StdDeviation = row[2].OptionalNumber(),
+                                                  .XBar = row[0].OptionalNumber(),
+                                                  .SampleRange = row[1].OptionalNumber(),
                                                   .SampleDate = row[4].Date(),
                                                   .SampleTime = row[5].Time(),
                                                   .SampleNo = row[3].Int()});

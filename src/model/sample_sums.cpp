@@ -5,10 +5,7 @@ namespace spc {
 SampleSums SumsOf(std::span<const SampleDetailRecord> samples) {
   SampleSums sums;
   for (const SampleDetailRecord& sample : samples) {
-    sums.means += sample.XBar;
-    sums.ranges += sample.SampleRange;
-    sums.deviations += sample.StdDeviation;
-    ++sums.count;
+    sums.Add(sample.XBar, sample.SampleRange, sample.StdDeviation);
   }
   return sums;
 }

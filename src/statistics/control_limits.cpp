@@ -6,6 +6,21 @@
 
 namespace spc {
 
+void SampleSums::Add(std::optional<double> mean, std::optional<double> range,
+                     std::optional<double> deviation) {
+  FigureCounts counted = Figures();
+  const auto add = [](std::optional<double> figure, double& sum, int& figures) {
+    if (!figure) return;
+    sum += *figure;
+    ++figures;
+  };
+  add(mean, means, counted.means);
+  add(range, ranges, counted.ranges);
+  add(deviation, deviations, counted.deviations);
+  ++count;
+  figures = counted;
+}
+
 double AverageOf(double sum, int count) { return count > 0 ? sum / count : 0; }
 
 SampleSums Rounded(const SampleSums& sums, int decimals) {

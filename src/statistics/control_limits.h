@@ -26,6 +26,10 @@ struct SampleSums {
   std::optional<FigureCounts> figures;
   // Every sample has each figure unless the counts say otherwise.
   FigureCounts Figures() const { return figures.value_or(FigureCounts{count, count, count}); }
+
+  // One more sample, with the figures that it has.
+  void Add(std::optional<double> mean, std::optional<double> range,
+           std::optional<double> deviation);
 };
 
 // A sum over the figures that it counts, or 0 when it counts none.

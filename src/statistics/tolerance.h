@@ -36,4 +36,17 @@ struct Tolerance {
   Sides sides = Sides::kUnknown;
 };
 
+// Whether the value lies beyond a limit of the sides that apply; a value on a limit is inside it.
+inline bool BelowLimit(double value, const Tolerance& tolerance) {
+  return (tolerance.sides == Sides::kBoth || tolerance.sides == Sides::kLowerOnly) &&
+         value < tolerance.lower;
+}
+inline bool AboveLimit(double value, const Tolerance& tolerance) {
+  return (tolerance.sides == Sides::kBoth || tolerance.sides == Sides::kUpperOnly) &&
+         value > tolerance.upper;
+}
+inline bool BeyondLimits(double value, const Tolerance& tolerance) {
+  return BelowLimit(value, tolerance) || AboveLimit(value, tolerance);
+}
+
 }  // namespace spc

@@ -337,6 +337,53 @@ TEST_F(ChartPagesTest, AClickOnAPointShowsItsReadoutWithinThePage) {
 // The chart form's page orders the readings by their time, the parameter's record by their
 // sample: a sample taken before the one numbered ahead of it, as when a clock was set back, comes
 // first on the page. The page's top point is the earlier sample's 10.5, which has its own remark.
+// Limits that start from the specification while fewer than 25 samples count, over the five
+// samples of the pages above: specification 6 to 16, stored limits 14 and 8 for the mean and 5
+// for the range. The fifteen readings have the mean 10.07333 and every range is 0.3, so that
+// sigma is 0.3 / 1.693 = 0.1772.
+class MissingSpecificationPageTest : public ChartPagesTest {
+ protected:
+  MissingSpecificationPageTest() {
+    job.Parameter({{"CLCalculateSpecifyInd", "C"},
+                   {"CheckSpecLmtInd", "C"},
+                   {"RepetativeReCalc", "N"},
+                   {"RecalcLimitAfterSamples", 25},
+                   {"CpkCalcFlag", "RBARBYD2"},
+                   {"NominalValue", 11},
+                   {"UCLXBar", 14},
+                   {"LCLXBar", 8},
+                   {"UCLr", 5},
+                   {"LCLr", 0}});
+  }
+
+  void ExpectDrawnWithoutABox() {
+    for (const char* code : {"XBARR", "HIST"}) {
+      SCOPED_TRACE(code);
+      EXPECT_TRUE(HeaderPrinted(chart.ChartPageImage(code, {800, 600})));
+    }
+    EXPECT_THAT(dialogs.Texts(), testing::IsEmpty());
+  }
+};
+
+// Without a nominal value the limits centre on the middle of the specification, 11: 11 + 0.75 * 5
+// and 11 - 0.75 * 5, and the range's 0.75 * 10.
+TEST_F(MissingSpecificationPageTest, WithoutANominalValueTheLimitsCentreOnTheSpecification) {
+  Execute(Sql("update JobParameter set NominalValue = null"));
+  ExpectDrawnWithoutABox();
+  EXPECT_THAT(PageTexts("XBARR"), testing::IsSupersetOf({"UCLx", "14.75", "LCLx", "7.25"}));
+}
+
+// Without the upper limit no limit is worked out from the specification, and the stored ones
+// stand; the parameter is judged on its lower limit alone: Cp 0, Cpk (10.07333 - 6) / 3 sigma
+// = 7.662, and with the readings' s of 0.16676 Ppk 8.142.
+TEST_F(MissingSpecificationPageTest, WithoutTheUpperLimitTheLowerOneJudges) {
+  Execute(Sql("update JobParameter set USLValue = null"));
+  ExpectDrawnWithoutABox();
+  EXPECT_THAT(PageTexts("XBARR"), testing::IsSupersetOf({"UCLx", "14.00", "LCLx", "8.00"}));
+  EXPECT_THAT(PageTexts("HIST"),
+              testing::IsSupersetOf({"USL : ", "Cp : 0.00", "Cpk : 7.66", "Ppk : 8.14"}));
+}
+
 class ChartPageReadoutTest : public DatabaseTest {};
 
 TEST_F(ChartPageReadoutTest, APointReadsOutTheReadingThatThePageDrewThere) {

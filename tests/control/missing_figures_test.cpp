@@ -3,9 +3,11 @@
 // limit is worked out from a specification limit that is not there.
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -102,6 +104,36 @@ INSTANTIATE_TEST_SUITE_P(
             [] { Execute(Sql("update JobSample set StdDeviation = null where SampleNo = 2")); },
             "15.731|6.875|2.568|1.058|0.635|0.786|0.471"}),
     [](const testing::TestParamInfo<MissingFigure>& info) { return info.param.column; });
+
+// The limits that the load works out over the samples it holds leave a missing figure out of its
+// sum and count alike.
+class LoadedFiguresTest : public MissingFiguresTest {
+ protected:
+  // The limits of the chart that the menu entry shows.
+  std::pair<double, double> LimitsShown(const char* menu_entry) {
+    Show();
+    chart.findChild<QAction*>(menu_entry)->trigger();
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+    const ChartLimits& limits = ControlProbe(chart).Engine().limits;
+    return {limits.UCLXBar, limits.LCLXBar};
+  }
+};
+
+// The mean limits of the X-bar/S chart over the first two samples: without sample 2's mean
+// X-double-bar is sample 1's 11, and with S-bar (1 + 2) / 2 they are 11 +- 1.954 * 1.5.
+TEST_F(LoadedFiguresTest, TheXBarSLimitsOfTheFirstSamplesLeaveAMissingMeanOut) {
+  job.Parameter({{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 2}});
+  Execute(Sql("update JobSample set XBar = null where SampleNo = 2"));
+  EXPECT_EQ(LimitsShown("mnuXBarS"), std::pair(13.931, 8.069));
+}
+
+// The median limits over the last block of two: the medians 11 and 15 centre them on 13, and
+// without sample 2's range R-bar is sample 1's 2: 13 +- 1.187 * 2.
+TEST_F(LoadedFiguresTest, TheMedianLimitsOfTheLastSamplesLeaveAMissingRangeOut) {
+  job.Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+  Execute(Sql("update JobSample set SampleRange = null where SampleNo = 2"));
+  EXPECT_EQ(LimitsShown("mnuMedianchart"), std::pair(15.374, 10.626));
+}
 
 // While fewer than 25 samples count, a deletion starts the limits over from 75 % of the tolerance
 // about the nominal value.

@@ -38,7 +38,6 @@ TEST(ReadingChecksTest, WidensTheBandByAPercentageOfTheTolerance) {
 }
 
 TEST(ReadingChecksTest, ClassifiesByTheSidesThatApply) {
-  const LimitPair control{15, 12};
   struct Case {
     Sides sides;
     double value;
@@ -54,14 +53,15 @@ TEST(ReadingChecksTest, ClassifiesByTheSidesThatApply) {
         Case{Sides::kUpperOnly, 9, LimitBreach::kNone},
         Case{Sides::kUpperOnly, 16, LimitBreach::kControl},
         Case{Sides::kUnknown, 100, LimitBreach::kNone}}) {
-    EXPECT_EQ(ClassifyReading(c.value, {10, 20, c.sides}, control), c.breach) << c.value;
+    EXPECT_EQ(ClassifyReading(c.value, {10, 20, c.sides}, {12, 15, c.sides}), c.breach) << c.value;
   }
 }
 
 class LimitQuestionTest : public SandboxTest {
  protected:
   bool Validate(double value, const LimitQuestions& questions) {
-    return ValidateIndividualReading(value, {10, 20, Sides::kBoth}, {15, 12}, questions);
+    return ValidateIndividualReading(value, {10, 20, Sides::kBoth}, {12, 15, Sides::kBoth},
+                                     questions);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(LimitQuestionTest, AsksNothingOnAnUnmannedStationOrAPreControlChart) {
 }
 
 TEST(ReadingChecksTest, MeasuresTheVariationBeyondBothLimits) {
-  const Tolerance specification{10, 20, Sides::kLowerOnly};
+  const Tolerance specification{10, 20, Sides::kBoth};
   EXPECT_EQ(Variation(20.126, specification, 2), 0.13);
   EXPECT_EQ(Variation(9.5, specification, 2), -0.5);
   EXPECT_EQ(Variation(15, specification, 2), 0);

@@ -68,6 +68,19 @@ TEST(ShortTermCapabilityTest, APendingSampleJoinsTheCpkWindow) {
   EXPECT_EQ(CpkForLastSpecifiedSamples(loaded.Data(26, 2))->from_sample_no, 1);
 }
 
+// Another system left sample 2's range and sample 3's mean NULL: each is out of its sum and its
+// count, so that X-double-bar is 10 and R-bar 48 / 24 = 2; sigma = 2 / 1.128 = 1.773 and Cpk =
+// 4 / 5.319.
+TEST(ShortTermCapabilityTest, AMissingFigureIsOutOfItsSumAndCount) {
+  Loaded loaded;
+  for (int sample = 1; sample <= 25; ++sample) loaded.Written(sample, {9, 11});
+  loaded.samples[1].range.reset();
+  loaded.samples[2].mean.reset();
+  const auto cpk = CpkForLastSpecifiedSamples(loaded.Data(26, 2));
+  ASSERT_TRUE(cpk);
+  EXPECT_EQ(cpk->index, 0.752);
+}
+
 TEST(ShortTermCapabilityTest, CpkNeedsReadingsOfWrittenSamples) {
   Loaded loaded;
   loaded.Add(1, 10);

@@ -19,6 +19,7 @@ ParameterRecord Parameter(const char* recalculation, int block, int size, int re
   for (int k = 0; k < readings / size; ++k) {
     parameter.SampleDetails.push_back({.SampleRange = 0.01 * k, .SampleNo = k + 1});
     parameter.SumSampleRange += 0.01 * k;
+    ++parameter.SampleFigures.ranges;
   }
   return parameter;
 }
