@@ -105,7 +105,7 @@ class OcxControlChart : public QWidget {
   // the header, the trend of the last step and the list of the station's wear charts are drawn.
   void PrintWearTrend(const QString& instrument, const QString& description, QPrinter& printer);
   // A picture of `size` pixels; an empty image, with nothing drawn, for a size without pixels or
-  // wider or higher than 16384 pixels.
+  // of more than 64 Mi (67108864) pixels.
   QImage WearTrendImage(const QString& instrument, const QString& description, QSize size);
 
   // A page of the chart form for the job and parameter on show, drawn from this station's chart
@@ -115,7 +115,7 @@ class OcxControlChart : public QWidget {
   // their figures, the histogram its statistics. False for any other code.
   static bool HasChartPage(const QString& chart_code);
   void PrintChartPage(const QString& chart_code, QPrinter& printer);
-  // An empty image for a size without pixels or above 16384 pixels a side, as for WearTrendImage.
+  // An empty image for a size without pixels or of more than 64 Mi pixels, as for WearTrendImage.
   QImage ChartPageImage(const QString& chart_code, QSize size);
   // A click at `at` pixels on the number of trends that the last page of ChartPageImage shows
   // (X-bar/R and combined pages): the summary of the trends raised goes into `summary`, and the

@@ -138,12 +138,7 @@ constexpr StepRow kSteps[] = {
            RoundTo(fetch.statistics.OverallStdDev, fetch.parameter.Precision);
      }},
     {kSigmaFromRanges,
-     [](ChartFetch& fetch) {
-       FetchStatistics& statistics = fetch.statistics;
-       if (statistics.constants.d2 > 0) {
-         statistics.SigmaRBarByD2 = statistics.RBarValue / statistics.constants.d2;
-       }
-     }},
+     [](ChartFetch& fetch) { fetch.statistics.SigmaRBarByD2 = SigmaOfRanges(fetch); }},
     {kSlidingLimits, SlidingLimitsOf},
     {kXBarLimits, ControlLimitsForXbarR},
     {kIndices, Indices},

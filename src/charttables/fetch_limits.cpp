@@ -73,8 +73,7 @@ void CalculateCpkValue(ChartFetch& fetch) {
   const int precision = fetch.parameter.Precision;
   if (statistics.CountedSamples() != 0) {
     if (statistics.CalculationMethod == u"RBARBYD2") {
-      statistics.CapabilitySigma =
-          SigmaFromRanges(statistics.RBarValue, statistics.constants.d2).value_or(0);
+      statistics.CapabilitySigma = SigmaOfRanges(fetch).value_or(0);
     } else {
       statistics.CapabilitySigma = statistics.OverallStdDev;
     }

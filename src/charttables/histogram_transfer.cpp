@@ -38,20 +38,19 @@ void WriteHeader(const ChartFetch& fetch) {
 }
 
 // The readings that the fetch's statistics take, so that every figure of the histogram comes from
-// one set: every reading under full inspection, otherwise those of the samples not homogenised.
+// one set: those of the samples not homogenised, under any inspection. A row without a value is
+// no reading.
 void CopyReadings(const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
-  Sql from = Sql("{} JR", source.Table(JobTable::kReading));
+  const Sql from =
+      Sql("{} JR, {} JS", source.Table(JobTable::kReading), source.Table(JobTable::kSample));
   Sql condition =
       fetch.Key().Condition("JR") + source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  if (!fetch.parameter.FullInspection) {
-    from += Sql(", {} JS", source.Table(JobTable::kSample));
-    condition +=
-        Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"
-            " and JS.SampleNo = JR.SampleNo and {}",
-            NotHomogenised("JS"));
-    if (source.window) condition += Sql(" and {}", NotHomogenised("JR"));
-  }
+  condition +=
+      Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"
+          " and JS.SampleNo = JR.SampleNo and JR.Reading is not null and {}",
+          NotHomogenised("JS"));
+  if (source.window) condition += Sql(" and {}", NotHomogenised("JR"));
   // A server need not keep the order of the rows it is given: each keeps its place.
   Execute(Sql(
       "insert into HistDetail (ChartSerialNumber, Reading, StationNo, SampleNo, ReadingSerialNo)"

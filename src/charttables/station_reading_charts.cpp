@@ -1,24 +1,19 @@
 // The charts of the station tables whose points are single readings: the individuals and
 // moving-range pair, and the pre-control chart.
-#include "statistics/capability.h"
-#include "shared/stats_constants.h"
 #include "charts/precontrol/draw_pre_control_chart.h"
 #include "charttables/offline_figures.h"
 #include "charttables/station_chart_steps.h"
 #include "charttables/station_header_values.h"
 #include "charttables/station_pair_rows.h"
+#include "charttables/window_statistics.h"
 
 namespace spc {
 namespace {
 
-constexpr int kMovingRangeSpan = 2;  // A moving range spans two readings in turn.
-
-// Samples of one reading have no range of their own: their sigma is the mean moving range over d2
-// of the two readings that each moving range spans.
+// Samples of one reading have no range of their own: their sigma is that of the mean moving range.
 void TakeSigmaOfMovingRanges(ChartEngineState& state, const Row& header) {
   if (state.limits.SampleSize > 1) return;
-  const std::optional<double> sigma =
-      SigmaFromRanges(NumberOf(header, "MRBar"), FetchStatsConstants(kMovingRangeSpan).d2);
+  const std::optional<double> sigma = SigmaOfMovingRanges(NumberOf(header, "MRBar"));
   if (sigma) state.results.SigmaRBarByD2 = *sigma;
 }
 

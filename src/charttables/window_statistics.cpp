@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/rounding.h"
+#include "statistics/capability.h"
 #include "statistics/standard_deviation.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
+#include "shared/stats_constants.h"
 
 namespace spc {
 namespace {
@@ -28,10 +30,33 @@ Sql JoinedReadings(const ParameterKey& key, const Sql& window, const Sql& counte
       counted);
 }
 
+// A row stored without a value is no reading.
 std::vector<double> ReadReadings(const Sql& statement) {
   std::vector<double> readings;
-  ForEachRow(statement, [&](const Row& row) { readings.push_back(row[0].Required().Number()); });
+  ForEachRow(statement, [&](const Row& row) {
+    if (const std::optional<double> reading = row[0].OptionalNumber()) readings.push_back(*reading);
+  });
   return readings;
+}
+
+// The readings of the samples that are not homogenised, in the order they were taken; a windowed
+// source judges each reading by its own mark.
+std::vector<double> CountedReadings(const ChartFetch& fetch) {
+  ParameterKey key = fetch.Key();
+  if (!fetch.source.window) return ReadReadings(JoinedReadings(key, {}, NotHomogenised("JS")));
+  key.history = key.history || fetch.HistoryChart;
+  return ReadReadings(
+      JoinedReadings(key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
+                     NotHomogenised("JR")));
+}
+
+// Over every reading: the first counts as a moving range of 0.
+double MeanMovingRange(const std::vector<double>& readings) {
+  if (readings.empty()) return 0;
+  double sum_of_ranges = 0;
+  for (size_t i = 1; i < readings.size(); ++i)
+    sum_of_ranges += std::abs(readings[i - 1] - readings[i]);
+  return sum_of_ranges / static_cast<double>(readings.size());
 }
 
 void RangeLimits(ChartFetch& fetch) {
@@ -86,50 +111,42 @@ void CalAverages(ChartFetch& fetch) {
 }
 
 void CalculateStddeviation(ChartFetch& fetch) {
-  ParameterKey key = fetch.Key();
-  std::vector<double> readings;
-  if (fetch.source.window) {
-    key.history = key.history || fetch.HistoryChart;
-    readings = ReadReadings(
-        JoinedReadings(key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
-                       NotHomogenised("JR")));
-  } else {
-    readings = ReadReadings(JoinedReadings(key, {}, NotHomogenised("JS")));
-  }
+  const std::vector<double> readings = CountedReadings(fetch);
   if (!readings.empty()) fetch.statistics.OverallStdDev = StandardDeviation(readings);
+}
+
+std::optional<double> SigmaOfRanges(const ChartFetch& fetch) {
+  const FetchStatistics& statistics = fetch.statistics;
+  if (fetch.parameter.SampleSize != 1) {
+    return SigmaFromRanges(statistics.RBarValue, statistics.constants.d2);
+  }
+  return SigmaOfMovingRanges(MeanMovingRange(CountedReadings(fetch)));
+}
+
+std::optional<double> SigmaOfMovingRanges(double mr_bar) {
+  constexpr int kMovingRangeSpan = 2;  // A moving range spans two readings in turn.
+  return SigmaFromRanges(mr_bar, FetchStatsConstants(kMovingRangeSpan).d2);
 }
 
 void CalAveragesFor100PercentInspection(ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
   const FetchedParameter& parameter = fetch.parameter;
-  const Sql window = fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  // The history tables and every full inspection keep homogenised readings; a sampled parameter
-  // leaves them out, by the sample's mark over the whole job and by the reading's in a window.
+  // The whole history keeps homogenised readings; otherwise they are left out, by the sample's mark
+  // over the whole job and by the reading's in a window.
   const bool whole_history = !fetch.source.window && key.history;
-  std::vector<double> readings;
-  if (whole_history || parameter.FullInspection) {
-    readings =
-        ReadReadings(Sql("select JR.Reading from {} JR where {}{} order by JR.SampleNo,"
-                         " JR.ReadingSerialNo",
-                         key.Table(JobTable::kReading), key.Condition("JR"), window));
-  } else if (fetch.source.window) {
-    readings = ReadReadings(JoinedReadings(key, window, NotHomogenised("JR")));
-  } else {
-    readings = ReadReadings(JoinedReadings(key, {}, NotHomogenised("JS")));
-  }
+  const std::vector<double> readings =
+      whole_history ? ReadReadings(Sql("select JR.Reading from {} JR where {} order by JR.SampleNo,"
+                                       " JR.ReadingSerialNo",
+                                       key.Table(JobTable::kReading), key.Condition("JR")))
+                    : CountedReadings(fetch);
   if (readings.empty()) return;
   double sum = 0;
-  double sum_of_ranges = 0;
-  for (size_t i = 0; i < readings.size(); ++i) {
-    sum += readings[i];
-    if (i > 0) sum_of_ranges += std::abs(readings[i - 1] - readings[i]);
-  }
-  // Over every reading: the first counts as a moving range of 0.
+  for (const double reading : readings) sum += reading;
   const double count = static_cast<double>(readings.size());
   FetchStatistics& statistics = fetch.statistics;
   const int precision = parameter.Precision;
   statistics.XDoubleBar = RoundTo(sum / count, precision);
-  statistics.RBarValue = RoundTo(sum_of_ranges / count, precision);
+  statistics.RBarValue = RoundTo(MeanMovingRange(readings), precision);
   statistics.OverallStdDev = RoundTo(StandardDeviation(readings), precision);
   if (!RecalculationDue(parameter, statistics.CountedSamples())) return;
   RangeLimits(fetch);

@@ -3,6 +3,8 @@
 // writes into its statistics; what it cannot compute stays as it was.
 #pragma once
 
+#include <optional>
+
 #include "charttables/chart_fetch.h"
 
 namespace spc {
@@ -17,6 +19,14 @@ void CalAverages(ChartFetch& fetch);
 // The overall standard deviation of the readings of samples that are not homogenised; a windowed
 // source judges each reading by its own mark.
 void CalculateStddeviation(ChartFetch& fetch);
+
+// The short-term sigma of the fetch: R-bar / d2 or, for samples of one reading, which have no range
+// of their own, that of the mean moving range of the readings that count. None without a d2.
+std::optional<double> SigmaOfRanges(const ChartFetch& fetch);
+
+// The sigma of a mean moving range: MR-bar over d2 of the two readings that each moving range
+// spans.
+std::optional<double> SigmaOfMovingRanges(double mr_bar);
 
 // Under 100 % inspection: the mean of the readings, their mean moving range, their standard
 // deviation and, when due, the limits of the individuals and the moving-range chart.

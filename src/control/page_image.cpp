@@ -8,11 +8,12 @@ namespace spc {
 namespace {
 
 constexpr double kPageWidth = 800;
-// A page larger than this on either side is not drawn: its picture alone would take gigabytes.
-constexpr int kLargestSide = 16384;
+// A page of more pixels than this is not drawn: at four bytes a pixel its picture alone would take
+// more than 256 MiB.
+constexpr qint64 kLargestArea = qint64{64} * 1024 * 1024;
 
 bool Drawable(QSize size) {
-  return !size.isEmpty() && size.width() <= kLargestSide && size.height() <= kLargestSide;
+  return !size.isEmpty() && qint64{size.width()} * size.height() <= kLargestArea;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace spc {
 double PageZoom(QSize size);
 
 // Draws on a white picture of `size`, at its zoom; the engine's zoom is back as it was afterwards.
-// A size without pixels, or wider or higher than 16384 pixels, gives an empty picture and draws
+// A size without pixels, or of more than 64 Mi (67108864) pixels, gives an empty picture and draws
 // nothing.
 QImage PageImage(ChartEngineState& state, QSize size,
                  const std::function<void(ChartCanvas&)>& draw);

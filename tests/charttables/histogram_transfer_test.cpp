@@ -47,8 +47,8 @@ TEST_F(HistogramTransferTest, TheHeaderHoldsTheLimitsAsNumbersAndTheDaysOfTheRea
                           "2026-03-01|2026-03-03|TURN|P|1.4|1.2|U|M1|MINE"));
 }
 
-// The readings that the fetch's statistics take, whatever the chart choice: a sampled parameter
-// leaves out its homogenised samples, a fully inspected one keeps every reading.
+// The readings that the fetch's statistics take, whatever the chart choice or the inspection: the
+// homogenised samples are left out.
 TEST_F(HistogramTransferTest, TheSourceAndTheInspectionSelectTheReadings) {
   const TimeWindow march2_to_3{QDate(2026, 3, 2), QDate(2026, 3, 3), QTime(0, 0), QTime(23, 59)};
   struct Case {
@@ -59,11 +59,10 @@ TEST_F(HistogramTransferTest, TheSourceAndTheInspectionSelectTheReadings) {
     std::vector<const char*> readings;
   };
   const std::vector<const char*> live_sampled = {"9", "10", "11", "10", "11", "12"};
-  const std::vector<const char*> live_all = {"9", "10", "11", "10", "11", "12", "11", "12", "13"};
   const Case cases[] = {
       {SourceOf(u"ON", true, {}), "21211111", false, "2026-03-01|2026-03-03", live_sampled},
       {SourceOf(u"ON", true, {}), "11211111", false, "2026-03-01|2026-03-03", live_sampled},
-      {SourceOf(u"ON", false, {}), "21211111", true, "2026-03-01|2026-03-03", live_all},
+      {SourceOf(u"ON", false, {}), "21211111", true, "2026-03-01|2026-03-03", live_sampled},
       {SourceOf(u"HISTR", false, {}),
        "11211111",
        false,
@@ -73,7 +72,7 @@ TEST_F(HistogramTransferTest, TheSourceAndTheInspectionSelectTheReadings) {
        "21211111",
        true,
        "2026-03-04|2026-03-05",
-       {"20", "21", "22", "23", "24", "25"}},
+       {"20", "21", "22"}},
       {SourceOf(u"SEARCH", false, march2_to_3),
        "21211111",
        false,
@@ -88,7 +87,7 @@ TEST_F(HistogramTransferTest, TheSourceAndTheInspectionSelectTheReadings) {
        "2",
        true,
        "2026-03-02|2026-03-03",
-       {"10", "11", "12", "11", "12", "13"}},
+       {"10", "11", "12"}},
       {SourceOf(u"SEARCH", true, march2_to_3), "", false, "NULL|NULL", {}},
   };
   for (const Case& c : cases) {

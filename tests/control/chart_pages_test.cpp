@@ -84,7 +84,8 @@ TEST_F(ChartPagesTest, EveryPageIsDrawnUnderItsHeaderWithoutAMessage) {
 
 // A host may ask before its window is laid out, or for more than a picture can hold.
 TEST_F(ChartPagesTest, APageOfNoPixelsOrOfTooManyIsAnEmptyImage) {
-  for (const QSize size : {QSize(0, 0), QSize(-5, -5), QSize(1, 0), QSize(100000, 100000)}) {
+  for (const QSize size : {QSize(0, 0), QSize(-5, -5), QSize(1, 0), QSize(100000, 100000),
+                           QSize(16384, 16384), QSize(16384, 4097)}) {
     SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
     EXPECT_TRUE(chart.ChartPageImage("XBARR", size).isNull());
     EXPECT_TRUE(chart.WearTrendImage("A", "Micrometer", size).isNull());
@@ -137,14 +138,19 @@ TEST_F(ChartPagesTest, ThePagesFiguresGiveTheSigmaOfTheMeanRange) {
 }
 
 // Samples of one reading: the moving ranges of 10, 12 and 9 are 2 and 3, and MR-bar counts the
-// first reading's as 0, 5 / 3; their sigma is 1.667 / 1.128, d2 of two readings, 1.478.
+// first reading's as 0, 5 / 3; their sigma is 1.667 / 1.128, d2 of two readings, 1.478, on every
+// page that prints it.
 class MovingRangePageTest : public DatabaseTest {};
 
 TEST_F(MovingRangePageTest, SamplesOfOneGiveTheSigmaOfTheMeanMovingRange) {
   JobFixture job;
   job.Parameter({{"SampleSize", 1}});
   for (const double reading : {10.0, 12.0, 9.0}) job.Sample({reading});
-  EXPECT_THAT(PageTexts("XMRCT"), testing::IsSupersetOf({"MRBar : 1.667", "S Rbar/D2 : 1.478"}));
+  EXPECT_THAT(PageTexts("XMRCT"), testing::Contains("MRBar : 1.667"));
+  for (const char* code : {"XMRCT", "XBARR", "HIST", "COMB"}) {
+    SCOPED_TRACE(code);
+    EXPECT_THAT(PageTexts(code), testing::Contains("S Rbar/D2 : 1.478"));
+  }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
@@ -187,21 +193,58 @@ class CapabilityPageTest : public DatabaseTest {
 };
 
 // A homogenised sample counts in none of a histogram page's figures, whatever the parameter's
-// chart choice. By hand, from the readings 9.9, 10.0, 10.1, 10.0, 10.2 and 10.4 of the other two
-// samples: mean 10.1, standard deviation 0.17889, and Cp 1.881 by R-bar / d2 of 0.3 / 1.693.
+// chart choice or inspection. By hand, from the readings 9.9, 10.0, 10.1, 10.0, 10.2 and 10.4 of
+// the other two samples: mean 10.1, standard deviation 0.17889, and Cp 1.881 by R-bar / d2 of
+// 0.3 / 1.693.
 TEST_F(CapabilityPageTest, AHomogenisedSampleCountsInNoneOfTheHistogramsFigures) {
   job.Sample({13.0, 14.0, 13.5}).Homogenise(3);
-  for (const char* option_code : {"1111", "2111"}) {
-    job.Plan({{"Chart", option_code}});
-    const std::pair<const char*, std::vector<QString>> pages[] = {
-        {"HIST", {"N : 6", "S SQRT : 0.179", "Xmax : 10.400", "X : 10.100", "Cp : 1.881"}},
-        {"COMB", {"N : 6", "S SQRT : 0.179", "Xmax : 10.4", "Xdbar : 10.100", "Cp : 1.881"}}};
-    for (const auto& [code, figures] : pages) {
-      SCOPED_TRACE(testing::Message() << code << " " << option_code);
-      EXPECT_THAT(PageTexts(code), testing::IsSupersetOf(figures));
+  for (const char* inspection : {"N", "Y"}) {
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    const bool sampled = inspection == std::string_view("N");
+    for (const char* option_code : {"1111", "2111"}) {
+      job.Plan({{"Chart", option_code}});
+      std::vector<QString> histogram = {"N : 6", "S SQRT : 0.179", "Xmax : 10.400", "X : 10.100"};
+      std::vector<QString> combined = {"N : 6", "S SQRT : 0.179", "Xmax : 10.4", "Xdbar : 10.100"};
+      if (sampled) {
+        histogram.push_back("Cp : 1.881");
+        combined.push_back("Cp : 1.881");
+      }
+      for (const auto& [code, figures] :
+           {std::pair("HIST", histogram), std::pair("COMB", combined)}) {
+        SCOPED_TRACE(testing::Message() << code << " " << option_code << " " << inspection);
+        EXPECT_THAT(PageTexts(code), testing::IsSupersetOf(figures));
+      }
     }
+    SCOPED_TRACE(inspection);
+    EXPECT_THAT(PageTexts("XBARR"), testing::IsSupersetOf({"N : 6", "Xdbar : 10.100"}));
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// A row stored without a value holds its place in the second sample and is no reading: the
+// figures are those of the six readings, with Pp 2 / (6 x 0.17889) = 1.863 and Ppk
+// 0.9 / (3 x 0.17889) = 1.677 when sampled.
+TEST_F(CapabilityPageTest, ARowWithoutAValueCountsInNoneOfTheHistogramsFigures) {
+  InsertForeignReading(2, 4, std::nullopt);
+  for (const char* inspection : {"N", "Y"}) {
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    std::vector<QString> histogram = {"N : 6", "Xmax : 10.400", "X : 10.100"};
+    if (inspection == std::string_view("N")) {
+      histogram.insert(histogram.end(), {"Pp : 1.863", "Ppk : 1.677"});
+    }
+    SCOPED_TRACE(inspection);
+    EXPECT_THAT(PageTexts("HIST"), testing::IsSupersetOf(histogram));
+    EXPECT_THAT(PageTexts("COMB"), testing::IsSupersetOf({"N : 6", "Xdbar : 10.100"}));
+    EXPECT_TRUE(dialogs.Errors().isEmpty());
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
+  }
+}
+
+// The points of the trend, by their time: when, Cp, Cpk, Pp and Ppk.
+std::vector<Record> TrendPoints() {
+  return Query(Sql("select SampleDateTime, XValue, CpkValue, PpValue, PpkValue from XDetail "
+                   "order by SampleDateTime"),
+               [](const Row& row) { return Record(row); });
 }
 
 // A capability trend has a point for each week that holds readings, worked out from that week's
@@ -216,10 +259,7 @@ TEST_F(CapabilityPageTest, EachWeekOfATrendIsPlottedFromItsOwnReadings) {
   for (const char* code : {"CP", "CPK", "PP", "PPK"}) {
     SCOPED_TRACE(code);
     chart.ChartPageImage(code, {800, 600});
-    const std::vector<Record> points =
-        Query(Sql("select SampleDateTime, XValue, CpkValue, PpValue, PpkValue from XDetail "
-                  "order by SampleDateTime"),
-              [](const Row& row) { return Record(row); });
+    const std::vector<Record> points = TrendPoints();
     ASSERT_EQ(points.size(), 2u);
     const auto expect_week = [](const Record& point, const QDateTime& first,
                                 const std::array<double, 4>& indices) {
@@ -231,6 +271,38 @@ TEST_F(CapabilityPageTest, EachWeekOfATrendIsPlottedFromItsOwnReadings) {
     expect_week(points[1], {QDate(2026, 3, 10), QTime(9, 0)}, {1.129, 1.129, 1.462, 1.462});
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// Samples of one reading have their trend from the moving ranges, MR-bar over d2 = 1.128, the first
+// reading of the second week repeating the last of the first. The first week's 10.0, 10.2, 9.9
+// and 10.1 give MR-bar 0.7 / 4, Cp 2.149 and Cpk 2.041 about 10.05, and with their standard
+// deviation 0.12910 Pp 2.582 and Ppk 2.453; the second week's 10.1, 9.9, 10.3 and 10.1 give MR-bar
+// 0.2, Cp 1.880 and Cpk 1.692 about 10.1, and with 0.16330 Pp 2.041 and Ppk 1.837.
+TEST_F(CapabilityPageTest, ATrendOfSamplesOfOneTakesTheMovingRanges) {
+  job.Parameter({{"SampleSize", 1}});
+  Execute(Sql("delete from JobSample"));
+  Execute(Sql("delete from JobReading"));
+  job.At({QDate(2026, 3, 2), QTime(8, 0)});
+  for (const double reading : {10.0, 10.2, 9.9, 10.1}) job.Sample({reading});
+  job.At({QDate(2026, 3, 10), QTime(9, 0)});
+  for (const double reading : {10.1, 9.9, 10.3, 10.1}) job.Sample({reading});
+  for (const char* inspection : {"N", "Y"}) {
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    for (const char* code : {"CP", "PPK"}) {
+      SCOPED_TRACE(testing::Message() << code << " " << inspection);
+      chart.ChartPageImage(code, {800, 600});
+      const std::vector<Record> points = TrendPoints();
+      ASSERT_EQ(points.size(), 2u);
+      const std::array<std::array<double, 4>, 2> weeks = {
+          {{2.149, 2.041, 2.582, 2.453}, {1.880, 1.692, 2.041, 1.837}}};
+      for (size_t week = 0; week < weeks.size(); ++week) {
+        for (size_t i = 0; i < 4; ++i)
+          EXPECT_NEAR(points[week][i + 1].Number(), weeks[week][i], 1e-3);
+      }
+      EXPECT_TRUE(dialogs.Errors().isEmpty());
+      EXPECT_TRUE(dialogs.Texts().isEmpty());
+    }
+  }
 }
 
 // The tops of the texts of the range chart under the page's chart of means: the captions of its
