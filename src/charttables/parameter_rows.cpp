@@ -1,6 +1,7 @@
 #include "charttables/parameter_rows.h"
 
 #include "platform/rounding.h"
+#include "shared/inspection.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 
@@ -16,7 +17,7 @@ FetchedParameter ParameterOf(const Row& row) {
   parameter.Precision = row["PrecisionInd"].Required().Int() + 1;
   parameter.USLValue = RoundTo(row["USLValue"].Required().Number(), parameter.Precision);
   parameter.LSLvalue = RoundTo(row["LSLValue"].Required().Number(), parameter.Precision);
-  parameter.FullInspection = row["CentPercentInspInd"].IsYes();
+  parameter.FullInspection = EveryPartInspected(row["CentPercentInspInd"]);
   parameter.UCLXBarValue = row["UCLXBar"].OptionalNumber();
   parameter.LCLXBarValue = row["LCLXBar"].OptionalNumber();
   parameter.UCLr = row["UCLr"].OptionalNumber();
