@@ -1,6 +1,7 @@
 #include "charttables/chart_data_transfer.h"
 
 #include "shared/dialect.h"
+#include "shared/inspection.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "charttables/station_tables.h"
@@ -51,7 +52,7 @@ std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, boo
       [](const Row& row) {
         return IndexedJobParameter{{row[1].Text(), row[2].Text(), row[3].Text()},
                                    row[0].Int(),
-                                   row[4].IsYes(),
+                                   EveryPartInspected(row[4]),
                                    row[5].OptionalNumber(),
                                    row[6].OptionalNumber()};
       });

@@ -5,6 +5,7 @@
 
 #include "platform/rounding.h"
 #include "statistics/capability.h"
+#include "statistics/control_limits.h"
 #include "statistics/standard_deviation.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -90,15 +91,19 @@ void CalAverages(ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
   FetchStatistics& statistics = fetch.statistics;
   const int precision = fetch.parameter.Precision;
-  const std::optional<Record> sums = FirstRow(
-      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation) from {} where {} and {}{}",
-          key.Table(JobTable::kSample), key.Condition(), NotHomogenised(),
-          fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
+  // A sample without one of its figures counts in neither that figure's sum nor its count.
+  const std::optional<Record> sums =
+      FirstRow(Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), "
+                   "count(SampleRange), count(StdDeviation) from {} where {} and {}{}",
+                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised(),
+                   fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
   const int counted = statistics.CountedSamples();
   if (sums && counted > 0) {
-    statistics.XDoubleBar = (*sums)[0].OptionalNumber().value_or(0) / counted;
-    statistics.RBarValue = (*sums)[1].OptionalNumber().value_or(0) / counted;
-    statistics.SBarValue = RoundTo((*sums)[2].OptionalNumber().value_or(0) / counted, precision);
+    const Row& r = *sums;
+    statistics.XDoubleBar = AverageOf(r[0].OptionalNumber().value_or(0), r[3].Int());
+    statistics.RBarValue = AverageOf(r[1].OptionalNumber().value_or(0), r[4].Int());
+    statistics.SBarValue =
+        RoundTo(AverageOf(r[2].OptionalNumber().value_or(0), r[5].Int()), precision);
   }
   if (fetch.parameter.FullInspection) return;
   const bool recalculated =

@@ -26,9 +26,12 @@ int GetSampleCountForChart(const ParameterKey& key) {
 }
 
 // How many last samples the indices cover. A missing count is none, as the load reads it: the
-// current indices then stand for those of the last samples.
+// current indices then stand for those of the last samples. A read that fails is shown and counts
+// as none too, and the update goes on.
 int GetCpkPpkLastSamples(const ParameterKey& key) {
-  return QueryInt(Sql("select CpkPpkLastSamples from JobParameter where {}", key.Condition()));
+  return Reporting("", [&] {
+    return QueryInt(Sql("select CpkPpkLastSamples from JobParameter where {}", key.Condition()));
+  });
 }
 
 // The limits, specification, decimals and inspection that the parameter's job parameter stores,
@@ -66,11 +69,10 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
 // The indices over the last samples: over the months since the latest revision where the job
 // parameter's MonthCpk asks for them, otherwise over its last CpkPpkLastSamples samples. A
 // pre-control chart has no window of them: the current indices stand for it.
-LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, ChartEngineState& state,
-                          const CapabilityIndices& current) {
+LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, int last_samples,
+                          ChartEngineState& state, const CapabilityIndices& current) {
   if (chart == ChartCode::kPreControl || chart == ChartCode::kPct) return {.indices = current};
   const int sample_count = GetSampleCountForChart(key);
-  const int last_samples = GetCpkPpkLastSamples(key);
   if (state.modes.CallFromChartHomo) ReloadStoredLimits(key.code, state);
   const ChartLimits& limits = state.limits;
   const Tolerance tolerance{NumberOf(limits.LSLvalue), NumberOf(limits.USLValue),
@@ -105,18 +107,20 @@ Sql OfJobParameter(const ParameterKey& key, const ChartEngineState& state) {
 
 }  // namespace
 
-// Everything is read and written in one transaction: a failure anywhere writes nothing and leaves
-// the engine's last indices as they were.
+// The count of last samples is read first, on its own: its failure leaves the indices without a
+// window of last samples. The rest is read and written in one transaction: a failure anywhere
+// there writes nothing and leaves the engine's last indices as they were.
 void clsGeneralWeb::UpdateJobParaForChart() {
   ChartEngineState& state = *state_;
   EngineCapability& capability = state.capability;
+  const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode.trimmed()};
+  const int last_samples = GetCpkPpkLastSamples(key);
   const std::optional<LastSamples> last = Reporting("", [&] {
     return std::optional(InTransaction([&] {
-      const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode.trimmed()};
       const CapabilityIndices current{capability.CpValue, capability.CpkValue, capability.PpValue,
                                       capability.PpkValue};
-      const LastSamples found =
-          LastIndicesOf(key, ParseChartCode(state.layout.CurrentChart), state, current);
+      const LastSamples found = LastIndicesOf(key, ParseChartCode(state.layout.CurrentChart),
+                                              last_samples, state, current);
       const QString colour =
           ColourOfLastSample(key, state.results.LCLXBarValue, state.results.UCLXBarValue,
                              found.indices, state.limits.PercentInsp == u"Y");

@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "shared/dialect.h"
+#include "shared/inspection.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 
@@ -53,8 +54,9 @@ int NoOfParameter(int job_serial_no) {
 }
 
 QString CheckCpCpkOrPpPpk(const ParameterKey& key) {
-  return QueryText(Sql("select CentPercentInspInd from {} where {}",
-                       key.Table(JobTable::kParameter), key.Condition()));
+  const std::optional<Record> row = FirstRow(Sql("select CentPercentInspInd from {} where {}",
+                                                 key.Table(JobTable::kParameter), key.Condition()));
+  return row ? InspectionOf((*row)[0]) : QString();
 }
 
 QString SampleOrReading(const ParameterKey& key, const QString& mode) {

@@ -13,7 +13,8 @@
 
 namespace spc {
 
-// The parameter's CentPercentInspInd: "Y" for 100 % inspection; empty without a row.
+// The parameter's CentPercentInspInd: "Y" for 100 % inspection, "N" (also for NULL) for sampling;
+// empty without a row.
 QString CheckCpCpkOrPpPpk(const ParameterKey& key);
 
 // Mode "Y": the number of readings. Mode "N": the highest sample that has a reading. Both count

@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "statistics/capability.h"
+#include "statistics/control_limits.h"
 
 namespace spc {
 namespace {
@@ -9,15 +10,16 @@ namespace {
 double SigmaOf(const HistogramStatistics& statistics, const ParameterRecord& parameter,
                const StoredReadings& stored, const std::optional<SampleWindow>& window, double d2) {
   if (parameter.CentPercentInspInd == u"Y") return statistics.StdDev;
+  // A sample without its range counts in neither the sum of the ranges nor their count.
   double ranges = 0;
-  int count = 0;
+  int with_range = 0;
   for (const StoredSample& sample : stored.samples) {
-    if (!InWindow(window, sample.SampleNo)) continue;
-    ranges += sample.SampleRange.value_or(0);
-    ++count;
+    if (!InWindow(window, sample.SampleNo) || !sample.SampleRange) continue;
+    ranges += *sample.SampleRange;
+    ++with_range;
   }
-  if (count == 0) return 0;
-  return SigmaFromRanges(ranges / count, d2).value_or(0);
+  if (with_range == 0) return 0;
+  return SigmaFromRanges(AverageOf(ranges, with_range), d2).value_or(0);
 }
 
 QString DpmCaption(double dpm) {

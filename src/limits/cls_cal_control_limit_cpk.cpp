@@ -49,6 +49,18 @@ struct ClsCalControlLimitCpk::Private {
     return {{lsl, usl, ParseSides(one_side)}, precision, IsRBarByD2(calculation_method), d2};
   }
 
+  // Cp and Cpk, then Pp and Ppk, into `into`.
+  void CpCpkInto(const WindowTotals& totals, CapabilityIndices& into) const {
+    const Capability indices = CpCpkOf(totals, Rules());
+    into.cp = indices.potential;
+    into.cpk = indices.centred;
+  }
+  void PpPpkInto(const WindowTotals& totals, CapabilityIndices& into) const {
+    const Capability indices = PpPpkOf(totals, Rules());
+    into.pp = indices.potential;
+    into.ppk = indices.centred;
+  }
+
   // A size without constants leaves no d2 of another size behind.
   void LoadConstants() {
     if (const auto constants = ReadStatsConstants(sample_size)) {
@@ -163,16 +175,14 @@ void ClsCalControlLimitCpk::CalculateLastSampleNo(int job, const QString& code, 
       if (!delete_reading && for_current_data) d_->last = {};
       return;
     }
-    const SampleSums sums = ReadSampleSums(key, window);
-    if (sums.count == 0) throw Error(ErrorNumber::kInvalidUseOfNull);
-    const double deviation = spc::StandardDeviation(ReadSpanReadings(key, window));
-    if (for_current_data) {
-      LastSampleNoCpkValue(sums.count, sums.means, sums.ranges, deviation);
-      LastSampleNoPpkValue(sums.count, sums.means, deviation);
-    } else {
-      CalculateCpkValue(sums.count, sums.means, sums.ranges, deviation);
-      CalculatePpkValue(sums.count, sums.means, deviation);
-    }
+    // The sums keep how many samples have each figure: one that another system left out counts
+    // in neither its sum nor its count.
+    const WindowTotals totals{ReadSampleSums(key, window),
+                              spc::StandardDeviation(ReadSpanReadings(key, window))};
+    if (totals.sums.count == 0) throw Error(ErrorNumber::kInvalidUseOfNull);
+    CapabilityIndices& into = for_current_data ? d_->last : d_->indices;
+    d_->CpCpkInto(totals, into);
+    d_->PpPpkInto(totals, into);
     if (delete_reading) {
       UpdateCpkPpkValues(d_->revision.month, d_->revision.year, from_sample_no, job, code, 0, false,
                          0);
@@ -195,32 +205,32 @@ std::array<int, 2> ClsCalControlLimitCpk::SampleStartEnd(int job, const QString&
   });
 }
 
+namespace {
+
+// Sums given without counts of their figures: every sample has each figure.
+WindowTotals GivenTotals(int count, double sum_means, double sum_ranges, double deviation) {
+  return {.sums = {.means = sum_means, .ranges = sum_ranges, .count = count},
+          .deviation = deviation};
+}
+
+}  // namespace
+
 void ClsCalControlLimitCpk::LastSampleNoCpkValue(int count, double sum_means, double sum_ranges,
                                                  double deviation) {
-  const Capability indices =
-      CpCpkOf(TotalsOf(count, sum_means, sum_ranges, deviation), d_->Rules());
-  d_->last.cp = indices.potential;
-  d_->last.cpk = indices.centred;
+  d_->CpCpkInto(GivenTotals(count, sum_means, sum_ranges, deviation), d_->last);
 }
 
 void ClsCalControlLimitCpk::CalculateCpkValue(int count, double sum_means, double sum_ranges,
                                               double deviation) {
-  const Capability indices =
-      CpCpkOf(TotalsOf(count, sum_means, sum_ranges, deviation), d_->Rules());
-  d_->indices.cp = indices.potential;
-  d_->indices.cpk = indices.centred;
+  d_->CpCpkInto(GivenTotals(count, sum_means, sum_ranges, deviation), d_->indices);
 }
 
 void ClsCalControlLimitCpk::LastSampleNoPpkValue(int count, double sum_means, double deviation) {
-  const Capability indices = PpPpkOf(TotalsOf(count, sum_means, 0, deviation), d_->Rules());
-  d_->last.pp = indices.potential;
-  d_->last.ppk = indices.centred;
+  d_->PpPpkInto(GivenTotals(count, sum_means, 0, deviation), d_->last);
 }
 
 void ClsCalControlLimitCpk::CalculatePpkValue(int count, double sum_means, double deviation) {
-  const Capability indices = PpPpkOf(TotalsOf(count, sum_means, 0, deviation), d_->Rules());
-  d_->indices.pp = indices.potential;
-  d_->indices.ppk = indices.centred;
+  d_->PpPpkInto(GivenTotals(count, sum_means, 0, deviation), d_->indices);
 }
 
 void ClsCalControlLimitCpk::SetCp(double value) { d_->indices.cp = value; }

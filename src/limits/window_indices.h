@@ -12,12 +12,6 @@ struct WindowTotals {
   double deviation = 0;  // Of the window's individual readings.
 };
 
-// The totals of `count` samples that have every figure.
-inline WindowTotals TotalsOf(int count, double sum_means, double sum_ranges, double deviation) {
-  return {.sums = {.means = sum_means, .ranges = sum_ranges, .count = count},
-          .deviation = deviation};
-}
-
 // How its indices are worked out.
 struct IndexRules {
   Tolerance tolerance;

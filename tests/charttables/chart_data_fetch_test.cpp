@@ -68,6 +68,34 @@ TEST_F(ChartDataFetchTest, XBarRLimitsAndIndicesOverTheWholeLiveJob) {
   EXPECT_EQ(capability[0].Cpk, 1.411);
 }
 
+// Another system left one figure of sample 2 NULL: it counts in neither its sum nor its count.
+// Sample 2 (13, 15, 17) has other figures than samples 1 and 3 (9, 10, 11 and 10, 11, 12), so that
+// leaving any of them out shows: with every figure the averages are 12, 8 / 3 and 4 / 3.
+TEST_F(ChartDataFetchTest, AFigureThatIsNotThereCountsInNeitherItsSumNorItsCount) {
+  Globals().ChartDataSource = "ON";
+  struct Case {
+    SqlName column;
+    double x_double_bar;
+    double r_bar;
+    double s_bar;  // To the parameter's three decimals.
+  };
+  KeepDatabase();
+  for (const Case& c : {Case{"XBar", 10.5, 8.0 / 3, 1.333}, Case{"SampleRange", 12, 2, 1.333},
+                        Case{"StdDeviation", 12, 8.0 / 3, 1}}) {
+    SCOPED_TRACE(std::string(c.column.text()));
+    RestoreDatabase();
+    Written().clear();
+    JobFixture().Sample({9, 10, 11}).Sample({13, 15, 17}).Sample({10, 11, 12});
+    Execute(Sql("update JobSample set {} = null where SampleNo = 2", c.column));
+    ASSERT_TRUE(Fetch(Request("XBarR")));
+    ASSERT_EQ(Written().size(), 1u);
+    const FetchStatistics& statistics = Written()[0].statistics;
+    EXPECT_DOUBLE_EQ(statistics.XDoubleBar, c.x_double_bar);
+    EXPECT_DOUBLE_EQ(statistics.RBarValue, c.r_bar);
+    EXPECT_DOUBLE_EQ(statistics.SBarValue, c.s_bar);
+  }
+}
+
 TEST_F(ChartDataFetchTest, ALaterFetchReplacesTheIndicesAndAttributeChartsRecordNone) {
   Globals().ChartDataSource = "ON";
   JobFixture fixture;

@@ -13,7 +13,21 @@
 namespace spc {
 namespace {
 
-class CountersTest : public DatabaseTest {};
+class CountersTest : public DatabaseTest {
+ protected:
+  // Job 1's parameters P and Q as the control shows them, with their progress counters.
+  void LoadPAndQ() {
+    jobs = LoadJobData(1, "P", false).Jobs;
+    ASSERT_FALSE(jobs.empty());
+    jobs.front().Parameters.push_back(LoadJobData(1, "Q", false).Jobs.front().Parameters.front());
+    table = PopulateReadings(jobs);
+    UpdateGrid(jobs, false, table);
+    DisplaySampleOrReading(jobs, false, table);
+  }
+
+  std::vector<JobRecord> jobs;
+  ParameterEntryTable table;
+};
 
 TEST_F(CountersTest, ProgressIsTheLastSampleBegunOrTheReadingsOfFullInspection) {
   JobFixture sampled({1, "P"});
@@ -38,16 +52,24 @@ TEST_F(CountersTest, AReadingMayGoOnlyToAParameterThatNoOtherIsBehind) {
   p.Parameter({{"SampleSize", 12}}).OpenSample({10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
   JobFixture q({1, "Q"});
   q.Parameter({{"SampleSize", 12}}).Sample(std::vector<double>(12, 10.0)).OpenSample({10});
-  std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
-  ASSERT_FALSE(jobs.empty());
-  jobs.front().Parameters.push_back(LoadJobData(1, "Q", false).Jobs.front().Parameters.front());
-  ParameterEntryTable table = PopulateReadings(jobs);
-  UpdateGrid(jobs, false, table);
-  DisplaySampleOrReading(jobs, false, table);
+  ASSERT_NO_FATAL_FAILURE(LoadPAndQ());
 
   EXPECT_TRUE(AllowToEnteredForColumn(jobs, table, 0, 0));
   EXPECT_FALSE(AllowToEnteredForColumn(jobs, table, 0, 1));
   EXPECT_THROW(AllowToEnteredForColumn(jobs, table, 0, 2), Error);
+}
+
+// Another system left P's inspection NULL: its parts are sampled, and its progress is the sample
+// it has begun, 2. Q is still on its first sample, so a reading may go to Q and not to P.
+TEST_F(CountersTest, AParameterWithoutAnInspectionCountsItsSamples) {
+  JobFixture({1, "P"}).Sample({10, 10, 10}).OpenSample({10});
+  JobFixture({1, "Q"}).OpenSample({10});
+  Execute(Sql("update JobParameter set CentPercentInspInd = null where PartParaCode = 'P'"));
+  ASSERT_NO_FATAL_FAILURE(LoadPAndQ());
+
+  EXPECT_FALSE(AllowToEnteredForColumn(jobs, table, 0, 0));
+  EXPECT_TRUE(AllowToEnteredForColumn(jobs, table, 0, 1));
+  EXPECT_EQ(CheckCpCpkOrPpPpk({1, "P"}), "N");
 }
 
 // A host asks the control about the job it shows: its only loaded parameter may take a reading.

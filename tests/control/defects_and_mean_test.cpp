@@ -73,6 +73,13 @@ TEST_F(DefectsTest, TheWindowOfLastSamplesAppliesWheneverThereIsOne) {
   EXPECT_FALSE(Shown(0));  // No sample in the window: the panel stays as it is.
 }
 
+// Another system left sample 2's range out: R-bar is sample 1's range alone, 2 over d2 2.
+TEST_F(DefectsTest, ASampleWithoutItsRangeCountsInNeitherSumNorCount) {
+  stored.samples[1].SampleRange.reset();
+  Shown(0);
+  EXPECT_EQ(asked.second, 1);
+}
+
 // The sample size has no d2: there is no sigma to estimate the defects by, which is no fault.
 TEST_F(DefectsTest, WithoutD2ThereIsNoSigma) {
   const auto shown = Shown(0, 0);

@@ -171,17 +171,23 @@ TEST_F(JobParameterCapabilityTest, APreControlChartTakesTheCurrentIndices) {
 }
 
 // Whichever statement fails, a read among them, the job parameter and its last sample keep their
-// figures together or take the new ones together, and the failure is shown.
+// figures together or take the new ones together, and the failure is shown. Only the read of how
+// many last samples the indices cover lets the update go on: without a window of last samples the
+// current indices stand for the last ones.
 TEST_F(JobParameterCapabilityTest, AFailureAtAnyStatementWritesBothRowsOrNeither) {
   const QStringList before = Stored() + LastSample();
   const QStringList after = {"1|1|1|1|1.881|1.693|1.863|1.677|G", "1.881|1.693|1.863|1.677|G"};
+  const QStringList without_window = {"1|1|1|1|1|1|1|1|B", "1|1|1|1|B"};
   KeepDatabase();
   const int failures = FailEachStatementInTurn(
       dialogs, {.prepare = [&] { RestoreDatabase(); },
                 .write = [&] { engine.UpdateJobParaForChart(); },
                 .check =
                     [&](const StatementFault& fault) {
-                      EXPECT_EQ(Stored() + LastSample(), before) << fault.statement;
+                      const bool last_samples =
+                          fault.statement.find("select CpkPpkLastSamples ") != std::string::npos;
+                      EXPECT_EQ(Stored() + LastSample(), last_samples ? without_window : before)
+                          << fault.statement;
                     }});
   EXPECT_GT(failures, 3);
   EXPECT_EQ(Stored() + LastSample(), after);

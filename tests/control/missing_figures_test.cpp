@@ -74,19 +74,30 @@ TEST_P(MissingSampleFigureTest, TheTypedSampleLeavesItOutOfItsSumAndCount) {
 }
 
 // The same three samples are left when a fourth is deleted: Cp, Cpk, Pp and Ppk come out as after
-// the typed sample.
+// the typed sample. The indices of the last samples, over the months since the revision of March,
+// cover the same three and come out alike.
 TEST_P(MissingSampleFigureTest, TheDeletionLeavesItOutOfItsSumAndCount) {
   const MissingFigure figure = GetParam();
-  job.Parameter(
-      {{"CpkCalcFlag", "RBARBYD2"}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+  job.Parameter({{"CpkCalcFlag", "RBARBYD2"},
+                 {"RepetativeReCalc", "Y"},
+                 {"RecalcLimitAfterSamples", 3},
+                 {"MonthCpk", 2},
+                 {"CpkPpkLastSamples", 1}});
   job.Sample({12, 13, 14}).Sample({20, 21, 22});
+  Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                    {"PartParaCode", "P"},
+                                                    {"FromSample", 1},
+                                                    {"Month", 3},
+                                                    {"Year", 2026}}));
   figure.leave_out();
   Show();
   ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  4"), "mnuDeleteReading");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3"));
-  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
-              ElementsAre(QString(figure.stored).section(u'|', 3)));
+  const QString indices = QString(figure.stored).section(u'|', 3);
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")), ElementsAre(indices));
+  EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter")),
+              ElementsAre(indices));
 }
 
 INSTANTIATE_TEST_SUITE_P(
