@@ -9,10 +9,10 @@ AS
 BEGIN
   SET NOCOUNT ON;
   IF @History = 1
-    SELECT COUNT(*) AS ReadingCount FROM HistoryJobReading
+    SELECT COUNT(Reading) AS ReadingCount FROM HistoryJobReading
     WHERE JobSerialNo = @JobSerialNo AND PartParaCode = @PartParaCode;
   ELSE
-    SELECT COUNT(*) AS ReadingCount FROM JobReading
+    SELECT COUNT(Reading) AS ReadingCount FROM JobReading
     WHERE JobSerialNo = @JobSerialNo AND PartParaCode = @PartParaCode;
 END
 GO

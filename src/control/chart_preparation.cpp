@@ -1,5 +1,7 @@
 #include "control/chart_preparation.h"
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
@@ -92,7 +94,8 @@ int ChartPreparation::FirstParameterReadingCount(bool history) {
   const bool first_is_current = HasCurrent() && CurrentJobIndex == 0 &&
                                 CurrentParameterIndex == 0 && Settings.HistoryJob == history;
   if (!first_is_current) return ReadingCount(Jobs, history);
-  return static_cast<int>(Stored().readings.size());
+  return static_cast<int>(std::ranges::count_if(
+      Stored().readings, [](const StoredReading& row) { return row.Reading.has_value(); }));
 }
 
 void ChartPreparation::Merge(const StatisticsCaptions& captions) {
@@ -252,8 +255,7 @@ void ChartPreparation::Draw(ChartCode code, int canvas_index, ChartCanvas& canva
 void ChartPreparation::CalculateTotalNoOfReadings(bool last_samples) {
   if (!HasCurrent()) return;
   Reporting("CalculateTotalNoOfReadings()", [&] {
-    const ReadingCounts counts =
-        spc::CalculateTotalNoOfReadings(Stored(), WindowFor(last_samples), Current().SampleSize);
+    const ReadingCounts counts = spc::CalculateTotalNoOfReadings(Stored(), WindowFor(last_samples));
     counts_ = counts.counts;
     captions_.TotalReadings = counts.TotalReadingsCaption;
     if (counts.NoOfReadings) histogram_.NoOfReadings = *counts.NoOfReadings;

@@ -1,4 +1,6 @@
 // The statistics panel, the parameter's caption and the angle check box.
+#include <algorithm>
+
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
 #include "control/control_private.h"
@@ -77,7 +79,10 @@ void OcxControlChart::Private::ShowReadingTotal() {
 void OcxControlChart::Private::SetStatisticsCaption() {
   Reporting("SetStatisticsCaption()", [&] {
     const ParameterRecord& parameter = *CurrentParameter();
-    screen.lblTotalReadingsValue->setText(QString::number(parameter.Readings.size()));
+    // The places of rows stored without a value hold no reading.
+    screen.lblTotalReadingsValue->setText(QString::number(std::ranges::count_if(
+        parameter.Readings,
+        [](const std::optional<double>& reading) { return reading.has_value(); })));
     StatisticsWindow window{.month_cpk = parameter.MonthCpk,
                             .last_samples = parameter.CpkPpkLastSamples,
                             .sample_count = parameter.SampleCount};

@@ -64,7 +64,7 @@ QString SampleOrReading(const ParameterKey& key, const QString& mode) {
   if (mode == "Y") {
     return FirstFieldText(
         Counted("spSampleOrReadingCount", key,
-                Sql("select count(*) from {} where {}", readings, key.Condition())));
+                Sql("select count(Reading) from {} where {}", readings, key.Condition())));
   }
   if (mode == "N") {
     return FirstFieldText(
@@ -90,8 +90,8 @@ int ReadingCount(const std::vector<JobRecord>& jobs, bool history) {
   if (jobs.empty() || jobs.front().Parameters.empty()) return 0;
   const ParameterKey key{jobs.front().JobSerialNo, jobs.front().Parameters.front().PartParaCode,
                          history};
-  return QueryInt(
-      Sql("select count(*) from {} where {}", key.Table(JobTable::kReading), key.Condition()));
+  return QueryInt(Sql("select count(Reading) from {} where {}", key.Table(JobTable::kReading),
+                      key.Condition()));
 }
 
 int MaxSampleNo(const ParameterKey& key) {

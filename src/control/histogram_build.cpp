@@ -72,7 +72,10 @@ void CopyParameter(HistogramStatistics& statistics, const ParameterRecord& param
   statistics.OneSidedInd = parameter.OneSidedInd;
   statistics.NominalValue = parameter.NominalValue;
   statistics.RepetativeReCalc = parameter.RepetativeReCalc;
-  statistics.NoOfReadings = static_cast<int>(parameter.Readings.size());
+  // A row without a value holds a place among the readings and is none.
+  statistics.NoOfReadings = static_cast<int>(std::ranges::count_if(
+      parameter.Readings,
+      [](const std::optional<double>& reading) { return reading.has_value(); }));
 }
 
 // Nothing of the previous histogram, possibly another parameter's, may show through.
@@ -101,8 +104,7 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
 
   statistics.BelowLSLCount = 0;
   statistics.AboveUSLCount = 0;
-  const ReadingCounts& counts =
-      build.counts.emplace(CalculateTotalNoOfReadings(stored, window, parameter.SampleSize));
+  const ReadingCounts& counts = build.counts.emplace(CalculateTotalNoOfReadings(stored, window));
   build.captions.TotalReadings = counts.TotalReadingsCaption;
   // The database's window may hold more readings than were loaded.
   statistics.NoOfReadings = std::min(counts.NoOfReadings.value_or(loaded), loaded);

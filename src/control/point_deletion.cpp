@@ -97,8 +97,9 @@ void DeleteSample(const JobRecord& job, const QString& code, int sample_no) {
   InsertAuditLog("JobSample", Change::kDelete, key, {sample});
 }
 
-// The reading goes with every corrective action of its open sample and its remarks; the readings
-// after it move up one place.
+// The reading goes with every corrective action of its open sample and its remarks. It is the last
+// reading of its sample: the rows after it, which another system stored without a value, keep
+// their places and their remarks, and the next reading takes the place after them.
 void DeleteReading(const JobRecord& job, const QString& code, const DeletionTarget& target) {
   const ParameterKey key{job.JobSerialNo, code};
   const int s = target.sample_no;
@@ -112,13 +113,6 @@ void DeleteReading(const JobRecord& job, const QString& code, const DeletionTarg
                  {job.WorkOrderNo, QString::number(job.JobSerialNo), code, sample});
   Execute(Sql("delete from EventRemarks where {} and ReadingSerialNo = {}", OfSample(key, s), r));
   InsertAuditLog("EventRemarks", Change::kDelete, key, {sample, reading});
-  const int highest =
-      QueryInt(Sql("select max(ReadingSerialNo) from JobReading where {}", OfSample(key, s)));
-  for (int k = r + 1; k <= highest; ++k) {
-    Execute(Sql("update JobReading set ReadingSerialNo = {} where {} and ReadingSerialNo = {}",
-                k - 1, OfSample(key, s), k));
-    InsertAuditLog("JobReading", Change::kUpdate, key, {sample, QString::number(k)});
-  }
 }
 
 ParameterRecord* Loaded(std::vector<JobRecord>& jobs, const QString& code) {

@@ -84,12 +84,15 @@ void ReadingsSheet::ShowReadings(std::span<const GridReading> all, int start, bo
     SetCell(serial_row, column, QString::number(p + 1));
     SetValue(1, column, reading.Reading, angle);
     if (!moving_range) continue;
-    // The first moving range of a page is taken against the last reading of the page before.
-    const QString range =
-        p == 0
-            ? QString("0.0")
-            : FormatPattern(std::abs(reading.Reading.value_or(0) - all[p - 1].Reading.value_or(0)),
-                            kMovingRange);
+    // A row without a value has no moving range; a reading takes its own against the last reading
+    // before it, on this page or the page before, and the first reading has none (0).
+    QString range;
+    if (reading.Reading) {
+      int before = p - 1;
+      while (before >= 0 && !all[before].Reading) --before;
+      const double difference = before < 0 ? 0 : *reading.Reading - *all[before].Reading;
+      range = FormatPattern(std::abs(difference), kMovingRange);
+    }
     SetCell(sample_size_ + 2, column, range);
   }
 }

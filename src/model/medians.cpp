@@ -47,14 +47,31 @@ double SetLatestBlockLimits(ParameterRecord& parameter, const ChartConstants& co
   return r_bar;
 }
 
-// The median limits over the first `count` samples.
+// How many of the medians belong to the first `count` samples of places: a sample whose places
+// all lack a value has none.
+size_t MediansOfFirstSamples(const ParameterRecord& parameter, int count) {
+  const std::span<const std::optional<double>> readings = parameter.Readings;
+  const size_t size = parameter.SampleSize;
+  if (size == 0) return 0;
+  const size_t places = std::min(readings.size(), static_cast<size_t>(std::max(count, 0)) * size);
+  size_t medians = 0;
+  for (size_t start = 0; start < places; start += size) {
+    const auto sample = readings.subspan(start, std::min(size, places - start));
+    if (std::ranges::any_of(sample, [](const auto& reading) { return reading.has_value(); })) {
+      ++medians;
+    }
+  }
+  return std::min(medians, parameter.Medians.size());
+}
+
+// The median limits over the first `count` samples, or as many as there are.
 void SetFirstBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, int count) {
   const int precision = parameter.PrecisionInd + 1;
   const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
+  const std::span<const double> medians = parameter.Medians;
   const double r_bar = RBarOf(samples.first(std::min<size_t>(count, samples.size())), precision);
   SetMedianLimits(parameter, constants.a2_median,
-                  MeanOf(std::span<const double>(parameter.Medians).first(count), precision),
-                  r_bar);
+                  MeanOf(medians.first(MediansOfFirstSamples(parameter, count)), precision), r_bar);
 }
 
 // Too few samples: the median chart shows the X-bar chart's limits.

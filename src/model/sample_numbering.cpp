@@ -134,11 +134,14 @@ void GetLastReadings(std::vector<JobRecord>& jobs, bool history) {
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
         const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
-        const std::optional<Record> last =
-            FirstRow(Sql("select Reading, Variation from {} where {} and SampleNo = {} and "
-                         "ReadingSerialNo = {}",
-                         key.Table(JobTable::kReading), key.Condition(), parameter.NextSampleNo,
-                         parameter.LastReadingSerialNo));
+        // The last row of the sample with a value: a row stored without one is no reading.
+        const Sql readings = key.Table(JobTable::kReading);
+        const std::optional<Record> last = FirstRow(
+            Sql("select Reading, Variation from {} where {} and SampleNo = {} and "
+                "ReadingSerialNo = (select max(ReadingSerialNo) from {} where {} and SampleNo = {} "
+                "and ReadingSerialNo <= {} and Reading is not null)",
+                readings, key.Condition(), parameter.NextSampleNo, readings, key.Condition(),
+                parameter.NextSampleNo, parameter.LastReadingSerialNo));
         if (!last) continue;
         CopyColumn((*last)[0], parameter.LastReading);
         CopyColumn((*last)[1], parameter.LastVariation);

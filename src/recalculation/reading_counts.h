@@ -11,15 +11,14 @@ namespace spc {
 
 struct ReadingCounts {
   WindowCounts counts;
-  // Within the window of last samples only: its complete samples times the sample size, plus the
-  // readings already taken for the sample being filled.
+  // Within the window of last samples only: the readings with a value of its samples, plus those
+  // already taken for the sample being filled.
   std::optional<int> NoOfReadings;
   QString TotalReadingsCaption;  // For lblTotalReadingsValue.
 };
 
 // `window` is that of the last samples, when the statistics are restricted to it.
 ReadingCounts CalculateTotalNoOfReadings(const StoredReadings& stored,
-                                         const std::optional<SampleWindow>& window,
-                                         int sample_size);
+                                         const std::optional<SampleWindow>& window);
 
 }  // namespace spc

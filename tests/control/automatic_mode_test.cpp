@@ -157,6 +157,28 @@ TEST_P(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
   }
 }
 
+// A parameter whose own chart is that of readings, shown on a C chart: the gauge's 15 joins the
+// open sample after the row that another system stored without a value, and no box comes.
+TEST_P(AutomaticModeTest, AGaugeValueAfterARowWithoutAValueIsTakenIn) {
+  PseudoTerminal line;
+  SaveSetting("DefaultChartForSampling", "XCHT");
+  JobFixture().Parameter({{"SampleSize", 4}}).Sample({10, 11, 12, 13}).OpenSample({12, 14});
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 2 and ReadingSerialNo = 2"));
+  ConnectGauge(line);
+  ListeningControls controls(ConnectionString());
+  OcxControlChart& chart = *controls.chart;
+  chart.resize(1024, 700);
+  chart.findChild<QAction*>("mnuCChart")->trigger();
+  line.Send("15\n");
+  ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 7; }));
+  ASSERT_TRUE(WaitFor([&] { return ControlProbe(chart).RecordsWaiting() == 0; }));
+  EXPECT_THAT(RowsOf(Sql("select ReadingSerialNo, Reading from JobReading where SampleNo = 2 "
+                         "order by ReadingSerialNo")),
+              ElementsAre("1|12", "2|NULL", "3|15"));
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_EQ(ControlProbe(chart).Jobs().front().Parameters.front().Readings.back(), 15);
+}
+
 // A gauge that measures at several addresses keeps a last reading number per address; loading a
 // job in automatic mode gives the parameter's address one, starting at 0, and leaves the others.
 TEST_P(AutomaticModeTest, TheParametersAddressGetsItsLastReadingNumber) {

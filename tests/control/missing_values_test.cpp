@@ -108,22 +108,73 @@ TEST_P(ReadingWithoutValueTest, ReadingsAreTypedAndSamplesComplete) {
   }
 }
 
+// The entry form's row: the last reading is 12, the last with a value; of the eight places six
+// hold a reading; the open sample stands at its second place of three.
+TEST_P(ReadingWithoutValueTest, TheEntryRowCountsOnlyReadingsWithAValue) {
+  Show();
+  ASSERT_THAT(probe.EntryTable(), testing::SizeIs(1));
+  const ParameterEntryRow& row = probe.EntryTable().front();
+  const bool in_full = GetParam().inspection == std::string("Y");
+  EXPECT_EQ(row[kLastReadingColumn], "12");
+  EXPECT_EQ(row[kProgressColumn], in_full ? "6" : "3");
+  EXPECT_EQ(row[kReadingNoColumn], "2/3");
+}
+
+// The total of readings is the same whichever way the chart came to be drawn: 6 at the load, 7
+// after 15 is typed, 7 on a control that loads them afresh.
+TEST_P(ReadingWithoutValueTest, TheTotalOfReadingsCountsOnlyValuesOnEveryRoad) {
+  Show();
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "6");
+  Type("15");
+  EXPECT_EQ(Label("lblTotalReadingsValue"), "7");
+  OcxControlChart reloaded;
+  ShowStation(reloaded, ConnectionString());
+  reloaded.findChild<QAction*>(GetParam().menu_entry)->trigger();
+  EXPECT_EQ(reloaded.findChild<QLabel*>("lblTotalReadingsValue")->text(), "7");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+class MovingRangeRowTest : public ReadingWithoutValueTest {};
+
+// The moving range row of the individuals grid: a row without a value has none, and the reading
+// after it takes its range against the reading before it. Places: 10, -, 11, 11, 12, 13, 12, -, 15.
+TEST_P(MovingRangeRowTest, RowsWithoutAValueHaveNone) {
+  Show();
+  Type("15");
+  QTableWidget& grid = Grid();
+  const int moving_range_row = grid.rowCount() - 2;
+  QStringList shown;
+  for (int column = 1; column <= 9; ++column) {
+    const QTableWidgetItem* item = grid.item(moving_range_row, column);
+    shown << (item == nullptr ? QString() : item->text());
+  }
+  EXPECT_THAT(shown, ElementsAre("0.0", "", "1.0", "0.0", "1.0", "1.0", "1.0", "", "3.0"));
+}
+
 class LastReadingDeletionTest : public ReadingWithoutValueTest {};
 
-// The last reading of sample 3 is its first, 12, the row after it no reading: it goes, and the
-// row without a value takes its place. Sample 3 then completes with 15 and 16, typed on the
-// X-bar/R chart.
-TEST_P(LastReadingDeletionTest, TheRowAfterItKeepsNoReadingFromGoing) {
+// The last reading of sample 3 is its first, 12, the row after it no reading: it goes alone. The
+// row without a value keeps its place 2 and the remark another system gave it, so 15 takes place
+// 3 and completes sample 3 by itself; 16 starts sample 4.
+TEST_P(LastReadingDeletionTest, TheRowAfterItKeepsItsPlaceAndItsRemark) {
+  Execute(
+      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+          "SrNo, Remarks) values (1, 'P', 3, 2, 1, 'probe changed')"));
   Show();
   ChoosePointMenuEntry(chart, FindPoint(chart, "Reading No. : 7\n"), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select ReadingSerialNo, Reading from JobReading where SampleNo = 3")),
-              ElementsAre("1|NULL"));
+              ElementsAre("2|NULL"));
   chart.findChild<QAction*>("mnuXBarR")->trigger();
   for (const char* text : {"15", "16"}) Type(text);
   ExpectNoArithmeticBox();
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading from JobReading "
+                         "where SampleNo >= 3 order by SampleNo, ReadingSerialNo")),
+              ElementsAre("3|2|NULL", "3|3|15", "4|1|16"));
   EXPECT_THAT(RowsOf(Sql("select SampleNo, XBar, SampleRange from JobSample where SampleNo > 2")),
-              ElementsAre("3|15.5|1"));
+              ElementsAre("3|15|0"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Remarks from EventRemarks")),
+              ElementsAre("3|2|probe changed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ReadingWithoutValueTest,
@@ -132,9 +183,40 @@ INSTANTIATE_TEST_SUITE_P(Families, ReadingWithoutValueTest,
                                          Family{"mnuXMRChart", "Y"}, Family{"mnuXBarR", "Y"},
                                          Family{"mnuMedianchart", "Y"}),
                          Describe);
+INSTANTIATE_TEST_SUITE_P(Individuals, MovingRangeRowTest,
+                         testing::Values(Family{"mnuXMRChart", "Y"}), Describe);
 INSTANTIATE_TEST_SUITE_P(ChartsOfReadings, LastReadingDeletionTest,
                          testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXChart", "Y"}),
                          Describe);
+
+class MedianLimitsTest : public DatabaseTest {};
+
+// Median limits fixed on the first two samples, (10, 11, 12) and a sample whose three rows another
+// system stored without a value, with its sample row of range 2: only the first has a median, 11,
+// so the limits are 11 ± 1.187 × 2, at the load and after the third sample is deleted on the
+// X-bar chart alike.
+TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({10, 11, 12})
+      .Sample({10, 11, 12})
+      .Sample({13, 14, 15});
+  // The sample row stays as the other system wrote it.
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 2"));
+  OcxControlChart chart;
+  ShowStation(chart, ConnectionString());
+  chart.findChild<QAction*>("mnuMedianchart")->trigger();
+  const auto limits = [&] {
+    const ParameterRecord& parameter = ControlProbe(chart).Jobs().front().Parameters.front();
+    return std::pair(parameter.UCLMedian, parameter.LCLMedian);
+  };
+  EXPECT_EQ(limits(), std::pair(13.374, 8.626));
+  chart.findChild<QAction*>("mnuXBarR")->trigger();
+  ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  3"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2"));
+  EXPECT_EQ(limits(), std::pair(13.374, 8.626));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
 
 // Samples of three with their readings, and an open sample.
 class IncompleteParameterTest : public DatabaseTest {

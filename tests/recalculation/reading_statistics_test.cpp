@@ -91,14 +91,14 @@ TEST(ReadingCountsTest, TheWindowCountsItsSamplesAndTheSampleBeingFilled) {
       {"newest readings below the window", SamplesOfFour(3, 0, 0), SampleWindow{0, 5}, 12},
   };
   for (const Case& c : cases) {
-    const ReadingCounts counts = CalculateTotalNoOfReadings(c.stored, c.window, 4);
+    const ReadingCounts counts = CalculateTotalNoOfReadings(c.stored, c.window);
     EXPECT_EQ(counts.NoOfReadings, c.expected) << c.name;
     EXPECT_EQ(counts.TotalReadingsCaption, QString::number(c.expected)) << c.name;
   }
 }
 
 TEST(ReadingCountsTest, WithoutTheWindowTheCaptionShowsAllReadings) {
-  const ReadingCounts counts = CalculateTotalNoOfReadings(SamplesOfFour(9, 10, 1), std::nullopt, 4);
+  const ReadingCounts counts = CalculateTotalNoOfReadings(SamplesOfFour(9, 10, 1), std::nullopt);
   EXPECT_EQ(counts.TotalReadingsCaption, "37");
   EXPECT_EQ(counts.NoOfReadings, std::nullopt);
 }
