@@ -201,13 +201,7 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
     Execute(Update(Sql("{}", empty.table), {{empty.column, std::nullopt}}, empty.rows));
   }
 
-  void Show() {
-    chart.resize(1024, 700);
-    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
-    chart.SetVisibleAddDeleteMenu(1);
-    chart.SetRoleID("ADMIN");
-    chart.SetDatabase("SQLITE");
-  }
+  void Show() { ShowToAnAdministrator(chart, ConnectionString()); }
 
   // An empty inspection indicator stands for sampling.
   static bool InFull() {

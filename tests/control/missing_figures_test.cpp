@@ -26,13 +26,7 @@ class MissingFiguresTest : public DatabaseTest {
  protected:
   MissingFiguresTest() { job.Sample({10, 11, 12}).Sample({13, 15, 17}); }
 
-  void Show() {
-    chart.resize(1024, 700);
-    SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
-    chart.SetVisibleAddDeleteMenu(1);
-    chart.SetRoleID("ADMIN");
-    chart.SetDatabase("SQLITE");
-  }
+  void Show() { ShowToAnAdministrator(chart, ConnectionString()); }
 
   void Type(const QString& text) {
     TypeIntoGrid(*chart.findChild<QTableWidget*>("grdReading"), text);

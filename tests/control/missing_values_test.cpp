@@ -25,15 +25,6 @@ struct Family {
   const char* inspection;  // CentPercentInspInd.
 };
 
-// A station's entry form, whose administrator may delete.
-void ShowStation(OcxControlChart& chart, const QString& connection) {
-  chart.resize(1024, 700);
-  SetUpStation(chart, connection, {.form = "frmMonitor"});
-  chart.SetVisibleAddDeleteMenu(1);
-  chart.SetRoleID("ADMIN");
-  chart.SetDatabase("SQLITE");
-}
-
 std::string Describe(const testing::TestParamInfo<Family>& info) {
   return std::string(info.param.menu_entry).substr(3) +
          (info.param.inspection == std::string("Y") ? "InFull" : "Sampled");
@@ -58,7 +49,7 @@ class ReadingWithoutValueTest : public DatabaseTest, public testing::WithParamIn
   }
 
   void Show() {
-    ShowStation(chart, ConnectionString());
+    ShowToAnAdministrator(chart, ConnectionString());
     chart.findChild<QAction*>(GetParam().menu_entry)->trigger();
   }
 
@@ -128,7 +119,7 @@ TEST_P(ReadingWithoutValueTest, TheTotalOfReadingsCountsOnlyValuesOnEveryRoad) {
   Type("15");
   EXPECT_EQ(Label("lblTotalReadingsValue"), "7");
   OcxControlChart reloaded;
-  ShowStation(reloaded, ConnectionString());
+  ShowToAnAdministrator(reloaded, ConnectionString());
   reloaded.findChild<QAction*>(GetParam().menu_entry)->trigger();
   EXPECT_EQ(reloaded.findChild<QLabel*>("lblTotalReadingsValue")->text(), "7");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -204,7 +195,7 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
   // The sample row stays as the other system wrote it.
   Execute(Sql("update JobReading set Reading = null where SampleNo = 2"));
   OcxControlChart chart;
-  ShowStation(chart, ConnectionString());
+  ShowToAnAdministrator(chart, ConnectionString());
   chart.findChild<QAction*>("mnuMedianchart")->trigger();
   const auto limits = [&] {
     const ParameterRecord& parameter = ControlProbe(chart).Jobs().front().Parameters.front();
@@ -223,7 +214,7 @@ class IncompleteParameterTest : public DatabaseTest {
  protected:
   IncompleteParameterTest() { job.Sample({10, 12, 11}).Sample({11, 12, 13}).OpenSample({12}); }
 
-  void Show() { ShowStation(chart, ConnectionString()); }
+  void Show() { ShowToAnAdministrator(chart, ConnectionString()); }
 
   JobFixture job;
   OcxControlChart chart;

@@ -35,11 +35,7 @@ using testing::StartsWith;
 class PointMenuTest : public DatabaseTest {
  protected:
   void Show(const QString& code = "P") {
-    chart.resize(1024, 700);
-    SetUpStation(chart, ConnectionString(), {.codes = code});
-    chart.SetVisibleAddDeleteMenu(1);
-    chart.SetRoleID("ADMIN");
-    chart.SetDatabase("SQLITE");
+    ShowToAnAdministrator(chart, ConnectionString(), {.codes = code});
   }
 
   QWidget& Canvas() { return *chart.findChild<QWidget*>("pctCanvas4"); }

@@ -161,11 +161,7 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
 
   void Show(const Cell& cell) {
     chart = std::make_unique<OcxControlChart>();
-    chart->resize(1024, 700);
-    SetUpStation(*chart, ConnectionString(), {.form = "frmMonitor"});
-    chart->SetVisibleAddDeleteMenu(1);
-    chart->SetRoleID("ADMIN");
-    chart->SetDatabase("SQLITE");
+    ShowToAnAdministrator(*chart, ConnectionString());
     Choose({1, 1}, cell.family.menu_entry);
   }
 

@@ -12,4 +12,13 @@ void SetUpStation(OcxControlChart& chart, const QString& connection,
   chart.SetVisibleButton(true);
 }
 
+void ShowToAnAdministrator(OcxControlChart& chart, const QString& connection,
+                           const StationSettings& settings) {
+  chart.resize(1024, 700);
+  SetUpStation(chart, connection, settings);
+  chart.SetVisibleAddDeleteMenu(1);
+  chart.SetRoleID("ADMIN");
+  chart.SetDatabase("SQLITE");
+}
+
 }  // namespace spc

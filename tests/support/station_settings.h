@@ -18,4 +18,9 @@ struct StationSettings {
 void SetUpStation(OcxControlChart& chart, const QString& connection,
                   const StationSettings& settings = {});
 
+// The station set up at 1024 x 700 for an administrator, whose chart menu offers remarks and
+// deletion, and loaded from the embedded database.
+void ShowToAnAdministrator(OcxControlChart& chart, const QString& connection,
+                           const StationSettings& settings = {.form = "frmMonitor"});
+
 }  // namespace spc
