@@ -1,7 +1,6 @@
 #include "charttables/chart_data_transfer.h"
 
 #include "shared/dialect.h"
-#include "shared/inspection.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "charttables/station_tables.h"
@@ -52,7 +51,7 @@ std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, boo
       [](const Row& row) {
         return IndexedJobParameter{{row[1].Text(), row[2].Text(), row[3].Text()},
                                    row[0].Int(),
-                                   EveryPartInspected(row[4]),
+                                   row[4].IsYes(),
                                    row[5].OptionalNumber(),
                                    row[6].OptionalNumber()};
       });

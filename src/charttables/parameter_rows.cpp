@@ -1,7 +1,6 @@
 #include "charttables/parameter_rows.h"
 
 #include "platform/rounding.h"
-#include "shared/inspection.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 
@@ -21,7 +20,7 @@ FetchedParameter ParameterOf(const Row& row) {
   };
   parameter.USLValue = limit("USLValue");
   parameter.LSLvalue = limit("LSLValue");
-  parameter.FullInspection = EveryPartInspected(row["CentPercentInspInd"]);
+  parameter.FullInspection = row["CentPercentInspInd"].IsYes();
   parameter.UCLXBarValue = row["UCLXBar"].OptionalNumber();
   parameter.LCLXBarValue = row["LCLXBar"].OptionalNumber();
   parameter.UCLr = row["UCLr"].OptionalNumber();

@@ -2,7 +2,6 @@
 
 #include "platform/environment.h"
 #include "platform/number_text.h"
-#include "shared/inspection.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -73,7 +72,7 @@ PeriodCapability ShowPeriodCapability(const ParameterKey& key) {
                    key.Live().Table(JobTable::kParameter), key.Live().Condition()));
   if (!row) return period;
   // Parameters inspected one hundred percent keep their indices six columns on.
-  const bool hundred_percent = EveryPartInspected((*row)["CentPercentInspInd"]);
+  const bool hundred_percent = (*row)["CentPercentInspInd"].IsYes();
   const int first = hundred_percent ? 6 : 0;
   period.first_name = hundred_percent ? "Pp" : "Cp";
   period.second_name = hundred_percent ? "Ppk" : "Cpk";

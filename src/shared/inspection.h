@@ -11,7 +11,4 @@ namespace spc {
 // sampled. Another system may leave it NULL, and then the parts are sampled.
 inline QString InspectionOf(const Field& column) { return column.IsNull() ? "N" : column.Text(); }
 
-// Whether the CentPercentInspInd has every part inspected.
-inline bool EveryPartInspected(const Field& column) { return InspectionOf(column) == u"Y"; }
-
 }  // namespace spc
