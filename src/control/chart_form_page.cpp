@@ -13,8 +13,6 @@
 namespace spc {
 namespace {
 
-constexpr int kPageSerial = 1;
-
 using Driver = void (clsGeneralWeb::*)(int, const QString&, ChartCanvas&);
 using Panel = void (clsGeneralWeb::*)(ChartCanvas&);
 

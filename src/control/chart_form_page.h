@@ -17,6 +17,9 @@ struct PageSubject {
   bool history = false;
 };
 
+// The chart serial number under which a page writes its rows of the station's chart tables.
+inline constexpr int kPageSerial = 1;
+
 // Whether `chart_code` names a page, in any case.
 bool IsChartFormPage(const QString& chart_code);
 

@@ -84,7 +84,8 @@ std::optional<QRect> OcxControlChart::ChartPageReadoutAt(QPoint at, Qt::Keyboard
   const QPointF twips(at.x() * ratio.x(), at.y() * ratio.y());
   const Readout shown = d_->engine.CanvasMouseMoveWeb(
       page.slot, twips.x(), twips.y(), parameter->PartParaCode, page.chart_code, "frmChart",
-      page.reading_dates, page.reading_times, ReadoutShift(keys), page.readout);
+      page.reading_dates, page.reading_times, ReadoutShift(keys), page.readout, kPageSerial,
+      d_->engine.State().job.StationNo);
   if (shown.text.isEmpty()) return std::nullopt;
   page.readout = shown;
   readout = QString(shown.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -400,9 +400,10 @@ TEST_F(ChartPagesTest, AClickOnAPointShowsItsReadoutWithinThePage) {
   EXPECT_EQ(again, readout);
   EXPECT_GT(reshown->height(), box->height());
 
+  // The job's five samples of three fall in one week, which is the trend's one point.
   chart.ChartPageImage("CPK", {800, 600});
   ASSERT_TRUE(FirstReadout(chart, readout));
-  EXPECT_TRUE(readout.startsWith("No Of Readings : ")) << readout.toStdString();
+  EXPECT_TRUE(readout.startsWith("No Of Readings : 15\n")) << readout.toStdString();
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
