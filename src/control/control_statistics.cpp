@@ -46,14 +46,15 @@ void OcxControlChart::Private::ShowReadingFigures() {
 
 void OcxControlChart::Private::ShowLimits() {
   const ParameterRecord& parameter = *CurrentParameter();
-  if (parameter.UomCode == "ANG" && screen.chkAngle->checkState() == Qt::Checked) {
-    screen.lblUSLValue->setText(AngleLimitText(parameter.USLValue));
-    screen.lblLSLValue->setText(AngleLimitText(parameter.LSLValue));
-  } else {
-    const auto [upper, lower] = LimitTexts(parameter.USLValue, parameter.LSLValue);
-    screen.lblUSLValue->setText(upper);
-    screen.lblLSLValue->setText(lower);
-  }
+  auto [upper, lower] =
+      parameter.UomCode == "ANG" && screen.chkAngle->checkState() == Qt::Checked
+          ? std::pair(AngleLimitText(parameter.USLValue), AngleLimitText(parameter.LSLValue))
+          : LimitTexts(parameter.USLValue, parameter.LSLValue);
+  // A limit that the parameter lacks shows nothing rather than a 0 that nobody set.
+  if (parameter.USLMissing) upper.clear();
+  if (parameter.LSLMissing) lower.clear();
+  screen.lblUSLValue->setText(upper);
+  screen.lblLSLValue->setText(lower);
   const auto [largest, smallest] =
       Reporting("PopulateMaxMin()", [&] { return preparation.Extremes(); });
   screen.lblMaxValue->setText(largest);
