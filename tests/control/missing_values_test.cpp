@@ -209,6 +209,36 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// Median limits over repeated blocks of two, after a homogenised sample 1: samples 2 (10, 11,
+// 12), 3, whose three rows another system stored without a value and whose sample row it left,
+// 4 (13, 14, 15) and 5 (14, 15, 16), each of range 2. The last block is samples 4 and 5, of the
+// medians 14 and 15: 14.5 +- 1.187 x 2, drawn as stored, whether the parameter is sampled or
+// inspected in full.
+TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({9, 9, 9})
+      .Sample({10, 11, 12})
+      .Sample({10, 11, 12})
+      .Sample({13, 14, 15})
+      .Sample({14, 15, 16})
+      .Homogenise(1);
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 3"));
+  for (const char* inspection : {"N", "Y"}) {
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    OcxControlChart chart;
+    ShowToAnAdministrator(chart, ConnectionString());
+    chart.findChild<QAction*>("mnuMedianchart")->trigger();
+    const ControlProbe probe(chart);
+    const ParameterRecord& parameter = probe.Jobs().front().Parameters.front();
+    EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(16.874, 12.126))
+        << inspection;
+    const ChartLimits& drawn = probe.Engine().limits;
+    EXPECT_EQ(std::pair(drawn.UCLXBar, drawn.LCLXBar), std::pair(16.874, 12.126)) << inspection;
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Samples of three with their readings, and an open sample.
 class IncompleteParameterTest : public DatabaseTest {
  protected:
