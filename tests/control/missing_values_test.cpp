@@ -239,6 +239,43 @@ TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A single-instrument job in samples of four, whose open samples 1 hold 12 and 14; P's has a row
+// without a value after them, which is no later reading. P's last reading, 14, goes alone, for P
+// only or for both parameters; P's row without a value keeps its place.
+class SingleInstrumentDeletionTest : public DatabaseTest,
+                                     public testing::WithParamInterface<Family> {};
+
+TEST_P(SingleInstrumentDeletionTest, ARowWithoutAValueAfterTheLastReadingLetsItGo) {
+  const Columns columns{{"SampleSize", 4}, {"CentPercentInspInd", GetParam().inspection}};
+  JobFixture().Job({{"SingleInstrument", "Y"}}).Parameter(columns).OpenSample({12, 14, 0});
+  JobFixture({1, "Q"}).Parameter(columns).OpenSample({12, 14});
+  Execute(Sql("update JobReading set Reading = null where ReadingSerialNo = 3"));
+  KeepDatabase();
+  struct Case {
+    std::deque<Answer> answers;  // To "only for the selected parameter?" and "for all?".
+    std::vector<QString> rows;
+  };
+  for (const Case& c : {Case{{Answer::kYes}, {"P|1|12", "P|3|NULL", "Q|1|12", "Q|2|14"}},
+                        Case{{Answer::kNo, Answer::kYes}, {"P|1|12", "P|3|NULL", "Q|1|12"}}}) {
+    RestoreDatabase();
+    OcxControlChart chart;
+    ShowToAnAdministrator(chart, ConnectionString());
+    chart.findChild<QAction*>(GetParam().menu_entry)->trigger();
+    dialogs.shown.clear();
+    dialogs.answers = c.answers;
+    ChoosePointMenuEntry(chart, PointOnCanvas(chart, 1), "mnuDeleteReading");
+    EXPECT_EQ(dialogs.Texts().size(), c.answers.size());
+    for (const QString& text : dialogs.Texts()) EXPECT_TRUE(text.startsWith("Are you sure"));
+    EXPECT_THAT(RowsOf(Sql("select PartParaCode, ReadingSerialNo, Reading from JobReading "
+                           "order by 1, 2")),
+                testing::ElementsAreArray(c.rows));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartsOfReadings, SingleInstrumentDeletionTest,
+                         testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXMRChart", "Y"}),
+                         Describe);
+
 // Samples of three with their readings, and an open sample.
 class IncompleteParameterTest : public DatabaseTest {
  protected:
