@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/user_settings.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
@@ -275,6 +276,51 @@ TEST_P(SingleInstrumentDeletionTest, ARowWithoutAValueAfterTheLastReadingLetsItG
 INSTANTIATE_TEST_SUITE_P(ChartsOfReadings, SingleInstrumentDeletionTest,
                          testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXMRChart", "Y"}),
                          Describe);
+
+struct DefaultChart {
+  const char* chart;
+  const char* inspection;
+  std::pair<int, int> cursor;  // Row and column of the grid.
+};
+
+// The job's only rows, the open sample's first two places in samples of three, were stored
+// without a value, and the job is shown with the chart that its inspection takes by default. The
+// cursor stands after them: in X3 on a chart of readings, in reading row 3 of the first sample on
+// the others. 15 takes place 3, completes sample 1 by itself and shows where the cursor stood.
+class RowsWithoutValuesOnlyTest : public DatabaseTest,
+                                  public testing::WithParamInterface<DefaultChart> {};
+
+TEST_P(RowsWithoutValuesOnlyTest, TheFirstReadingGoesAfterThem) {
+  const DefaultChart& c = GetParam();
+  SaveSetting(
+      c.inspection == std::string("Y") ? "DefaultChartFor100PerCent" : "DefaultChartForSampling",
+      c.chart);
+  JobFixture().Parameter({{"CentPercentInspInd", c.inspection}}).OpenSample({12, 14});
+  Execute(Sql("update JobReading set Reading = null, ReadingDate = null, ReadingTime = null"));
+  OcxControlChart chart;
+  ShowToAnAdministrator(chart, ConnectionString());
+  QTableWidget& grid = *chart.findChild<QTableWidget*>("grdReading");
+  EXPECT_EQ(std::pair(grid.currentRow(), grid.currentColumn()), c.cursor);
+  TypeIntoGrid(grid, "15");
+  EXPECT_THAT(RowsOf(Sql("select ReadingSerialNo, Reading from JobReading order by 1")),
+              ElementsAre("1|NULL", "2|NULL", "3|15"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, XBar, SampleRange from JobSample")),
+              ElementsAre("1|15|0"));
+  const QTableWidgetItem* typed = grid.item(c.cursor.first, c.cursor.second);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->text().toDouble(), 15);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RowsWithoutValuesOnlyTest,
+                         testing::Values(DefaultChart{"XBARR", "N", {3, 1}},
+                                         DefaultChart{"XBARS", "N", {3, 1}},
+                                         DefaultChart{"MEDN", "N", {3, 1}},
+                                         DefaultChart{"XCHT", "N", {1, 3}},
+                                         DefaultChart{"XMR", "Y", {1, 3}}),
+                         [](const testing::TestParamInfo<DefaultChart>& info) {
+                           return std::string(info.param.chart) + info.param.inspection;
+                         });
 
 // Samples of three with their readings, and an open sample.
 class IncompleteParameterTest : public DatabaseTest {
