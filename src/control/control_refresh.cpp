@@ -102,7 +102,8 @@ void OcxControlChart::Private::Refresh() {
     } else {
       DrawChart();
     }
-    if (reading_count == 0) {
+    // Rows stored without a value hold places, and the next reading goes after them.
+    if (reading_count == 0 && first.Readings.empty()) {
       grid_sample_size = sample_size;
       counts = {};  // The job before may have had samples: the first reading goes into X1.
       grid.Rebuild(selection.FilterCount, grid_sample_size, ChartOfReadings());

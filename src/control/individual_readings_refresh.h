@@ -6,9 +6,10 @@
 
 namespace spc {
 
-// Writes each stored reading of sample `sample_no`, in turn, into the last reading slot, so that
-// it ends with the row the database returns last. A sample without readings changes nothing.
-// Throws when the parameter has no loaded reading, or a row has no value, date or time.
+// Writes the last stored reading with a value of sample `sample_no` into its own place among the
+// loaded readings: the rows without a value after it keep their empty places. A sample without
+// readings changes nothing. Throws when that reading's place is not loaded, or it has no date or
+// time.
 void UpdateXChartReading(ParameterRecord& parameter, const ParameterKey& key, int sample_no);
 
 }  // namespace spc

@@ -45,14 +45,24 @@ std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecor
                         .reading_no = reading_no};
 }
 
-// The place of the open sample's last reading with a value, 0 when it holds none: the rows without
-// a value after it are no readings, and do not keep it from being deleted.
-int LastReadingOfOpenSample(const ParameterRecord& parameter) {
+struct Place {
+  int sample_no = 0;
+  int reading_no = 0;
+};
+
+// The last place that holds a value, {0, 0} when none does: the rows without a value after it are
+// no readings, and do not keep it from being deleted.
+Place LastPlaceWithValue(const ParameterRecord& parameter) {
   for (size_t i = parameter.Readings.size(); i-- > 0;) {
-    if (parameter.SampleNos[i] != parameter.NextSampleNo) return 0;
-    if (parameter.Readings[i]) return parameter.ReadingSerialNos[i];
+    if (parameter.Readings[i]) return {parameter.SampleNos[i], parameter.ReadingSerialNos[i]};
   }
-  return 0;
+  return {};
+}
+
+// The open sample's readings go from its last one.
+bool BeforeLastOfOpenSample(const DeletionTarget& target, const ParameterRecord& parameter) {
+  const Place last = LastPlaceWithValue(parameter);
+  return last.sample_no == parameter.NextSampleNo && target.reading_no < last.reading_no;
 }
 
 QString DeletedText(const DeletionTarget& target) {
@@ -132,8 +142,7 @@ std::optional<QStringList> CodesForReading(const JobRecord& job, const DeletionT
   const QString& code = job.Parameters.front().PartParaCode;
   if (job.SingleInstrument != u"Y") return QStringList{code};
   for (const ParameterRecord& parameter : job.Parameters) {
-    if (!parameter.ReadingSerialNos.empty() &&
-        target.reading_no < parameter.ReadingSerialNos.back()) {
+    if (target.reading_no < LastPlaceWithValue(parameter).reading_no) {
       Refuse(kSingleInstrumentReading, kTitle);
       return std::nullopt;
     }
@@ -180,7 +189,7 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
   const std::optional<DeletionTarget> target =
       ChooseTarget(request.chart, parameter, request.point, request.clicked_sample);
   if (!target || !HasSampleSize(parameter, "nothing is deleted")) return {};
-  if (request.history || target->reading_no < LastReadingOfOpenSample(parameter)) {
+  if (request.history || BeforeLastOfOpenSample(*target, parameter)) {
     Refuse("Cannot Delete Record!");
     return {};
   }

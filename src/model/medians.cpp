@@ -33,45 +33,52 @@ void SetMedianLimits(ParameterRecord& parameter, double factor, double centre, d
   parameter.LCLMedian = limits.lower;
 }
 
-// The median limits over the last complete block of samples; returns the block's R-bar.
-double SetLatestBlockLimits(ParameterRecord& parameter, const ChartConstants& constants) {
+// The medians of `samples`, matched to them by sample number: a sample whose places all lack a
+// value has none.
+std::vector<double> MediansOf(const ParameterRecord& parameter,
+                              std::span<const SampleDetailRecord> samples) {
+  std::vector<double> medians;
+  const size_t size = parameter.SampleSize;
+  if (samples.empty() || size == 0) return medians;
+  const std::span<const std::optional<double>> readings = parameter.Readings;
+  size_t median = 0;
+  for (size_t start = 0; start + size <= readings.size() && median < parameter.Medians.size();
+       start += size) {
+    if (std::ranges::none_of(readings.subspan(start, size),
+                             [](const auto& reading) { return reading.has_value(); })) {
+      continue;
+    }
+    const int sample_no = parameter.SampleNos[start];
+    if (sample_no >= samples.front().SampleNo && sample_no <= samples.back().SampleNo) {
+      medians.push_back(parameter.Medians[median]);
+    }
+    ++median;
+  }
+  return medians;
+}
+
+// The median limits over `samples`; returns their R-bar.
+double SetBlockLimits(ParameterRecord& parameter, const ChartConstants& constants,
+                      std::span<const SampleDetailRecord> samples) {
   const int precision = parameter.PrecisionInd + 1;
-  const int block = parameter.RecalcLimitAfterSamples;
-  const std::span<const double> medians = parameter.Medians;
-  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
-  const PositionRange window = LastCompleteBlock(static_cast<int>(medians.size()), block);
-  const PositionRange written = LastCompleteBlock(static_cast<int>(samples.size()), block);
-  const double r_bar = RBarOf(samples.subspan(written.begin, written.size()), precision);
-  SetMedianLimits(parameter, constants.a2_median,
-                  MeanOf(medians.subspan(window.begin, window.size()), precision), r_bar);
+  const double r_bar = RBarOf(samples, precision);
+  SetMedianLimits(parameter, constants.a2_median, MeanOf(MediansOf(parameter, samples), precision),
+                  r_bar);
   return r_bar;
 }
 
-// How many of the medians belong to the first `count` samples of places: a sample whose places
-// all lack a value has none.
-size_t MediansOfFirstSamples(const ParameterRecord& parameter, int count) {
-  const std::span<const std::optional<double>> readings = parameter.Readings;
-  const size_t size = parameter.SampleSize;
-  if (size == 0) return 0;
-  const size_t places = std::min(readings.size(), static_cast<size_t>(std::max(count, 0)) * size);
-  size_t medians = 0;
-  for (size_t start = 0; start < places; start += size) {
-    const auto sample = readings.subspan(start, std::min(size, places - start));
-    if (std::ranges::any_of(sample, [](const auto& reading) { return reading.has_value(); })) {
-      ++medians;
-    }
-  }
-  return std::min(medians, parameter.Medians.size());
+// The median limits over the last complete block of samples; returns the block's R-bar.
+double SetLatestBlockLimits(ParameterRecord& parameter, const ChartConstants& constants) {
+  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
+  const PositionRange block =
+      LastCompleteBlock(static_cast<int>(samples.size()), parameter.RecalcLimitAfterSamples);
+  return SetBlockLimits(parameter, constants, samples.subspan(block.begin, block.size()));
 }
 
 // The median limits over the first `count` samples, or as many as there are.
 void SetFirstBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, int count) {
-  const int precision = parameter.PrecisionInd + 1;
   const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
-  const std::span<const double> medians = parameter.Medians;
-  const double r_bar = RBarOf(samples.first(std::min<size_t>(count, samples.size())), precision);
-  SetMedianLimits(parameter, constants.a2_median,
-                  MeanOf(medians.first(MediansOfFirstSamples(parameter, count)), precision), r_bar);
+  SetBlockLimits(parameter, constants, samples.first(std::min<size_t>(count, samples.size())));
 }
 
 // Too few samples: the median chart shows the X-bar chart's limits.

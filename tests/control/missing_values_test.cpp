@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "controlchart/ocx_control_chart.h"
+#include "platform/user_settings.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
@@ -208,6 +209,118 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
   EXPECT_EQ(limits(), std::pair(13.374, 8.626));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
+
+// Median limits over repeated blocks of two, after a homogenised sample 1: samples 2 (10, 11,
+// 12), 3, whose three rows another system stored without a value and whose sample row it left,
+// 4 (13, 14, 15) and 5 (14, 15, 16), each of range 2. The last block is samples 4 and 5, of the
+// medians 14 and 15: 14.5 +- 1.187 x 2, drawn as stored, whether the parameter is sampled or
+// inspected in full.
+TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({9, 9, 9})
+      .Sample({10, 11, 12})
+      .Sample({10, 11, 12})
+      .Sample({13, 14, 15})
+      .Sample({14, 15, 16})
+      .Homogenise(1);
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 3"));
+  for (const char* inspection : {"N", "Y"}) {
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    OcxControlChart chart;
+    ShowToAnAdministrator(chart, ConnectionString());
+    chart.findChild<QAction*>("mnuMedianchart")->trigger();
+    const ControlProbe probe(chart);
+    const ParameterRecord& parameter = probe.Jobs().front().Parameters.front();
+    EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(16.874, 12.126))
+        << inspection;
+    const ChartLimits& drawn = probe.Engine().limits;
+    EXPECT_EQ(std::pair(drawn.UCLXBar, drawn.LCLXBar), std::pair(16.874, 12.126)) << inspection;
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A single-instrument job in samples of four, whose open samples 1 hold 12 and 14; P's has a row
+// without a value after them, which is no later reading. P's last reading, 14, goes alone, for P
+// only or for both parameters; P's row without a value keeps its place.
+class SingleInstrumentDeletionTest : public DatabaseTest,
+                                     public testing::WithParamInterface<Family> {};
+
+TEST_P(SingleInstrumentDeletionTest, ARowWithoutAValueAfterTheLastReadingLetsItGo) {
+  const Columns columns{{"SampleSize", 4}, {"CentPercentInspInd", GetParam().inspection}};
+  JobFixture().Job({{"SingleInstrument", "Y"}}).Parameter(columns).OpenSample({12, 14, 0});
+  JobFixture({1, "Q"}).Parameter(columns).OpenSample({12, 14});
+  Execute(Sql("update JobReading set Reading = null where ReadingSerialNo = 3"));
+  KeepDatabase();
+  struct Case {
+    std::deque<Answer> answers;  // To "only for the selected parameter?" and "for all?".
+    std::vector<QString> rows;
+  };
+  for (const Case& c : {Case{{Answer::kYes}, {"P|1|12", "P|3|NULL", "Q|1|12", "Q|2|14"}},
+                        Case{{Answer::kNo, Answer::kYes}, {"P|1|12", "P|3|NULL", "Q|1|12"}}}) {
+    RestoreDatabase();
+    OcxControlChart chart;
+    ShowToAnAdministrator(chart, ConnectionString());
+    chart.findChild<QAction*>(GetParam().menu_entry)->trigger();
+    dialogs.shown.clear();
+    dialogs.answers = c.answers;
+    ChoosePointMenuEntry(chart, PointOnCanvas(chart, 1), "mnuDeleteReading");
+    EXPECT_EQ(dialogs.Texts().size(), c.answers.size());
+    for (const QString& text : dialogs.Texts()) EXPECT_TRUE(text.startsWith("Are you sure"));
+    EXPECT_THAT(RowsOf(Sql("select PartParaCode, ReadingSerialNo, Reading from JobReading "
+                           "order by 1, 2")),
+                testing::ElementsAreArray(c.rows));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartsOfReadings, SingleInstrumentDeletionTest,
+                         testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXMRChart", "Y"}),
+                         Describe);
+
+struct DefaultChart {
+  const char* chart;
+  const char* inspection;
+  std::pair<int, int> cursor;  // Row and column of the grid.
+};
+
+// The job's only rows, the open sample's first two places in samples of three, were stored
+// without a value, and the job is shown with the chart that its inspection takes by default. The
+// cursor stands after them: in X3 on a chart of readings, in reading row 3 of the first sample on
+// the others. 15 takes place 3, completes sample 1 by itself and shows where the cursor stood.
+class RowsWithoutValuesOnlyTest : public DatabaseTest,
+                                  public testing::WithParamInterface<DefaultChart> {};
+
+TEST_P(RowsWithoutValuesOnlyTest, TheFirstReadingGoesAfterThem) {
+  const DefaultChart& c = GetParam();
+  SaveSetting(
+      c.inspection == std::string("Y") ? "DefaultChartFor100PerCent" : "DefaultChartForSampling",
+      c.chart);
+  JobFixture().Parameter({{"CentPercentInspInd", c.inspection}}).OpenSample({12, 14});
+  Execute(Sql("update JobReading set Reading = null, ReadingDate = null, ReadingTime = null"));
+  OcxControlChart chart;
+  ShowToAnAdministrator(chart, ConnectionString());
+  QTableWidget& grid = *chart.findChild<QTableWidget*>("grdReading");
+  EXPECT_EQ(std::pair(grid.currentRow(), grid.currentColumn()), c.cursor);
+  TypeIntoGrid(grid, "15");
+  EXPECT_THAT(RowsOf(Sql("select ReadingSerialNo, Reading from JobReading order by 1")),
+              ElementsAre("1|NULL", "2|NULL", "3|15"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, XBar, SampleRange from JobSample")),
+              ElementsAre("1|15|0"));
+  const QTableWidgetItem* typed = grid.item(c.cursor.first, c.cursor.second);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->text().toDouble(), 15);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RowsWithoutValuesOnlyTest,
+                         testing::Values(DefaultChart{"XBARR", "N", {3, 1}},
+                                         DefaultChart{"XBARS", "N", {3, 1}},
+                                         DefaultChart{"MEDN", "N", {3, 1}},
+                                         DefaultChart{"XCHT", "N", {1, 3}},
+                                         DefaultChart{"XMR", "Y", {1, 3}}),
+                         [](const testing::TestParamInfo<DefaultChart>& info) {
+                           return std::string(info.param.chart) + info.param.inspection;
+                         });
 
 // Samples of three with their readings, and an open sample.
 class IncompleteParameterTest : public DatabaseTest {

@@ -15,7 +15,10 @@ constexpr ChartConstants kConstants{.d3 = 0, .d4 = 2, .a2_median = 1};
 // the written samples have the range 0.01 k.
 ParameterRecord Parameter(const char* recalculation, int block, int size, int readings) {
   ParameterRecord parameter = RecalculatedParameter(recalculation, size, block, {9.5, 10.5, 1, 5});
-  for (int i = 0; i < readings; ++i) parameter.Readings.emplace_back(i / size + i % size * 0.01);
+  for (int i = 0; i < readings; ++i) {
+    parameter.Readings.emplace_back(i / size + i % size * 0.01);
+    parameter.SampleNos.push_back(i / size + 1);
+  }
   for (int k = 0; k < readings / size; ++k) {
     parameter.SampleDetails.push_back({.SampleRange = 0.01 * k, .SampleNo = k + 1});
     parameter.SumSampleRange += 0.01 * k;
