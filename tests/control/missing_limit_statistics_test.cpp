@@ -1,6 +1,7 @@
-// The statistics panel of a shown control whose parameter lacks a specification limit, as
-// another system may leave one NULL: nothing is counted beyond the missing limit, and it adds no
-// tail to the defects per million.
+// The statistics panel and the indices of a shown control whose parameter lacks a specification
+// limit, as another system may leave one NULL: nothing is counted beyond the missing limit, it adds
+// no tail to the defects per million, and without either limit there is no Cpk over the last
+// samples.
 #include <gmock/gmock.h>
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <tuple>
 
 #include "controlchart/ocx_control_chart.h"
+#include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -135,6 +137,55 @@ INSTANTIATE_TEST_SUITE_P(Limits, MissingLimitDefectsTest,
                                          Defects{"B", "USL", 16, 10, "Y", "0"},
                                          Defects{"B", "LSL", 3, -1, "Y", "0"},
                                          Defects{"B", "LSL USL", 16, 10, "Y", "0"}));
+
+class LastSamplesIndexTest
+    : public MissingLimitStatisticsTest,
+      public testing::WithParamInterface<std::tuple<Family, const char*, const char*>> {
+ protected:
+  // 24 samples of 9 and 11, and the typed 11 that completes the 25th after the loaded 9: R-bar 2
+  // and sigma 2 / 1.128 = 1.773 about the mean 10.
+  void TypeTheTwentyFifthSample(const char* menu) {
+    for (int sample = 0; sample < 24; ++sample) job.Sample({9, 11});
+    job.OpenSample({9});
+    Show(menu);
+    TypeIntoGrid(Grid(), "11");
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+    EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("25"));
+  }
+
+  const ParameterRecord& Parameter() { return probe.Jobs().at(0).Parameters.at(0); }
+
+  ControlProbe probe{chart};
+};
+
+// Without either specification limit there is no Cpk over the last samples, as there is no Cp,
+// whatever the indicator names.
+TEST_P(LastSamplesIndexTest, WithoutEitherLimitThereIsNoCpk) {
+  const auto& [family, inspection, indicator] = GetParam();
+  job.Parameter({{"SampleSize", 2},
+                 {"CpkPpkLastSamples", 2},
+                 {"CentPercentInspInd", inspection},
+                 {"OneSidedInd", indicator}});
+  LeaveOut(u"LSL USL");
+  TypeTheTwentyFifthSample(family.menu);
+  EXPECT_EQ(Parameter().LastSamplesCpkText, "0[25]");
+  EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk from JobParameter")), ElementsAre("0|0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, LastSamplesIndexTest,
+    testing::Combine(testing::Values(Family{"mnuXBarR", 2}, Family{"mnuXBarS", 2},
+                                     Family{"mnuMedianchart", 2}, Family{"mnuXChart", 2},
+                                     Family{"mnuHistogram", 2}),
+                     testing::Values("N", "Y"), testing::Values("B", "U", "L", "X")));
+
+// An indicator that names no side, with both limits there, takes the lower limit: the mean 10 lies
+// 4 above 6, so the Cpk is 4 / (3 * 1.773) = 0.752.
+TEST_F(LastSamplesIndexTest, AnIndicatorOfNoSideWithBothLimitsTakesTheLowerOne) {
+  job.Parameter({{"SampleSize", 2}, {"OneSidedInd", "X"}});
+  TypeTheTwentyFifthSample("mnuXBarR");
+  EXPECT_EQ(Parameter().LastSamplesCpkText, "0.752[25]");
+}
 
 }  // namespace
 }  // namespace spc
