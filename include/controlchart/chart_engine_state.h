@@ -83,6 +83,8 @@ struct ChartLimits {
   double LCLXBar = 0;
   QString USLValue;
   QString LSLvalue;
+  bool USLMissing = false;  // Left NULL by another system.
+  bool LSLMissing = false;
   QString UCLs;  // Of the standard deviation.
   QString LCLs;
   QString XDoubleBar;

@@ -132,8 +132,10 @@ class clsGeneralWeb {
   // The class count of the histogram, kept once found: 7, 10, 12 or 20 by NoOfReadings, which a
   // count above 0 replaces first.
   int FindNoOfClasses(int count);
-  // The parts per million beyond the limits of a normal process; 0 for a sigma of 0.
-  static double DefectPerMillion(float usl, float lsl, double mean, double sigma);
+  // The parts per million beyond the limits of a normal process; 0 for a sigma of 0. A missing
+  // limit adds nothing.
+  static double DefectPerMillion(std::optional<float> usl, std::optional<float> lsl, double mean,
+                                 double sigma);
   // The X-bar limits over the last samples, and those of the standard deviation.
   void CalSlidingControlLimits();
 

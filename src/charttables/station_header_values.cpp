@@ -13,12 +13,19 @@ QString TextOf(const Row& row, std::string_view column) {
   return GeneralText(NumberOf(row, column));
 }
 
+QString StoredText(const Row& row, std::string_view column) {
+  const std::optional<double> value = row[column].OptionalNumber();
+  return value ? GeneralText(*value) : QString();
+}
+
 double ChartRounded(double value, int decimals) { return RoundHalfEvenTo(value, decimals); }
 
 void TakeSampleSizeAndSpecification(ChartLimits& limits, const Row& header) {
   if (const std::optional<int> size = header["SampleSize"].OptionalInt()) limits.SampleSize = *size;
-  limits.USLValue = TextOf(header, "USLValue");
-  limits.LSLvalue = TextOf(header, "LSLvalue");
+  limits.USLValue = StoredText(header, "USLValue");
+  limits.LSLvalue = StoredText(header, "LSLvalue");
+  limits.USLMissing = limits.USLValue.isEmpty();
+  limits.LSLMissing = limits.LSLvalue.isEmpty();
 }
 
 void SetScale(clsChart& scale, double ucl, double lcl) {

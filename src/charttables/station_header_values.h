@@ -19,10 +19,14 @@ double NumberOf(const Row& row, std::string_view column);
 // As the engine keeps numbers in texts.
 QString TextOf(const Row& row, std::string_view column);
 
+// A limit as stored; empty where the header has none.
+QString StoredText(const Row& row, std::string_view column);
+
 // Rounded to the chart's decimals as the chart labels them.
 double ChartRounded(double value, int decimals);
 
-// The sample size, when the header has one, and the specification limits.
+// The sample size, when the header has one, and the specification limits: empty where another
+// system left one NULL.
 void TakeSampleSizeAndSpecification(ChartLimits& limits, const Row& header);
 
 void SetScale(clsChart& scale, double ucl, double lcl);

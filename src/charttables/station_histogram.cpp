@@ -6,15 +6,10 @@
 #include "charts/histogram/draw_histogram.h"
 #include "charttables/histogram_summary.h"
 #include "charttables/station_chart_header.h"
+#include "charttables/station_header_values.h"
 
 namespace spc {
 namespace {
-
-// A limit as stored; empty where the header has none.
-QString StoredText(const Row& row, std::string_view column) {
-  const std::optional<double> value = row[column].OptionalNumber();
-  return value ? GeneralText(*value) : QString();
-}
 
 HistogramInputs InputsOf(const ChartEngineState& state, const Row& header,
                          const ChartFetch* fetch) {

@@ -88,6 +88,8 @@ void SetHistogram(clsGeneralWeb& web, const ChartHandOver& chart) {
   engine.limits.UCLXBar = histogram.UCLXBar;
   engine.limits.LCLXBar = histogram.LCLXBar;
   web.SetLSLvalue(histogram.LSLValue);
+  engine.limits.LSLMissing = histogram.LSLMissing;
+  engine.limits.USLMissing = histogram.USLMissing;
   engine.limits.StdDev = histogram.StdDev;
   engine.bands = {};
   engine.histogram.ArrCntOfClsInterval = histogram.ArrCntOfClsInterval;

@@ -11,8 +11,9 @@
 namespace spc {
 namespace {
 
-// A specification limit as the engine keeps it, the text of a number.
-double LimitOf(const QString& text) {
+// A specification limit as the engine keeps it, the text of a number; 0 where it is missing.
+double LimitOf(const QString& text, bool missing) {
+  if (missing) return 0;
   const std::optional<double> value = ParseNumber(text);
   if (!value) throw Error(ErrorNumber::kTypeMismatch);
   return *value;
@@ -38,14 +39,14 @@ void clsGeneralWeb::CalculateLastSampleNo(int job_serial_no, const QString& part
   EngineCapability& capability = state_->capability;
   Reporting("", [&] {
     const ChartLimits& limits = state_->limits;
-    const LastSampleRequest request{
-        .sample_count = sample_count,
-        .last_samples = last_samples,
-        .current = CurrentOf(capability),
-        .tolerance = {LimitOf(limits.LSLvalue), LimitOf(limits.USLValue),
-                      ParseSides(limits.OneSideInd)},
-        .precision = limits.Precision,
-        .sample_size = limits.SampleSize};
+    const LastSampleRequest request{.sample_count = sample_count,
+                                    .last_samples = last_samples,
+                                    .current = CurrentOf(capability),
+                                    .tolerance = {LimitOf(limits.LSLvalue, limits.LSLMissing),
+                                                  LimitOf(limits.USLValue, limits.USLMissing),
+                                                  SidesWithLimits(limits, limits.OneSideInd)},
+                                    .precision = limits.Precision,
+                                    .sample_size = limits.SampleSize};
     const LastSampleResult result =
         spc::CalculateLastSampleNo({job_serial_no, part_para_code}, request, state_->constants);
     capability.MaxSampleNo = result.max_sample_no;

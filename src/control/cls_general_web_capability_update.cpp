@@ -51,11 +51,10 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   CopyColumnAsText(r[0], limits.LSLvalue);
   CopyColumnAsText(r[1], limits.USLValue);
   CopyColumn(r[2], limits.PrecisionChart);
+  limits.LSLMissing = r[0].IsNull();
+  limits.USLMissing = r[1].IsNull();
   CopyColumn(r[3], limits.OneSideInd);
-  if (r[0].IsNull() || r[1].IsNull()) {
-    limits.OneSideInd =
-        IndicatorOf(SidesWithLimits(ParseSides(limits.OneSideInd), !r[0].IsNull(), !r[1].IsNull()));
-  }
+  limits.OneSideInd = IndicatorOf(SidesWithLimits(limits, limits.OneSideInd));
   limits.PercentInsp = InspectionOf(r[4]);
   LimitResults& results = state.results;
   CopyColumn(r[5], results.LCLXBarValue);
@@ -76,10 +75,10 @@ LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, int last_sam
   if (state.modes.CallFromChartHomo) ReloadStoredLimits(key.code, state);
   const ChartLimits& limits = state.limits;
   const Tolerance tolerance{NumberOf(limits.LSLvalue), NumberOf(limits.USLValue),
-                            ParseSides(limits.OneSideInd)};
+                            SidesWithLimits(limits, limits.OneSideInd)};
   if (GetMonthsForCpkCal(key) > 0) {
     return MonthIndices(key, {.tolerance = {tolerance.lower, tolerance.upper,
-                                            ParseSides(limits.OneSideIndForChart)},
+                                            SidesWithLimits(limits, limits.OneSideIndForChart)},
                               .precision = limits.Precision,
                               .sample_size = limits.SampleSize,
                               .deleted_sample = state.revisions.SampleNoDeletion});

@@ -65,7 +65,8 @@ int clsGeneralWeb::FindNoOfClasses(int count) {
   return classes;
 }
 
-double clsGeneralWeb::DefectPerMillion(float usl, float lsl, double mean, double sigma) {
+double clsGeneralWeb::DefectPerMillion(std::optional<float> usl, std::optional<float> lsl,
+                                       double mean, double sigma) {
   return spc::DefectPerMillion(usl, lsl, mean, sigma);
 }
 

@@ -22,6 +22,11 @@ double SigmaOf(const HistogramStatistics& statistics, const ParameterRecord& par
   return SigmaFromRanges(AverageOf(ranges, with_range), d2).value_or(0);
 }
 
+std::optional<float> LimitThere(float limit, bool missing) {
+  if (missing) return std::nullopt;
+  return limit;
+}
+
 QString DpmCaption(double dpm) {
   if (dpm == 0) return "0";
   const QString text = FormatPattern(dpm, u"###########");
@@ -49,8 +54,9 @@ std::optional<DefectsAndMean> DisplayDPMMean(const HistogramStatistics& statisti
   result.Sigma = SigmaOf(statistics, parameter, stored, window, d2);
   const std::vector<double> readings = SelectReadings(stored, ReadingFilter::kOwnMark, window);
   result.NoOfReadings = static_cast<int>(readings.size());
-  result.DPMCaption = DpmCaption(
-      defects_per_million(statistics.USLValue, statistics.LSLValue, statistics.Mean, result.Sigma));
+  result.DPMCaption = DpmCaption(defects_per_million(
+      LimitThere(statistics.USLValue, statistics.USLMissing),
+      LimitThere(statistics.LSLValue, statistics.LSLMissing), statistics.Mean, result.Sigma));
   double mean = statistics.Mean;
   if (!readings.empty()) result.Mean = mean = CalculateMean(readings);
   result.MeanCaption = MeanCaption(mean);

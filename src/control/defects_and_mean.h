@@ -10,8 +10,10 @@
 
 namespace spc {
 
-// The chart engine's estimate of the parts per million outside the specification limits.
-using DefectsPerMillion = std::function<double(float usl, float lsl, double mean, double sigma)>;
+// The chart engine's estimate of the parts per million outside the specification limits; a
+// missing limit adds nothing.
+using DefectsPerMillion = std::function<double(std::optional<float> usl, std::optional<float> lsl,
+                                               double mean, double sigma)>;
 
 struct DefectsAndMean {
   QString DPMCaption;

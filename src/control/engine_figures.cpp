@@ -29,6 +29,8 @@ void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state) {
   limits.PrecisionChart = limits.Precision = p;
   limits.LSLvalue = GeneralText(work.Specification.lower);
   limits.USLValue = GeneralText(work.Specification.upper);
+  limits.LSLMissing = work.LSLMissing;
+  limits.USLMissing = work.USLMissing;
   limits.OneSideInd = limits.OneSideIndForChart = IndicatorOf(work.Specification.sides);
   limits.SampleSize = work.SampleSize;
   state.constants = work.Constants;

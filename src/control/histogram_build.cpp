@@ -32,9 +32,11 @@ void CountAgainstLimits(HistogramStatistics& statistics, const std::vector<Histo
     const float value = static_cast<float>(row.value);
     statistics.XMax = std::max(statistics.XMax, value);
     statistics.XMin = std::min(statistics.XMin, value);
-    // A one-sided tolerance has no limit on its other side to count against.
-    if (value < statistics.LSLValue && statistics.OneSidedInd != u"U") ++statistics.BelowLSLCount;
-    if (value > statistics.USLValue && statistics.OneSidedInd != u"L") ++statistics.AboveUSLCount;
+    // A one-sided tolerance, or a missing limit, leaves a side without a limit to count against.
+    if (value < statistics.LSLValue && statistics.OneSidedInd != u"U" && !statistics.LSLMissing)
+      ++statistics.BelowLSLCount;
+    if (value > statistics.USLValue && statistics.OneSidedInd != u"L" && !statistics.USLMissing)
+      ++statistics.AboveUSLCount;
   }
 }
 
@@ -67,6 +69,8 @@ void CopyParameter(HistogramStatistics& statistics, const ParameterRecord& param
   statistics.DecimalsShown = parameter.PrecisionInd + 1;
   statistics.USLValue = static_cast<float>(parameter.USLValue);
   statistics.LSLValue = static_cast<float>(parameter.LSLValue);
+  statistics.USLMissing = parameter.USLMissing;
+  statistics.LSLMissing = parameter.LSLMissing;
   statistics.LCLXBar = parameter.LCLXBar;
   statistics.UCLXBar = parameter.UCLXBar;
   statistics.OneSidedInd = parameter.OneSidedInd;

@@ -15,6 +15,8 @@ namespace spc {
 struct HistogramStatistics {
   float USLValue = 0;
   float LSLValue = 0;
+  bool USLMissing = false;  // Left NULL by another system: its side counts nothing.
+  bool LSLMissing = false;
   float XMax = 0;
   float XMin = 0;
   float ClassWidth = 0;

@@ -8,12 +8,18 @@
 #include "controlchart/cls_chart.h"
 #include "statistics/chart_constants.h"
 #include "statistics/pre_control.h"
+#include "statistics/tolerance.h"
 #include "engine/chart_text.h"
 #include "engine/histogram_summary.h"
 #include "engine/hover_table.h"
 #include "engine/wear_trend.h"
 
 namespace spc {
+
+// The sides of the indicator whose specification limit the engine holds.
+inline Sides SidesWithLimits(const ChartLimits& limits, const QString& indicator) {
+  return SidesWithLimits(ParseSides(indicator), !limits.LSLMissing, !limits.USLMissing);
+}
 
 // Sample numbers that a drawing colours.
 using SampleList = std::vector<int>;

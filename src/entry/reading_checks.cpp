@@ -28,8 +28,13 @@ bool ElapseSampleFreq(int frequency, const QDateTime& mark, const QDateTime& now
 }
 
 bool InRejectionBand(const Tolerance& specification, double percent, double value) {
-  const double margin = (specification.upper - specification.lower) * percent / 100;
-  return specification.lower - margin <= value && value <= specification.upper + margin;
+  // Without both limits there is no tolerance to widen the band by.
+  const double margin = specification.sides == Sides::kBoth
+                            ? (specification.upper - specification.lower) * percent / 100
+                            : 0;
+  const Tolerance band{specification.lower - margin, specification.upper + margin,
+                       specification.sides};
+  return !BeyondLimits(value, band);
 }
 
 bool EntryTimeWindow::Holds(QTime time) const {

@@ -19,7 +19,8 @@ namespace spc {
 bool ElapseSampleFreq(int frequency, const QDateTime& mark, const QDateTime& now);
 
 // Whether the value lies within the specification widened on each side by `percent` of the
-// tolerance; both ends belong to the band.
+// tolerance; both ends belong to the band. A missing limit bounds nothing on its side, and with one
+// missing the limit that is there is the band's end.
 bool InRejectionBand(const Tolerance& specification, double percent, double value);
 
 // A time of day in which readings may be entered. Its ends lie outside it. A window from an

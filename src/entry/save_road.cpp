@@ -178,8 +178,8 @@ bool ReadingSaver::EnteredInTime(const ReadingRequest& request, const Pending& p
     WriteLogFile(job, parameter, {.value = pending.uncut, .at = now, .message = message});
   };
   if (request.rejection_percent > 0) {
-    const Tolerance specification{parameter.LSLValue, parameter.USLValue, Sides::kBoth};
-    save_allowed = InRejectionBand(specification, request.rejection_percent, pending.uncut);
+    save_allowed = InRejectionBand(BothSpecificationLimitsOf(parameter), request.rejection_percent,
+                                   pending.uncut);
     if (!save_allowed) log("Reading is out of percentage - SaveReading procedure");
   }
   const std::optional<TimeWindowRefusal> refusal =

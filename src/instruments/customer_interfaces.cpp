@@ -61,7 +61,7 @@ bool InstrumentRoad::CheckTwoParameter(int value_count, const QStringList& value
       const ParameterRecord& parameter = job.Parameters.at(k);
       grid_.at(parameter.GridRow)[kLastReadingColumn] = values.at(n);
       const double x = ReadNumber(values.at(n)) + parameter.SettingValue;
-      if (WithinBand(parameter.LSLValue, parameter.USLValue, x)) ++inside;
+      if (WithinBand(BothSpecificationLimitsOf(parameter), x)) ++inside;
       tested.push_back({k, x});
     }
     if (inside == value_count) return true;

@@ -81,8 +81,7 @@ void InstrumentRoad::ProcessDataGrid() {
       s.WithinPercentage = true;
       if (!parameter.AckChannelNo.isEmpty()) {
         const double x = ReadNumber(value) + s.CurSettingValue;
-        s.WithinPercentage =
-            rejection_percentage_ <= 0 || WithinBand(s.CurLSLValue, s.CurUSLValue, x);
+        s.WithinPercentage = rejection_percentage_ <= 0 || WithinBand(s.CurSpecification, x);
         if (s.WithinPercentage) {
           SendTrendSignalToOperator(parameter.AckChannelNo, "ACK", j, true, true);
         } else {

@@ -38,8 +38,7 @@ struct RoadState {
   int FirstParam = 0;
   int RecordJobIndex = 0;
   int SingleInstrumentParam = 0;
-  double CurLSLValue = 0;
-  double CurUSLValue = 0;
+  Tolerance CurSpecification;  // Both sides, without a limit that is missing.
   double CurSettingValue = 0;
   bool WithinPercentage = true;
   bool ProtoMode = false;
@@ -136,7 +135,7 @@ class InstrumentRoad {
   void NaboInstrument(const QString& value, int job_index, int value_count);
 
   bool CheckTwoParameter(int value_count, const QStringList& values, int job_index);
-  bool WithinBand(double lsl, double usl, double x) const;
+  bool WithinBand(const Tolerance& specification, double x) const;
 
   void SendThroughComPort(const QString& status, const QString& ack_channel, int job_index,
                           int parameter_index);

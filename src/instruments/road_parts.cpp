@@ -59,8 +59,7 @@ bool ShowsAsText(const QString& value, int value_count) {
 }
 
 void TakeLimits(RoadState& state, const ParameterRecord& parameter) {
-  state.CurLSLValue = parameter.LSLValue;
-  state.CurUSLValue = parameter.USLValue;
+  state.CurSpecification = BothSpecificationLimitsOf(parameter);
   state.CurSettingValue = parameter.SettingValue;
 }
 

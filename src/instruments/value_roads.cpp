@@ -18,8 +18,8 @@ QString InstrumentRoad::WorkingValue(const QString& value, int job_index) const 
   return value;
 }
 
-bool InstrumentRoad::WithinBand(double lsl, double usl, double x) const {
-  return InRejectionBand({lsl, usl, Sides::kBoth}, rejection_percentage_, x);
+bool InstrumentRoad::WithinBand(const Tolerance& specification, double x) const {
+  return InRejectionBand(specification, rejection_percentage_, x);
 }
 
 void InstrumentRoad::OutOfBandBlock(int job_index, int parameter_index, double x,
@@ -98,7 +98,7 @@ bool InstrumentRoad::ChecksAndSignal(Drain& drain, const DataRecord& record, int
         !CheckTwoParameter(value_count, record.ReadingArr, job_index)) {
       return false;
     }
-    state_.WithinPercentage = WithinBand(state_.CurLSLValue, state_.CurUSLValue, x);
+    state_.WithinPercentage = WithinBand(state_.CurSpecification, x);
     if (!state_.WithinPercentage) {
       const JobRecord& job = jobs_.at(job_index);
       OutOfBandBlock(job_index, job.SingleInstrument == u"Y" ? state_.FirstParam : state_.CurParam,
@@ -143,7 +143,7 @@ void InstrumentRoad::SeveralValuesRoad(Drain& drain, const DataRecord& record, i
     const QString working = WorkingValue(values.at(c), job_index);
     if (rejection_percentage_ > 0) {
       const double x = ReadNumber(working) + parameter.SettingValue;
-      state_.WithinPercentage = WithinBand(parameter.LSLValue, parameter.USLValue, x);
+      state_.WithinPercentage = WithinBand(BothSpecificationLimitsOf(parameter), x);
       if (!state_.WithinPercentage) {
         OutOfBandBlock(job_index, k, x,
                        "Reading is out of percentage - ProcessData procedure of Else condition");

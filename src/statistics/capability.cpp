@@ -13,7 +13,8 @@ Capability CapabilityOf(const Tolerance& tolerance, double centre, double sigma)
       return {(tolerance.upper - tolerance.lower) / (6 * sigma), std::min(lower, upper)};
     case Sides::kLowerOnly: return {0, lower};
     case Sides::kUpperOnly: return {0, upper};
-    case Sides::kUnknown: break;
+    case Sides::kUnknown:
+    case Sides::kNone: break;
   }
   return {};
 }

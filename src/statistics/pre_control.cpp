@@ -57,7 +57,8 @@ std::optional<PreControlZone> ZoneOf(double reading, const PreControlRule& rule)
     case Sides::kUpperOnly:
       if (reading > upper) return PreControlZone::kRed;
       return reading <= (lower + upper) / 2 ? PreControlZone::kGreen : PreControlZone::kYellow;
-    case Sides::kUnknown: break;
+    case Sides::kUnknown:
+    case Sides::kNone: break;
   }
   return std::nullopt;
 }

@@ -5,8 +5,9 @@
 
 namespace spc {
 
-// Which specification limits apply: the database's one-sided indicator.
-enum class Sides { kUnknown, kBoth, kLowerOnly, kUpperOnly };
+// Which specification limits apply: the database's one-sided indicator. kNone: none of the sides
+// it names has its limit.
+enum class Sides { kUnknown, kBoth, kLowerOnly, kUpperOnly, kNone };
 
 inline Sides ParseSides(QStringView indicator) {
   if (indicator == u"B") return Sides::kBoth;
@@ -21,13 +22,14 @@ inline QString IndicatorOf(Sides sides) {
 }
 
 // Of the sides that the indicator names, those whose limit is there: another system may leave a
-// limit NULL.
+// limit NULL. An indicator that names no side stays so only while both limits are there.
 inline Sides SidesWithLimits(Sides sides, bool lower, bool upper) {
+  if (sides == Sides::kUnknown && lower && upper) return Sides::kUnknown;
   const bool low = lower && (sides == Sides::kBoth || sides == Sides::kLowerOnly);
   const bool high = upper && (sides == Sides::kBoth || sides == Sides::kUpperOnly);
   if (low && high) return Sides::kBoth;
   if (low) return Sides::kLowerOnly;
-  return high ? Sides::kUpperOnly : Sides::kUnknown;
+  return high ? Sides::kUpperOnly : Sides::kNone;
 }
 
 struct Tolerance {

@@ -20,6 +20,7 @@
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
 #include "../statistics/reference_data.h"
+#include "support/decimal_comma.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -455,6 +456,40 @@ TEST_F(MissingSpecificationPageTest, WithoutTheUpperLimitTheLowerOneJudges) {
   EXPECT_THAT(PageTexts("XBARR"), testing::IsSupersetOf({"UCLx", "14.00", "LCLx", "8.00"}));
   EXPECT_THAT(PageTexts("HIST"),
               testing::IsSupersetOf({"USL : ", "Cp : 0.00", "Cpk : 7.66", "Ppk : 8.14"}));
+}
+
+// A limit another system left NULL prints empty in the header of every page of samples, as a
+// missing nominal value does, at a station with a decimal point and at one with a decimal comma.
+TEST_F(MissingSpecificationPageTest, AMissingLimitPrintsEmpty) {
+  struct Case {
+    const char* indicator;
+    std::optional<double> lsl;
+    std::optional<double> usl;
+    Numbers numbers;
+    std::vector<QString> printed;
+  };
+  const std::vector<Case> cases = {
+      {"B", 6, std::nullopt, Numbers::kPoint, {"LSL : 6", "USL :"}},
+      {"L", 6, std::nullopt, Numbers::kPoint, {"LSL : 6"}},
+      {"B", std::nullopt, 16, Numbers::kPoint, {"LSL :", "USL : 16"}},
+      {"U", std::nullopt, 16, Numbers::kPoint, {"LSL :", "USL : 16"}},
+      {"B", 6.5, std::nullopt, Numbers::kDecimalComma, {"LSL : 6,5", "USL :"}},
+      {"B", std::nullopt, std::nullopt, Numbers::kDecimalComma, {"LSL :", "USL :"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.indicator);
+    Execute(Sql("update JobParameter set LSLValue = {}, USLValue = {}, OneSidedInd = {}", c.lsl,
+                c.usl, c.indicator));
+    std::optional<DecimalCommaStation> comma;
+    if (c.numbers == Numbers::kDecimalComma) comma.emplace();
+    for (const char* code : {"XBARR", "XBARS", "MEDN", "XMRCT", "COMB"}) {
+      SCOPED_TRACE(code);
+      std::vector<QString> texts = PageTexts(code);
+      for (QString& text : texts) text = text.simplified();
+      EXPECT_THAT(texts, testing::IsSupersetOf(c.printed));
+      EXPECT_THAT(texts, testing::Not(testing::AnyOf(testing::Contains("USL : 0"),
+                                                     testing::Contains("LSL : 0"))));
+    }
+  }
 }
 
 class ChartPageReadoutTest : public DatabaseTest {};

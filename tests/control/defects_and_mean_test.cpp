@@ -35,11 +35,12 @@ struct DefectsTest : testing::Test {
   }
 
   std::optional<DefectsAndMean> Shown(double dpm, double d2 = 2) {
-    return DisplayDPMMean(statistics, parameter, stored, d2,
-                          [&](float, float, double mean, double sigma) {
-                            asked = {mean, sigma};
-                            return dpm;
-                          });
+    return DisplayDPMMean(
+        statistics, parameter, stored, d2,
+        [&](std::optional<float>, std::optional<float>, double mean, double sigma) {
+          asked = {mean, sigma};
+          return dpm;
+        });
   }
 
   HistogramStatistics statistics;

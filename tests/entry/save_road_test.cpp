@@ -153,6 +153,48 @@ TEST_F(SpecificationTest, RefusesAnInstrumentReadingOutsideTheRejectionBand) {
             SaveOutcome::kStored);
 }
 
+struct BandCase {
+  const char* missing;  // The limits left NULL.
+  const char* indicator;
+  std::vector<const char*> stored;
+  std::vector<const char*> refused;
+};
+
+class MissingLimitBandTest : public EntryTest, public testing::WithParamInterface<BandCase> {};
+
+// A rejection band of 10 % around the specification 10 to 20 runs from 9 to 21. Without one of
+// the limits there is no tolerance to widen by: the limit that is there ends the band, and the
+// missing one bounds nothing.
+TEST_P(MissingLimitBandTest, OnlyALimitThatIsThereBoundsTheBand) {
+  const BandCase& c = GetParam();
+  const auto limit = [&](const char* name, double value) {
+    return QString(c.missing).contains(name) ? std::nullopt : std::optional(value);
+  };
+  JobFixture().Parameter({{"SampleSize", 5},
+                          {"LSLValue", limit("LSL", 10)},
+                          {"USLValue", limit("USL", 20)},
+                          {"OneSidedInd", c.indicator}});
+  Load();
+  Globals().SampleFrequencyCheck = true;
+  Execute(Sql("insert into ReadingDumpTime values ('08:00:00 AM', '11:00:00 PM')"));
+  saver->SetManned(false);
+  const auto outcome = [&](const char* text) {
+    now = now.addSecs(3600);  // Each in a window of its own.
+    Execute(Sql("delete from JobReading"));
+    return saver->SaveReading({.text = text, .automatic = true, .rejection_percent = 10});
+  };
+  for (const char* text : c.stored) EXPECT_EQ(outcome(text), SaveOutcome::kStored) << text;
+  for (const char* text : c.refused) EXPECT_EQ(outcome(text), SaveOutcome::kRefused) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MissingLimitBandTest,
+                         testing::Values(BandCase{"", "B", {"9", "21"}, {"8.9", "21.1"}},
+                                         BandCase{"USL", "B", {"10", "100"}, {"9.9"}},
+                                         BandCase{"USL", "L", {"10", "100"}, {"9.9"}},
+                                         BandCase{"LSL", "B", {"-50", "20"}, {"20.1"}},
+                                         BandCase{"LSL", "U", {"-50", "20"}, {"20.1"}},
+                                         BandCase{"LSL USL", "B", {"-50", "100"}, {}}));
+
 TEST_F(SpecificationTest, OffersThePreControlBestSampleForUpdate) {
   Execute(Sql("update JobParameter set OneSidedInd = 'L', BestSample = 15"));
   Parameter().OneSidedInd = "L";

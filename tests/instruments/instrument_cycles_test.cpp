@@ -13,6 +13,7 @@ namespace spc {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class InstrumentCyclesTest : public RoadTest, public AtEitherStation {
@@ -103,6 +104,39 @@ TEST_P(InstrumentCyclesTest, AValueOutsideTheWidenedBandIsLoggedAndRefused) {
   // The day log is read at the station, in its own form of numbers.
   EXPECT_EQ(log[9], "Reading  is " + QLocale().toString(21.5));
   EXPECT_EQ(log[12], "Reading is out of percentage ");
+}
+
+// The band of 10 % around the specification 10 to 20 runs from 9 to 21. Without one of the limits
+// there is no tolerance to widen by: the limit that is there ends the band, and the missing one
+// bounds nothing; without either every value lies inside it.
+TEST_P(InstrumentCyclesTest, OnlyALimitThatIsThereBoundsTheBandOfAGaugeValue) {
+  struct Case {
+    const char* code;
+    bool without_lsl;
+    bool without_usl;
+    std::vector<const char*> inside;
+    const char* outside;  // None when empty.
+  };
+  const std::vector<Case> cases = {{"A", false, true, {"10", "100"}, "9.9"},
+                                   {"B", true, false, {"-50", "20"}, "20.1"},
+                                   {"C", true, true, {"-50", "100"}, ""}};
+  for (const Case& c : cases) {
+    AddInstrument(QString("GAUGE") + c.code, QString("COM") + c.code);
+    AddParameter(c.code, QString("GAUGE") + c.code)
+        .Parameter({{"LSLValue", 10}, {"USLValue", 20}, {"AckChannelNo", "3"}});
+    if (c.without_lsl)
+      Execute(Sql("update JobParameter set LSLValue = null where PartParaCode = {}", c.code));
+    if (c.without_usl)
+      Execute(Sql("update JobParameter set USLValue = null where PartParaCode = {}", c.code));
+  }
+  Load();
+  road->SetRejectionPercentage(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (const char* value : c.inside) Receive(QString("COM") + c.code, value);
+    if (*c.outside != '\0') Receive(QString("COM") + c.code, c.outside);
+    EXPECT_THAT(Readings(c.code), ElementsAreArray(c.inside));
+  }
 }
 
 TEST_P(InstrumentCyclesTest, OneValueOutsideItsBandDropsTheRecordOfASingleInstrument) {

@@ -30,7 +30,8 @@ std::optional<std::pair<Reach, Reach>> OnlineReaches(Sides sides) {
       const Reach reach{2 * kNinth, 16 * kNinth};
       return std::pair{reach, reach};
     }
-    case Sides::kUnknown: break;
+    case Sides::kUnknown:
+    case Sides::kNone: break;
   }
   return std::nullopt;
 }

@@ -107,7 +107,8 @@ const ZoneTable* TableOf(Sides sides, ChartForm form) {
     case Sides::kLowerOnly: return online ? &kLowerOnline : &kLowerChartForm;
     case Sides::kUpperOnly: return online ? &kUpperOnline : &kUpperChartForm;
     case Sides::kBoth: return online ? &kBothOnline : &kBothChartForm;
-    case Sides::kUnknown: break;
+    case Sides::kUnknown:
+    case Sides::kNone: break;
   }
   return nullptr;
 }
