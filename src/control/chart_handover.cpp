@@ -90,6 +90,9 @@ void SetHistogram(clsGeneralWeb& web, const ChartHandOver& chart) {
   web.SetLSLvalue(histogram.LSLValue);
   engine.limits.LSLMissing = histogram.LSLMissing;
   engine.limits.USLMissing = histogram.USLMissing;
+  // A limit that is missing draws no line.
+  if (histogram.LSLMissing) engine.limits.LSLvalue.clear();
+  if (histogram.USLMissing) engine.limits.USLValue.clear();
   engine.limits.StdDev = histogram.StdDev;
   engine.bands = {};
   engine.histogram.ArrCntOfClsInterval = histogram.ArrCntOfClsInterval;

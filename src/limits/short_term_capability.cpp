@@ -116,8 +116,7 @@ std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(const ShortTermData& da
   const std::optional<double> sigma = SigmaFromRanges(r_bar, data.d2);
   if (!sigma) return std::nullopt;
   Tolerance tolerance = data.tolerance;
-  // An indicator that names no side, with both limits there, takes the lower one; without a limit
-  // there is no index.
+  // An indicator that names no side takes the lower limit; without a limit there is no index.
   if (tolerance.sides == Sides::kUnknown) tolerance.sides = Sides::kLowerOnly;
   return ShortTermIndex{Centred(tolerance, x_double_bar, RoundTo(*sigma, p), p), window,
                         from_sample_no};

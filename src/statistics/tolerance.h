@@ -22,9 +22,10 @@ inline QString IndicatorOf(Sides sides) {
 }
 
 // Of the sides that the indicator names, those whose limit is there: another system may leave a
-// limit NULL. An indicator that names no side stays so only while both limits are there.
+// limit NULL. An indicator that names no side stays so while the lower limit, which stands in for
+// it, is there.
 inline Sides SidesWithLimits(Sides sides, bool lower, bool upper) {
-  if (sides == Sides::kUnknown && lower && upper) return Sides::kUnknown;
+  if (sides == Sides::kUnknown) return lower ? Sides::kUnknown : Sides::kNone;
   const bool low = lower && (sides == Sides::kBoth || sides == Sides::kLowerOnly);
   const bool high = upper && (sides == Sides::kBoth || sides == Sides::kUpperOnly);
   if (low && high) return Sides::kBoth;

@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 
+#include <array>
 #include <tuple>
 
 #include "controlchart/ocx_control_chart.h"
@@ -138,9 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, MissingLimitDefectsTest,
                                          Defects{"B", "LSL", 3, -1, "Y", "0"},
                                          Defects{"B", "LSL USL", 16, 10, "Y", "0"}));
 
-class LastSamplesIndexTest
-    : public MissingLimitStatisticsTest,
-      public testing::WithParamInterface<std::tuple<Family, const char*, const char*>> {
+class LastSamplesTest : public MissingLimitStatisticsTest {
  protected:
   // 24 samples of 9 and 11, and the typed 11 that completes the 25th after the loaded 9: R-bar 2
   // and sigma 2 / 1.128 = 1.773 about the mean 10.
@@ -157,6 +158,10 @@ class LastSamplesIndexTest
 
   ControlProbe probe{chart};
 };
+
+class LastSamplesIndexTest
+    : public LastSamplesTest,
+      public testing::WithParamInterface<std::tuple<Family, const char*, const char*>> {};
 
 // Without either specification limit there is no Cpk over the last samples, as there is no Cp,
 // whatever the indicator names.
@@ -179,12 +184,74 @@ INSTANTIATE_TEST_SUITE_P(
                                      Family{"mnuHistogram", 2}),
                      testing::Values("N", "Y"), testing::Values("B", "U", "L", "X")));
 
-// An indicator that names no side, with both limits there, takes the lower limit: the mean 10 lies
-// 4 above 6, so the Cpk is 4 / (3 * 1.773) = 0.752.
-TEST_F(LastSamplesIndexTest, AnIndicatorOfNoSideWithBothLimitsTakesTheLowerOne) {
+// An indicator that names no side takes the lower limit while it is there: the mean 10 lies 4 above
+// 6, so the Cpk is 4 / (3 * 1.773) = 0.752, with the upper limit or without it; without the lower
+// limit there is none.
+class UnnamedSideIndexTest
+    : public LastSamplesTest,
+      public testing::WithParamInterface<std::pair<const char16_t*, const char*>> {};
+
+TEST_P(UnnamedSideIndexTest, TakesTheLowerLimitWhileItIsThere) {
+  const auto& [missing, cpk] = GetParam();
   job.Parameter({{"SampleSize", 2}, {"OneSidedInd", "X"}});
+  LeaveOut(missing);
   TypeTheTwentyFifthSample("mnuXBarR");
-  EXPECT_EQ(Parameter().LastSamplesCpkText, "0.752[25]");
+  EXPECT_EQ(Parameter().LastSamplesCpkText, cpk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, UnnamedSideIndexTest,
+                         testing::Values(std::pair(u"", "0.752[25]"),
+                                         std::pair(u"USL", "0.752[25]"),
+                                         std::pair(u"LSL", "0[25]")));
+
+// The red lines that run down the most of the histogram: its specification limits, as the bars
+// cover the centre line.
+int RedLines(const QImage& image) {
+  int lines = 0;
+  bool in_line = false;
+  for (int x = 0; x < image.width(); ++x) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) red += image.pixelColor(x, y) == QColor(Qt::red);
+    const bool line = red > image.height() / 2;
+    lines += line && !in_line;
+    in_line = line;
+  }
+  return lines;
+}
+
+// Readings about 5, or about -5, in a specification of -10 to 10, centred on their nominal and
+// their control limits: a missing limit draws no line at 0, which stands clear of the bars and the
+// other lines.
+TEST_F(MissingLimitStatisticsTest, TheHistogramDrawsOnlyTheLimitsThatAreThere) {
+  struct Case {
+    const char16_t* missing;
+    double centre;
+    int lines;
+  };
+  for (const Case& c : {Case{u"", 5, 2}, Case{u"USL", 5, 1}, Case{u"LSL", -5, 1}}) {
+    SCOPED_TRACE(QString::fromUtf16(c.missing).toStdString());
+    Execute(Sql("delete from JobReading"));
+    Execute(Sql("delete from JobSample"));
+    job.Parameter({{"SampleSize", 3},
+                   {"LSLValue", -10},
+                   {"USLValue", 10},
+                   {"NominalValue", c.centre},
+                   {"LCLXBar", c.centre - 1.5},
+                   {"UCLXBar", c.centre + 1.5}});
+    for (const std::array<double, 3>& offsets :
+         {std::array{-1.0, -0.5, 0.0}, std::array{0.5, 1.0, 0.2}, std::array{-0.2, 0.3, -0.6},
+          std::array{0.8, -0.9, 0.1}}) {
+      std::vector<double> sample;
+      for (const double offset : offsets) sample.push_back(c.centre + offset);
+      job.Sample(sample);
+    }
+    LeaveOut(c.missing);
+    Show();
+    chart.show();
+    QApplication::processEvents();
+    const QImage image = chart.findChild<QWidget*>("pctCanvas5")->grab().toImage();
+    EXPECT_EQ(RedLines(image), c.lines);
+  }
 }
 
 }  // namespace
