@@ -114,7 +114,9 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
 
   const int precision = parameter.PrecisionInd + 1;
   const std::span<const double> medians = parameter.Medians;
-  const int complete = static_cast<int>(medians.size());
+  // The samples that count, as the blocks are cut from them: one whose places all lack a value
+  // has no median, and still fills its place in its block where its row was left.
+  const int complete = static_cast<int>(parameter.SampleDetails.size());
   const int block = parameter.RecalcLimitAfterSamples;
   const bool repeated = parameter.RepetativeReCalc == "Y";
   const bool fixed = parameter.RepetativeReCalc == "N";
@@ -127,7 +129,7 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
     SetFirstBlockLimits(parameter, constants, block);
   } else if ((fixed && block >= 0) || (repeated && complete < block)) {
     ShowXBarLimits(parameter);
-  } else if (complete > 0) {
+  } else if (!medians.empty()) {
     SetMedianLimits(
         parameter, constants.a2_median, MeanOf(medians, precision),
         RoundTo(AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges), precision));
