@@ -281,6 +281,24 @@ TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft)
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// Repeated blocks of two over samples 1 (10, 11, 12), 2 (20, 21, 22), 3 (13, 14, 15) and 4 (16,
+// 17, 18), each of range 2, where another system marked sample 2's row homogenised and left its
+// readings unmarked: sample 2 does not count, and the last block is samples 1 and 3, of the
+// medians 11 and 14: 12.5 +- 1.187 x 2.
+TEST_F(MedianLimitsTest, ASampleThatDoesNotCountGivesItsBlockNoMedian) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({10, 11, 12})
+      .Sample({20, 21, 22})
+      .Sample({13, 14, 15})
+      .Sample({16, 17, 18});
+  Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 2"));
+  OcxControlChart chart;
+  const ParameterRecord& parameter = OnTheMedianChart(chart);
+  EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(14.874, 10.126));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // A single-instrument job in samples of four, whose open samples 1 hold 12 and 14; P's has a row
 // without a value after them, which is no later reading. P's last reading, 14, goes alone, for P
 // only or for both parameters; P's row without a value keeps its place.
