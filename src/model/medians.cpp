@@ -33,8 +33,13 @@ void SetMedianLimits(ParameterRecord& parameter, double factor, double centre, d
   parameter.LCLMedian = limits.lower;
 }
 
+// Whether `sample_no` is one of `samples`, which go in sample order.
+bool OneOf(std::span<const SampleDetailRecord> samples, int sample_no) {
+  return std::ranges::binary_search(samples, sample_no, {}, &SampleDetailRecord::SampleNo);
+}
+
 // The medians of `samples`, matched to them by sample number: a sample whose places all lack a
-// value has none.
+// value has none, nor has one between them that does not count.
 std::vector<double> MediansOf(const ParameterRecord& parameter,
                               std::span<const SampleDetailRecord> samples) {
   std::vector<double> medians;
@@ -48,10 +53,7 @@ std::vector<double> MediansOf(const ParameterRecord& parameter,
                              [](const auto& reading) { return reading.has_value(); })) {
       continue;
     }
-    const int sample_no = parameter.SampleNos[start];
-    if (sample_no >= samples.front().SampleNo && sample_no <= samples.back().SampleNo) {
-      medians.push_back(parameter.Medians[median]);
-    }
+    if (OneOf(samples, parameter.SampleNos[start])) medians.push_back(parameter.Medians[median]);
     ++median;
   }
   return medians;
@@ -114,7 +116,9 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
 
   const int precision = parameter.PrecisionInd + 1;
   const std::span<const double> medians = parameter.Medians;
-  const int complete = static_cast<int>(medians.size());
+  // The samples that count, as the blocks are cut from them: one whose places all lack a value
+  // has no median, and still fills its place in its block where its row was left.
+  const int complete = static_cast<int>(parameter.SampleDetails.size());
   const int block = parameter.RecalcLimitAfterSamples;
   const bool repeated = parameter.RepetativeReCalc == "Y";
   const bool fixed = parameter.RepetativeReCalc == "N";
@@ -127,7 +131,7 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
     SetFirstBlockLimits(parameter, constants, block);
   } else if ((fixed && block >= 0) || (repeated && complete < block)) {
     ShowXBarLimits(parameter);
-  } else if (complete > 0) {
+  } else if (!medians.empty()) {
     SetMedianLimits(
         parameter, constants.a2_median, MeanOf(medians, precision),
         RoundTo(AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges), precision));

@@ -181,7 +181,15 @@ INSTANTIATE_TEST_SUITE_P(ChartsOfReadings, LastReadingDeletionTest,
                          testing::Values(Family{"mnuXChart", "N"}, Family{"mnuXChart", "Y"}),
                          Describe);
 
-class MedianLimitsTest : public DatabaseTest {};
+class MedianLimitsTest : public DatabaseTest {
+ protected:
+  // The job's parameter as the median chart shows it.
+  const ParameterRecord& OnTheMedianChart(OcxControlChart& chart) {
+    ShowToAnAdministrator(chart, ConnectionString());
+    chart.findChild<QAction*>("mnuMedianchart")->trigger();
+    return ControlProbe(chart).Jobs().front().Parameters.front();
+  }
+};
 
 // Median limits fixed on the first two samples, (10, 11, 12) and a sample whose three rows another
 // system stored without a value, with its sample row of range 2: only the first has a median, 11,
@@ -237,6 +245,57 @@ TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
     const ChartLimits& drawn = probe.Engine().limits;
     EXPECT_EQ(std::pair(drawn.UCLXBar, drawn.LCLXBar), std::pair(16.874, 12.126)) << inspection;
   }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A block of two: sample 1 (10, 11, 12) and sample 2, whose three rows another system stored
+// without a value and whose sample row of range 2 it left. The block is complete, and its one
+// median, 11, is its centre: 11 +- 1.187 x 2, whether the limits are fixed on it or repeated,
+// and in the second case the range chart takes 2.575 x 2 and 0. Without sample 2's row the
+// block is not complete, and the median chart keeps the X-bar chart's limits, 5 to 20.
+TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft) {
+  JobFixture job;
+  job.Parameter(
+         {{"SampleSize", 3}, {"RecalcLimitAfterSamples", 2}, {"LCLXBar", 5}, {"UCLXBar", 20}})
+      .Sample({10, 11, 12})
+      .Sample({10, 11, 12});
+  Execute(Sql("update JobReading set Reading = null where SampleNo = 2"));
+  struct Case {
+    bool row_left;
+    const char* recalculation;
+    std::pair<double, double> limits;
+  };
+  for (const auto& [row_left, recalculation, limits] :
+       {Case{true, "N", {13.374, 8.626}}, Case{true, "Y", {13.374, 8.626}},
+        Case{false, "N", {20, 5}}, Case{false, "Y", {20, 5}}}) {
+    if (!row_left) Execute(Sql("delete from JobSample where SampleNo = 2"));
+    job.Parameter({{"RepetativeReCalc", recalculation}});
+    OcxControlChart chart;
+    const ParameterRecord& parameter = OnTheMedianChart(chart);
+    EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), limits)
+        << recalculation << row_left;
+    if (row_left && recalculation == std::string("Y")) {
+      EXPECT_EQ(std::pair(parameter.UCLr, parameter.LCLr), std::pair(5.15, 0.0));
+    }
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Repeated blocks of two over samples 1 (10, 11, 12), 2 (20, 21, 22), 3 (13, 14, 15) and 4 (16,
+// 17, 18), each of range 2, where another system marked sample 2's row homogenised and left its
+// readings unmarked: sample 2 does not count, and the last block is samples 1 and 3, of the
+// medians 11 and 14: 12.5 +- 1.187 x 2.
+TEST_F(MedianLimitsTest, ASampleThatDoesNotCountGivesItsBlockNoMedian) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({10, 11, 12})
+      .Sample({20, 21, 22})
+      .Sample({13, 14, 15})
+      .Sample({16, 17, 18});
+  Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 2"));
+  OcxControlChart chart;
+  const ParameterRecord& parameter = OnTheMedianChart(chart);
+  EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(14.874, 10.126));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
