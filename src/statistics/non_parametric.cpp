@@ -69,14 +69,18 @@ PerformanceIndices NonParametricIndices(std::span<const double> readings,
   const double median = grouped.Percentile(kMedianPoint);
   const auto lower_side = [&] { return Ratio(median - *limits.lsl, median - low); };
   const auto upper_side = [&] { return Ratio(*limits.usl - median, high - median); };
+  // A side counts where the indicator names it and its limit is there.
+  const bool named = limits.sides != Sides::kNone;
+  const bool lower = named && limits.lsl && limits.sides != Sides::kUpperOnly;
+  const bool upper = named && limits.usl && limits.sides != Sides::kLowerOnly;
   PerformanceIndices indices;
-  if (limits.sides == Sides::kLowerOnly) {
-    if (limits.lsl) indices.Ppk = lower_side();
-  } else if (limits.sides == Sides::kUpperOnly) {
-    if (limits.usl) indices.Ppk = upper_side();
-  } else if (limits.lsl && limits.usl) {
+  if (lower && upper) {
     indices.Pp = Ratio(*limits.usl - *limits.lsl, high - low);
     indices.Ppk = std::min(lower_side(), upper_side());
+  } else if (lower) {
+    indices.Ppk = lower_side();
+  } else if (upper) {
+    indices.Ppk = upper_side();
   }
   return {RoundTo(indices.Pp, decimals), RoundTo(indices.Ppk, decimals)};
 }

@@ -22,8 +22,9 @@ struct PerformanceIndices {
 
 // The points 0.00135 and 0.99875 (the tails are not symmetric) and the median, each estimated from
 // sqrt(n) equal classes of the readings with linear interpolation inside the class. A one-sided
-// parameter has Pp 0 and Ppk from its side alone; an index whose limit is missing, or whose spread
-// is 0, is 0. Both rounded to `decimals`.
+// parameter, or one whose other limit is missing, has Pp 0 and Ppk from the side whose limit is
+// there; without a limit on its sides, or with a spread of 0, an index is 0. Both rounded to
+// `decimals`.
 PerformanceIndices NonParametricIndices(std::span<const double> readings,
                                         const SpecificationLimits& limits, int decimals);
 

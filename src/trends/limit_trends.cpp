@@ -1,5 +1,8 @@
 #include "trends/limit_trends.h"
 
+#include <optional>
+#include <vector>
+
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "trends/corrective_action_writer.h"
@@ -15,9 +18,27 @@ struct StoredLimits {
   double ucl_xbar = 0;
   double lcl_r = 0;
   double ucl_r = 0;
-  double lsl = 0;
-  double usl = 0;
+  std::optional<double> lsl;  // Another system may leave a specification limit NULL.
+  std::optional<double> usl;
 };
+
+// The means beyond the specification limits that are there; none without either.
+Sql BeyondSpecification(const StoredLimits& limits) {
+  std::vector<Sql> sides;
+  if (limits.usl) sides.push_back(Sql("XBar > {}", *limits.usl));
+  if (limits.lsl) sides.push_back(Sql("XBar < {}", *limits.lsl));
+  return sides.empty() ? Sql("1 = 0") : Join(sides, " or ");
+}
+
+// The means beyond a control limit and within the specification on its side; a side without its
+// specification limit has none to lie beyond.
+Sql BeyondControlOnly(const StoredLimits& limits) {
+  const Sql above = Sql("XBar > {}", limits.ucl_xbar) +
+                    (limits.usl ? Sql(" and XBar <= {}", *limits.usl) : Sql());
+  const Sql below = (limits.lsl ? Sql("XBar >= {} and ", *limits.lsl) : Sql()) +
+                    Sql("XBar < {}", limits.lcl_xbar);
+  return Sql("({}) or ({})", above, below);
+}
 
 QString MannedOf(const QString& station) {
   const QString manned =
@@ -34,8 +55,8 @@ void ClearOldTrends(const ParameterKey& key, int changed_sample, const QString& 
   }
   Sql keep_beyond_specification;
   if (limits != nullptr) {
-    keep_beyond_specification = Sql(" and not ({} and (XBar > {} or XBar < {}))", NotHomogenised(),
-                                    limits->usl, limits->lsl);
+    keep_beyond_specification =
+        Sql(" and not ({} and ({}))", NotHomogenised(), BeyondSpecification(*limits));
   }
   Execute(Sql("update JobSample set SetFault = 'N' where {} and SetFault = 'Y'{}", key.Condition(),
               keep_beyond_specification));
@@ -90,8 +111,8 @@ void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
     return;
   }
   const Row& r = *row;
-  const StoredLimits limits{r[0].Number(), r[1].Number(), r[2].Number(),
-                            r[3].Number(), r[4].Number(), r[5].Number()};
+  const StoredLimits limits{r[0].Number(), r[1].Number(),         r[2].Number(),
+                            r[3].Number(), r[4].OptionalNumber(), r[5].OptionalNumber()};
   const TrendJob job{.header = {.WorkOrderNo = r[9].Text(),
                                 .WorkOrderDate = r[12].Date(),
                                 .BatchNo = r[7].Text(),
@@ -103,9 +124,7 @@ void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
                      .PartParaCode = key.code};
   const QString station = r[6].Text();
   ClearOldTrends(key, changed_sample, job.header.WorkOrderNo.trimmed(), &limits);
-  Raise(key, job, station, kMeanTrend,
-        Sql("(XBar > {} and XBar <= {}) or (XBar >= {} and XBar < {})", limits.ucl_xbar, limits.usl,
-            limits.lsl, limits.lcl_xbar));
+  Raise(key, job, station, kMeanTrend, BeyondControlOnly(limits));
   Raise(key, job, station, kRangeTrend,
         Sql("SampleRange > {} or SampleRange < {}", limits.ucl_r, limits.lcl_r));
 }

@@ -41,11 +41,27 @@ TEST(NonParametricTest, MissingLimitsAndNoSpreadGiveZeros) {
   const PerformanceIndices flat = NonParametricIndices(same, {0.0, 10.0, Sides::kBoth}, 2);
   EXPECT_EQ(flat.Pp, 0);
   EXPECT_EQ(flat.Ppk, 0);
-  const PerformanceIndices missing =
-      NonParametricIndices(OneToHundred(), {std::nullopt, 150.0, Sides::kBoth}, 2);
-  EXPECT_EQ(missing.Pp, 0);
-  EXPECT_EQ(missing.Ppk, 0);
   EXPECT_EQ(NonParametricIndices({}, {0.0, 1.0, Sides::kBoth}, 2).Pp, 0);
+}
+
+// Another system may leave a limit of a two-sided parameter NULL: Pp is 0 and Ppk is taken on the
+// limit that is there, with the figures of the one-sided cases above; the indicator's sides still
+// apply, and without a limit on them there is no index.
+TEST(NonParametricTest, AMissingLimitLeavesPpkOnTheLimitThatIsThere) {
+  const struct {
+    SpecificationLimits limits;
+    double ppk;
+  } cases[] = {{{std::nullopt, 150.0, Sides::kBoth}, 2.02},
+               {{0.0, std::nullopt, Sides::kBoth}, 1.02},
+               {{0.0, std::nullopt, Sides::kUnknown}, 1.02},
+               {{0.0, std::nullopt, Sides::kUpperOnly}, 0},
+               {{std::nullopt, 150.0, Sides::kLowerOnly}, 0},
+               {{std::nullopt, std::nullopt, Sides::kBoth}, 0}};
+  for (const auto& c : cases) {
+    const PerformanceIndices indices = NonParametricIndices(OneToHundred(), c.limits, 2);
+    EXPECT_EQ(indices.Pp, 0);
+    EXPECT_EQ(indices.Ppk, c.ppk);
+  }
 }
 
 TEST(BoxCoxTest, LambdaAgreesWithAnIndependentSearch) {

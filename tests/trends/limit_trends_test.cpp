@@ -48,5 +48,44 @@ TEST_F(LimitTrendsTest, MeansAndRangesBeyondTheLimitsAreRaisedAfresh) {
   EXPECT_EQ(QueryInt(Sql("select count(*) from JobDisposal")), 0);
 }
 
+// Another system may leave a specification limit NULL: a mean beyond the control limit on that
+// side is then within the specification, and no fault mark is kept for lying beyond it. The cases
+// of the test above with the upper limit missing, and the same mirrored below 0 with the lower one
+// missing, where the means are negative: sample 5 now raises the mean trend as sample 2 does, and
+// sample 1 loses its mark.
+class MissingLimitTrendsTest : public LimitTrendsTest,
+                               public testing::WithParamInterface<double> {};
+
+TEST_P(MissingLimitTrendsTest, AMissingLimitLeavesItsSideWithinTheSpecification) {
+  const double sign = GetParam();
+  job.Parameter({{"LSLValue", sign > 0 ? 9 : -11},
+                 {"USLValue", sign > 0 ? 11 : -9},
+                 {"LCLXBar", sign > 0 ? 9.8 : -10.4},
+                 {"UCLXBar", sign > 0 ? 10.4 : -9.8}});
+  if (sign > 0) {
+    Execute(Sql("update JobParameter set USLValue = null"));
+  } else {
+    Execute(Sql("update JobParameter set LSLValue = null"));
+  }
+  for (std::vector<double> readings : {std::vector{10.0, 10.1, 10.2},
+                                       {10.5, 10.6, 10.7},
+                                       {10.4, 10.4, 10.4},
+                                       {9.5, 10.0, 10.5},
+                                       {11.2, 11.3, 11.4},
+                                       {10.6, 10.6, 10.6}}) {
+    for (double& reading : readings) reading *= sign;
+    job.Sample(readings);
+  }
+  job.Homogenise(6);
+  Execute(Sql("update JobSample set SetFault = 'Y' where SampleNo in (1, 5, 6)"));
+  RaiseLimitTrends(job.key(), 6);
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Trend from CorrectiveAction order by Trend, SampleNo")),
+              ElementsAre("2|2", "5|2", "4|3"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where SetFault = 'Y' order by 1")),
+              ElementsAre("2", "4", "5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MissingLimitTrendsTest, testing::Values(1.0, -1.0));
+
 }  // namespace
 }  // namespace spc
