@@ -219,6 +219,14 @@ int RedLines(const QImage& image) {
   return lines;
 }
 
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int pixels = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) pixels += image.pixelColor(x, y) == colour;
+  }
+  return pixels;
+}
+
 // Readings about 5, or about -5, in a specification of -10 to 10, centred on their nominal and
 // their control limits: a missing limit draws no line at 0, which stands clear of the bars and the
 // other lines.
@@ -252,6 +260,21 @@ TEST_F(MissingLimitStatisticsTest, TheHistogramDrawsOnlyTheLimitsThatAreThere) {
     const QImage image = chart.findChild<QWidget*>("pctCanvas5")->grab().toImage();
     EXPECT_EQ(RedLines(image), c.lines);
   }
+}
+
+// The bars take the colour of their side of the limits that are there: about 5 inside, the two
+// classes of -12 and -11.8 below the lower limit -10, and the upper limit missing.
+TEST_F(MissingLimitStatisticsTest, TheHistogramsBarsAreColouredByTheLimitsThatAreThere) {
+  job.Parameter({{"SampleSize", 3}, {"LSLValue", -10}, {"NominalValue", 5}});
+  job.Sample({-12, -11.8, 5}).Sample({5.5, 4.5, 5.2}).Sample({4.8, 5.3, 4.6});
+  LeaveOut(u"USL");
+  Show();
+  chart.show();
+  QApplication::processEvents();
+  const QImage image = chart.findChild<QWidget*>("pctCanvas5")->grab().toImage();
+  const int share = image.width() * image.height() / 1000;
+  EXPECT_GT(PixelsOf(image, Qt::yellow), share);
+  EXPECT_GT(PixelsOf(image, Qt::green), share);
 }
 
 }  // namespace

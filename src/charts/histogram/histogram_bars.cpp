@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/number_text.h"
+#include "statistics/tolerance.h"
 #include "engine/chart_numbers.h"
 #include "engine/zone_colours.h"
 
@@ -22,22 +23,19 @@ FillStyle FillStyleOf(int style) {
   return known ? static_cast<FillStyle>(style) : FillStyle::kSolid;
 }
 
-// The zone colour of the class from `low` to `high`, or none to keep the colour in hand.
+// The zone colour of the class from `low` to `high`, or none to keep the colour in hand: outside
+// where it reaches beyond a limit that the indicator names and that is there.
 std::optional<Colour> ClassColour(const HistogramLayout& layout, const BandColours& bands,
                                   const QString& sides, double low, double high) {
   const HistogramNumbers& v = layout.numbers;
-  const QString side = sides.toUpper();
-  if (side == u"B" && v.lsl && v.usl) {
-    const bool inside = layout.X(*v.lsl) <= layout.X(low) && layout.X(high) <= layout.X(*v.usl);
-    return inside ? bands.ThirdColor : bands.FirstColor;
-  }
-  if (side == u"L" && v.lsl) {
-    return layout.X(low) < layout.X(*v.lsl) ? bands.FirstColor : bands.ThirdColor;
-  }
-  if (side == u"U" && v.usl) {
-    return layout.X(high) > layout.X(*v.usl) ? bands.FirstColor : bands.ThirdColor;
-  }
-  return std::nullopt;
+  const Sides named = ParseSides(sides.toUpper());
+  if (named == Sides::kUnknown) return std::nullopt;
+  const Sides there = SidesWithLimits(named, v.lsl.has_value(), v.usl.has_value());
+  const bool lower = there == Sides::kBoth || there == Sides::kLowerOnly;
+  const bool upper = there == Sides::kBoth || there == Sides::kUpperOnly;
+  const bool outside =
+      (lower && layout.X(low) < layout.X(*v.lsl)) || (upper && layout.X(high) > layout.X(*v.usl));
+  return outside ? bands.FirstColor : bands.ThirdColor;
 }
 
 bool Touches(const QRectF& box, const std::vector<LineCaption>& captions) {
