@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <string>
 
 #include "platform/canvas/chart_face.h"
 #include "platform/number_text.h"
@@ -72,6 +73,41 @@ TEST_F(HistogramTest, BarsStandOnTheBaselineInTheirZoneColoursAtAnyCount) {
       EXPECT_EQ(bars[i].brush.style, FillStyle::kSolid);
     }
     EXPECT_TRUE(dialogs.shown.empty());
+  }
+}
+
+// The classes 1-2 to 7-8 against limits 2 and 7, each of which a class meets exactly: a class on
+// a limit is inside it. Only a limit that the indicator names and that is there judges; an
+// indicator that names no side leaves the colour in hand (black) on every bar.
+TEST_F(HistogramTest, EachBarTakesTheColourOfItsSideOfTheLimitsThatApply) {
+  constexpr char Y = 'Y';  // Outside: the first zone colour.
+  constexpr char G = 'G';  // Inside: the third.
+  constexpr char K = 'K';  // The colour in hand.
+  struct Case {
+    const char* sides;
+    bool lsl;
+    bool usl;
+    std::string colours;
+  };
+  const Case cases[] = {
+      {"B", true, true, "YGGGGGY"},   {"b", true, true, "YGGGGGY"},
+      {"L", true, true, "YGGGGGG"},   {"U", true, true, "GGGGGGY"},
+      {"", true, true, "KKKKKKK"},    {"X", true, true, "KKKKKKK"},
+      {"B", true, false, "YGGGGGG"},  {"B", false, true, "GGGGGGY"},
+      {"B", false, false, "GGGGGGG"}, {"L", false, true, "GGGGGGG"},
+      {"L", true, false, "YGGGGGG"},  {"U", true, false, "GGGGGGG"},
+      {"U", false, true, "GGGGGGY"},  {"", false, true, "KKKKKKK"},
+  };
+  for (const Case& c : cases) {
+    ChartEngineState engine = WorkedHistogram(c.sides);
+    engine.limits.LSLvalue = c.lsl ? GeneralText(2.0) : QString();
+    engine.limits.USLValue = c.usl ? GeneralText(7.0) : QString();
+    std::string seen;
+    for (const BoxCall& bar : Bars(Draw(engine))) {
+      const Colour colour = bar.brush.colour;
+      seen += colour == kYellow ? Y : colour == kGreen ? G : colour == colours::kBlack ? K : '?';
+    }
+    EXPECT_EQ(seen, c.colours) << '"' << c.sides << "\" LSL " << c.lsl << " USL " << c.usl;
   }
 }
 

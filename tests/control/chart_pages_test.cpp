@@ -492,6 +492,54 @@ TEST_F(MissingSpecificationPageTest, AMissingLimitPrintsEmpty) {
   }
 }
 
+// The bars of the histogram and combined pages, with one limit left NULL, at either station: the
+// readings 9.8 to 10.4 straddle the limit 10.05 that is there, so that classes lie on both sides
+// of it and take the outer and the inner zone colour, never the colour in hand.
+TEST_F(MissingSpecificationPageTest, TheHistogramBarsAreColouredByTheLimitThatIsThere) {
+  const Colour outside = RgbColour(255, 255, 0);
+  const Colour inside = RgbColour(0, 255, 0);
+  struct Case {
+    const char* indicator;
+    const char* missing;
+    Numbers numbers;
+  };
+  const Case cases[] = {{"B", "USLValue", Numbers::kPoint},
+                        {"B", "LSLValue", Numbers::kPoint},
+                        {"B", "USLValue", Numbers::kDecimalComma},
+                        {"U", "LSLValue", Numbers::kDecimalComma}};
+  for (const Case& c : cases) {
+    Execute(Sql("update JobParameter set LSLValue = 10.05, USLValue = 10.05, OneSidedInd = {}",
+                c.indicator));
+    Execute(std::string_view(c.missing) == "USLValue"
+                ? Sql("update JobParameter set USLValue = null")
+                : Sql("update JobParameter set LSLValue = null"));
+    std::optional<DecimalCommaStation> comma;
+    if (c.numbers == Numbers::kDecimalComma) comma.emplace();
+    for (const char* code : {"HIST", "COMB"}) {
+      SCOPED_TRACE(std::string(code) + " " + c.indicator + " " + c.missing +
+                   (comma ? " comma" : " point"));
+      const LoadedJob loaded = LoadJobData(1, "P", false);
+      ASSERT_EQ(loaded.Jobs.size(), 1U);
+      const JobRecord& record = loaded.Jobs.front();
+      clsGeneralWeb engine;
+      engine.State().layout.CanvasZoom = 1;
+      RecordingCanvas canvas(12000, 9000);
+      QString trend_summary;
+      DrawChartFormPage(engine, code, {record, record.Parameters.front()}, canvas, false,
+                        trend_summary);
+      int outer = 0;
+      int inner = 0;
+      for (const BoxCall& box : canvas.Of<BoxCall>()) {
+        if (box.colour != colours::kBlack || box.filled) continue;
+        outer += box.brush.colour == outside;
+        inner += box.brush.colour == inside;
+      }
+      EXPECT_GT(outer, 0);
+      EXPECT_GT(inner, 0);
+    }
+  }
+}
+
 class ChartPageReadoutTest : public DatabaseTest {};
 
 TEST_F(ChartPageReadoutTest, APointReadsOutTheReadingThatThePageDrewThere) {
