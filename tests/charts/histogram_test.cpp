@@ -90,13 +90,11 @@ TEST_F(HistogramTest, EachBarTakesTheColourOfItsSideOfTheLimitsThatApply) {
     std::string colours;
   };
   const Case cases[] = {
-      {"B", true, true, "YGGGGGY"},   {"b", true, true, "YGGGGGY"},
-      {"L", true, true, "YGGGGGG"},   {"U", true, true, "GGGGGGY"},
-      {"", true, true, "KKKKKKK"},    {"X", true, true, "KKKKKKK"},
-      {"B", true, false, "YGGGGGG"},  {"B", false, true, "GGGGGGY"},
-      {"B", false, false, "GGGGGGG"}, {"L", false, true, "GGGGGGG"},
-      {"L", true, false, "YGGGGGG"},  {"U", true, false, "GGGGGGG"},
-      {"U", false, true, "GGGGGGY"},  {"", false, true, "KKKKKKK"},
+      {"B", true, true, "YGGGGGY"},  {"b", true, true, "YGGGGGY"},  {"L", true, true, "YGGGGGG"},
+      {"U", true, true, "GGGGGGY"},  {"", true, true, "KKKKKKK"},   {"X", true, true, "KKKKKKK"},
+      {"B", true, false, "YGGGGGG"}, {"B", false, true, "GGGGGGY"}, {"B", false, false, "GGGGGGG"},
+      {"L", false, true, "GGGGGGG"}, {"L", true, false, "YGGGGGG"}, {"U", true, false, "GGGGGGG"},
+      {"U", false, true, "GGGGGGY"}, {"", false, true, "KKKKKKK"},
   };
   for (const Case& c : cases) {
     ChartEngineState engine = WorkedHistogram(c.sides);

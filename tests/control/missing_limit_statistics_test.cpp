@@ -249,9 +249,7 @@ TEST_F(MissingLimitStatisticsTest, TheHistogramDrawsOnlyTheLimitsThatAreThere) {
     for (const std::array<double, 3>& offsets :
          {std::array{-1.0, -0.5, 0.0}, std::array{0.5, 1.0, 0.2}, std::array{-0.2, 0.3, -0.6},
           std::array{0.8, -0.9, 0.1}}) {
-      std::vector<double> sample;
-      for (const double offset : offsets) sample.push_back(c.centre + offset);
-      job.Sample(sample);
+      job.Sample({c.centre + offsets[0], c.centre + offsets[1], c.centre + offsets[2]});
     }
     LeaveOut(c.missing);
     Show();
