@@ -3,11 +3,8 @@
 // is there judges as before, and the control limits keep their sides.
 #include <gmock/gmock.h>
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -122,43 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
             JudgedReading{"LSLValue USLValue", "-1", kBeyondControl, kYellow, 0},
             JudgedReading{"LSLValue USLValue", "10", "", kGreen, 0})),
     Describe);
-
-struct PanelLimits {
-  const char* missing;
-  const char* unit;
-  const char* usl;
-  const char* lsl;
-};
-
-class MissingLimitPanelTest : public DatabaseTest,
-                              public testing::WithParamInterface<PanelLimits> {};
-
-// The panel shows the limits that the parameter has, and nothing for one that it lacks, in
-// degrees too.
-TEST_P(MissingLimitPanelTest, ShowsNothingForALimitThatIsNotThere) {
-  const PanelLimits& c = GetParam();
-  JobFixture job;
-  Execute(InsertInto(Sql("UnitOfMeasurement"), {{"UomCode", "ANG"}, {"UOMDescription", "Angle"}}));
-  job.Parameter({{"UomCode", c.unit}}).Sample({10, 11, 12});
-  if (QString(c.missing).contains("LSL")) Execute(Sql("update JobParameter set LSLValue = null"));
-  if (QString(c.missing).contains("USL")) Execute(Sql("update JobParameter set USLValue = null"));
-  OcxControlChart chart;
-  chart.resize(1024, 700);
-  SetUpStation(chart, ConnectionString(), {.form = "frmMonitor"});
-  chart.SetDatabase("SQLITE");
-  if (QString(c.unit) == "ANG") {
-    chart.findChild<QCheckBox*>("chkAngle")->setChecked(true);
-    QTest::mouseClick(chart.findChild<QPushButton*>("cmdRefresh"), Qt::LeftButton);
-  }
-  EXPECT_EQ(chart.findChild<QLabel*>("lblUSLValue")->text(), QString::fromUtf8(c.usl));
-  EXPECT_EQ(chart.findChild<QLabel*>("lblLSLValue")->text(), QString::fromUtf8(c.lsl));
-}
-
-INSTANTIATE_TEST_SUITE_P(Limits, MissingLimitPanelTest,
-                         testing::Values(PanelLimits{"USLValue", "MM", "", "6.00"},
-                                         PanelLimits{"LSLValue", "MM", "16.00", ""},
-                                         PanelLimits{"LSLValue USLValue", "MM", "", ""},
-                                         PanelLimits{"USLValue", "ANG", "", " 6\u00b0 0' 0\""}));
 
 }  // namespace
 }  // namespace spc

@@ -6,9 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <array>
 #include <tuple>
@@ -274,6 +277,38 @@ TEST_F(MissingLimitStatisticsTest, TheHistogramsBarsAreColouredByTheLimitsThatAr
   EXPECT_GT(PixelsOf(image, Qt::yellow), share);
   EXPECT_GT(PixelsOf(image, Qt::green), share);
 }
+
+struct PanelLimits {
+  const char16_t* missing;
+  const char* unit;
+  const char* usl;
+  const char* lsl;
+};
+
+class MissingLimitPanelTest : public MissingLimitStatisticsTest,
+                              public testing::WithParamInterface<PanelLimits> {};
+
+// The panel shows the limits that the parameter has, and nothing for one that it lacks, in
+// degrees too.
+TEST_P(MissingLimitPanelTest, ShowsNothingForALimitThatIsNotThere) {
+  const PanelLimits& c = GetParam();
+  Execute(InsertInto(Sql("UnitOfMeasurement"), {{"UomCode", "ANG"}, {"UOMDescription", "Angle"}}));
+  job.Parameter({{"UomCode", c.unit}}).Sample({10, 11, 12});
+  LeaveOut(c.missing);
+  Show();
+  if (QString(c.unit) == "ANG") {
+    chart.findChild<QCheckBox*>("chkAngle")->setChecked(true);
+    QTest::mouseClick(chart.findChild<QPushButton*>("cmdRefresh"), Qt::LeftButton);
+  }
+  EXPECT_EQ(Label("lblUSLValue"), QString::fromUtf8(c.usl));
+  EXPECT_EQ(Label("lblLSLValue"), QString::fromUtf8(c.lsl));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MissingLimitPanelTest,
+                         testing::Values(PanelLimits{u"USL", "MM", "", "6.00"},
+                                         PanelLimits{u"LSL", "MM", "16.00", ""},
+                                         PanelLimits{u"LSL USL", "MM", "", ""},
+                                         PanelLimits{u"USL", "ANG", "", " 6\u00b0 0' 0\""}));
 
 }  // namespace
 }  // namespace spc

@@ -189,6 +189,14 @@ class MedianLimitsTest : public DatabaseTest {
     chart.findChild<QAction*>("mnuMedianchart")->trigger();
     return ControlProbe(chart).Jobs().front().Parameters.front();
   }
+
+  // A job of samples of three whose median limits are worked out again every two samples.
+  static JobFixture InRepeatedBlocksOfTwo(const std::vector<std::vector<double>>& samples) {
+    JobFixture job;
+    job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+    for (const std::vector<double>& sample : samples) job.Sample(sample);
+    return job;
+  }
 };
 
 // Median limits fixed on the first two samples, (10, 11, 12) and a sample whose three rows another
@@ -224,22 +232,15 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
 // medians 14 and 15: 14.5 +- 1.187 x 2, drawn as stored, whether the parameter is sampled or
 // inspected in full.
 TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
-  JobFixture job;
-  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
-      .Sample({9, 9, 9})
-      .Sample({10, 11, 12})
-      .Sample({10, 11, 12})
-      .Sample({13, 14, 15})
-      .Sample({14, 15, 16})
-      .Homogenise(1);
+  JobFixture job =
+      InRepeatedBlocksOfTwo({{9, 9, 9}, {10, 11, 12}, {10, 11, 12}, {13, 14, 15}, {14, 15, 16}});
+  job.Homogenise(1);
   Execute(Sql("update JobReading set Reading = null where SampleNo = 3"));
   for (const char* inspection : {"N", "Y"}) {
     job.Parameter({{"CentPercentInspInd", inspection}});
     OcxControlChart chart;
-    ShowToAnAdministrator(chart, ConnectionString());
-    chart.findChild<QAction*>("mnuMedianchart")->trigger();
+    const ParameterRecord& parameter = OnTheMedianChart(chart);
     const ControlProbe probe(chart);
-    const ParameterRecord& parameter = probe.Jobs().front().Parameters.front();
     EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(16.874, 12.126))
         << inspection;
     const ChartLimits& drawn = probe.Engine().limits;
@@ -286,12 +287,7 @@ TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft)
 // readings unmarked: sample 2 does not count, and the last block is samples 1 and 3, of the
 // medians 11 and 14: 12.5 +- 1.187 x 2.
 TEST_F(MedianLimitsTest, ASampleThatDoesNotCountGivesItsBlockNoMedian) {
-  JobFixture job;
-  job.Parameter({{"SampleSize", 3}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
-      .Sample({10, 11, 12})
-      .Sample({20, 21, 22})
-      .Sample({13, 14, 15})
-      .Sample({16, 17, 18});
+  InRepeatedBlocksOfTwo({{10, 11, 12}, {20, 21, 22}, {13, 14, 15}, {16, 17, 18}});
   Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 2"));
   OcxControlChart chart;
   const ParameterRecord& parameter = OnTheMedianChart(chart);
