@@ -68,6 +68,7 @@ FetchStatistics StoredLimits(const FetchedParameter& parameter) {
 
 void SlidingLimitsOf(ChartFetch& fetch) {
   const FetchStatistics& statistics = fetch.statistics;
+  const LimitPair stored_s = StoredSigmaLimits(fetch);
   ChartEngineState state;
   state.job.JobSerialNo = fetch.parameter.JobSerialNo;
   state.job.PartParaCode = fetch.parameter.PartParaCode;
@@ -82,8 +83,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.Precision,
                    fetch.parameter.UCLXBarValue.value_or(0),
                    fetch.parameter.LCLXBarValue.value_or(0),
-                   FormatFixed(statistics.UCLr, fetch.parameter.Precision),
-                   FormatFixed(statistics.LCLr, fetch.parameter.Precision),
+                   FormatFixed(stored_s.upper, fetch.parameter.Precision),
+                   FormatFixed(stored_s.lower, fetch.parameter.Precision),
                    statistics.SBarValue};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;

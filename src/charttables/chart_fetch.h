@@ -47,8 +47,8 @@ struct FetchedParameter {
   std::optional<double> LCLXBarValue;
   std::optional<double> UCLr;
   std::optional<double> LCLr;
-  double UCLs = 0;
-  double LCLs = 0;
+  std::optional<double> UCLs;
+  std::optional<double> LCLs;
   std::optional<double> Cp;  // The stored indices.
   std::optional<double> Cpk;
   std::optional<double> Pp;
