@@ -20,33 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SerialLineTest : public RoadTest, public AtEitherStation {
- protected:
-  SerialLineTest() {
-    AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
-    Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
-  }
-  ~SerialLineTest() override {
-    road.reset();
-    DetachControl(window);
-  }
-
-  // The road, with real event passes, listening on the instruments' ports.
-  void Listen() {
-    Load();
-    road.emplace(jobs, grid, *saver, RoadHost{.pause = [](std::chrono::milliseconds) {}});
-    road->SetTables(tables, station);
-    DetachControl(window);
-    window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
-    road->ListnerObject(true, window);
-  }
-
-  void SetUp() override { Globals().ComputerName = "STATION1"; }
-
-  QObject control;
-  WindowHandle window = 0;
-  PseudoTerminal line;
-};
+class SerialLineTest : public ListeningRoadTest, public AtEitherStation {};
 
 AT_POINT_AND_COMMA_STATIONS(SerialLineTest);
 
@@ -116,14 +90,7 @@ TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber
   Globals().SkipCycleCheck = true;
   PseudoTerminal device;
   Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
-  for (const char* channel : {"1", "2", "3"}) {
-    const QString instrument = QString("SW") + channel;
-    Execute(Sql("insert into InstrumentType values ({}, 'SER')", instrument));
-    AddInstrument(instrument, line.Path(), {{"ChannelNo", channel}});
-    AddParameter(QString("P") + channel, instrument)
-        .Parameter({{"AckChannelNo", "3"}})
-        .Job({{"SingleSwitch", "Y"}, {"SingleInstrument", "N"}});
-  }
+  AddSwitch();
   Listen();
   line.Send("1:9.1\n2:abc\n3:9.3\n");
   ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
