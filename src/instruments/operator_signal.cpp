@@ -108,8 +108,8 @@ void InstrumentRoad::SendThroughComPort(const QString& status, const QString& ac
   });
 }
 
-// The minutes on the clock since the parameter's last reading: from 10:00:50 to 10:30:10 is 30 of
-// them. A change of day adds one day's minutes, however many days have passed.
+// The minutes on the clock since the parameter's last reading, by date and time: from 10:00:50 to
+// 10:30:10 is 30 of them, and each day between adds a day's minutes.
 bool InstrumentRoad::CheckFreqElapsOrNot(int job_index, int parameter_index) const {
   if (!Globals().SampleFrequencyCheck) return true;
   const ParameterRecord& parameter = jobs_.at(job_index).Parameters.at(parameter_index);
@@ -118,9 +118,9 @@ bool InstrumentRoad::CheckFreqElapsOrNot(int job_index, int parameter_index) con
   if (!last.isValid()) return true;
   const QDateTime now = Now();
   const auto minute_of_day = [](QTime time) { return time.hour() * 60 + time.minute(); };
-  constexpr int kMinutesOfADay = 24 * 60;
-  const int day = last.date().daysTo(now.date()) > 0 ? kMinutesOfADay : 0;
-  const int minutes = day + minute_of_day(now.time()) - minute_of_day(last.time());
+  constexpr qint64 kMinutesOfADay = 24 * 60;
+  const qint64 minutes = last.date().daysTo(now.date()) * kMinutesOfADay +
+                         minute_of_day(now.time()) - minute_of_day(last.time());
   return minutes >= parameter.SampleFrequency;
 }
 

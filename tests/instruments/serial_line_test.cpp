@@ -170,9 +170,9 @@ TEST_P(SerialLineTest, AReadingOutsideTheTimesOfEntryIsLoggedWithTheLastStoredRe
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// The gate counts the minutes on the clock since the last reading, and one day's minutes more when
-// the day has changed, however many days have passed.
-TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
+// The gate counts the minutes on the clock since the last reading, and a day's minutes for each
+// day between.
+TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesOverTheDaysBetween) {
   Globals().SignalThroughComPort = true;
   Globals().SampleFrequencyCheck = true;
   SaveSetting("COM1", line.Path(), "Ports");
@@ -186,8 +186,9 @@ TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
   };
   const QDate day(2026, 3, 5);
   const Case cases[] = {
-      // -60 + 1440 minutes.
-      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, false},
+      // -60 + 3 x 1440 minutes.
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, true},
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 4261, false},
       // -1420 + 1440 minutes.
       {{day.addDays(-1), QTime(23, 50)}, {day, QTime(0, 10)}, 30, false},
       {{day, QTime(10, 0, 50)}, {day, QTime(10, 30, 10)}, 30, true},
@@ -211,6 +212,25 @@ TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
     }
     EXPECT_EQ(road->State().FrequencyNotElapsed, !c.elapsed);
   }
+}
+
+// A switch's values for parameters last read three days ago, at 10:00, whose frequency is two
+// days: 3 x 1440 + 245 minutes have passed, and each value is signalled.
+TEST_P(SerialLineTest, ASwitchValueIsSignalledWhenDaysMoreThanItsFrequencyHavePassed) {
+  Globals().SampleFrequencyCheck = true;
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  AddSwitch();
+  for (JobFixture& parameter : parameters) {
+    parameter.Plan({{"SampleFrequency", 2 * 1440}})
+        .At(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
+        .Sample({9, 9, 9});
+  }
+  Listen();
+  line.Send("1:9.1\n2:9.2\n3:9.3\n");
+  QByteArray status;
+  EXPECT_TRUE(WaitFor([&] { return (status += device.Received()).count('\n') == 3; }));
+  EXPECT_EQ(status, "3:ACK\r\n3:ACK\r\n3:ACK\r\n");
 }
 
 TEST_P(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
