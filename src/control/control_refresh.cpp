@@ -93,6 +93,7 @@ void OcxControlChart::Private::Refresh() {
       screen.cmdEmail->hide();
     }
     if (!Load()) return;
+    road.ListenToJobsShown(window);
     const ParameterRecord& first = *CurrentParameter();
     // The P chart's limits are taken with this job's count of readings.
     reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);

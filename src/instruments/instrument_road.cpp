@@ -16,7 +16,14 @@ namespace spc {
 InstrumentRoad::InstrumentRoad(std::vector<JobRecord>& jobs, ParameterEntryTable& grid,
                                ReadingSaver& saver, RoadHost host)
     : jobs_(jobs), grid_(grid), saver_(saver), host_(std::move(host)) {
-  if (!host_.pump_events) host_.pump_events = [] { QCoreApplication::processEvents(); };
+  // A pass inside the handling of a posted event leaves the other posted events waiting: such as
+  // the gatherer's next records, which the road would then not take into this drain.
+  if (!host_.pump_events) {
+    host_.pump_events = [] {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    };
+  }
   if (!host_.pause) host_.pause = [](std::chrono::milliseconds ms) { QThread::msleep(ms.count()); };
 }
 
@@ -82,7 +89,7 @@ void InstrumentRoad::WorkRecord(Drain& drain, const DataRecord& record) {
     }
   }
   const std::optional<int> job_index = MatchRow(drain, record);
-  if (!job_index) return;
+  if (!job_index) return LogRecordOfNoJob(record);
   drain.last_matched_job = job_index;
   const JobRecord& job = jobs_.at(*job_index);
   const qsizetype value_count = record.ReadingArr.size() - 1;

@@ -23,6 +23,8 @@
 
 namespace spc {
 
+struct PortGroup;
+
 // The control's side of the road.
 struct RoadHost {
   std::function<void()> fill_grid_before_dumping = [] {};
@@ -69,6 +71,8 @@ class InstrumentRoad {
 
   // Makes the listeners of automatic mode, which lead their records to `window`.
   void ListnerObject(bool automatic, WindowHandle window);
+  // Once it listens, the road listens to the ports of the jobs loaded last as well.
+  void ListenToJobsShown(WindowHandle window);
   void ReleaseListeners();
 
   // Queues the record and works through the queue unless that is being done.
@@ -141,6 +145,7 @@ class InstrumentRoad {
                           int parameter_index);
   bool CheckFreqElapsOrNot(int job_index, int parameter_index) const;
   void CreateListnerClassObject(WindowHandle window);
+  std::optional<GathererCommand> StartCommand(const PortGroup& group) const;
 
   std::vector<JobRecord>& jobs_;
   ParameterEntryTable& grid_;

@@ -72,4 +72,17 @@ void LogValueNotSaved(const ParameterRecord& parameter, const QString& value) {
                   ": Value " + value + " is no number and was not saved");
 }
 
+void LogValueBeyondParameters(const QString& instrument, const QString& value) {
+  AppendToLogFile("DateTime=" + StampText(Now()) + " : Instrument: " + instrument + ": Value " +
+                  value + " is beyond the instrument's parameters and was not saved");
+}
+
+void LogRecordOfNoJob(const DataRecord& record) {
+  const QString channel =
+      record.ChannelNo.isEmpty() ? QString() : " : Channel: " + record.ChannelNo;
+  AppendToLogFile("DateTime=" + StampText(record) + " : Port: " + record.PortNo + channel +
+                  ": Reading " + record.ReadingArr.join(u'#') +
+                  " is for no parameter of the jobs shown and was not saved");
+}
+
 }  // namespace spc

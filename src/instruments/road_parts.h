@@ -26,6 +26,7 @@ struct InstrumentRoad::Listeners {
   std::unique_ptr<clsListner> ack;
   struct OnPort {
     QString port;
+    std::optional<GathererCommand> command;  // Of its start; none for a port it cannot open.
     std::unique_ptr<clsListner> listener;
   };
   std::vector<OnPort> ports;  // One per port, in the order of the instrument table.
@@ -37,6 +38,14 @@ struct InstrumentRoad::Listeners {
     return nullptr;
   }
 };
+
+// The instrument rows of one port, in the order of the table.
+struct PortGroup {
+  QString port;
+  std::vector<const InstrumentPortRow*> members;
+  QString serial_port;  // Of the last member.
+};
+std::vector<PortGroup> PortGroupsOf(const std::vector<InstrumentPortRow>& rows);
 
 inline bool IsNabo(const ParameterRecord& parameter) { return parameter.InterfaceCode == u"Nabo"; }
 inline bool IsRuvo(const ParameterRecord& parameter) { return parameter.InterfaceCode == u"Ruvo"; }
@@ -70,5 +79,9 @@ QString StampText(const DataRecord& record);
 
 // A line in the day log for a value that is no number.
 void LogValueNotSaved(const ParameterRecord& parameter, const QString& value);
+// A line for a value of a record that has more values than its instrument has parameters.
+void LogValueBeyondParameters(const QString& instrument, const QString& value);
+// A line for a record that no instrument of the jobs shown sends.
+void LogRecordOfNoJob(const DataRecord& record);
 
 }  // namespace spc

@@ -31,9 +31,13 @@ void InstrumentRoad::SingleInstrument(const QString& value, int job_index, int v
     if (ShowsAsText(value, value_count)) {
       grid_.at(parameters.at(s.CurParam).GridRow)[kLastReadingColumn] = value;
     }
-    // The last parameter has none after it to hand the value on to: it takes the first value.
+    // The last parameter has none after it to hand the value on to: it takes the first value,
+    // and the values after that are beyond the job's parameters.
     if (s.CurParam + 1 >= std::ssize(parameters)) {
-      if (value_index == 0 && job.SingleSwitch != u"Y") ContNext(value_count, value, job_index);
+      if (job.SingleSwitch != u"Y" && value_index == 0) ContNext(value_count, value, job_index);
+      if (job.SingleSwitch != u"Y" && value_index > 0) {
+        LogValueBeyondParameters(parameters.at(s.CurParam).InstrumentNo, value);
+      }
       s.SingleInstrumentDone = true;
       return;
     }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 
 #include <utility>
@@ -80,6 +81,40 @@ TEST_P(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
   EXPECT_THAT(dialogs.Texts(),
               ElementsAre("The reading is too large to be charted: at most 3.40282e+38"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// The host shows job 2, whose Q is measured by GAUGE2 on COM2: the control listens to COM2 as
+// well, and what GAUGE1 sends for P of job 1, shown no longer, is logged.
+TEST_P(AutomaticModeTest, AfterTheHostShowsAnotherJobItsGaugeIsHeard) {
+  PseudoTerminal line;
+  PseudoTerminal second;
+  JobFixture();
+  JobFixture({2, "Q"}).Parameter({{"InstrumentNo", "GAUGE2"}});
+  ConnectGauge(line);
+  SaveSetting("COM2", second.Path(), "Ports");
+  Execute(
+      InsertInto(Sql("Instrument"),
+                 {{"InstrumentNo", "GAUGE2"}, {"PortNo", "COM2"}, {"InstrumentType", "CALIPER"}}));
+  ListeningControls controls(ConnectionString());
+  OcxControlChart& chart = *controls.chart;
+  chart.SetJobSerialNo(2);
+  chart.SetParameterCodes("Q");
+  chart.SetDatabase("SQLITE");
+  second.Send("10.5\n");
+  line.Send("10.75\n");
+  const QString log = Path("LogFiles/532026.txt");
+  ASSERT_TRUE(WaitFor([&] {
+    return !RowsOf(Sql("select Reading from JobReading")).isEmpty() && QFile::exists(log);
+  }));
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, PartParaCode, Reading from JobReading")),
+              ElementsAre("2|Q|10.5"));
+  const QStringList lines = ReadLogLines(log);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(
+      lines[0].endsWith(" : Port: COM1: Reading 10.75 is for no parameter of the jobs "
+                        "shown and was not saved"))
+      << lines[0].toStdString();
+  EXPECT_THAT(dialogs.shown, IsEmpty());
 }
 
 // On a manned station a value beyond the specification is asked about; a job that the host sets

@@ -20,33 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SerialLineTest : public RoadTest, public AtEitherStation {
- protected:
-  SerialLineTest() {
-    AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
-    Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
-  }
-  ~SerialLineTest() override {
-    road.reset();
-    DetachControl(window);
-  }
-
-  // The road, with real event passes, listening on the instruments' ports.
-  void Listen() {
-    Load();
-    road.emplace(jobs, grid, *saver, RoadHost{.pause = [](std::chrono::milliseconds) {}});
-    road->SetTables(tables, station);
-    DetachControl(window);
-    window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
-    road->ListnerObject(true, window);
-  }
-
-  void SetUp() override { Globals().ComputerName = "STATION1"; }
-
-  QObject control;
-  WindowHandle window = 0;
-  PseudoTerminal line;
-};
+class SerialLineTest : public ListeningRoadTest, public AtEitherStation {};
 
 AT_POINT_AND_COMMA_STATIONS(SerialLineTest);
 
@@ -116,14 +90,7 @@ TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber
   Globals().SkipCycleCheck = true;
   PseudoTerminal device;
   Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
-  for (const char* channel : {"1", "2", "3"}) {
-    const QString instrument = QString("SW") + channel;
-    Execute(Sql("insert into InstrumentType values ({}, 'SER')", instrument));
-    AddInstrument(instrument, line.Path(), {{"ChannelNo", channel}});
-    AddParameter(QString("P") + channel, instrument)
-        .Parameter({{"AckChannelNo", "3"}})
-        .Job({{"SingleSwitch", "Y"}, {"SingleInstrument", "N"}});
-  }
+  AddSwitch();
   Listen();
   line.Send("1:9.1\n2:abc\n3:9.3\n");
   ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
@@ -203,9 +170,9 @@ TEST_P(SerialLineTest, AReadingOutsideTheTimesOfEntryIsLoggedWithTheLastStoredRe
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// The gate counts the minutes on the clock since the last reading, and one day's minutes more when
-// the day has changed, however many days have passed.
-TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
+// The gate counts the minutes on the clock since the last reading, and a day's minutes for each
+// day between.
+TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesOverTheDaysBetween) {
   Globals().SignalThroughComPort = true;
   Globals().SampleFrequencyCheck = true;
   SaveSetting("COM1", line.Path(), "Ports");
@@ -219,8 +186,9 @@ TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
   };
   const QDate day(2026, 3, 5);
   const Case cases[] = {
-      // -60 + 1440 minutes.
-      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, false},
+      // -60 + 3 x 1440 minutes.
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, true},
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 4261, false},
       // -1420 + 1440 minutes.
       {{day.addDays(-1), QTime(23, 50)}, {day, QTime(0, 10)}, 30, false},
       {{day, QTime(10, 0, 50)}, {day, QTime(10, 30, 10)}, 30, true},
@@ -244,6 +212,25 @@ TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
     }
     EXPECT_EQ(road->State().FrequencyNotElapsed, !c.elapsed);
   }
+}
+
+// A switch's values for parameters last read three days ago, at 10:00, whose frequency is two
+// days: 3 x 1440 + 245 minutes have passed, and each value is signalled.
+TEST_P(SerialLineTest, ASwitchValueIsSignalledWhenDaysMoreThanItsFrequencyHavePassed) {
+  Globals().SampleFrequencyCheck = true;
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  AddSwitch();
+  for (JobFixture& parameter : parameters) {
+    parameter.Plan({{"SampleFrequency", 2 * 1440}})
+        .At(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
+        .Sample({9, 9, 9});
+  }
+  Listen();
+  line.Send("1:9.1\n2:9.2\n3:9.3\n");
+  QByteArray status;
+  EXPECT_TRUE(WaitFor([&] { return (status += device.Received()).count('\n') == 3; }));
+  EXPECT_EQ(status, "3:ACK\r\n3:ACK\r\n3:ACK\r\n");
 }
 
 TEST_P(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {
