@@ -17,6 +17,7 @@
 namespace spc {
 
 class ChartCanvas;
+class HeldChanges;
 struct ChartEngineState;
 struct EngineCapability;
 struct ChartFetch;
@@ -33,7 +34,8 @@ class clsGeneralWeb {
   ChartEngineState& State();
   const ChartEngineState& State() const;
 
-  // The values that do more than store.
+  // The values that do more than store. Each of the setters below waits while an action of the
+  // engine is under way, such as the homogenisation while it asks, and then takes effect.
   // Both also become the thread's selection; the parameter code replaces the host's list.
   void SetJobSerialNo(int job_serial_no);
   void SetPartParaCode(const QString& code);
@@ -252,9 +254,9 @@ class clsGeneralWeb {
   // one transaction (not for a pre-control chart with samples, nor for a parameter inspected in
   // full without readings that count). SampleNoDeletion and CallFromChartHomo are honoured. Shows
   // the error box and computes nothing when no job parameter matches.
-  void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
+  void SetSettingJobStartDate(const QString& date);
   void SetSettingJobStartTime(const QString& time);
-  void SetSettingForm(const QString& form) { setting_form_ = form; }
+  void SetSettingForm(const QString& form);
   void UpdateJob();
   // Writes the indices of the parameter in hand back to its job parameter: the current ones of
   // State().capability and those over its last samples, which it works out into the same place
@@ -362,6 +364,7 @@ class clsGeneralWeb {
   void RecalculateHomogenised(bool by_job_keys);
 
   std::unique_ptr<ChartEngineState> state_;
+  std::unique_ptr<HeldChanges> held_;
   std::unique_ptr<ChartFetch> last_fetch_;
   QString setting_job_start_date_;
   QString setting_job_start_time_;

@@ -121,12 +121,6 @@ void clsGeneralWeb::FlushTemporaryTables() {
   Reporting("", [&] { spc::FlushTemporaryTables(state.job.StationNo); });
 }
 
-void clsGeneralWeb::SetInstrument(const QString& instrument) { state_->Instrument = instrument; }
-
-void clsGeneralWeb::SetInstrumentDesc(const QString& description) {
-  state_->InstrumentDesc = description;
-}
-
 void clsGeneralWeb::FillChartIndex() {
   ChartEngineState& state = *state_;
   state.wear = WearTrend();

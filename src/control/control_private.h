@@ -66,8 +66,8 @@ class OcxControlChart::Private {
 
   // Loads and draws at once when another control of the thread has a connection already.
   void StartUp();
-  // Loads the thread's job again and shows it.
-  void Refresh();
+  // Loads the thread's job again and shows it, or the jobs of the rows that the host handed over.
+  void Refresh(const JobSelection* host_rows = nullptr);
   // Forgets the thread's connection and selection, and lets the window lead nowhere.
   void ShutDown();
 
@@ -198,7 +198,7 @@ class OcxControlChart::Private {
   bool typed = false;  // A key other than Enter was typed since.
 
   // The steps, shared by the members above.
-  bool Load();
+  bool Load(const JobSelection* host_rows = nullptr);
   void ClearScreen();
   void ShowSquareRootSwitch();  // Under the customer option of the square-root method.
   void ShowMachineCaptions();
@@ -210,6 +210,7 @@ class OcxControlChart::Private {
   // With the values of Pp and Ppk, or of Cp and Cpk, under the names of the parameter's kind.
   void ShowCapability(bool performance_values);
   void ShowFormula();
+  void FollowWithFormula();
   void SwitchCapabilityMethod();
   void ShowLimits();
   // The figures of the panel that every reading moves: extremes, counts beyond the limits, mean,

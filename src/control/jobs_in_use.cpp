@@ -25,14 +25,15 @@ void OcxControlChart::Private::ConnectJobChanges() {
 
 // A reading counts as typed while the grid's editor holds a key of it; an editor that has been
 // left is hidden until it goes. The carousel's slide holds the jobs too: its step lands on an
-// entry of the list it set out in.
+// entry of the list it set out in. So do the e-mail panel and the red lining while they are open:
+// a load would give the grid the keys typed for the mail or a comment, and take them as a reading.
 bool OcxControlChart::Private::JobsInUse() const {
   const auto editors = screen.grdReading->findChildren<QLineEdit*>("txtReadingEditor");
   const bool typing = std::ranges::any_of(editors, [](const QLineEdit* editor) {
     return !editor->isHidden() && !editor->text().isEmpty();
   });
   return typing || BoxOpen() || actions_in_hand > 0 || chart_menu->isVisible() ||
-         slide.frames->isActive();
+         slide.frames->isActive() || !mail.FraEmail->isHidden() || !markup.FraTlb->isHidden();
 }
 
 // Changes that wait keep their order: a later one does not overtake them.
