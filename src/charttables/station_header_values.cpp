@@ -66,8 +66,10 @@ void TakeHeaderIndices(StationChartHeader& indices, const Row& header, int decim
 }
 
 void TakeSampleSpread(ChartEngineState& state, const Row& header) {
-  const ChartSource source =
-      SourceOf(Globals().ChartDataSource, state.modes.HistoryGlobalJobs, CurrentTimeWindow());
+  // The readings that the fetch takes: an archived job's chart reads the whole archived job.
+  const QString tag =
+      state.modes.HistoryChart ? kHistorySource.toString() : Globals().ChartDataSource;
+  const ChartSource source = SourceOf(tag, state.modes.HistoryGlobalJobs, CurrentTimeWindow());
   const ParameterKey key =
       source.Key(state.job.JobSerialNo, header["PartParaCode"].Text().trimmed());
   state.limits.StdDev = NumberOf(header, "SD");
