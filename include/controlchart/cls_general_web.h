@@ -1,5 +1,9 @@
 // The chart engine of one control: the state of the chart in hand, its scales and hover tables,
 // and the routines that the drawers and the chart tables share.
+//
+// Every Set member waits while an action of the engine is under way, such as HomogizationClick
+// while it asks its question and the cause, and takes effect in its turn when the action ends: the
+// action finishes for the job parameter it began on.
 #pragma once
 
 #include <QDate>
@@ -34,8 +38,7 @@ class clsGeneralWeb {
   ChartEngineState& State();
   const ChartEngineState& State() const;
 
-  // The values that do more than store. Each of the setters below waits while an action of the
-  // engine is under way, such as the homogenisation while it asks, and then takes effect.
+  // The values that do more than store.
   // Both also become the thread's selection; the parameter code replaces the host's list.
   void SetJobSerialNo(int job_serial_no);
   void SetPartParaCode(const QString& code);
