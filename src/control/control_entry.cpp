@@ -131,6 +131,11 @@ void OcxControlChart::Private::CommitReading(const QString& text) {
 }
 
 void OcxControlChart::Private::MoveToNextReading() {
+  PointAtNextReading();
+  screen.grdReading->setFocus();
+}
+
+void OcxControlChart::Private::PointAtNextReading() {
   QTableWidget& table = *screen.grdReading;
   const int filter = selection.FilterCount;
   if (ChartOfReadings()) {
@@ -142,7 +147,6 @@ void OcxControlChart::Private::MoveToNextReading() {
     const int next = CurrentParameter()->LastReadingSerialNo + 1;
     table.setCurrentCell(std::max(1, std::min(next, reading_rows)), column);
   }
-  table.setFocus();
 }
 
 int OcxControlChart::Private::NextReadingColumn() const {
@@ -150,7 +154,10 @@ int OcxControlChart::Private::NextReadingColumn() const {
 }
 
 void OcxControlChart::Private::AwaitFirstReading() {
-  if (TakesTypedReadings()) MoveToNextReading();
+  if (TakesTypedReadings()) return MoveToNextReading();
+  if (selection.AutomaticMode && !selection.HistoryJob && CurrentParameter() != nullptr) {
+    PointAtNextReading();
+  }
 }
 
 ParameterEntryRow* OcxControlChart::Private::EntryView::RowOf(int job_index, int parameter_index) {

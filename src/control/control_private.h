@@ -233,11 +233,14 @@ class OcxControlChart::Private {
   void UnSubClass();
   bool TakesTypedReadings() const;
   void CommitReading(const QString& text);
+  // The grid's cursor goes to the place of the next reading, and the grid takes the focus.
   void MoveToNextReading();
+  void PointAtNextReading();
   // On a chart of readings, the grid column of the next reading: after every reading's place.
   int NextReadingColumn() const;
   // A control that takes typed readings takes the first key after a load; any other leaves the
-  // focus where the host has it.
+  // focus where the host has it, and one in automatic mode shows where the gauge's next reading
+  // goes.
   void AwaitFirstReading();
   // The cell of the last reading saved takes its colour wherever the grid shows that reading.
   struct MarkedReading {

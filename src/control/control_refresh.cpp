@@ -95,9 +95,6 @@ void OcxControlChart::Private::Refresh(const JobSelection* host_rows) {
     if (!Load(host_rows)) return;
     road.ListenToJobsShown(window);
     const ParameterRecord& first = *CurrentParameter();
-    // The P chart's limits are taken with this job's count of readings.
-    reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
-    engine.State().limits.ReadingCountControl = reading_count;
     if (IsAttributeChart(first)) {
       AttributeChartChosen(kAttributeMenu[0]);
     } else {
@@ -215,6 +212,9 @@ bool OcxControlChart::Private::Load(const JobSelection* host_rows) {
   sample_size = parameter.SampleSize;
   saver.SetShown(0, 0, chart);
   saver.SetManned(loaded.Station.manned);
+  // The histogram is drawn, and the P chart's limits taken, with this job's count of readings.
+  reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
+  engine.State().limits.ReadingCountControl = reading_count;
   return true;
 }
 

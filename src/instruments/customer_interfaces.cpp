@@ -8,9 +8,8 @@
 
 namespace spc {
 
-bool InstrumentRoad::RuvoInstrument(const QString& value, int job_index) {
+bool InstrumentRoad::RuvoInstrument(int address, int job_index) {
   return Reporting("RuvoInstrument()", [&] {
-    const int address = AddressOf(value);
     const std::vector<ParameterRecord>& parameters = jobs_.at(job_index).Parameters;
     for (int p = 0; p < std::ssize(parameters); ++p) {
       if (AddressOf(parameters[p]) != address) continue;

@@ -113,8 +113,9 @@ std::optional<int> InstrumentRoad::RuvoRow(const DataRecord& record) const {
   if (!tables_.ruvo_present || IsNabo(jobs_.front().Parameters.front())) return std::nullopt;
   const std::optional<ParameterAt> first = FirstRuvoOnPort(jobs_, record.PortNo);
   if (!first) return std::nullopt;
-  const int address = AddressOf(record.ReadingArr.value(0));
-  const ParameterAt at = RuvoWithAddress(jobs_, record.PortNo, address).value_or(*first);
+  const std::optional<int> address = AddressIn(record.ReadingArr.value(0));
+  const ParameterAt at =
+      (address ? RuvoWithAddress(jobs_, record.PortNo, *address) : std::nullopt).value_or(*first);
   const auto& rows = tables_.ports;
   for (int i = 0; i < std::ssize(rows); ++i) {
     if (rows[i].job_index == at.job && rows[i].parameter_index == at.parameter) return i;

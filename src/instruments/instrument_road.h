@@ -134,7 +134,8 @@ class InstrumentRoad {
   void DiscardSwitchValues(int switch_job);
 
   // The customer interfaces.
-  bool RuvoInstrument(const QString& value, int job_index);
+  // Makes the parameter of the value's address current.
+  bool RuvoInstrument(int address, int job_index);
   void WriteLogFileForRuvo(int job_index, int address);
   void NaboInstrument(const QString& value, int job_index, int value_count);
 

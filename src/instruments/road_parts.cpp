@@ -24,10 +24,10 @@ std::optional<ParameterAt> FirstParameter(const std::vector<JobRecord>& jobs, Te
 
 }  // namespace
 
-int AddressOf(const QString& value) {
+std::optional<int> AddressIn(const QString& value) {
   bool number = false;
   const int address = value.mid(1, 2).toInt(&number);
-  if (!number) throw Error(ErrorNumber::kTypeMismatch, "No instrument address in " + value);
+  if (!number) return std::nullopt;
   return address;
 }
 

@@ -55,9 +55,9 @@ struct ParameterAt {
   int parameter = 0;
 };
 
-// The second and third characters of a multi-address instrument's value; throws when they are no
+// The second and third characters of a multi-address instrument's value; nothing when they are no
 // number.
-int AddressOf(const QString& value);
+std::optional<int> AddressIn(const QString& value);
 // An empty address is 0.
 int AddressOf(const ParameterRecord& parameter);
 

@@ -78,8 +78,14 @@ bool InstrumentRoad::ChecksAndSignal(Drain& drain, const DataRecord& record, int
       return p.PortNo == record.PortNo && IsRuvo(p);
     });
     if (on_port != job.Parameters.end()) {
-      if (!RuvoInstrument(value, job_index)) {
-        WriteLogFileForRuvo(job_index, AddressOf(value));
+      // A value without its address is for none of the parameters.
+      const std::optional<int> address = AddressIn(value);
+      if (!address) {
+        LogValueNotSaved(*on_port, value);
+        return false;
+      }
+      if (!RuvoInstrument(*address, job_index)) {
+        WriteLogFileForRuvo(job_index, *address);
         return false;
       }
       const ParameterRecord& addressed = job.Parameters.at(state_.CurParam);

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QTableWidget>
 
+#include <set>
 #include <utility>
 
 #include "controlchart/ocx_control_chart.h"
@@ -115,6 +117,27 @@ TEST_P(AutomaticModeTest, AfterTheHostShowsAnotherJobItsGaugeIsHeard) {
                         "shown and was not saved"))
       << lines[0].toStdString();
   EXPECT_THAT(dialogs.shown, IsEmpty());
+}
+
+// A control that starts in automatic mode, and one that the host refreshes in it, show the
+// histogram beside the chart and the grid's cursor in X2 of the open sample's column, where the
+// gauge's next reading goes.
+TEST_P(AutomaticModeTest, AnAutomaticControlShowsItsHistogramAndWhereTheNextReadingGoes) {
+  PseudoTerminal line;
+  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13}).OpenSample({12});
+  ConnectGauge(line);
+  ListeningControls controls(ConnectionString());
+  for (const OcxControlChart* chart : {&controls.setup, controls.chart.get()}) {
+    const QImage histogram = chart->findChild<QWidget*>("pctCanvas5")->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < histogram.height(); ++y) {
+      for (int x = 0; x < histogram.width(); ++x) colours.insert(histogram.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 2u);
+    const auto& grid = *chart->findChild<QTableWidget*>("grdReading");
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 3);
+  }
 }
 
 // On a manned station a value beyond the specification is asked about; a job that the host sets

@@ -33,6 +33,7 @@ enum class Road {
   kSwitchSkippingRepeats,  // The same with SkipCycleCheck.
   kJobChanged,             // Job 2's Q on the line after the host showed it instead of job 1.
   kComPortSignal,          // A and B on one gauge, each signalled on the gauge's line.
+  kMultiAddress,           // A at address 7 and B at 8 of one gauge.
 };
 
 struct GaugeCase {
@@ -132,6 +133,12 @@ const GaugeCase kCases[] = {
      {{"A", {"10.5"}}, {"B", {"11.5"}}},
      {"Value 12.5"},
      "\nA3\r\nA4\r"},
+    // A value without its address, and one whose number is no number.
+    {"TextThenAValue",
+     Road::kMultiAddress,
+     {"R0812.5\nRxx1.5\nR07abc\nR0711.25\n"},
+     {{"A", {"11.25"}}, {"B", {"12.5"}}},
+     {"Value Rxx1.5", "Value R07abc"}},
 };
 
 class GaugeRecordsTest : public ListeningRoadTest,
@@ -189,6 +196,13 @@ class GaugeRecordsTest : public ListeningRoadTest,
         AddParameter("A").Parameter({{"AckChannelNo", "3"}});
         AddParameter("B").Parameter({{"AckChannelNo", "4"}});
         break;
+      case Road::kMultiAddress:
+        AddInterface("Ruvo", {{"SerialPort", "1"}});
+        Execute(Sql("insert into InstrumentType values ('R1', 'Ruvo')"));
+        AddInstrument("R1", line.Path());
+        AddParameter("A", "R1").Parameter({{"InstrumentAddress", "7"}, {"AckChannelNo", "1"}});
+        AddParameter("B", "R1").Parameter({{"InstrumentAddress", "8"}, {"AckChannelNo", "1"}});
+        break;
     }
     Listen();
     if (kind == Road::kAcknowledgedInBand || kind == Road::kSeveralValuesInBand ||
@@ -222,7 +236,7 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<int, Numbers>>& inf
   static const char* const kRoads[] = {
       "SingleValue",           "Acknowledged",     "AcknowledgedInBand",   "SeveralValues",
       "SeveralValuesInBand",   "SingleInstrument", "SingleInstrumentBand", "Switch",
-      "SwitchSkippingRepeats", "JobChanged",       "ComPortSignal"};
+      "SwitchSkippingRepeats", "JobChanged",       "ComPortSignal",        "MultiAddress"};
   const GaugeCase& c = kCases[std::get<0>(info.param)];
   return std::string(kRoads[static_cast<int>(c.road)]) + "_" + c.name + "_" +
          StationName({std::get<1>(info.param), 0});
