@@ -46,10 +46,60 @@ it has no ``JobSample`` row and counts for nothing.
 Which rows count
 ----------------
 
+Indicator texts (CentPercentInspInd, RepetativeReCalc, CLCalculateSpecifyInd,
+CheckSpecLmtInd, OneSidedInd) are compared after trimming, letter case kept;
+only "Y" selects full inspection and repeated limits.  CpkCalcFlag selects
+R-bar over d2 only when it is exactly "RBARBYD2".
+
 A sample counts when it is complete and its homogenisation mark, trimmed, is
 not ``Y`` or ``y`` (NULL, blank, ``N``, ``n`` and anything else count).  The
 readings that count are the non-empty readings of the samples that count, in
 sample then reading order.
+
+How the figures are worked out
+------------------------------
+
+Control limits.  N = RecalcLimitAfterSamples, c = samples that count.
+
+    * N <= 0 or c < N: the starting limits.  CLCalculateSpecifyInd "S": the
+      Init values; "C" with CheckSpecLmtInd "C": nominal +- 75 % of the
+      distance to each specification limit, UCLr 75 % of the tolerance;
+      "C" with "S": the specification limits, UCLr the tolerance; LCLr,
+      UCLs, LCLs 0.  Any other pair: the parameter's stored limits stand.
+    * Otherwise the window: rule other than "Y": the first N samples that
+      count; rule "Y": all complete blocks of N from the first sample, or
+      with the host's CalCtrlLimit the last complete block alone.
+    * Sampling with subgroups of 2 or more: X-double-bar +- A2 R-bar,
+      D4 R-bar, D3 R-bar, B4 S-bar, B3 S-bar (constants of SampleSize).
+    * Full inspection, or subgroups of one reading: the window's readings in
+      order, mean +- E2 MR-bar, D4 MR-bar, D3 MR-bar with the constants of a
+      moving range (those of two readings: E2 2.659, D4 3.267, D3 0);
+      UCLs = LCLs = 0.  MR-bar is the sum of the absolute differences of
+      consecutive readings divided by the number of readings.
+
+Indices Cp, Cpk, Pp, Ppk over all samples that count.  Centre: the mean of
+the sample means (sampling) or of the readings (full inspection).  s: the
+standard deviation (n - 1) of the readings that count.  Sigma of Cp/Cpk:
+R-bar / d2 of SampleSize under "RBARBYD2" (for subgroups of one,
+MR-bar / 1.128), else s; Pp/Ppk always s.  OneSidedInd "B": Cp two-sided,
+Cpk the smaller one-sided index; "L"/"U": Cp 0, Cpk the lower/upper index;
+any other indicator, a zero sigma or no sample: 0.
+
+LastCp..LastPpk: the same calculation over the last CpkPpkLastSamples
+samples that count (all of them when the setting is 0 or not smaller than
+their number); with MonthCpk above 0 over the samples that count dated from
+the first month of the first open revision (else the latest revision, else
+the current month) through the current month of ``today``.
+
+ColorStatus: "N" when the last sample's stored mean, LastCpk and LastPpk are
+all 0; otherwise capability (LastPpk under full inspection, LastCpk under
+sampling, at or above the station's limit) and control (the last mean within
+the stored LCLXBar..UCLXBar, ends included) give "G" (both), "Y" (capable,
+out of control), "B" (in control, not capable), "R" (neither).
+
+SetFault of a sample that counts: "Y" when its stored mean lies above USL or
+UCLXBar or below LSL or LCLXBar (a limit the one-sided indicator excludes is
+not tested; a mean on a limit is inside); a sample left out is "N".
 
 Figures returned and their rounding
 -----------------------------------
@@ -171,7 +221,7 @@ def decimals_for(column: str, parameter: dict) -> int | None:
 
 
 # --------------------------------------------------------------------------
-# small helpers
+# small utilities
 
 
 def _int(value, default: int = 0) -> int:
@@ -257,12 +307,16 @@ class _Sample:
     def __init__(self, row: dict, sample_size: int):
         self.no = int(row["SampleNo"])
         readings = list(row.get("readings") or [])
+        # An empty reading is no measurement: it neither adds to a sum nor
+        # counts in a divisor.
         self.values = [float(r) for r in readings if r is not None]
         self.complete = len(readings) >= max(sample_size, 1) and bool(self.values)
         mark = _flag(row.get("HomogenizationInd"))
         # Only a mark that says yes leaves a sample out; NULL, blank, N and n count.
         self.counts = self.complete and mark not in ("Y", "y")
         self.date = _date(row.get("SampleDate"))
+        # Exact figures; only the copy written to the sample row is rounded,
+        # and every limit and index is worked out from these.
         if self.values:
             self.xbar = _mean(self.values)
             self.range = max(self.values) - min(self.values)
@@ -307,7 +361,7 @@ class _Settings:
         self.usl = _num(parameter.get("USLValue"))
         self.lsl = _num(parameter.get("LSLValue"))
         self.nominal = _num(parameter.get("NominalValue"))
-        self.sided = _flag(parameter.get("OneSidedInd")).upper()
+        self.sided = _flag(parameter.get("OneSidedInd"))
         self.cal_ctrl_limit = bool(host.get("CalCtrlLimit", False))
         self.today = _date(host.get("today")) or _dt.date.today()
         self.cpk_limit = _num(host.get("CpkLimit")) or _DEFAULT_CAPABILITY_LIMIT
@@ -397,6 +451,8 @@ def _window_limits(cfg: _Settings, window) -> dict:
             "LCLs": 0.0,
         }
     else:
+        # Every average is taken over the samples of the window and divided by
+        # their number, never by the count of all samples or of readings.
         k = cfg.k
         xbb = _mean([s.xbar for s in window])
         rbar = _mean([s.range for s in window])
@@ -504,7 +560,9 @@ def _last_window(cfg: _Settings, counted, revisions):
     CpkPpkLastSamples).  Otherwise the last CpkPpkLastSamples samples that
     count, or all of them when there are no more than that or the setting is
     0 -- so with as many samples as the setting the Last figures equal the
-    current ones, computed the same way.
+    current ones, computed the same way and never copied from a figure of
+    an earlier calculation.  MonthCpk, the months setting of capability,
+    alone decides between the two windows.
     """
     if cfg.month_cpk > 0:
         start = _month_window_start(cfg, revisions)
@@ -535,7 +593,12 @@ def _colour(cfg: _Settings, xbar, lcl, ucl, last_cpk, last_ppk) -> str:
 
 
 def _frozen(cfg: _Settings, sample: _Sample, revisions) -> bool:
-    """True when a closed revision keeps the sample's indices as they are."""
+    """True when a closed revision keeps the sample's indices as they are.
+
+    MonthCtrlLimits above 0: the sample is dated in a month before the month
+    of the latest revision.  Otherwise (0 or less): a closed revision's
+    sample range holds the sample.
+    """
     if cfg.month_ctrl > 0:
         latest = sorted(revisions, key=lambda r: _int(r.get("FromSample")))[-1:]
         if not latest or sample.date is None:
@@ -553,7 +616,12 @@ def _frozen(cfg: _Settings, sample: _Sample, revisions) -> bool:
 def _set_fault(cfg: _Settings, xbar, limits) -> str:
     """"Y" when the stored sample mean lies beyond a specification limit or an
     X-bar control limit now in force; a mean on a limit is inside.  A
-    specification limit the parameter does not have is not tested."""
+    specification limit the parameter does not have is not tested.
+
+    Every sample that counts is judged against the limits the parameter
+    holds now, so that the marks follow the limits on every road; the range
+    of a sample takes no part in the mark.
+    """
     usl = None if cfg.sided == "L" else cfg.usl
     lsl = None if cfg.sided == "U" else cfg.lsl
     if usl is not None and xbar > usl:

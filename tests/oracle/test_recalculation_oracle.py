@@ -2,7 +2,7 @@
 
 Every expected number here is worked out by hand (or with the standard
 library's statistics module) from the readings, never by the oracle's own
-helpers.
+routines.
 """
 
 import copy
@@ -48,8 +48,8 @@ def jp(case):
     return expected_figures(case)["JobParameter"]
 
 
-class IssueFigures(unittest.TestCase):
-    """The figures the issue works out, one road's wrong value each."""
+class RecalculationFaults(unittest.TestCase):
+    """Worked figures that some road of the control once stored wrongly."""
 
     def test_single_readings_do_not_collapse_the_limits(self):
         # A job of single readings under full inspection: one reading stored,
@@ -63,6 +63,18 @@ class IssueFigures(unittest.TestCase):
         self.assertEqual(f["LCLXBar"], 0.0162)   # 0.0175 - 0.00132950
         self.assertEqual(f["UCLr"], 0.0016)      # 3.267 * 0.0005 = 0.00163350
         self.assertEqual(f["LCLr"], 0.0)
+
+    def test_full_inspection_limits_follow_the_moving_ranges(self):
+        # First block of three samples: nine readings in order.  A moving range
+        # spans two readings, so E2 2.659 and D4 3.267 whatever the subgroup.
+        readings = [x for s in FOUR[:3] for x in s]
+        centre = sum(readings) / 9
+        mr_bar = sum(abs(a - b) for a, b in zip(readings, readings[1:])) / 9
+        f = jp(make_case(FOUR, CentPercentInspInd="Y"))
+        self.assertEqual(f["UCLXBar"], round(centre + 2.659 * mr_bar, 3))
+        self.assertEqual(f["LCLXBar"], round(centre - 2.659 * mr_bar, 3))
+        self.assertEqual(f["UCLr"], round(3.267 * mr_bar, 3))
+        self.assertEqual((f["LCLr"], f["UCLs"], f["LCLs"]), (0.0, 0.0, 0.0))
 
     def test_rbar_by_d2_under_full_inspection(self):
         # R-bar = (0.64 + 0.47 + 0.64 + 0.38) / 4 = 0.5325, d2(3) = 1.693,
@@ -283,7 +295,7 @@ class Rounding(unittest.TestCase):
         self.assertEqual(decimals_for("UCLXBar", {"PrecisionInd": 2}), 3)
         self.assertEqual(decimals_for("XBar", {"PrecisionInd": 2}), 2)
         self.assertIsNone(decimals_for("ColorStatus", {"PrecisionInd": 2}))
-        self.assertEqual(set(ROUNDING) >= {"Cp", "LastPpk", "SetFault", "StdDeviation"}, True)
+        self.assertEqual((ROUNDING["Cp"], ROUNDING["StdDeviation"], ROUNDING["SetFault"]), (1, 0, None))
 
     def test_halves_round_away_from_zero_on_the_stored_figure(self):
         # (USL - LSL) / (6 sigma) = 1.125 at two decimals gives 1.13.  Sigma is
