@@ -32,13 +32,13 @@ def play(player, case, folder, name):
     case_file = os.path.join(folder, name + ".json")
     with open(case_file, "w", encoding="utf-8") as out:
         json.dump(case, out)
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C", TZ="UTC")
     result = subprocess.run([player, case_file, os.path.join(folder, name + ".db")],
-                            capture_output=True, text=True, env=env, timeout=600, check=False)
+                            capture_output=True, text=True, timeout=600, check=False)
     with open(os.path.join(folder, name + ".jsonl"), "w", encoding="utf-8") as out:
         out.write(result.stdout)
     if result.returncode != 0:
-        raise RuntimeError(f"road_player failed ({result.returncode}): {result.stderr[-2000:]}")
+        said = [line for line in result.stderr.splitlines() if line.startswith("road_player")]
+        raise RuntimeError(f"the player failed ({result.returncode}): {' '.join(said)}")
     return [json.loads(line) for line in result.stdout.splitlines() if line.startswith("{")]
 
 

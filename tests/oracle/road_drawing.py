@@ -64,6 +64,8 @@ def draw_settings(rng):
         "NominalValue": NOMINAL,
         "USLValue": NOMINAL + half_tolerance,
         "LSLValue": NOMINAL - half_tolerance,
+        # A new job's figures, as the job is set up.
+        "LastCp": 0, "LastCpk": 0, "LastPp": 0, "LastPpk": 0,
     }
     parameter.update(draw_starting_limits(rng))
     return {"parameter": parameter, "chart": chart, "host": {"CalCtrlLimit": rng.random() < 0.5}}
