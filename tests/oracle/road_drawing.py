@@ -60,6 +60,7 @@ def draw_settings(rng):
         "PrecisionInd": rng.choice([2, 3]),
         "CpkCalcFlag": rng.choice([None, "RBARBYD2"]),
         "MonthCpk": rng.choice([0, 0, 1]),
+        "MonthCtrlLimits": rng.choice([0, 0, 1]),
         "CpkPpkLastSamples": rng.choice([0, 3, 5, 25]),
         "NominalValue": NOMINAL,
         "USLValue": NOMINAL + half_tolerance,

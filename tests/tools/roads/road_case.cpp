@@ -67,7 +67,7 @@ SqlValue ValueOf(const QJsonValue& value) {
 
 std::vector<double> NumbersOf(const QJsonValue& value) {
   std::vector<double> numbers;
-  for (const QJsonValue& number : value.toArray()) numbers.push_back(number.toDouble());
+  for (const QJsonValue number : value.toArray()) numbers.push_back(number.toDouble());
   return numbers;
 }
 
@@ -106,10 +106,10 @@ RoadCase ReadRoadCase(const QString& path) {
   for (auto column = parameter.begin(); column != parameter.end(); ++column) {
     road_case.parameter.push_back({SettableColumn(column.key()), ValueOf(column.value())});
   }
-  for (const QJsonValue& sample : root["stored"].toArray()) {
+  for (const QJsonValue sample : root["stored"].toArray()) {
     road_case.stored.push_back(NumbersOf(sample));
   }
-  for (const QJsonValue& step : root["steps"].toArray()) {
+  for (const QJsonValue step : root["steps"].toArray()) {
     road_case.steps.push_back(StepOf(step.toObject()));
   }
   return road_case;
