@@ -18,7 +18,8 @@ import tempfile
 import recalculation_oracle as oracle
 from road_drawing import draw_case, replay_case
 
-SEEDS = [1, 2, 3, 4, 5]
+# Between them these draw every chart, sample size, setting and road at least once.
+SEEDS = [18, 34, 99, 123, 146, 184]
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Cases made by hand, each of a road that once stored figures of its own.
 CASES = sorted(os.path.join(HERE, "cases", name) for name in os.listdir(os.path.join(HERE, "cases")))
