@@ -16,11 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
-#include "shared/global_settings.h"
-#include "engine/chart_engine_state.h"
 #include "control/counted_readings.h"
+#include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -222,53 +220,6 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
     ADD_FAILURE() << "the grid shows no open sample";
   }
 
-  void ClickToHomogenise(const Cell& cell, const JobFixture& job) {
-    Execute(
-        Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
-            "values (1, 'P', 'N', {})",
-            Globals().ComputerName));
-    Execute(
-        Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, {}, {})",
-            LastSampleNo(cell), Globals().ComputerName));
-    clsGeneralWeb engine;
-    KeysOf(job, engine);
-    // The control sets both before it draws an X-bar/R chart.
-    engine.State().modes.VisualHomo = true;
-    engine.State().modes.RecalculateHomo = true;
-    engine.State().clicked.SampleNoMouseDn = LastSampleNo(cell);
-    dialogs.typed = {QString("Tool")};
-    engine.HomogizationClick();
-  }
-
-  void UpdateThroughEngine(const Cell& cell, const JobFixture& job) {
-    clsGeneralWeb engine;
-    KeysOf(job, engine);
-    engine.State().layout.CurrentChart = cell.family.code;
-    engine.SetSettingJobStartDate("2026-03-02");
-    engine.SetSettingJobStartTime("06.00.00 AM");
-    engine.SetSettingForm("Chart");
-    engine.UpdateJob();
-  }
-
-  static void KeysOf(const JobFixture& job, clsGeneralWeb& engine) {
-    const JobHeader& header = job.header();
-    engine.SetJobSerialNo(1);
-    engine.SetPartParaCode("P");
-    engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
-    engine.SetPartNoFromChart(header.PartNo);
-    engine.SetProcessCodeFromChart(header.ProcessCode);
-    engine.SetMachineNoFromChart(header.MachineNo);
-    engine.SetBatchNoFromChart(header.BatchNo);
-    ChartJob& keys = engine.State().job;
-    keys.WorkOrderNo = header.WorkOrderNo;
-    keys.WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate);
-    keys.PartNo = header.PartNo;
-    keys.ProcessCode = header.ProcessCode;
-    keys.BatchNo = header.BatchNo;
-    keys.MachineNo = header.MachineNo;
-    keys.StationNo = Globals().ComputerName;
-  }
-
   void Travel(const Cell& cell, const JobFixture& job) {
     switch (cell.road) {
       case Road::kTypedReading:
@@ -280,8 +231,10 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
         Show(cell);
         Choose(FindLastOf(cell), "mnuDeleteReading");
         break;
-      case Road::kHomogenisation: ClickToHomogenise(cell, job); break;
-      case Road::kEngineUpdate: UpdateThroughEngine(cell, job); break;
+      case Road::kHomogenisation:
+        ClickToHomogenise(job.header(), LastSampleNo(cell), dialogs);
+        break;
+      case Road::kEngineUpdate: UpdateJobThroughEngine(job.header(), cell.family.code); break;
     }
   }
 
