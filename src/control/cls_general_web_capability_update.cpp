@@ -51,8 +51,8 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   CopyColumnAsText(r[0], limits.LSLvalue);
   CopyColumnAsText(r[1], limits.USLValue);
   CopyColumn(r[2], limits.PrecisionChart);
-  limits.LSLMissing = r[0].IsNull();
-  limits.USLMissing = r[1].IsNull();
+  limits.LSLMissing = r[0].IsMissing();
+  limits.USLMissing = r[1].IsMissing();
   CopyColumn(r[3], limits.OneSideInd);
   limits.OneSideInd = IndicatorOf(SidesWithLimits(limits, limits.OneSideInd));
   limits.PercentInsp = InspectionOf(r[4]);

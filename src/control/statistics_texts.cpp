@@ -12,7 +12,7 @@ constexpr QStringView kStored = u"###0.####";
 constexpr QStringView kShown = u"###0.##";
 
 QString IndexText(const Field& field) {
-  return field.IsNull() ? QString() : FormatPattern(field.Number(), kStored);
+  return field.IsMissing() ? QString() : FormatPattern(field.Number(), kStored);
 }
 
 QString ShownIndex(const QString& stored) {

@@ -76,6 +76,10 @@ QString FormatFixed(double value, int decimals) {
   return Digits(value, decimals).Text(decimals > 0);
 }
 
+QString FormatFixed(std::optional<double> value, int decimals) {
+  return value ? FormatFixed(*value, decimals) : QString();
+}
+
 QString FormatPattern(double value, QStringView pattern) {
   const qsizetype point = pattern.indexOf(u'.');
   const QStringView whole = point < 0 ? pattern : pattern.first(point);

@@ -22,6 +22,8 @@ QString FormatNumber(double value, int decimals);
 
 // Like FormatNumber, without grouping.
 QString FormatFixed(double value, int decimals);
+// Empty for a value that is missing.
+QString FormatFixed(std::optional<double> value, int decimals);
 
 // By a pattern such as "###0.0##": "0" is always written, "#" only when significant, and a comma
 // asks for grouping. A pattern's point is written even when no decimal follows it.

@@ -385,9 +385,9 @@ TEST_F(SampleHomogenisationTest, TheXBarLimitsOfSComeFromSBarBeforeItIsRounded) 
         WriteBackByEngine(work, record, engine);
       }});
   ASSERT_TRUE(result.work);
-  EXPECT_DOUBLE_EQ(result.work->UCLxS, 10.44);
-  EXPECT_DOUBLE_EQ(result.work->LCLxS, 9.76);
-  EXPECT_DOUBLE_EQ(result.work->UCLs, 0.46);
+  EXPECT_THAT(result.work->UCLxS, testing::Optional(testing::DoubleEq(10.44)));
+  EXPECT_THAT(result.work->LCLxS, testing::Optional(testing::DoubleEq(9.76)));
+  EXPECT_THAT(result.work->UCLs, testing::Optional(testing::DoubleEq(0.46)));
   EXPECT_DOUBLE_EQ(engine.State().results.SBarValue, 0.18);
 }
 

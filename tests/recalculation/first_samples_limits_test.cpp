@@ -45,10 +45,10 @@ TEST_F(FirstSamplesLimitsTest, TooFewSamplesThatCountGiveTheStartingLimits) {
                  {"USLValue", 12},
                  {"PrecisionInd", 1}});
   const ParameterInWork work = Recalculated();
-  EXPECT_DOUBLE_EQ(work.UCLXBar, 11.5);
-  EXPECT_DOUBLE_EQ(work.LCLXBar, 9.25);
-  EXPECT_DOUBLE_EQ(work.UCLr, 2.25);
-  EXPECT_DOUBLE_EQ(work.LCLr, 0);
+  EXPECT_THAT(work.UCLXBar, testing::Optional(testing::DoubleEq(11.5)));
+  EXPECT_THAT(work.LCLXBar, testing::Optional(testing::DoubleEq(9.25)));
+  EXPECT_THAT(work.UCLr, testing::Optional(testing::DoubleEq(2.25)));
+  EXPECT_THAT(work.LCLr, testing::Optional(testing::DoubleEq(0)));
 }
 
 // Means 11 and 12, ranges 2 and 2: X-double-bar 11.5, R-bar 2; A2 1.023, D4 2.575, D3 0. Limits
@@ -69,9 +69,9 @@ TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCoun
                    {"LCLXBar", 1},
                    {"UCLXBar", 2}});
     const ParameterInWork work = Recalculated(c.road);
-    EXPECT_NEAR(work.UCLXBar, c.ucl, 1e-9) << c.repeated;
-    EXPECT_NEAR(work.LCLXBar, c.lcl, 1e-9) << c.repeated;
-    EXPECT_NEAR(work.UCLr, 5.15, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.UCLXBar.value_or(-1), c.ucl, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.LCLXBar.value_or(-1), c.lcl, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9) << c.repeated;
     EXPECT_EQ(work.LCLr, 0) << c.repeated;
   }
 }
@@ -80,7 +80,7 @@ TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCoun
 TEST_F(FirstSamplesLimitsTest, RBarStaysExactWhereTheXBarLimitsFollowFromIt) {
   job.Sample({10, 10.5, 11});
   job.Parameter({{"RecalcLimitAfterSamples", 3}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
-  EXPECT_NEAR(Recalculated().UCLr, 4.292, 1e-9);
+  EXPECT_NEAR(Recalculated().UCLr.value_or(-1), 4.292, 1e-9);
 }
 
 // Readings 10, 11, 12, 11, 12, 13: mean 11.5; moving ranges 0, 1, 1, 1, 1, 1 over six readings,
@@ -99,9 +99,9 @@ TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
   EXPECT_EQ(homogenised.RecalcBlockCount, 1);
   EXPECT_EQ(homogenised.UCLXBar, 2);
   const ParameterInWork updated = Recalculated(Road::kJobUpdate);
-  EXPECT_NEAR(updated.UCLXBar, 12.977, 1e-9);
-  EXPECT_NEAR(updated.LCLXBar, 10.023, 1e-9);
-  EXPECT_NEAR(updated.UCLr, 2.146, 1e-9);
+  EXPECT_NEAR(updated.UCLXBar.value_or(-1), 12.977, 1e-9);
+  EXPECT_NEAR(updated.LCLXBar.value_or(-1), 10.023, 1e-9);
+  EXPECT_NEAR(updated.UCLr.value_or(-1), 2.146, 1e-9);
 }
 
 // Samples 4 to 14 hold k, k + 1, k + 2 (mean k + 1, range 2), and 9 is homogenised too. Of the
@@ -114,24 +114,24 @@ TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThat
   // X-double-bar 10.6, R-bar 2.
   ParameterInWork work = Recalculated(Road::kJobUpdate);
   EXPECT_EQ(work.RecalcBlockCount, 2);
-  EXPECT_NEAR(work.UCLXBar, 12.646, 1e-9);
-  EXPECT_NEAR(work.LCLXBar, 8.554, 1e-9);
-  EXPECT_NEAR(work.UCLr, 5.15, 1e-9);
+  EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.646, 1e-9);
+  EXPECT_NEAR(work.LCLXBar.value_or(-1), 8.554, 1e-9);
+  EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
 
   // Their 15 readings: mean 10.6, moving ranges adding up to 13, 13 / 15 unrounded.
   job.Parameter({{"CentPercentInspInd", "Y"}});
   work = Recalculated(Road::kJobUpdate);
-  EXPECT_NEAR(work.UCLXBar, 12.136, 1e-9);
-  EXPECT_NEAR(work.LCLXBar, 9.064, 1e-9);
-  EXPECT_NEAR(work.UCLr, 2.232, 1e-9);
+  EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.136, 1e-9);
+  EXPECT_NEAR(work.LCLXBar.value_or(-1), 9.064, 1e-9);
+  EXPECT_NEAR(work.UCLr.value_or(-1), 2.232, 1e-9);
 
   // No complete block: the starting limits, the whole tolerance of 6 to 16.
   job.Parameter(
       {{"RecalcLimitAfterSamples", 13}, {"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}});
   work = Recalculated(Road::kJobUpdate);
-  EXPECT_DOUBLE_EQ(work.UCLXBar, 16);
-  EXPECT_DOUBLE_EQ(work.LCLXBar, 6);
-  EXPECT_DOUBLE_EQ(work.UCLr, 10);
+  EXPECT_THAT(work.UCLXBar, testing::Optional(testing::DoubleEq(16)));
+  EXPECT_THAT(work.LCLXBar, testing::Optional(testing::DoubleEq(6)));
+  EXPECT_THAT(work.UCLr, testing::Optional(testing::DoubleEq(10)));
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ TEST(ControlLimitsTest, RecalculatesByTheRuleOfTheParameter) {
         Case{"N", 4, false}, Case{"N", 5, true}, Case{"N", 7, true}, Case{"N", 0, false}}) {
     ParameterInWork work = LimitCase(c.rule, c.count);
     CalculateControlLimits(work, false);
-    EXPECT_EQ(work.UCLXBar, c.recalculates ? 10.231 : 0) << c.rule << c.count;
-    EXPECT_EQ(work.LCLXBar, c.recalculates ? 9.769 : 0) << c.rule << c.count;
-    EXPECT_EQ(work.UCLr, c.recalculates ? 0.846 : 0) << c.rule << c.count;
+    EXPECT_EQ(work.UCLXBar, c.recalculates ? std::optional(10.231) : std::nullopt)
+        << c.rule << c.count;
+    EXPECT_EQ(work.LCLXBar, c.recalculates ? std::optional(9.769) : std::nullopt)
+        << c.rule << c.count;
+    EXPECT_EQ(work.UCLr, c.recalculates ? std::optional(0.846) : std::nullopt) << c.rule << c.count;
   }
 }
 
@@ -40,12 +42,12 @@ TEST(ControlLimitsTest, KeepsTheLimitsWhileTheUserAsksForStoredOnes) {
     ParameterInWork work = LimitCase(rule, 10);
     work.CalculateControlLimitText = " 1 ";
     CalculateControlLimits(work, false);
-    EXPECT_EQ(work.UCLXBar, 0);
+    EXPECT_EQ(work.UCLXBar, std::nullopt);
   }
   ParameterInWork work = LimitCase("N", 10);
   work.RecalcLimitAfterSamples = 0;
   CalculateControlLimits(work, false);
-  EXPECT_EQ(work.UCLXBar, 0);
+  EXPECT_EQ(work.UCLXBar, std::nullopt);
 }
 
 class WindowLimitsTest : public DatabaseTest {};
@@ -57,7 +59,7 @@ TEST_F(WindowLimitsTest, LeavesTheHostsWindowToTheSampleSave) {
   ParameterInWork work = LimitCase("Y", 5);
   work.Key = fixture.key();
   CalculateControlLimits(work, false);
-  EXPECT_EQ(work.UCLXBar, 0);
+  EXPECT_EQ(work.UCLXBar, std::nullopt);
   CalculateControlLimits(work, true);
   // Means 10, ranges 0.2: 10 + 0.577 * 0.2.
   EXPECT_EQ(work.UCLXBar, 10.115);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "controlchart/cls_chart.h"
 #include "engine/chart_engine_state.h"
@@ -29,6 +30,12 @@ struct PlottedValue {
   // Decimals to which a value is rounded before it is tested; none to test it as stored.
   std::optional<int> rounding;
 };
+
+// The value a chart plots for a record, rounded as the chart tests it.
+std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted);
+
+// The values of all the records that have one.
+std::vector<double> PlottedValues(const ChartRecords& records, const PlottedValue& plotted);
 
 // How a chart finds a point's remarks: by its sample, with the sample's corrective action; by
 // its reading; or, on the chart form, by the date and time of its reading.
