@@ -83,6 +83,24 @@ class PointMenuTest : public DatabaseTest {
     return samples;
   }
 
+  // Left of the middle of the point at `position`, nearer to it than to the point before it, and
+  // within its marker: where the box of the point before it reaches on a crowded chart.
+  QPoint OnMarkersEdge(std::size_t position) const {
+    const HoverSlot& points = *ControlProbe(chart).Engine().upper_hover.Slot(kChartSlot);
+    const auto middle = [&](std::size_t at) {
+      const HoverBox& box = points.at(at).box;
+      return QPointF((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    };
+    constexpr double kInsideMarker = 40;  // Twips; a marker's radius is 50.
+    const auto before = points.written().find(position);
+    double offset = kInsideMarker;
+    if (before != points.written().begin()) {
+      offset =
+          std::min(offset, 0.4 * (middle(position).x() - middle(std::prev(before)->first).x()));
+    }
+    return ControlProbe(chart).CanvasPixel(middle(position) - QPointF(offset, 0));
+  }
+
   static constexpr int kChartSlot = 4;  // That of the chart's canvas.
   OcxControlChart chart;
 };
@@ -445,8 +463,9 @@ TEST_F(PointMenuTest, AChartTypeChosenFromTheMenuBecomesTheDefault) {
     ShowToAnAdministrator(next, ConnectionString(), {});
     EXPECT_EQ(ControlProbe(next).Jobs().front().Parameters.front().CurrentChart,
               stored == std::string("XCHT") ? ChartCode::kIndividuals : ChartCode::kXBarR);
-    EXPECT_FALSE(ControlProbe(next).Engine().upper_hover.Slot(kChartSlot)->written().empty())
-        << stored;
+    const HoverSlot* points = ControlProbe(next).Engine().upper_hover.Slot(kChartSlot);
+    ASSERT_NE(points, nullptr) << stored;
+    EXPECT_FALSE(points->written().empty()) << stored;
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
@@ -469,10 +488,10 @@ TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
   EXPECT_THROW(Find("   Sample No :  2"), std::runtime_error);
 }
 
-// Sixty samples on one page set the boxes of neighbouring points over each other: a right click on
-// any marker names its own sample, reading, time and value in the question, and deletes it.
+// A hundred samples on one page set the boxes of neighbouring points over each other: a right click
+// on any marker names its own sample, reading, time and value in the question, and deletes it.
 TEST_F(PointMenuTest, OnACrowdedPageTheQuestionNamesAndDeletesThePointClicked) {
-  constexpr int kSamples = 60;
+  constexpr int kSamples = 100;
   JobFixture job;
   job.Parameter({{"SampleSize", 2}, {"LSLValue", 0}, {"USLValue", 100}});
   for (int k = 1; k <= kSamples; ++k) job.Sample({10.0 + k, 10.5 + k});
@@ -513,21 +532,21 @@ TEST_F(PointMenuTest, OnACrowdedPageTheQuestionNamesAndDeletesThePointClicked) {
     for (const std::size_t i : positions) {
       dialogs.shown.clear();
       dialogs.answers = {Answer::kNo};
-      Choose(PointOnCanvas(chart, i), "mnuDeleteReading");
+      Choose(OnMarkersEdge(i), "mnuDeleteReading");
       ASSERT_EQ(dialogs.Texts().size(), 1u) << i;
       EXPECT_THAT(dialogs.Texts().front().toStdString(),
                   testing::EndsWith(c.naming(static_cast<int>(i)).toStdString()))
           << i;
     }
   }
-  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("60"));
-  // The last reading of a complete sample takes its sample with it.
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("100"));
+  // A reading of a complete sample takes its sample with it.
   dialogs.shown.clear();
-  Choose(PointOnCanvas(chart, 2 * kSamples - 3), "mnuDeleteReading");
+  Choose(OnMarkersEdge(2 * kSamples - 4), "mnuDeleteReading");
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?\n" +
-                                           reading(2 * kSamples - 3)));
-  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 59")), ElementsAre("0"));
-  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("59"));
+                                           reading(2 * kSamples - 4)));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 99")), ElementsAre("0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("99"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
