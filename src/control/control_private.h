@@ -167,6 +167,7 @@ class OcxControlChart::Private {
     explicit GridRules(Private& owner) : owner(owner) {}
     bool MayEdit(int row, int column) override;
     void KeyWithoutPlace() override;
+    void KeyLeavesReading() override;
     void EditorOpened() override;
     KeyOutcome KeyTyped(char16_t key, const QString& text) override;
     void Entered(const QString& text) override;
@@ -196,6 +197,7 @@ class OcxControlChart::Private {
   // Enter on a usable number arms the commit; a refused key or a new editor disarms it.
   bool enter_pressed = false;
   bool typed = false;  // A key other than Enter was typed since.
+  bool paged = false;  // A page button turned the grid since it was last built.
 
   // The steps, shared by the members above.
   bool Load(const JobSelection* host_rows = nullptr);
@@ -237,6 +239,7 @@ class OcxControlChart::Private {
   void MoveToNextReading();
   void PointAtNextReading();
   // On a chart of readings, the grid column of the next reading: after every reading's place.
+  int NextReadingRow() const;
   int NextReadingColumn() const;
   // A control that takes typed readings takes the first key after a load; any other leaves the
   // focus where the host has it, and one in automatic mode shows where the gauge's next reading

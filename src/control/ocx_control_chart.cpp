@@ -1,6 +1,7 @@
 // The host's side of the control: setters that store, and the few members that act.
 #include "controlchart/ocx_control_chart.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -126,6 +127,11 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
     if (action->objectName() == u"Exit") {
       QObject::connect(action, &QAction::triggered, &owner, [this] { AwaitFirstReading(); });
     }
+  }
+  // A click on a button or a check box leaves the keyboard where it was: the next reading typed
+  // still reaches the grid. Tab still reaches them.
+  for (QAbstractButton* button : owner.findChildren<QAbstractButton*>()) {
+    if (button->focusPolicy() & Qt::ClickFocus) button->setFocusPolicy(Qt::TabFocus);
   }
   screen.chart->installEventFilter(&redraw_on_resize);
   screen.histogram->installEventFilter(&redraw_on_resize);

@@ -116,8 +116,11 @@ ChartCode ChartChoice(const ParameterRecord& parameter) {
   const QString fallback = parameter.CentPercentInspInd == "Y"
                                ? FindSetting("DefaultChartFor100PerCent").value_or("XMR")
                                : FindSetting("DefaultChartForSampling").value_or("XBARR");
-  // The chart menu stores its codes in capitals; another text names no chart to draw.
-  return ExactChartCode(fallback);
+  // The chart menu stores its codes in capitals; another text names no chart to draw. The charts
+  // of counted defects are worked out from tables of their own, never from a parameter's readings.
+  const ChartCode stored = ExactChartCode(fallback);
+  if (!IsAttributeChart(stored)) return stored;
+  return parameter.CentPercentInspInd == "Y" ? ChartCode::kXmr : ChartCode::kXBarR;
 }
 
 void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,

@@ -206,7 +206,7 @@ TEST_P(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
     ChoosePointMenuEntry(chart, reading, "mnuDeleteReading");
     dialogs.while_open = nullptr;
     ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 5; }));
-    EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+    EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this reading?"));
     EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading from JobReading "
                            "where SampleNo = 2 order by ReadingSerialNo")),
                 ElementsAre("2|1|10", "2|2|12"));

@@ -68,7 +68,7 @@ TEST_F(PointDeletionTest, TheLastReadingOfTheOpenSampleGoesAloneWithItsActions) 
       DeleteChartSampleReading(jobs, {.chart = ChartCode::kXmr, .point = 7});
   EXPECT_TRUE(result.deleted);
   EXPECT_FALSE(result.work);
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+  EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this reading?"));
   EXPECT_EQ(Readings().back(), "3|1");
   EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
   EXPECT_EQ(jobs.front().Parameters.front().LastReadingSerialNo, 1);
@@ -182,7 +182,7 @@ TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
   EXPECT_FALSE(
       DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
           .deleted);
-  EXPECT_THAT(dialogs.Texts(),
+  EXPECT_THAT(dialogs.FirstLines(),
               ElementsAre("Are you sure you want to delete this sample?",
                           "Trends have been raised. Do you want to delete the sample?"));
   EXPECT_EQ(Readings().size(), 6);

@@ -104,9 +104,10 @@ class Walker {
     const bool beyond_revision = walk_.staircase && record.revision &&
                                  BeyondRevision(point.value, *record.revision.*p.revision_ucl,
                                                 *record.revision.*p.revision_lcl);
+    const int sample_no = walk_.readings_of_samples ? record.SampleNo1 : record.SampleNo;
     const MarkerFacts facts{.beyond_scale = point.clamped.beyond(),
-                            .in_trend = ColourSampleRed(lists_, record.SampleNo),
-                            .corrected = ColourSampleBlue(lists_, record.SampleNo),
+                            .in_trend = ColourSampleRed(lists_, sample_no),
+                            .corrected = ColourSampleBlue(lists_, sample_no),
                             .beyond_revision = beyond_revision};
     const FillStyle fill = canvas_.Fill();
     PaintMarker(canvas_, point.at, ChooseMarker(facts));

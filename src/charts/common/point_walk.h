@@ -48,6 +48,9 @@ struct PointWalk {
   HoverSlot* hover = nullptr;
   RemarkKeying remark_keying = RemarkKeying::kNone;
   const PointRemarks* remarks = nullptr;
+  // Each record is a reading, whose sample is its SampleNo1: raised runs and corrective actions
+  // colour it by that sample.
+  bool readings_of_samples = false;
   double tick_half_length = 0;
   // Set while several revisions are shown.
   RevisionStaircase* staircase = nullptr;

@@ -16,6 +16,7 @@
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
+#include "charts/common/remark_ticks.h"
 #include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/scale_ends.h"
@@ -228,6 +229,7 @@ class LowerChart {
                {.plotted = Plotted(),
                 .label_layout = LabelLayoutOf(),
                 .hover = hover,
+                .readings_of_samples = RemarkKeyingOf(code_, form_) == RemarkKeying::kReading,
                 .staircase = several_ && kind_.stepped ? &staircase : nullptr,
                 .printing = engine_.layout.Chkprint,
                 .zoom = engine_.layout.CanvasZoom,

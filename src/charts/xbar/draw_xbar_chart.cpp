@@ -238,6 +238,7 @@ class UpperChart {
          .hover = hover,
          .remark_keying = remarks ? keying : RemarkKeying::kNone,
          .remarks = remarks ? &*remarks : nullptr,
+         .readings_of_samples = keying == RemarkKeying::kReading,
          .tick_half_length = TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount),
          .staircase = several_ ? &staircase : nullptr,
          .angle_text = AngleText(),
