@@ -81,7 +81,7 @@ struct FetchedParameter {
   }
 };
 
-// One reading of the fetch's reading statement, in sample and reading order.
+// One reading that counts of the fetch's own source, in sample and reading order.
 struct FetchedReading {
   int SampleNo = 0;
   int ReadingSerialNo = 0;

@@ -32,6 +32,10 @@ Sql ChartReadingRows(const ParameterKey& key, const ChartSource& source) {
   return ChartReadingRows(key, source.Window(Sql("ReadingDate"), Sql("ReadingTime")));
 }
 
+int CountChartReadings(const ParameterKey& key, const ChartSource& source) {
+  return QueryInt(Sql("select count(*) {}", ChartReadingRows(key, source)));
+}
+
 std::vector<CountedReading> CountedReadings(const ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
   std::vector<CountedReading> readings =

@@ -17,6 +17,8 @@ namespace spc {
 Sql ChartReadingRows(const ParameterKey& key, const Sql& condition);
 // Those inside the window of `source`.
 Sql ChartReadingRows(const ParameterKey& key, const ChartSource& source);
+// How many of them there are.
+int CountChartReadings(const ParameterKey& key, const ChartSource& source);
 
 struct CountedReading {
   int sample_no = 0;

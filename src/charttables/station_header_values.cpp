@@ -73,7 +73,7 @@ void TakeSampleSpread(ChartEngineState& state, const Row& header) {
   const ParameterKey key =
       source.Key(state.job.JobSerialNo, header["PartParaCode"].Text().trimmed());
   state.limits.StdDev = NumberOf(header, "SD");
-  state.limits.NoOfReadings = QueryInt(Sql("select count(*) {}", ChartReadingRows(key, source)));
+  state.limits.NoOfReadings = CountChartReadings(key, source);
 }
 
 }  // namespace spc

@@ -57,8 +57,7 @@ bool RecalculationDue(const FetchedParameter& parameter, int counted_samples) {
 }
 
 int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key) {
-  return QueryInt(
-      Sql("select count(*) {}", ChartReadingRows(key, ChartSource{key.history, window})));
+  return CountChartReadings(key, ChartSource{key.history, window});
 }
 
 void GetSampleNo(ChartFetch& fetch) {

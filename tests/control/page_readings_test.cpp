@@ -138,6 +138,25 @@ TEST_F(PageReadingsTest, EveryPagePrintsTheFiguresOfTheReadingsThatTheScreenCoun
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
+// Inspected in full, a job whose every sample is homogenised has no reading that counts: its
+// pages print no figures, as when it is sampled, rather than those of no reading.
+TEST_F(PageReadingsTest, AJobWithoutAReadingThatCountsPrintsNoFigures) {
+  JobFixture job({1, "P"});
+  job.Parameter({{"CentPercentInspInd", "Y"}});
+  for (int sample_no = 1; sample_no <= 5; ++sample_no)
+    job.Sample({10, 11, 12}).Homogenise(sample_no);
+  for (const char* code : {"XBARR", "XBARS", "MEDN", "XMRCT", "XCHT", "HIST", "COMB"}) {
+    for (const bool windowed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << code << (windowed ? " period" : " whole"));
+      for (const QString& text : PageTexts(code, false, windowed)) {
+        EXPECT_FALSE(text.startsWith("N :") || text.startsWith("S SQRT :")) << text.toStdString();
+      }
+    }
+  }
+  PageTexts("PRECT", false, false);
+  EXPECT_EQ(RowsOf(Sql("select count(*) from PCTDetail")), QStringList{"0"});
+}
+
 // The screen's panel of the same job counts the same readings as the pages above.
 TEST_F(PageReadingsTest, TheScreenCountsTheSameReadings) {
   for (const bool history : {false, true}) {
