@@ -82,7 +82,7 @@ void InstrumentRoad::WorkRecord(Drain& drain, const DataRecord& record) {
     if (Globals().SkipCycleCheck) {
       if (IsRepeat()) {
         drain.last_was_repeat = true;
-        return;
+        return LogRepeat(record);
       }
     } else {
       host_.pause(std::chrono::milliseconds(50));

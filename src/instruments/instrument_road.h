@@ -130,6 +130,7 @@ class InstrumentRoad {
                         const DataRecord& record, int value_index);
   void SingleSwitch(int job_index, const QString& value, const QString& port,
                     const QString& channel);
+  void EndShownCycle();
   void ValidateDataInGrid();
   void DiscardSwitchValues(int switch_job);
 

@@ -22,6 +22,13 @@ std::optional<ParameterAt> FirstParameter(const std::vector<JobRecord>& jobs, Te
   return std::nullopt;
 }
 
+void LogRecordNotSaved(const DataRecord& record, const QString& why) {
+  const QString channel =
+      record.ChannelNo.isEmpty() ? QString() : " : Channel: " + record.ChannelNo;
+  AppendToLogFile("DateTime=" + StampText(record) + " : Port: " + record.PortNo + channel +
+                  ": Reading " + record.ReadingArr.join(u'#') + " " + why + " and was not saved");
+}
+
 }  // namespace
 
 std::optional<int> AddressIn(const QString& value) {
@@ -78,11 +85,11 @@ void LogValueBeyondParameters(const QString& instrument, const QString& value) {
 }
 
 void LogRecordOfNoJob(const DataRecord& record) {
-  const QString channel =
-      record.ChannelNo.isEmpty() ? QString() : " : Channel: " + record.ChannelNo;
-  AppendToLogFile("DateTime=" + StampText(record) + " : Port: " + record.PortNo + channel +
-                  ": Reading " + record.ReadingArr.join(u'#') +
-                  " is for no parameter of the jobs shown and was not saved");
+  LogRecordNotSaved(record, "is for no parameter of the jobs shown");
+}
+
+void LogRepeat(const DataRecord& record) {
+  LogRecordNotSaved(record, "is taken for a repeat of the last saved reading");
 }
 
 }  // namespace spc

@@ -83,5 +83,8 @@ void LogValueNotSaved(const ParameterRecord& parameter, const QString& value);
 void LogValueBeyondParameters(const QString& instrument, const QString& value);
 // A line for a record that no instrument of the jobs shown sends.
 void LogRecordOfNoJob(const DataRecord& record);
+// A line for a record that comes so soon after the last saved reading that it is taken for its
+// repeat.
+void LogRepeat(const DataRecord& record);
 
 }  // namespace spc

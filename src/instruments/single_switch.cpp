@@ -85,6 +85,14 @@ void InstrumentRoad::SingleInstrument(const QString& value, int job_index, int v
   });
 }
 
+// The switch has come round to a parameter that still shows its value: the cycle shown ends
+// before the value takes its place.
+void InstrumentRoad::EndShownCycle() {
+  const int parameter = state_.CurParam;
+  ValidateDataInGrid();
+  state_.CurParam = parameter;
+}
+
 void InstrumentRoad::SingleSwitch(int job_index, const QString& value, const QString& port,
                                   const QString& channel) {
   Reporting("SingleSwitch()", [&] {
@@ -97,8 +105,10 @@ void InstrumentRoad::SingleSwitch(int job_index, const QString& value, const QSt
       s.SwitchDone = true;
       return;
     }
-    const ParameterRecord& parameter = job.Parameters.at(s.CurParam);
-    ParameterEntryRow& row = grid_.at(parameter.GridRow);
+    if (!grid_.at(job.Parameters.at(s.CurParam).GridRow)[kSwitchValueColumn].isEmpty()) {
+      EndShownCycle();
+    }
+    ParameterEntryRow& row = grid_.at(jobs_.at(job_index).Parameters.at(s.CurParam).GridRow);
     row[kSwitchValueColumn] = value;
     row[kSwitchPortColumn] = port;
     row[kSwitchChannelColumn] = channel;

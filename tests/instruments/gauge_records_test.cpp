@@ -115,6 +115,12 @@ const GaugeCase kCases[] = {
      {"Value abc"}},
     {"AllInOneWrite", Road::kSwitch, {"1:9.1\n2:9.2\n3:9.3\n"}, kSwitchCycle, {}},
     {"SplitOverTwoReads", Road::kSwitch, {"1:9.1\n2:9.", "2\n3:9.3\n"}, kSwitchCycle, {}},
+    // The second cycle comes before the first is saved.
+    {"TwoCyclesInOneWrite",
+     Road::kSwitch,
+     {"1:9.1\n2:9.2\n3:9.3\n1:9.4\n2:9.5\n3:9.6\n"},
+     {{"P1", {"9.1", "9.4"}}, {"P2", {"9.2", "9.5"}}, {"P3", {"9.3", "9.6"}}},
+     {}},
     {"AllInOneWrite", Road::kSwitchSkippingRepeats, {"1:9.1\n2:9.2\n3:9.3\n"}, kSwitchCycle, {}},
     {"SplitOverTwoReads",
      Road::kSwitchSkippingRepeats,

@@ -20,7 +20,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SerialLineTest : public ListeningRoadTest, public AtEitherStation {};
+class SerialLineTest : public ListeningRoadTest, public AtEitherStation {
+ protected:
+  // At the unmanned station of `device`, a switch whose cycle may come over several reads.
+  void ListenToSwitchSkippingRepeats(const PseudoTerminal& device) {
+    Globals().SkipCycleCheck = true;
+    Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+    AddSwitch();
+    Listen();
+  }
+};
 
 AT_POINT_AND_COMMA_STATIONS(SerialLineTest);
 
@@ -87,11 +96,8 @@ TEST_P(SerialLineTest, EachValueOfALineGoesToItsParameterWithOrWithoutTheLastHas
 // A switch shows its three values until its cycle is complete; one that is no number is then
 // written to the file of the values only shown, and the others are saved.
 TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber) {
-  Globals().SkipCycleCheck = true;
   PseudoTerminal device;
-  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
-  AddSwitch();
-  Listen();
+  ListenToSwitchSkippingRepeats(device);
   line.Send("1:9.1\n2:abc\n3:9.3\n");
   ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
   EXPECT_THAT(Readings("P1"), ElementsAre("9.1"));
@@ -105,6 +111,21 @@ TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber
   ASSERT_EQ(shown.size(), 9);  // One block of eight lines.
   EXPECT_THAT(shown[4].toStdString(), HasSubstr(":- P2 || Diameter P2  abc at "));
   for (const ParameterEntryRow& row : grid) EXPECT_TRUE(row[kSwitchValueColumn].isEmpty());
+}
+
+// The station's clock stands still, so that each value after the cycle is saved is a repeat.
+TEST_P(SerialLineTest, ASwitchValueTakenForARepeatIsLogged) {
+  PseudoTerminal device;
+  ListenToSwitchSkippingRepeats(device);
+  line.Send("1:9.1\n2:9.2\n3:9.3\n");
+  ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
+  line.Send("1:9.4\n");
+  const QString day_log = Path("LogFiles/532026.txt");
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(day_log); }));
+  const QStringList log = ReadLogLines(day_log);
+  ASSERT_EQ(log.size(), 2) << log.join('\n').toStdString();
+  EXPECT_THAT(log[0].toStdString(), HasSubstr("Channel: 1: Reading 9.4 is taken for a repeat"));
+  EXPECT_THAT(Readings("P1"), ElementsAre("9.1"));
 }
 
 TEST_P(SerialLineTest, ACarriageReturnALineFeedOrBothEndARecord) {
