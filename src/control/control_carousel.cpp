@@ -69,9 +69,7 @@ void OcxControlChart::Private::ShowCarouselBars() {
 
 // The carousel waits while the jobs are in use or changes of them wait: a refresh may open a
 // message box, whose own event loop would let the timer in again.
-bool OcxControlChart::Private::CarouselBusy() const {
-  return JobsInUse() || !waiting_changes.empty();
-}
+bool OcxControlChart::Private::CarouselBusy() const { return JobsInUse() || ChangesWait(); }
 
 void OcxControlChart::Private::PageCarousel(std::optional<int> target, const char* procedure) {
   if (!target) return;

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -287,9 +286,15 @@ class OcxControlChart::Private {
     Private& owner_;
   };
   int actions_in_hand = 0;
-  std::deque<std::function<void()>> waiting_changes;
+  // The changes wait for every control of the thread, in the one order the host made them: the
+  // settings they write are the thread's, and a reading half typed on one control is stored under
+  // the user and options it was typed with.
+  static bool AnyJobsInUse();
+  static bool ChangesWait();
   QTimer* TmrJobChange = nullptr;  // Looks for free jobs while changes wait.
   void ConnectJobChanges();
+  // The control leaves the thread: its changes that wait go with it.
+  void LeaveThread();
   void RunWaitingChanges();
   // Works through the instruments' records that wait.
   void DrainRecords();

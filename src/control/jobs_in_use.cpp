@@ -5,6 +5,9 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "control/control_private.h"
@@ -14,6 +17,23 @@ namespace {
 
 constexpr int kLookAgainMilliseconds = 50;
 
+using Control = OcxControlChart::Private;
+
+struct WaitingChange {
+  const Control* owner;
+  std::function<void()> change;
+};
+
+std::vector<const Control*>& ControlsOfThread() {
+  thread_local std::vector<const Control*> controls;
+  return controls;
+}
+
+std::deque<WaitingChange>& ChangesOfThread() {
+  thread_local std::deque<WaitingChange> changes;
+  return changes;
+}
+
 }  // namespace
 
 void OcxControlChart::Private::ConnectJobChanges() {
@@ -21,7 +41,21 @@ void OcxControlChart::Private::ConnectJobChanges() {
   TmrJobChange->setObjectName("TmrJobChange");
   TmrJobChange->setInterval(kLookAgainMilliseconds);
   QObject::connect(TmrJobChange, &QTimer::timeout, &control, [this] { RunWaitingChanges(); });
+  ControlsOfThread().push_back(this);
 }
+
+void OcxControlChart::Private::LeaveThread() {
+  std::erase(ControlsOfThread(), this);
+  std::erase_if(ChangesOfThread(),
+                [this](const WaitingChange& waiting) { return waiting.owner == this; });
+}
+
+bool OcxControlChart::Private::AnyJobsInUse() {
+  return std::ranges::any_of(ControlsOfThread(),
+                             [](const Control* control) { return control->JobsInUse(); });
+}
+
+bool OcxControlChart::Private::ChangesWait() { return !ChangesOfThread().empty(); }
 
 // A reading counts as typed while the grid's editor holds a key of it; an editor that has been
 // left is hidden until it goes. The carousel's slide holds the jobs too: its step lands on an
@@ -38,11 +72,11 @@ bool OcxControlChart::Private::JobsInUse() const {
 
 // Changes that wait keep their order: a later one does not overtake them.
 void OcxControlChart::Private::WhenJobsFree(std::function<void()> change) {
-  if (!JobsInUse() && waiting_changes.empty()) {
+  if (!AnyJobsInUse() && !ChangesWait()) {
     change();
     return;
   }
-  waiting_changes.push_back(std::move(change));
+  ChangesOfThread().push_back({this, std::move(change)});
   TmrJobChange->start();
 }
 
@@ -52,7 +86,7 @@ void OcxControlChart::Private::FirstWhenJobsFree(std::function<void()> change) {
     change();
     return;
   }
-  waiting_changes.push_front(std::move(change));
+  ChangesOfThread().push_front({this, std::move(change)});
   TmrJobChange->start();
 }
 
@@ -63,14 +97,16 @@ void OcxControlChart::Private::WorkRecordsWhenJobsFree(void (InstrumentRoad::*st
   });
 }
 
-// A change may itself open a box, or hand the jobs to an action again.
+// A change may itself open a box, or hand the jobs to an action again. Every control that has
+// changes waiting looks, and the first to find the thread free runs them all.
 void OcxControlChart::Private::RunWaitingChanges() {
-  while (!waiting_changes.empty() && !JobsInUse()) {
-    const std::function<void()> change = std::move(waiting_changes.front());
-    waiting_changes.pop_front();
+  std::deque<WaitingChange>& waiting = ChangesOfThread();
+  while (!waiting.empty() && !AnyJobsInUse()) {
+    const std::function<void()> change = std::move(waiting.front().change);
+    waiting.pop_front();
     change();
   }
-  if (waiting_changes.empty()) TmrJobChange->stop();
+  if (waiting.empty()) TmrJobChange->stop();
 }
 
 void OcxControlChart::Private::DrainRecords() {

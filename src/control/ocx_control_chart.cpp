@@ -158,7 +158,10 @@ OcxControlChart::OcxControlChart(QWidget* parent)
   d_->StartUp();
 }
 
-OcxControlChart::~OcxControlChart() { d_->ShutDown(); }
+OcxControlChart::~OcxControlChart() {
+  d_->ShutDown();
+  d_->LeaveThread();
+}
 
 int OcxControlChart::i_CheckPreviousTab() const { return d_->host.i_CheckPreviousTab; }
 void OcxControlChart::Seti_CheckPreviousTab(int value) { d_->host.i_CheckPreviousTab = value; }

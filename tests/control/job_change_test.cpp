@@ -137,6 +137,30 @@ TEST_F(JobChangeTest, TheCarouselWaitsForAHalfTypedReading) {
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// The settings are the thread's: a user logged in through a second control of the form waits
+// for the reading half typed on the first, which is stored under the user it was typed by.
+TEST_F(JobChangeTest, AReadingHalfTypedKeepsItsUserWhenAnotherControlTakesTheNextOne) {
+  chart.SetLoggedInUser("ALICE");
+  Show();
+  OcxControlChart second;
+  SetUsualHostSettings(second, ConnectionString(), 2, "B");
+  second.SetDatabase("SQLITE");
+  QTest::keyClick(&Grid(), '1');
+  QLineEdit* editor = CellEditor(Grid());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "0.05");
+  chart.SetLoggedInUser("BOB");
+  second.SetLoggedInUser("BOB");
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  EXPECT_THAT(RowsOf(Sql("select Operator from JobReading where Reading = 10.05")),
+              ElementsAre("ALICE"));
+  FireTimer(second, "TmrJobChange");
+  FireTimer(chart, "TmrJobChange");
+  EXPECT_EQ(Globals().LoggedInUser, "BOB");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 // What is typed into the e-mail panel or a comment of the red lining stays there: the carousel
 // pages on once the panel is left. Paging on under it, the refresh gave the grid the keys, and the
 // rest of the text with its Enter was stored as a reading of job 2.

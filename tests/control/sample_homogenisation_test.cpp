@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
@@ -317,6 +318,26 @@ TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   const HomogenisationResult result = Homogenise(2);
   ASSERT_EQ(result.outcome, Homogenisation::kDone);
   EXPECT_EQ(result.work->UCLXBar, 11);
+}
+
+// Another engine of the host, set to job 2 while the question is open, changes the thread's job:
+// the stored limits that judge job 1's colour are still job 1's, and none of job 2 reach its row.
+TEST_F(SampleHomogenisationTest, TheStoredLimitsThatJudgeAreThoseOfTheJobClicked) {
+  const Columns judged = {{"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}};
+  job.Parameter(judged).Parameter({{"UCLXBar", 10.15}});
+  JobFixture({2, "P"}).Parameter(judged).Parameter({{"LCLXBar", 8}, {"UCLXBar", 12}});
+  clsGeneralWeb engine;
+  engine.State().modes.VisualHomo = true;
+  clsGeneralWeb other;
+  dialogs.while_open = [&, asked = false]() mutable {
+    if (!std::exchange(asked, true)) other.SetJobSerialNo(2);
+  };
+  ClickToHomogenise(engine);
+  dialogs.while_open = nullptr;
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, ColorStatus, LCLXBar, UCLXBar from JobParameter "
+                         "order by JobSerialNo")),
+              ElementsAre("1|Y|9.793|10.15", "2|NULL|8|12"));
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
 }
 
 // A stored column that another system left empty, which the load takes in its stride, stands in the
