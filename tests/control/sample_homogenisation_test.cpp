@@ -231,6 +231,30 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
               ElementsAre("1"));
 }
 
+// A new job stores no control limit until its first recalculation after 25 samples: after the
+// outlier goes, samples 1 and 2 are judged against no limit, so neither gets a trend row or a fault
+// mark, and no limit is stored.
+TEST_F(SampleHomogenisationTest, WithoutStoredControlLimitsNoSampleIsJudged) {
+  job.Parameter({{"CLCalculateSpecifyInd", "C"},
+                 {"RecalcLimitAfterSamples", 25},
+                 {"LCLXBar", std::nullopt},
+                 {"UCLXBar", std::nullopt},
+                 {"LCLR", std::nullopt},
+                 {"UCLR", std::nullopt}});
+  Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+  clsGeneralWeb engine;
+  engine.State().modes.RecalculateHomo = true;
+  ClickToHomogenise(engine);
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+              ElementsAre("Y"));
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), testing::IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where SetFault = 'Y'")),
+              testing::IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select LCLXBar, UCLXBar, LCLR, UCLR from JobParameter")),
+              ElementsAre("NULL|NULL|NULL|NULL"));
+}
+
 // Another system left a reading of sample 1 without a value: the sample is homogenised whether the
 // engine clicks it or carries it over.
 TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
