@@ -237,6 +237,11 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
          QGuiApplication::clipboard()->setText("010");
          return QString("type 25.; xdotool key ctrl+v");
        }},
+      {"a page back and on",
+       [&] { return "click " + At(Named("cmdPrev")) + "; click " + At(Named("cmdNext")); }},
+      {"a menu closed",
+       [&] { return "xdotool mousemove " + point + " click 3; xdotool key Escape"; }},
+      {"Escape in a reading", [&] { return QString("type 25.9; xdotool key Escape"); }},
       {"the red lining toolbar", [&] { return "click " + At(Named("cmdRedLining")); }},
       // Last: the chart chosen stays the default of the later loads.
       {"a chart of readings from the menu",
