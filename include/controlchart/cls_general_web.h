@@ -1,9 +1,12 @@
 // The chart engine of one control: the state of the chart in hand, its scales and hover tables,
 // and the routines that the drawers and the chart tables share.
 //
-// Every Set member waits while an action of the engine is under way, such as HomogizationClick
-// while it asks its question and the cause, and takes effect in its turn when the action ends: the
-// action finishes for the job parameter it began on.
+// Every Set member, and every member that takes another job or parameter into the engine, waits
+// while an action of the engine is under way, such as HomogizationClick while it asks its question
+// and the cause, and takes effect in its turn when the action ends: the action finishes for the
+// job parameter it began on. An engine of the host's waits as well while any control of the
+// thread is in the middle of an action, such as a box it opened, in the one order of the host's
+// calls to the controls and the engines.
 #pragma once
 
 #include <QDate>
@@ -22,6 +25,7 @@ namespace spc {
 
 class ChartCanvas;
 class HeldChanges;
+struct ControlsOwnEngine;
 struct ChartEngineState;
 struct EngineCapability;
 struct ChartFetch;
@@ -30,6 +34,8 @@ struct Readout;
 class clsGeneralWeb {
  public:
   clsGeneralWeb();
+  // The engine a control draws with, which its redraws set and read back at once.
+  explicit clsGeneralWeb(const ControlsOwnEngine& own);
   ~clsGeneralWeb();
   clsGeneralWeb(const clsGeneralWeb&) = delete;
   clsGeneralWeb& operator=(const clsGeneralWeb&) = delete;
@@ -362,6 +368,8 @@ class clsGeneralWeb {
   static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
+  void TransferDataInTurn();
+  void TransferHomogenizedInTurn();
   // TransferHomogenValReCalc without its transaction and error box; without `by_job_keys` the job
   // parameter is found by the job alone.
   void RecalculateHomogenised(bool by_job_keys);

@@ -8,6 +8,7 @@
 #include "engine/held_changes.h"
 #include "engine/zone_colours.h"
 #include "charttables/chart_fetch.h"
+#include "control/thread_changes.h"
 
 namespace spc {
 namespace {
@@ -27,8 +28,14 @@ void SetHeaderAndKey(HeldChanges& held, QString& header, QString& key, const QSt
 }  // namespace
 
 clsGeneralWeb::clsGeneralWeb()
+    : state_(std::make_unique<ChartEngineState>()),
+      held_(std::make_unique<HeldChanges>(
+          [this](std::function<void()> change) { WhenThreadJobsFree(this, std::move(change)); })) {}
+
+clsGeneralWeb::clsGeneralWeb(const ControlsOwnEngine& /*own*/)
     : state_(std::make_unique<ChartEngineState>()), held_(std::make_unique<HeldChanges>()) {}
-clsGeneralWeb::~clsGeneralWeb() = default;
+
+clsGeneralWeb::~clsGeneralWeb() { ForgetThreadChanges(this); }
 
 ChartEngineState& clsGeneralWeb::State() { return *state_; }
 const ChartEngineState& clsGeneralWeb::State() const { return *state_; }

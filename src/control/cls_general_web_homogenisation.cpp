@@ -77,6 +77,10 @@ void clsGeneralWeb::HomogizationClick() {
 }
 
 void clsGeneralWeb::TransferHomogenizedValues() {
+  held_->WhenFree([this] { TransferHomogenizedInTurn(); });
+}
+
+void clsGeneralWeb::TransferHomogenizedInTurn() {
   ChartEngineState& state = *state_;
   const GlobalSettings& settings = Globals();
   state.job.StationNo = settings.DovitNetwork ? settings.NetworkStationName : settings.ComputerName;

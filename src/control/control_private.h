@@ -31,6 +31,7 @@
 #include "control/markup.h"
 #include "control/point_readout.h"
 #include "control/readings_sheet.h"
+#include "control/thread_changes.h"
 
 namespace spc {
 
@@ -103,7 +104,7 @@ class OcxControlChart::Private {
   ControlScreen screen;
   MailPanel mail;
   ReadingsSheet grid;
-  clsGeneralWeb engine;
+  clsGeneralWeb engine{ControlsOwnEngine{}};
   HostValues host;
   Selection selection;
   // The loaded jobs, the chart of the first parameter, its statistics and the page position.

@@ -11,6 +11,7 @@
 
 #include "platform/dialogs.h"
 #include "control/control_private.h"
+#include "control/thread_changes.h"
 
 namespace spc {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kLookAgainMilliseconds = 50;
 using Control = OcxControlChart::Private;
 
 struct WaitingChange {
-  const Control* owner;
+  const void* owner;
   std::function<void()> change;
 };
 
@@ -44,10 +45,27 @@ void OcxControlChart::Private::ConnectJobChanges() {
   ControlsOfThread().push_back(this);
 }
 
+// The last control to leave lets the engines' changes go: nothing holds them any more.
 void OcxControlChart::Private::LeaveThread() {
   std::erase(ControlsOfThread(), this);
+  ForgetThreadChanges(this);
+  if (ControlsOfThread().empty()) RunWaitingChanges();
+}
+
+void ForgetThreadChanges(const void* owner) {
   std::erase_if(ChangesOfThread(),
-                [this](const WaitingChange& waiting) { return waiting.owner == this; });
+                [owner](const WaitingChange& waiting) { return waiting.owner == owner; });
+}
+
+// Every control of the thread looks for the moment the jobs are free; the first to find it runs
+// the change.
+void WhenThreadJobsFree(const void* owner, std::function<void()> change) {
+  if (!Control::AnyJobsInUse() && !Control::ChangesWait()) {
+    change();
+    return;
+  }
+  ChangesOfThread().push_back({owner, std::move(change)});
+  for (const Control* control : ControlsOfThread()) control->TmrJobChange->start();
 }
 
 bool OcxControlChart::Private::AnyJobsInUse() {
@@ -72,12 +90,7 @@ bool OcxControlChart::Private::JobsInUse() const {
 
 // Changes that wait keep their order: a later one does not overtake them.
 void OcxControlChart::Private::WhenJobsFree(std::function<void()> change) {
-  if (!AnyJobsInUse() && !ChangesWait()) {
-    change();
-    return;
-  }
-  ChangesOfThread().push_back({this, std::move(change)});
-  TmrJobChange->start();
+  WhenThreadJobsFree(this, std::move(change));
 }
 
 // The end of something begun before the changes that wait for it: it goes ahead of them.

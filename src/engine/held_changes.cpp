@@ -5,6 +5,11 @@
 namespace spc {
 
 void HeldChanges::WhenFree(std::function<void()> change) {
+  if (!gate_) return Hold(std::move(change));
+  gate_([this, change = std::move(change)]() mutable { Hold(std::move(change)); });
+}
+
+void HeldChanges::Hold(std::function<void()> change) {
   if (actions_ == 0 && waiting_.empty()) {
     change();
     return;

@@ -5,12 +5,19 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace spc {
 
 class HeldChanges {
  public:
-  // At once while no action is under way and nothing waits.
+  // Lets a change through once nothing outside the owner holds it, such as a control's action.
+  using Gate = std::function<void(std::function<void()>)>;
+
+  HeldChanges() = default;
+  explicit HeldChanges(Gate gate) : gate_(std::move(gate)) {}
+
+  // At once while the gate lets it through, no action is under way and nothing waits.
   void WhenFree(std::function<void()> change);
 
   // Changes wait while one lives; the last to end runs them.
@@ -26,6 +33,9 @@ class HeldChanges {
   };
 
  private:
+  void Hold(std::function<void()> change);
+
+  Gate gate_;
   int actions_ = 0;
   std::deque<std::function<void()>> waiting_;
 };

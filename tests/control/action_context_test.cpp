@@ -38,9 +38,9 @@ struct Host {
   clsGeneralWeb engine;
 };
 
-// Who waits for what: the control's calls wait for any action of the thread, an engine's for its
-// own; the host's own number and the deletion flag, which it reads back, change at once.
-enum class Waits { kForAnyAction, kForTheEngine, kNever };
+// Who waits for what: the calls of the control and of the host's engine wait for any action of the
+// thread; the host's own number and the deletion flag, which it reads back, change at once.
+enum class Waits { kForAnyAction, kNever };
 
 // A call of the host and what shows that it took effect; nothing to see for a call that changes
 // nothing in sight or answers only.
@@ -157,9 +157,9 @@ const HostCall kHostCalls[] = {
      nullptr},
     {"CloseUserControl", [](Host& h) { EXPECT_FALSE(h.chart.CloseUserControl()); }, nullptr},
     {"the engine's SetJobSerialNo", [](Host& h) { h.engine.SetJobSerialNo(2); },
-     [](const Host& h) { return EngineJob(h).JobSerialNo == 2; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).JobSerialNo == 2; }},
     {"the engine's SetPartParaCode", [](Host& h) { h.engine.SetPartParaCode("Q"); },
-     [](const Host& h) { return EngineJob(h).PartParaCode == "Q"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).PartParaCode == "Q"; }},
     {"the engine's job 2 / Q",
      [](Host& h) {
        h.engine.SetJobSerialNo(2);
@@ -167,53 +167,62 @@ const HostCall kHostCalls[] = {
      },
      [](const Host& h) {
        return EngineJob(h).JobSerialNo == 2 && EngineJob(h).PartParaCode == "Q";
-     },
-     Waits::kForTheEngine},
+     }},
     {"the engine's SetProcessDesc", [](Host& h) { h.engine.SetProcessDesc("MILL"); },
-     [](const Host& h) { return EngineJob(h).ProcessCode == "MILL"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).ProcessCode == "MILL"; }},
     {"the engine's SetMachineDesc", [](Host& h) { h.engine.SetMachineDesc("M2"); },
-     [](const Host& h) { return EngineJob(h).MachineNo == "M2"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).MachineNo == "M2"; }},
     {"the engine's SetPartNoFromChart", [](Host& h) { h.engine.SetPartNoFromChart("PART2"); },
-     [](const Host& h) { return EngineJob(h).PartNo == "PART2"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).PartNo == "PART2"; }},
     {"the engine's SetWorkOrderNoFromChart",
      [](Host& h) { h.engine.SetWorkOrderNoFromChart("WO2"); },
-     [](const Host& h) { return EngineJob(h).WorkOrderNo == "WO2"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).WorkOrderNo == "WO2"; }},
     {"the engine's SetBatchNoFromChart", [](Host& h) { h.engine.SetBatchNoFromChart("B2"); },
-     [](const Host& h) { return EngineJob(h).BatchNo == "B2"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).BatchNo == "B2"; }},
     {"the engine's SetProcessCodeFromChart",
      [](Host& h) { h.engine.SetProcessCodeFromChart("GRIND"); },
-     [](const Host& h) { return EngineJob(h).ProcessCode == "GRIND"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).ProcessCode == "GRIND"; }},
     {"the engine's SetMachineNoFromChart", [](Host& h) { h.engine.SetMachineNoFromChart("M3"); },
-     [](const Host& h) { return EngineJob(h).MachineNo == "M3"; }, Waits::kForTheEngine},
+     [](const Host& h) { return EngineJob(h).MachineNo == "M3"; }},
     {"the engine's SetUSLValue", [](Host& h) { h.engine.SetUSLValue(20); },
-     [](const Host& h) { return h.engine.State().limits.USLValue == "20"; }, Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().limits.USLValue == "20"; }},
     {"the engine's SetLSLvalue", [](Host& h) { h.engine.SetLSLvalue(1); },
-     [](const Host& h) { return h.engine.State().limits.LSLvalue == "1"; }, Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().limits.LSLvalue == "1"; }},
     {"the engine's SetUCLs", [](Host& h) { h.engine.SetUCLs(3); },
-     [](const Host& h) { return h.engine.State().limits.UCLs == "3"; }, Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().limits.UCLs == "3"; }},
     {"the engine's SetLCLs", [](Host& h) { h.engine.SetLCLs(0.5); },
-     [](const Host& h) { return h.engine.State().limits.LCLs == "0.5"; }, Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().limits.LCLs == "0.5"; }},
     {"the engine's SetXDoubleBar", [](Host& h) { h.engine.SetXDoubleBar(11); },
-     [](const Host& h) { return h.engine.State().limits.XDoubleBar == "11"; },
-     Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().limits.XDoubleBar == "11"; }},
     {"the engine's SetIncrementValue", [](Host& h) { h.engine.SetIncrementValue(0.5F); },
-     [](const Host& h) { return h.engine.State().histogram.IncrementValue == "0.5"; },
-     Waits::kForTheEngine},
-    {"the engine's SetZoneColours", [](Host& h) { h.engine.SetZoneColours(1); }, nullptr,
-     Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().histogram.IncrementValue == "0.5"; }},
+    {"the engine's SetZoneColours", [](Host& h) { h.engine.SetZoneColours(1); }, nullptr},
     {"the engine's SetSettingJobStartDate",
-     [](Host& h) { h.engine.SetSettingJobStartDate("2026-03-02"); }, nullptr, Waits::kForTheEngine},
+     [](Host& h) { h.engine.SetSettingJobStartDate("2026-03-02"); }, nullptr},
     {"the engine's SetSettingJobStartTime",
-     [](Host& h) { h.engine.SetSettingJobStartTime("06.00.00"); }, nullptr, Waits::kForTheEngine},
-    {"the engine's SetSettingForm", [](Host& h) { h.engine.SetSettingForm("Chart"); }, nullptr,
-     Waits::kForTheEngine},
+     [](Host& h) { h.engine.SetSettingJobStartTime("06.00.00"); }, nullptr},
+    {"the engine's SetSettingForm", [](Host& h) { h.engine.SetSettingForm("Chart"); }, nullptr},
     {"the engine's SetInstrument", [](Host& h) { h.engine.SetInstrument("GAUGE2"); },
-     [](const Host& h) { return h.engine.State().Instrument == "GAUGE2"; }, Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().Instrument == "GAUGE2"; }},
     {"the engine's SetInstrumentDesc", [](Host& h) { h.engine.SetInstrumentDesc("Bore gauge"); },
-     [](const Host& h) { return h.engine.State().InstrumentDesc == "Bore gauge"; },
-     Waits::kForTheEngine},
-    {"the engine's SetParaDetails", [](Host& h) { h.engine.SetParaDetails(); }, nullptr,
-     Waits::kForTheEngine},
+     [](const Host& h) { return h.engine.State().InstrumentDesc == "Bore gauge"; }},
+    {"the engine's SetParaDetails", [](Host& h) { h.engine.SetParaDetails(); }, nullptr},
+    // The refresh loads job 1 / P, and only then does the engine take job 2 for the thread.
+    {"SetDatabase, then the engine's job 2",
+     [](Host& h) {
+       h.chart.SetDatabase("SQLITE");
+       h.engine.SetJobSerialNo(2);
+     },
+     [](const Host& h) {
+       return ShownParameter(h).endsWith(" P") && Settings().JobSerialNo == 2 &&
+              EngineJob(h).JobSerialNo == 2;
+     }},
+    {"the engine's GetJobDetailsForChart", [](Host& h) { h.engine.GetJobDetailsForChart(); },
+     nullptr},
+    {"the engine's TransferDataForChart", [](Host& h) { h.engine.TransferDataForChart(); },
+     nullptr},
+    {"the engine's TransferHomogenizedValues",
+     [](Host& h) { h.engine.TransferHomogenizedValues(); }, nullptr},
 };
 
 // Jobs 1 / P and 2 / Q alike: specification 9 to 11, X-bar limits 9.793 to 10.407, and a third
@@ -272,7 +281,6 @@ struct WaitingAction {
   const char* label;  // Of the test.
   std::function<void(Host&, Sandbox&, const std::function<void()>&)> run;
   bool writes;  // When confirmed.
-  bool of_the_engine = false;
 };
 
 // The call at the `box`-th box that opens, counted from 1.
@@ -341,9 +349,9 @@ const WaitingAction kWaitingActions[] = {
      },
      false},
     {"HomogenisationQuestion",
-     [](Host& h, Sandbox& s, const auto& call) { HomogeniseAtBox(h, s, 1, call); }, true, true},
+     [](Host& h, Sandbox& s, const auto& call) { HomogeniseAtBox(h, s, 1, call); }, true},
     {"HomogenisationCause",
-     [](Host& h, Sandbox& s, const auto& call) { HomogeniseAtBox(h, s, 2, call); }, true, true},
+     [](Host& h, Sandbox& s, const auto& call) { HomogeniseAtBox(h, s, 2, call); }, true},
 };
 
 class EveryHostCallTest : public ActionContextTest,
@@ -374,8 +382,7 @@ TEST_P(EveryHostCallTest, TheActionWritesForWhatItWasAskedAndTheCallFollows) {
     action.run(*host, *this, [&] {
       called = true;
       host_call.call(*host);
-      const bool waits = host_call.waits == Waits::kForAnyAction ||
-                         (host_call.waits == Waits::kForTheEngine && action.of_the_engine);
+      const bool waits = host_call.waits == Waits::kForAnyAction;
       if (host_call.took_effect) {
         EXPECT_NE(host_call.took_effect(*host), waits);
       }

@@ -205,6 +205,7 @@ TEST_F(JobChangeTest, TheCarouselWaitsForTheMailAndTheRedLining) {
 // The history flag set while the reading's question is open waits for it: the reading is stored
 // and shown with the figures of the live job, and the next key opens the next cell.
 TEST_F(JobChangeTest, TheHistoryFlagSetDuringAReadingsQuestionWaitsForIt) {
+  const HeldTimer retry(chart, "TmrJobChange");
   Show();
   bool made = false;
   dialogs.while_open = [&] {
