@@ -19,16 +19,17 @@ constexpr AttributeTables kU{{.name = "UHeader", .has_unit = false}, "UDetail", 
 constexpr AttributeTables kC{{.name = "CHeader", .has_unit = false}, "CDetail", false};
 constexpr AttributeTables kNp{{.name = "NPHeader", .has_unit = false}, "NPDetail", false};
 
+// A row without a count is no point.
 void CopyReadings(const AttributeTables& tables, const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
   const Sql subgroup = tables.subgroup_per_reading ? Sql("SubGroupSize, ") : Sql();
   Execute(
       Sql("insert into {} (ReadingNo, ChartSerialNumber, {}Reading, SampleDateTime, StationNo)"
-          " select ReadingSerialNo, {}, {}Reading, {}, {} from {} where {}{}"
+          " select ReadingSerialNo, {}, {}Reading, {}, {} from {} where {} and {}{}"
           " order by SampleNo, ReadingSerialNo",
           tables.detail, subgroup, fetch.serial, subgroup,
           StoredDateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station,
-          source.Table(JobTable::kReading), fetch.Key().Condition(),
+          source.Table(JobTable::kReading), fetch.Key().Condition(), HasNumber("Reading"),
           source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }
 

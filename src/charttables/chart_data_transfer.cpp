@@ -16,9 +16,11 @@ int SamplesOf(const ParameterKey& key, const ChartSource& source) {
                       source.Window(Sql("SampleDate"), Sql("SampleTime"))));
 }
 
+// Readings with a value.
 int ReadingsOf(const ParameterKey& key, const ChartSource& source) {
-  return QueryInt(Sql("select count(*) from {} where {}{}", key.Table(JobTable::kReading),
-                      key.Condition(), source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
+  return QueryInt(Sql("select count(*) from {} where {} and {}{}", key.Table(JobTable::kReading),
+                      key.Condition(), HasNumber("Reading"),
+                      source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }
 
 // Whether the parameter has anything to chart: samples that count in the window, or readings that

@@ -25,6 +25,8 @@ struct CountedReading {
   double value = 0;
   QDateTime taken;                     // As stored: no time zone applies.
   std::optional<double> sample_range;  // As the sample stores it; none in the open sample.
+  // The rows of its sample inside the window, those without a value too.
+  int sample_places = 0;
 };
 
 // In sample and reading order.

@@ -9,17 +9,19 @@
 namespace spc {
 namespace {
 
-// The samples that have `size` readings, each of its first `size` readings.
+// The samples that hold `size` rows, each over its first `size` readings: a row without a value
+// holds its place, and its sample's median is that of the others.
 std::vector<MedianPoint> CompleteSamples(std::span<const CountedReading> readings, int size) {
   std::vector<MedianPoint> points;
   std::vector<double> values;
   for (size_t first = 0; first < readings.size();) {
     size_t end = first;
     while (end < readings.size() && readings[end].sample_no == readings[first].sample_no) ++end;
-    if (static_cast<int>(end - first) >= size) {
+    const size_t counted = std::min(end - first, static_cast<size_t>(size));
+    if (readings[first].sample_places >= size) {
       values.clear();
-      for (size_t i = first; i < first + size; ++i) values.push_back(readings[i].value);
-      const CountedReading& last = readings[first + size - 1];
+      for (size_t i = first; i < first + counted; ++i) values.push_back(readings[i].value);
+      const CountedReading& last = readings[first + counted - 1];
       points.push_back({last.sample_no, Median(values), last.sample_range.value_or(0), last.taken});
     }
     first = end;

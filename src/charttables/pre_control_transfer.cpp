@@ -36,8 +36,8 @@ Sql ChartReadings(const ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
   Sql chosen = fetch.source.Window(Sql("ReadingDate"), Sql("ReadingTime"));
   if (fetch.source.window &&
-      QueryInt(Sql("select count(*) from {} where {}", key.Table(JobTable::kReading),
-                   key.Condition())) >= kSettingSamples) {
+      QueryInt(Sql("select count(*) from {} where {} and {}", key.Table(JobTable::kReading),
+                   key.Condition(), HasNumber("Reading"))) >= kSettingSamples) {
     chosen = Sql(" and ((1 = 1{}) or SampleNo between 1 and {})", chosen, kSettingSamples);
   }
   return Sql("select {}, SampleNo, Reading, {}, {} {} order by SampleNo, ReadingSerialNo",

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
+#include "shared/dialect.h"
 #include "shared/query.h"
 #include "charts/histogram/draw_histogram.h"
 #include "charttables/histogram_summary.h"
@@ -69,8 +70,8 @@ void DrawStationHistogram(ChartEngineState& state, int serial, const QString& pa
   const std::vector<double> readings =
       // In the order they were taken, which Box-Cox's moving ranges follow.
       Query(Sql("select Reading from HistDetail where ChartSerialNumber = {} and StationNo = {} "
-                "and Reading is not null order by SampleNo, ReadingSerialNo",
-                serial, header.station),
+                "and {} order by SampleNo, ReadingSerialNo",
+                serial, header.station, HasNumber("Reading")),
             [](const Row& reading) { return reading[0].Number(); });
   const HistogramSummary summary = HistogramSummaryFor(readings, InputsOf(state, *row, fetched));
   if (summary.NoOfReadings == 0) return NothingToDraw(state);

@@ -73,8 +73,7 @@ void CalAverages(ChartFetch& fetch) {
   const int precision = fetch.parameter.Precision;
   // A sample without one of its figures counts in neither that figure's sum nor its count.
   const std::optional<Record> sums =
-      FirstRow(Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), "
-                   "count(SampleRange), count(StdDeviation) from {} where {} and {}{}",
+      FirstRow(Sql("select {} from {} where {} and {}{}", SampleFigureTotals(),
                    key.Table(JobTable::kSample), key.Condition(), NotHomogenised(),
                    fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))));
   const int counted = statistics.CountedSamples();

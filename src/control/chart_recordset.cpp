@@ -19,7 +19,8 @@ ChartRecords AppendRstDetail(const ParameterRecord& parameter, int stored_count)
                                                      .date = parameter.ReadingDates.at(i),
                                                      .time = parameter.ReadingTimes.at(i)});
     if (i < stored_count) {
-      row.lower = parameter.MovingRanges.at(i);
+      // A row without a value has no moving range either.
+      if (row.upper) row.lower = parameter.MovingRanges.at(i);
       row.ReadingSerialNo = parameter.ReadingSerialNos.at(i);
       row.SampleNo1 = parameter.SampleNos.at(i);
     }

@@ -19,6 +19,12 @@ Sql Counted(SqlName procedure, const ParameterKey& key, const Sql& plain) {
   return ProcedureCall(procedure, {key.job, key.code, HistoryArgument(key)});
 }
 
+// The readings of the parameter that hold a value, homogenised or not.
+Sql CountOfReadings(const ParameterKey& key) {
+  return Sql("select count(*) from {} where {} and {}", key.Table(JobTable::kReading),
+             key.Condition(), HasNumber("Reading"));
+}
+
 QString FirstFieldText(const Sql& statement) {
   const std::optional<Record> row = FirstRow(statement);
   if (!row) return {};
@@ -62,9 +68,7 @@ QString CheckCpCpkOrPpPpk(const ParameterKey& key) {
 QString SampleOrReading(const ParameterKey& key, const QString& mode) {
   const Sql readings = key.Table(JobTable::kReading);
   if (mode == "Y") {
-    return FirstFieldText(
-        Counted("spSampleOrReadingCount", key,
-                Sql("select count(Reading) from {} where {}", readings, key.Condition())));
+    return FirstFieldText(Counted("spSampleOrReadingCount", key, CountOfReadings(key)));
   }
   if (mode == "N") {
     return FirstFieldText(
@@ -90,8 +94,7 @@ int ReadingCount(const std::vector<JobRecord>& jobs, bool history) {
   if (jobs.empty() || jobs.front().Parameters.empty()) return 0;
   const ParameterKey key{jobs.front().JobSerialNo, jobs.front().Parameters.front().PartParaCode,
                          history};
-  return QueryInt(Sql("select count(Reading) from {} where {}", key.Table(JobTable::kReading),
-                      key.Condition()));
+  return QueryInt(CountOfReadings(key));
 }
 
 int MaxSampleNo(const ParameterKey& key) {

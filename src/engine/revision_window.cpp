@@ -29,9 +29,9 @@ Sql RevisionsOf(const ParameterKey& key) {
 // An aggregate over no revision is NULL, which counts as 0.
 RevisionExtremes ReadExtremes(const Sql& revisions) {
   const std::optional<Record> row =
-      FirstRow(Sql("select max(UCLXBar), min(LCLXBar), max(UCLr), min(LCLr), max(ToSample), "
-                   "min(FromSample) {}",
-                   revisions));
+      FirstRow(Sql("select max({}), min({}), max({}), min({}), max(ToSample), min(FromSample) {}",
+                   NumberOrNull("UCLXBar"), NumberOrNull("LCLXBar"), NumberOrNull("UCLr"),
+                   NumberOrNull("LCLr"), revisions));
   if (!row) return {};
   return {(*row)[0].Number(), (*row)[1].Number(), (*row)[2].Number(),
           (*row)[3].Number(), (*row)[4].Int(),    (*row)[5].Int()};

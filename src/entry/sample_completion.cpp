@@ -6,6 +6,7 @@
 #include "platform/user_settings.h"
 #include "statistics/standard_deviation.h"
 #include "shared/audit.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "limits/last_sample_capability.h"
@@ -19,8 +20,8 @@ namespace {
 
 std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
   std::vector<double> values;
-  ForEachRow(Sql("select Reading from {} where {} and SampleNo = {} and Reading is not null",
-                 key.Table(JobTable::kReading), key.Condition(), sample_no),
+  ForEachRow(Sql("select Reading from {} where {} and SampleNo = {} and {}",
+                 key.Table(JobTable::kReading), key.Condition(), sample_no, HasNumber("Reading")),
              [&](const Row& row) {
                if (const std::optional<double> value = row[0].MaybeNumber()) {
                  values.push_back(*value);

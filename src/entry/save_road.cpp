@@ -12,6 +12,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/job_load.h"
+#include "model/readings_loader.h"
 #include "model/sample_size_check.h"
 #include "entry/formula_parameters.h"
 #include "entry/machine_events.h"
@@ -41,9 +42,8 @@ bool FrequencyElapsed(const ReadingRequest& request, const ParameterRecord& show
 
 // As the load works it out: from the last reading before it that has a value, 0 for the first.
 double MovingRangeOf(const ParameterRecord& parameter, double reading) {
-  const auto before = std::find_if(parameter.Readings.rbegin(), parameter.Readings.rend(),
-                                   [](const std::optional<double>& r) { return r.has_value(); });
-  return before == parameter.Readings.rend() ? 0.0 : std::abs(reading - **before);
+  const std::optional<double> before = ReadingBefore(parameter, parameter.Readings.size());
+  return before ? std::abs(reading - *before) : 0.0;
 }
 
 // The histogram holds the readings as 32-bit floats, and the statistics of a sample their squares:

@@ -13,20 +13,18 @@ std::vector<int> ReadSampleNos(const ParameterKey& key) {
 
 namespace {
 
-// The three sums, the samples summed and how many of them have each figure.
+// The three sums and how many samples have each figure, then the samples summed.
 SampleSums ReadSums(const Sql& statement) {
   const auto row = FirstRow(statement);
   if (!row) return {};
   const Row& r = *row;
-  return {r[0].Number(), r[1].Number(), r[2].Number(), r[3].Int(),
-          FigureCounts{r[4].Int(), r[5].Int(), r[6].Int()}};
+  return {r[0].Number(), r[1].Number(), r[2].Number(), r[6].Int(),
+          FigureCounts{r[3].Int(), r[4].Int(), r[5].Int()}};
 }
 
 SampleSums SumsWhere(const ParameterKey& key, const Sql& window) {
-  return ReadSums(
-      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(*), count(XBar), "
-          "count(SampleRange), count(StdDeviation) from {} where {} and {} and {}",
-          key.Table(JobTable::kSample), key.Condition(), window, NotHomogenised()));
+  return ReadSums(Sql("select {}, count(*) from {} where {} and {} and {}", SampleFigureTotals(),
+                      key.Table(JobTable::kSample), key.Condition(), window, NotHomogenised()));
 }
 
 // The first n samples that count.
@@ -74,11 +72,7 @@ Sql SumsSqlForFirstSamples(const ParameterKey& key, int n) {
 }
 
 SampleSums ReadFirstSampleSums(const ParameterKey& key, int n) {
-  return ReadSums(
-      Sql("select sum(jobsample.XBar), sum(jobsample.SampleRange), sum(jobsample.StdDeviation), "
-          "count(*), count(jobsample.XBar), count(jobsample.SampleRange), "
-          "count(jobsample.StdDeviation) {}",
-          OfFirstSamples(key, n)));
+  return ReadSums(Sql("select {}, count(*) {}", SampleFigureTotals(), OfFirstSamples(key, n)));
 }
 
 }  // namespace spc

@@ -33,54 +33,35 @@ void SetMedianLimits(ParameterRecord& parameter, double factor, double centre, d
   parameter.LCLMedian = limits.lower;
 }
 
-// Whether `sample_no` is one of `samples`, which go in sample order.
-bool OneOf(std::span<const SampleDetailRecord> samples, int sample_no) {
-  return std::ranges::binary_search(samples, sample_no, {}, &SampleDetailRecord::SampleNo);
-}
-
-// The medians of `samples`, matched to them by sample number: a sample whose places all lack a
-// value has none, nor has one between them that does not count.
-std::vector<double> MediansOf(const ParameterRecord& parameter,
-                              std::span<const SampleDetailRecord> samples) {
+// The medians there are of the written samples from `first` on, `count` of them.
+std::vector<double> MediansOf(const ParameterRecord& parameter, size_t first, size_t count) {
   std::vector<double> medians;
-  const size_t size = parameter.SampleSize;
-  if (samples.empty() || size == 0) return medians;
-  const std::span<const std::optional<double>> readings = parameter.Readings;
-  size_t median = 0;
-  for (size_t start = 0; start + size <= readings.size() && median < parameter.Medians.size();
-       start += size) {
-    if (std::ranges::none_of(readings.subspan(start, size),
-                             [](const auto& reading) { return reading.has_value(); })) {
-      continue;
-    }
-    if (OneOf(samples, parameter.SampleNos[start])) medians.push_back(parameter.Medians[median]);
-    ++median;
+  for (const std::optional<double>& median : std::span(parameter.Medians).subspan(first, count)) {
+    if (median) medians.push_back(*median);
   }
   return medians;
 }
 
-// The median limits over `samples`; returns their R-bar.
-double SetBlockLimits(ParameterRecord& parameter, const ChartConstants& constants,
-                      std::span<const SampleDetailRecord> samples) {
+// The median limits over `count` written samples from `first` on; returns their R-bar.
+double SetBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, size_t first,
+                      size_t count) {
   const int precision = parameter.PrecisionInd + 1;
-  const double r_bar = RBarOf(samples, precision);
-  SetMedianLimits(parameter, constants.a2_median, MeanOf(MediansOf(parameter, samples), precision),
-                  r_bar);
+  const double r_bar = RBarOf(std::span(parameter.SampleDetails).subspan(first, count), precision);
+  SetMedianLimits(parameter, constants.a2_median,
+                  MeanOf(MediansOf(parameter, first, count), precision), r_bar);
   return r_bar;
 }
 
 // The median limits over the last complete block of samples; returns the block's R-bar.
 double SetLatestBlockLimits(ParameterRecord& parameter, const ChartConstants& constants) {
-  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
-  const PositionRange block =
-      LastCompleteBlock(static_cast<int>(samples.size()), parameter.RecalcLimitAfterSamples);
-  return SetBlockLimits(parameter, constants, samples.subspan(block.begin, block.size()));
+  const PositionRange block = LastCompleteBlock(static_cast<int>(parameter.SampleDetails.size()),
+                                                parameter.RecalcLimitAfterSamples);
+  return SetBlockLimits(parameter, constants, block.begin, block.size());
 }
 
 // The median limits over the first `count` samples, or as many as there are.
 void SetFirstBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, int count) {
-  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
-  SetBlockLimits(parameter, constants, samples.first(std::min<size_t>(count, samples.size())));
+  SetBlockLimits(parameter, constants, 0, std::min<size_t>(count, parameter.SampleDetails.size()));
 }
 
 // Too few samples: the median chart shows the X-bar chart's limits.
@@ -92,21 +73,25 @@ void ShowXBarLimits(ParameterRecord& parameter) {
 }  // namespace
 
 void FillMedians(ParameterRecord& parameter) {
-  parameter.Medians.clear();
+  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
+  parameter.Medians.assign(samples.size(), std::nullopt);
   // Without a sample size there are no samples.
   if (parameter.SampleSize <= 0) return;
   const size_t size = parameter.SampleSize;
-  parameter.Medians.reserve(parameter.Readings.size() / size);
-  std::vector<double> sample;
-  sample.reserve(size);
-  size_t places = 0;
-  for (const std::optional<double>& reading : parameter.Readings) {
-    // A row without a value holds its place in the sample, and gives the median nothing.
-    if (reading) sample.push_back(*reading);
-    if (++places < size) continue;
-    if (!sample.empty()) parameter.Medians.push_back(Median(sample));
-    sample.clear();
-    places = 0;
+  const size_t held = parameter.Readings.size();
+  std::vector<double> values;
+  values.reserve(size);
+  // Readings and samples both go in sample order: each sample takes its own readings in one pass,
+  // its first `size` rows, of which a row without a value gives nothing.
+  size_t at = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const int sample_no = samples[i].SampleNo;
+    while (at < held && parameter.SampleNos[at] < sample_no) ++at;
+    values.clear();
+    for (size_t rows = 0; at < held && parameter.SampleNos[at] == sample_no; ++at, ++rows) {
+      if (rows < size && parameter.Readings[at]) values.push_back(*parameter.Readings[at]);
+    }
+    if (!values.empty()) parameter.Medians[i] = Median(values);
   }
 }
 
@@ -115,9 +100,9 @@ void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) 
   if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
 
   const int precision = parameter.PrecisionInd + 1;
-  const std::span<const double> medians = parameter.Medians;
-  // The samples that count, as the blocks are cut from them: one whose places all lack a value
-  // has no median, and still fills its place in its block where its row was left.
+  const std::vector<double> medians = MediansOf(parameter, 0, parameter.Medians.size());
+  // The samples that count, as the blocks are cut from them: one whose readings all lack a value
+  // has no median, and still fills its place in its block.
   const int complete = static_cast<int>(parameter.SampleDetails.size());
   const int block = parameter.RecalcLimitAfterSamples;
   const bool repeated = parameter.RepetativeReCalc == "Y";

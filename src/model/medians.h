@@ -8,17 +8,17 @@
 
 namespace spc {
 
-// The median of each complete sample over its readings with a value, the readings cut into samples
-// by position: a row without a value keeps its place. A sample of such rows alone has no median,
-// nor has a parameter without a sample size.
+// The median of each written sample that counts, over its own readings with a value, at most the
+// sample size of them. A sample without one has no median, nor has any sample of a parameter
+// without a sample size.
 void FillMedians(ParameterRecord& parameter);
 
 // For every parameter whose readings and samples are loaded.
 void CalculateMedian(std::vector<JobRecord>& jobs);
 
-// Cuts the readings into samples by position and takes the median of each complete one; the
-// centre line and limits follow from the recalculation setting. When limits are recalculated over
-// repeated blocks, the range limits follow the same block.
+// The medians of the written samples, as FillMedians takes them; the centre line and limits follow
+// from the recalculation setting. When limits are recalculated over repeated blocks, the range
+// limits follow the same block.
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants);
 
 // After samples of the parameter are gone, with its readings, samples and sample count read again:

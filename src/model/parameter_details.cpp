@@ -56,10 +56,9 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
 }
 
 void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
-  const std::optional<Record> sums = FirstRow(
-      Sql("select sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), count(SampleRange), "
-          "count(StdDeviation) from {} where {} and {}",
-          key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
+  const std::optional<Record> sums =
+      FirstRow(Sql("select {} from {} where {} and {}", SampleFigureTotals(),
+                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
   const int precision = parameter.PrecisionInd + 1;
   const auto rounded = [&](int column) { return RoundTo((*sums)[column].Number(), precision); };
   parameter.SumXBar = rounded(0);

@@ -128,7 +128,8 @@ struct ParameterRecord {
   double LastSampleXBar = 0;      // The mean of the most recent sample.
   int GridRow = 0;                // Its row of the parameter entry table.
 
-  std::vector<double> Medians;                    // One per complete sample.
+  // One per written sample that counts, none for one without a reading that has a value.
+  std::vector<std::optional<double>> Medians;
   std::vector<SampleDetailRecord> SampleDetails;  // One per written sample that counts.
   std::vector<int> LeftOutSampleNos;              // The written samples that do not count.
 };

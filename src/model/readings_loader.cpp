@@ -103,14 +103,6 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter,
   Fit(parameter);
 }
 
-// The reading before `position` that has a value.
-std::optional<double> ReadingBefore(const ParameterRecord& parameter, size_t position) {
-  while (position > 0) {
-    if (const std::optional<double>& reading = parameter.Readings[--position]) return reading;
-  }
-  return std::nullopt;
-}
-
 // Limits from the readings at `first` and the `count` after it. A window without a value changes
 // nothing.
 void LimitsOver(ParameterRecord& parameter, const ChartConstants& constants, size_t first,
@@ -139,6 +131,13 @@ void TakeStoredLimits(ParameterRecord& parameter) {
 }
 
 }  // namespace
+
+std::optional<double> ReadingBefore(const ParameterRecord& parameter, size_t position) {
+  while (position > 0) {
+    if (const std::optional<double>& reading = parameter.Readings[--position]) return reading;
+  }
+  return std::nullopt;
+}
 
 void UpdateIndividualsLimits(ParameterRecord& parameter, const ChartConstants& constants) {
   const size_t readings = parameter.Readings.size();

@@ -2,6 +2,7 @@
 // charts.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "statistics/chart_constants.h"
@@ -15,6 +16,10 @@ namespace spc {
 // Returns every reading of the first job's first parameter, homogenised ones too, in that order;
 // none is yet told whether its sample is kept.
 std::vector<StoredReading> GetReadings(std::vector<JobRecord>& jobs, bool history);
+
+// The last reading with a value before `position`, with which the reading there makes its moving
+// range; none when there is none.
+std::optional<double> ReadingBefore(const ParameterRecord& parameter, size_t position);
 
 // The individuals and moving-range limits of a parameter whose readings are loaded, from the
 // window of readings that its recalculation setting names, or its stored limits.

@@ -6,6 +6,7 @@
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -139,9 +140,9 @@ void GetLastReadings(std::vector<JobRecord>& jobs, bool history) {
         const std::optional<Record> last = FirstRow(
             Sql("select Reading, Variation from {} where {} and SampleNo = {} and "
                 "ReadingSerialNo = (select max(ReadingSerialNo) from {} where {} and SampleNo = {} "
-                "and ReadingSerialNo <= {} and Reading is not null)",
+                "and ReadingSerialNo <= {} and {})",
                 readings, key.Condition(), parameter.NextSampleNo, readings, key.Condition(),
-                parameter.NextSampleNo, parameter.LastReadingSerialNo));
+                parameter.NextSampleNo, parameter.LastReadingSerialNo, HasNumber("Reading")));
         if (!last) continue;
         CopyColumn((*last)[0], parameter.LastReading);
         CopyColumn((*last)[1], parameter.LastVariation);

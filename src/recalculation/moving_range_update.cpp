@@ -4,6 +4,7 @@
 
 #include "platform/rounding.h"
 #include "statistics/control_limits.h"
+#include "model/readings_loader.h"
 
 namespace spc {
 namespace {
@@ -70,8 +71,9 @@ void UpdateValuesForXMR(ParameterRecord& parameter, const ChartConstants& consta
   const size_t n = parameter.Readings.size();
   parameter.MovingRanges.resize(n, 0.0);
   if (n == 0) return;
-  const auto& last = parameter.Readings[n - 1];
-  const auto& before = n >= 2 ? parameter.Readings[n - 2] : std::nullopt;
+  // The last reading pairs with the one before it that has a value.
+  const std::optional<double>& last = parameter.Readings[n - 1];
+  const std::optional<double> before = ReadingBefore(parameter, n - 1);
   parameter.MovingRanges[n - 1] = last && before ? std::abs(*before - *last) : 0.0;
   // Without a sample size there are no samples to take the limits over.
   if (parameter.SampleSize <= 0) return;

@@ -163,6 +163,17 @@ Sql HasText(SqlName column) {
   return Sql("{} <> ''", column);
 }
 
+Sql HasNumber(SqlName column) {
+  // trim() of NULL is NULL, which fails the test too.
+  if (CurrentDialect() == Dialect::kEmbedded) return Sql("trim({}) <> ''", column);
+  return Sql("{} is not null", column);
+}
+
+Sql NumberOrNull(SqlName column) {
+  if (CurrentDialect() != Dialect::kEmbedded) return Sql("{}", column);
+  return Sql("(case when {} then {} end)", HasNumber(column), column);
+}
+
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
   const RowCount rows{count};
   switch (CurrentDialect()) {

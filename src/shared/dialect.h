@@ -41,6 +41,12 @@ Sql StoredDateTimeOf(const Sql& date_column, const Sql& time_column);
 // Whether a text column holds a text. Oracle keeps the empty text as NULL.
 Sql HasText(SqlName column);
 
+// Whether a number column holds a number. The embedded database keeps a blank text that another
+// system stored there, which is as missing as NULL; a server's number column holds numbers alone.
+Sql HasNumber(SqlName column);
+// The number of the column, NULL where it is missing: what a sum, a count or an average takes.
+Sql NumberOrNull(SqlName column);
+
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
 

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "shared/dialect.h"
+
 namespace spc {
 namespace {
 
@@ -59,6 +61,14 @@ Sql ParameterKey::Condition(SqlName alias) const {
 Sql NotHomogenised(SqlName alias) {
   return Sql("({}HomogenizationInd is null or {}HomogenizationInd = 'N')", Prefix(alias),
              Prefix(alias));
+}
+
+Sql SampleFigureTotals() {
+  const Sql mean = NumberOrNull("XBar");
+  const Sql range = NumberOrNull("SampleRange");
+  const Sql deviation = NumberOrNull("StdDeviation");
+  return Sql("sum({}), sum({}), sum({}), count({}), count({}), count({})", mean, range, deviation,
+             mean, range, deviation);
 }
 
 Sql SameKeyTexts(const std::vector<KeyText>& texts) {

@@ -39,6 +39,10 @@ struct ParameterKey {
 // Keeps the samples or readings that count in statistics.
 Sql NotHomogenised(SqlName alias = "");
 
+// "sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), count(SampleRange),
+// count(StdDeviation)" of sample rows: a missing figure counts in neither its sum nor its count.
+Sql SampleFigureTotals();
+
 // The columns of a job that many of its tables repeat.
 struct JobHeader {
   QString WorkOrderNo;

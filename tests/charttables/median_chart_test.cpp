@@ -24,7 +24,10 @@ std::vector<CountedReading> Samples(const std::vector<std::vector<double>>& samp
   std::vector<CountedReading> readings;
   for (size_t s = 0; s < samples.size(); ++s) {
     for (double value : samples[s]) {
-      readings.push_back({static_cast<int>(s + 1), value, {}, 4});
+      readings.push_back({.sample_no = static_cast<int>(s + 1),
+                          .value = value,
+                          .sample_range = 4,
+                          .sample_places = static_cast<int>(samples[s].size())});
     }
   }
   return readings;

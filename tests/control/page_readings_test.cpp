@@ -21,6 +21,7 @@
 namespace spc {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 // What a page prints of the readings that count, worked by hand from them.
@@ -155,6 +156,34 @@ TEST_F(PageReadingsTest, AJobWithoutAReadingThatCountsPrintsNoFigures) {
   }
   PageTexts("PRECT", false, false);
   EXPECT_EQ(RowsOf(Sql("select count(*) from PCTDetail")), QStringList{"0"});
+}
+
+// Inspected in full, samples 10 11 12, 9 - 11, 10 12 13 and 9 10 13 with a row that another system
+// left without a value, NULL or blank: no page takes it as a reading of 0. By hand, the eleven
+// readings have the mean 120 / 11 = 10.909 and, the first taken as 0, the mean moving range
+// 19 / 11 = 1.727; the median of the second sample is that of 9 and 11.
+TEST_F(PageReadingsTest, AReadingWithoutAValueIsNoPointOnAnyPage) {
+  for (const auto& [name, missing] :
+       {std::pair("NULL", SqlValue(std::nullopt)), std::pair("blank", SqlValue(" "))}) {
+    Execute(Sql("delete from JobSample"));
+    Execute(Sql("delete from JobReading"));
+    JobFixture job({1, "P"});
+    job.Parameter({{"CentPercentInspInd", "Y"}});
+    job.Sample({10, 11, 12}).Sample({9, 10, 11}).Sample({10, 12, 13}).Sample({9, 10, 13});
+    Execute(Update(Sql("JobReading"), {{"Reading", missing}},
+                   Sql("SampleNo = 2 and ReadingSerialNo = 2")));
+    SCOPED_TRACE(name);
+    EXPECT_THAT(PageTexts("XCHT", false, false), IsSupersetOf({"N : 11", "Mean : 10.909"}));
+    EXPECT_THAT(PageTexts("XMRCT", false, false),
+                IsSupersetOf({"N : 11", "Xdbar : 10.909", "MRBar : 1.727"}));
+    EXPECT_THAT(RowsOf(Sql("select Xvalue, MRValue from XMRDetail order by ReadingNo")),
+                ElementsAre("10|0", "11|1", "12|1", "9|3", "11|2", "10|1", "12|2", "13|1", "9|4",
+                            "10|1", "13|3"));
+    PageTexts("MEDN", false, false);
+    EXPECT_THAT(RowsOf(Sql("select SampleNo, MedianValue from MedianDetail order by SampleNo")),
+                ElementsAre("1|11", "2|10", "3|12", "4|10"));
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
 // The screen's panel of the same job counts the same readings as the pages above.

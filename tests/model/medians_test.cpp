@@ -33,7 +33,7 @@ TEST(MediansTest, RepeatedBlocksTakeTheLastCompleteBlockForCentreAndRanges) {
   ParameterRecord parameter = Parameter("Y", 5, 4, 94);
   UpdateMedians(parameter, kConstants);
   ASSERT_EQ(parameter.Medians.size(), 23);
-  EXPECT_DOUBLE_EQ(parameter.Medians[15], 15.015);
+  EXPECT_THAT(parameter.Medians[15], testing::Optional(testing::DoubleEq(15.015)));
   EXPECT_EQ(parameter.UCLMedian, 17.185);  // 17.015 + 0.17
   EXPECT_EQ(parameter.LCLMedian, 16.845);
   EXPECT_EQ(parameter.UCLr, 0.34);
@@ -95,12 +95,12 @@ TEST(MediansTest, AfterADeletionTheLimitsMoveOnlyWhereTheSettingSays) {
   }
 }
 
-// Sample 2 keeps 1 and 1.01, sample 3 none of its readings: the rows keep their places.
-TEST(MediansTest, ARowWithoutAValueKeepsItsPlaceAndGivesNothing) {
+// Sample 2 keeps 1 and 1.01, sample 3 none of its readings: each sample has its own median.
+TEST(MediansTest, ARowWithoutAValueGivesNothing) {
   ParameterRecord parameter = Parameter("", 0, 3, 9);
   for (const int i : {5, 6, 7, 8}) parameter.Readings[i].reset();
   UpdateMedians(parameter, kConstants);
-  EXPECT_THAT(parameter.Medians, ElementsAre(0.01, 1.005));
+  EXPECT_THAT(parameter.Medians, ElementsAre(0.01, 1.005, std::nullopt));
 }
 
 }  // namespace

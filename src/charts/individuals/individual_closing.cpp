@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "platform/rounding.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -67,7 +68,8 @@ double SampleMean(const ChartEngineState& engine) {
                          engine.modes.HistoryGlobalJobs};
   return Reporting("", [&] {
     double mean = 0;
-    ForEachRow(Sql("select sum(XBar), count(SampleNo) from {} where {} and {}",
+    const Sql means = NumberOrNull("XBar");
+    ForEachRow(Sql("select sum({}), count({}) from {} where {} and {}", means, means,
                    key.Table(JobTable::kSample), key.Condition(), NotHomogenised()),
                [&](const Row& row) {
                  if (const int count = row[1].Int(); count > 0) mean = row[0].Number() / count;
