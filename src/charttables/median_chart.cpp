@@ -22,7 +22,7 @@ std::vector<MedianPoint> CompleteSamples(std::span<const CountedReading> reading
       values.clear();
       for (size_t i = first; i < first + counted; ++i) values.push_back(readings[i].value);
       const CountedReading& last = readings[first + counted - 1];
-      points.push_back({last.sample_no, Median(values), last.sample_range.value_or(0), last.taken});
+      points.push_back({last.sample_no, Median(values), last.sample_range, last.taken});
     }
     first = end;
   }
@@ -34,14 +34,20 @@ struct Means {
   double range = 0;
 };
 
+// A sample without its range counts in the mean of the medians alone; R-bar is 0 without a range.
 Means MeansOf(std::span<const MedianPoint> points, int precision) {
   Means sums;
+  int ranges = 0;
   for (const MedianPoint& point : points) {
     sums.median += point.median;
-    sums.range += point.range;
+    if (point.range) {
+      sums.range += *point.range;
+      ++ranges;
+    }
   }
   const double count = static_cast<double>(points.size());
-  return {RoundTo(sums.median / count, precision), RoundTo(sums.range / count, precision)};
+  return {RoundTo(sums.median / count, precision),
+          ranges > 0 ? RoundTo(sums.range / ranges, precision) : 0};
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace spc {
 struct MedianPoint {
   int sample_no = 0;
   double median = 0;
-  double range = 0;  // 0 where the sample stores none.
-  QDateTime taken;   // Of the last reading counted.
+  std::optional<double> range;  // None where the sample stores none.
+  QDateTime taken;              // Of the last reading counted.
 };
 
 // What the median limits are computed from, and what they keep when they are not.

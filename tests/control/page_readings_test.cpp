@@ -38,6 +38,11 @@ struct Figures {
   int pre_control = 0;
 };
 
+// A value that another system left out.
+std::vector<std::pair<const char*, SqlValue>> MissingValues() {
+  return {{"NULL", std::nullopt}, {"blank", " "}};
+}
+
 // Samples of three, 10 11 12, 9 10 11, 11 12 14 (homogenised), 10 12 13 and 9 10 13, taken a
 // minute apart from 08:00 on 2 March, and a live job's open sample of 15 and 9 at 08:05 with a
 // row that another system left without a value.
@@ -51,6 +56,13 @@ class PageReadingsTest : public DatabaseTest {
     if (history) return;
     job.OpenSample({15, 9});
     InsertForeignReading(6, 3, std::nullopt);
+  }
+
+  // The job's parameter again, without samples or readings.
+  static JobFixture Afresh() {
+    Execute(Sql("delete from JobSample"));
+    Execute(Sql("delete from JobReading"));
+    return JobFixture({1, "P"});
   }
 
   // The texts of the page, over the whole job or, with a period, as the chart dates form draws
@@ -163,11 +175,8 @@ TEST_F(PageReadingsTest, AJobWithoutAReadingThatCountsPrintsNoFigures) {
 // readings have the mean 120 / 11 = 10.909 and, the first taken as 0, the mean moving range
 // 19 / 11 = 1.727; the median of the second sample is that of 9 and 11.
 TEST_F(PageReadingsTest, AReadingWithoutAValueIsNoPointOnAnyPage) {
-  for (const auto& [name, missing] :
-       {std::pair("NULL", SqlValue(std::nullopt)), std::pair("blank", SqlValue(" "))}) {
-    Execute(Sql("delete from JobSample"));
-    Execute(Sql("delete from JobReading"));
-    JobFixture job({1, "P"});
+  for (const auto& [name, missing] : MissingValues()) {
+    JobFixture job = Afresh();
     job.Parameter({{"CentPercentInspInd", "Y"}});
     job.Sample({10, 11, 12}).Sample({9, 10, 11}).Sample({10, 12, 13}).Sample({9, 10, 13});
     Execute(Update(Sql("JobReading"), {{"Reading", missing}},
@@ -182,6 +191,25 @@ TEST_F(PageReadingsTest, AReadingWithoutAValueIsNoPointOnAnyPage) {
     PageTexts("MEDN", false, false);
     EXPECT_THAT(RowsOf(Sql("select SampleNo, MedianValue from MedianDetail order by SampleNo")),
                 ElementsAre("1|11", "2|10", "3|12", "4|10"));
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// Medians 10.1, 10.4 and 10.0 and ranges 0.3, 0.3 and one left NULL or blank, the limits worked out
+// over the block of three: R-bar is 0.3 over the two ranges there are, the limits
+// 10.167 -+ 1.187 * 0.3, and the sample without its range has no point on the range chart.
+TEST_F(PageReadingsTest, TheMedianPageTakesOnlyTheRangesThereAre) {
+  for (const auto& [name, missing] : MissingValues()) {
+    JobFixture job = Afresh();
+    job.Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+    job.Sample({10.0, 10.1, 10.3}).Sample({10.2, 10.4, 10.5}).Sample({9.9, 10.0, 10.2});
+    Execute(Update(Sql("JobSample"), {{"SampleRange", missing}}, Sql("SampleNo = 3")));
+    SCOPED_TRACE(name);
+    PageTexts("MEDN", false, false);
+    EXPECT_THAT(RowsOf(Sql("select UCLMedian, LCLMedian, RBar from MedianHeader")),
+                ElementsAre("10.523|9.811|0.3"));
+    EXPECT_THAT(RowsOf(Sql("select SampleNo, SampleRange from MedianDetail order by SampleNo")),
+                ElementsAre("1|0.3", "2|0.3", "3|NULL"));
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
