@@ -154,6 +154,20 @@ TEST_F(MissingControlLimitPagesTest, EveryPageLeavesTheMissingLimitsOutAndScales
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// The histogram page's figures and its reference lines leave the missing limits out as well.
+TEST_F(MissingControlLimitPagesTest, TheHistogramPageLeavesTheMissingLimitsOut) {
+  for (const char* inspection : {"N", "Y"}) {
+    Execute(Sql("delete from JobSample"));
+    Execute(Sql("delete from JobReading"));
+    Take(std::nullopt, inspection);
+    SCOPED_TRACE(inspection);
+    Draw("HIST", QString("missing_%1").arg(inspection));
+    EXPECT_THAT(texts, testing::IsSupersetOf({"LSL : 6.000", "USL : 16.000"}));
+    ExpectNothingOf({"UCLx", "LCLx", "UCL", "LCL"}, false);
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 class OneStoredLimitPageTest : public MissingControlLimitPagesTest, public AtEitherStation {};
 
 // The upper limits alone are stored: the sample of mean 10.2 lies above UCLx 10.15 and is red, the
