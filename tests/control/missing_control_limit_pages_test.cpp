@@ -10,6 +10,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "platform/canvas/painter_canvas.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
@@ -61,7 +62,14 @@ const Page kPages[] = {
 // Samples of three around 10, within the specification 6 to 16, drawn with three decimals.
 class MissingControlLimitPagesTest : public DatabaseTest {
  protected:
-  void Take(const SqlValue& missing, const char* inspection) {
+  // A live or archived job of those samples whose control limits are `missing`.
+  void Take(const SqlValue& missing, const char* inspection, bool archived = false) {
+    history = archived;
+    for (const bool tables : {false, true}) {
+      Execute(Sql("delete from {}", TableName(JobTable::kSample, tables)));
+      Execute(Sql("delete from {}", TableName(JobTable::kReading, tables)));
+    }
+    JobFixture job({1, "P", history});
     job.Parameter({{"UCLXBar", missing},
                    {"LCLXBar", missing},
                    {"UCLr", missing},
@@ -73,10 +81,10 @@ class MissingControlLimitPagesTest : public DatabaseTest {
   }
 
   void Draw(const char* code, const QString& picture = {}) {
-    const LoadedJob loaded = LoadJobData(1, "P", false);
+    const LoadedJob loaded = LoadJobData(1, "P", history);
     ASSERT_EQ(loaded.Jobs.size(), 1u);
     const JobRecord& record = loaded.Jobs.front();
-    const PageSubject subject{record, record.Parameters.front()};
+    const PageSubject subject{record, record.Parameters.front(), history};
     engine.State().layout.CanvasZoom = 1;
     canvas.Forget();
     QString trend_summary;
@@ -117,7 +125,7 @@ class MissingControlLimitPagesTest : public DatabaseTest {
     }
   }
 
-  JobFixture job{{1, "P"}};
+  bool history = false;
   clsGeneralWeb engine;
   RecordingCanvas canvas{12000, 9000};
   std::vector<QString> texts;
@@ -130,24 +138,25 @@ TEST_F(MissingControlLimitPagesTest, EveryPageLeavesTheMissingLimitsOutAndScales
   } kMissing[] = {{std::nullopt, "NULL"}, {"", "blank"}};
   for (const auto& missing : kMissing) {
     for (const char* inspection : {"N", "Y"}) {
-      Execute(Sql("delete from JobSample"));
-      Execute(Sql("delete from JobReading"));
-      Take(missing.value, inspection);
-      for (const Page& page : kPages) {
-        SCOPED_TRACE(testing::Message()
-                     << page.code << " inspection " << inspection << " " << missing.name);
-        Draw(page.code, QString("missing_%1_%2").arg(missing.name, inspection));
-        const auto columns = std::ranges::count(page.limits.text(), ',') + 1;
-        const QString none = QStringList(static_cast<int>(columns), "NULL").join('|');
-        EXPECT_THAT(Limits(page), ElementsAre(none));
-        EXPECT_THAT(MarkerColours(), testing::Not(IsEmpty()));
-        EXPECT_THAT(MarkerColours(), testing::Each(colours::kBlack));
-        ExpectNothingOf(page.captions, !page.draws_zero);
-        if (!page.scaled_by_points) continue;
-        // The readings lie between 9.8 and 10.4: no side of the scale stands at 0.
-        const clsChart& upper = engine.State().upper_scale;
-        EXPECT_GT(upper.lcl(), 9) << upper.lcl();
-        EXPECT_LT(upper.ucl(), 11) << upper.ucl();
+      for (const bool archived : {false, true}) {
+        Take(missing.value, inspection, archived);
+        const QString name =
+            QString("missing_%1_%2%3").arg(missing.name, inspection, archived ? "_archived" : "");
+        for (const Page& page : kPages) {
+          SCOPED_TRACE(testing::Message() << page.code << " " << name.toStdString());
+          Draw(page.code, name);
+          const auto columns = std::ranges::count(page.limits.text(), ',') + 1;
+          const QString none = QStringList(static_cast<int>(columns), "NULL").join('|');
+          EXPECT_THAT(Limits(page), ElementsAre(none));
+          EXPECT_THAT(MarkerColours(), testing::Not(IsEmpty()));
+          EXPECT_THAT(MarkerColours(), testing::Each(colours::kBlack));
+          ExpectNothingOf(page.captions, !page.draws_zero);
+          if (!page.scaled_by_points) continue;
+          // The readings lie between 9.8 and 10.4: no side of the scale stands at 0.
+          const clsChart& upper = engine.State().upper_scale;
+          EXPECT_GT(upper.lcl(), 9) << upper.lcl();
+          EXPECT_LT(upper.ucl(), 11) << upper.ucl();
+        }
       }
     }
   }
@@ -157,8 +166,6 @@ TEST_F(MissingControlLimitPagesTest, EveryPageLeavesTheMissingLimitsOutAndScales
 // The histogram page's figures and its reference lines leave the missing limits out as well.
 TEST_F(MissingControlLimitPagesTest, TheHistogramPageLeavesTheMissingLimitsOut) {
   for (const char* inspection : {"N", "Y"}) {
-    Execute(Sql("delete from JobSample"));
-    Execute(Sql("delete from JobReading"));
     Take(std::nullopt, inspection);
     SCOPED_TRACE(inspection);
     Draw("HIST", QString("missing_%1").arg(inspection));
@@ -174,7 +181,7 @@ class OneStoredLimitPageTest : public MissingControlLimitPagesTest, public AtEit
 // lower side of the scale comes from the means, and only the stored limits are written and printed.
 TEST_P(OneStoredLimitPageTest, TheLimitThatIsThereStillJudges) {
   Take(std::nullopt, "N");
-  job.Parameter({{"UCLXBar", 10.15}, {"UCLr", 0.5}});
+  JobFixture().Parameter({{"UCLXBar", 10.15}, {"UCLr", 0.5}});
   Draw("XBARR", GetParam() == Numbers::kPoint ? "upper_only_point" : "upper_only_comma");
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from XBarRHeader")),
               ElementsAre("10.15|NULL|0.5|NULL"));
