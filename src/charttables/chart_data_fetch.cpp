@@ -56,10 +56,10 @@ std::vector<FetchedReading> ReadFetchReadings(const FetchedParameter& parameter,
 // The statistics start from the stored limits and from zero, never from another parameter's.
 FetchStatistics StoredLimits(const FetchedParameter& parameter) {
   FetchStatistics statistics;
-  statistics.UCLXBarValue = parameter.UCLXBarValue.value_or(0);
-  statistics.LCLXBarValue = parameter.LCLXBarValue.value_or(0);
-  statistics.UCLr = parameter.UCLr.value_or(0);
-  statistics.LCLr = parameter.LCLr.value_or(0);
+  statistics.UCLXBarValue = parameter.UCLXBarValue;
+  statistics.LCLXBarValue = parameter.LCLXBarValue;
+  statistics.UCLr = parameter.UCLr;
+  statistics.LCLr = parameter.LCLr;
   return statistics;
 }
 
@@ -78,8 +78,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.RepetativeReCalc,
                    fetch.parameter.RecalcLimitAfterSamples,
                    fetch.parameter.Precision,
-                   fetch.parameter.UCLXBarValue.value_or(0),
-                   fetch.parameter.LCLXBarValue.value_or(0),
+                   fetch.parameter.UCLXBarValue,
+                   fetch.parameter.LCLXBarValue,
                    FormatFixed(stored_s.upper, fetch.parameter.Precision),
                    FormatFixed(stored_s.lower, fetch.parameter.Precision),
                    statistics.SBarValue};
@@ -143,8 +143,8 @@ constexpr StepRow kSteps[] = {
     {kStoredIndices, StoredIndices},
     {kStoredXBarLimits,
      [](ChartFetch& fetch) {
-       fetch.statistics.UCLXBarValue = fetch.parameter.UCLXBarValue.value_or(0);
-       fetch.statistics.LCLXBarValue = fetch.parameter.LCLXBarValue.value_or(0);
+       fetch.statistics.UCLXBarValue = fetch.parameter.UCLXBarValue;
+       fetch.statistics.LCLXBarValue = fetch.parameter.LCLXBarValue;
      }},
 };
 

@@ -91,7 +91,8 @@ struct FetchedReading {
 };
 
 // The statistics of the parameter over the source's samples or readings. A chart code that runs
-// statistics starts from zero, so nothing here is another parameter's.
+// statistics starts from zero and from the stored limits, so nothing here is another
+// parameter's.
 struct FetchStatistics {
   int NoOfSamples = 0;  // Homogenised ones included.
   int NoOfHomogenizedSamples = 0;
@@ -103,13 +104,14 @@ struct FetchStatistics {
   double OverallStdDev = 0;
   std::optional<double> SigmaRBarByD2;  // Only where the fetch works it out.
   double CapabilitySigma = 0;           // The sigma of Cp and Cpk.
-  double UCLXBarValue = 0;              // Paired with the range.
-  double LCLXBarValue = 0;
-  double UCLxSValue = 0;  // Paired with the standard deviation, over the sliding window.
-  double LCLxSValue = 0;
-  double UCLr = 0;
-  double LCLr = 0;
-  double UCLs = 0;
+  // The control limits; none where the parameter stores none and none is worked out.
+  std::optional<double> UCLXBarValue;  // Paired with the range.
+  std::optional<double> LCLXBarValue;
+  std::optional<double> UCLxSValue;  // Paired with the standard deviation, over the sliding window.
+  std::optional<double> LCLxSValue;
+  std::optional<double> UCLr;
+  std::optional<double> LCLr;
+  double UCLs = 0;  // Of S-bar where none is stored.
   double LCLs = 0;
   double CpValue = 0;
   double CpkValue = 0;

@@ -60,7 +60,7 @@ class PanelCells {
   }
   QString Fixed(double value) const { return FixedValue(value, decimals_); }
   QString Fixed(const QString& text) const { return FixedValue(text, decimals_); }
-  QString Fixed(std::optional<double> value) const { return value ? Fixed(*value) : QString(); }
+  QString Fixed(std::optional<double> value) const { return FixedValue(value, decimals_); }
   QString Shortened(double value) const { return ShortFixedValue(value, decimals_); }
   void Bar(int column) { cells_.push_back({{grid_.x[column], grid_.bar_y}, "_"}); }
 

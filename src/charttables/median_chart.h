@@ -28,14 +28,15 @@ struct MedianLimitRules {
   int window = 0;          // Samples.
   int usable_samples = 0;  // Of the source, homogenised ones left out.
   int precision = 0;
-  ChartConstants constants;  // A2 for medians, D3 and D4.
-  LimitPair stored_median;   // The job parameter's X-bar limits.
+  ChartConstants constants;      // A2 for medians, D3 and D4.
+  OptionalLimits stored_median;  // The job parameter's X-bar limits.
 };
 
+// None where the limit is not stored and not worked out.
 struct MedianLimits {
-  LimitPair median;
-  double UCLr = 0;  // Of the range chart.
-  double LCLr = 0;
+  OptionalLimits median;
+  std::optional<double> UCLr;  // Of the range chart.
+  std::optional<double> LCLr;
 };
 
 // The median limits of a centre line and mean range; `limits` keeps what the rules do not set.

@@ -14,14 +14,13 @@ constexpr HeaderTable kHeader{.name = "MedianHeader"};
 
 MedianLimitRules RulesOf(const ChartFetch& fetch) {
   const FetchedParameter& parameter = fetch.parameter;
-  return {
-      .inspection = parameter.FullInspection ? "Y" : "N",
-      .recalculation = parameter.RepetativeReCalc,
-      .window = parameter.RecalcLimitAfterSamples,
-      .usable_samples = fetch.statistics.CountedSamples(),
-      .precision = parameter.Precision,
-      .constants = fetch.statistics.constants,
-      .stored_median = {parameter.UCLXBarValue.value_or(0), parameter.LCLXBarValue.value_or(0)}};
+  return {.inspection = parameter.FullInspection ? "Y" : "N",
+          .recalculation = parameter.RepetativeReCalc,
+          .window = parameter.RecalcLimitAfterSamples,
+          .usable_samples = fetch.statistics.CountedSamples(),
+          .precision = parameter.Precision,
+          .constants = fetch.statistics.constants,
+          .stored_median = {parameter.UCLXBarValue, parameter.LCLXBarValue}};
 }
 
 void WriteDetail(const ChartFetch& fetch, const std::vector<MedianPoint>& points) {

@@ -12,6 +12,18 @@
 
 namespace spc {
 
+// The limits of both charts; none where the job parameter stores none and none is worked out.
+struct MovingRangeChartLimits {
+  OptionalLimits individuals;
+  OptionalLimits moving_range;
+  MovingRangeChartLimits() = default;
+  MovingRangeChartLimits(OptionalLimits individuals_limits, OptionalLimits moving_range_limits)
+      : individuals(individuals_limits), moving_range(moving_range_limits) {}
+  MovingRangeChartLimits(const MovingRangeLimits& limits)
+      : individuals(limits.individuals), moving_range(limits.moving_range) {}
+  bool operator==(const MovingRangeChartLimits&) const = default;
+};
+
 // What decides where the limits come from.
 struct MovingRangeRules {
   bool whole_job = false;  // The source is the whole live or history job, not a window.
@@ -21,8 +33,8 @@ struct MovingRangeRules {
   int samples = 0;        // Of the source, homogenised ones included.
   int homogenised = 0;
   int precision = 0;
-  ChartConstants constants;  // E2, D3 and D4 of the sample size.
-  MovingRangeLimits stored;  // The job parameter's own limits.
+  ChartConstants constants;       // E2, D3 and D4 of the sample size.
+  MovingRangeChartLimits stored;  // The job parameter's own limits.
 };
 
 struct MovingRangeChart {
@@ -30,7 +42,7 @@ struct MovingRangeChart {
   // Over all readings, rounded: the header's centre values whatever the limits come from.
   double mean = 0;
   double mr_bar = 0;
-  MovingRangeLimits limits;
+  MovingRangeChartLimits limits;
 };
 
 // `readings` in sample and reading order; at least one.

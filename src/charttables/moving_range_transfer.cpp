@@ -32,8 +32,8 @@ MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {
           .homogenised = statistics.NoOfHomogenizedSamples,
           .precision = parameter.Precision,
           .constants = parameter.SampleSize == 1 ? IndividualsConstants() : statistics.constants,
-          .stored = {{parameter.UCLXBarValue.value_or(0), parameter.LCLXBarValue.value_or(0)},
-                     {parameter.UCLr.value_or(0), parameter.LCLr.value_or(0)}}};
+          .stored = {{parameter.UCLXBarValue, parameter.LCLXBarValue},
+                     {parameter.UCLr, parameter.LCLr}}};
 }
 
 // The writer without its error box.

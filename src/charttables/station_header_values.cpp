@@ -4,6 +4,7 @@
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
+#include "charts/common/scale_ends.h"
 #include "charttables/counted_readings.h"
 
 namespace spc {
@@ -36,19 +37,31 @@ void SetScale(clsChart& scale, double ucl, double lcl) {
   scale.Setlcl(lcl);
 }
 
+OptionalLimits ChartLimitsOf(const Row& header, std::string_view ucl, std::string_view lcl,
+                             std::optional<int> decimals) {
+  const auto value = [&](std::string_view column) -> std::optional<double> {
+    const std::optional<double> stored = header[column].OptionalNumber();
+    if (!stored || !decimals) return stored;
+    return ChartRounded(*stored, *decimals);
+  };
+  return {value(ucl), value(lcl)};
+}
+
 void TakePairLimits(ChartEngineState& state, const Row& header, const PairLimits& columns,
                     std::optional<int> decimals) {
-  const auto scaled = [&](std::string_view column) {
-    const double value = NumberOf(header, column);
-    return decimals ? ChartRounded(value, *decimals) : value;
+  const auto scale = [&](clsChart& chart, std::string_view ucl, std::string_view lcl) {
+    // Until the drawer has the points, a missing limit leaves its side to the other one.
+    const OptionalLimits limits = ChartLimitsOf(header, ucl, lcl, decimals);
+    const ScaleEnds ends = ScaleEndsOf(limits.upper, limits.lower, {});
+    SetScale(chart, ends.upper, ends.lower);
   };
   ChartLimits& limits = state.limits;
-  limits.UCLXBar = NumberOf(header, columns.ucl);
-  limits.LCLXBar = NumberOf(header, columns.lcl);
-  SetScale(state.upper_scale, scaled(columns.ucl), scaled(columns.lcl));
-  SetScale(state.lower_scale, scaled(columns.lower_ucl), scaled(columns.lower_lcl));
-  limits.UCLs = TextOf(header, columns.lower_ucl);
-  limits.LCLs = TextOf(header, columns.lower_lcl);
+  limits.UCLXBar = header[columns.ucl].OptionalNumber();
+  limits.LCLXBar = header[columns.lcl].OptionalNumber();
+  scale(state.upper_scale, columns.ucl, columns.lcl);
+  scale(state.lower_scale, columns.lower_ucl, columns.lower_lcl);
+  limits.UCLs = StoredText(header, columns.lower_ucl);
+  limits.LCLs = StoredText(header, columns.lower_lcl);
 }
 
 void TakeStoredPair(ChartEngineState& state, const Row& header, const StoredPair& columns) {

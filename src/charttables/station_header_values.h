@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/database/row.h"
+#include "statistics/control_limits.h"
 #include "engine/chart_engine_state.h"
 
 namespace spc {
@@ -39,8 +40,13 @@ struct PairLimits {
   std::string_view lower_lcl;
 };
 
-// The value chart's limits as stored and the lower chart's as texts; both scales at `decimals`,
-// or as stored without them.
+// The limits in two columns of the header, at `decimals` or as stored without them; none where the
+// header has none.
+OptionalLimits ChartLimitsOf(const Row& header, std::string_view ucl, std::string_view lcl,
+                             std::optional<int> decimals);
+
+// The value chart's limits as stored and the lower chart's as texts, empty where the header has
+// none; both scales at `decimals`, or as stored without them.
 void TakePairLimits(ChartEngineState& state, const Row& header, const PairLimits& columns,
                     std::optional<int> decimals);
 

@@ -105,8 +105,8 @@ void DrawIndividuals(DriverRun& run) {
   ChartLimits& limits = state.limits;
   TakeSampleSizeAndSpecification(limits, run.header);
   SetScale(state.upper_scale, scale.highest, scale.lowest);
-  limits.UCLXBar = limits.UCLChart = state.UCLxValue = NumberOf(run.header, "UCLXBar");
-  limits.LCLXBar = limits.LCLChart = state.LCLxValue = NumberOf(run.header, "LCLXBar");
+  limits.UCLXBar = limits.UCLChart = state.UCLxValue = run.header["UCLXBar"].OptionalNumber();
+  limits.LCLXBar = limits.LCLChart = state.LCLxValue = run.header["LCLXBar"].OptionalNumber();
   state.job.HeaderXBar = TextOf(run.header, "xbaR");
   limits.NoOfReadings = static_cast<int>(records.size());
   limits.USLChart = scale.highest;

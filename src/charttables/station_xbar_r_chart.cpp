@@ -64,17 +64,18 @@ void CombinedFrame(ChartCanvas& canvas, double zoom) {
 }
 
 // After a homogenisation the chart's header keeps the limits and centre lines as drawn, marked as
-// homogenised.
+// homogenised; a limit not stored stays missing.
 void KeepHomogenisedLimits(const DriverRun& run, double centre, double range_centre) {
-  const ChartEngineState& state = run.state;
   const int decimals = run.parameter.precision;
+  const OptionalLimits xbar = ChartLimitsOf(run.header, "UCLXBar", "LCLXBar", decimals);
+  const OptionalLimits range = ChartLimitsOf(run.header, "UCLr", "LCLr", decimals);
   Execute(
       Sql("update XBarRHeader set UCLXBar = {}, LCLXBar = {}, UCLr = {}, LCLr = {}, "
           "XDoubleBar = {}, RBar = {}, HomogenizeInd = 'Y' where ChartSerialNumber = {} and "
           "StationNo = {} and PartParaCode = {}",
-          state.upper_scale.ucl(), state.upper_scale.lcl(), state.lower_scale.ucl(),
-          state.lower_scale.lcl(), centre, ChartRounded(range_centre, decimals), run.detail.serial,
-          run.detail.station, run.header["PartParaCode"].Text()));
+          xbar.upper, xbar.lower, range.upper, range.lower, centre,
+          ChartRounded(range_centre, decimals), run.detail.serial, run.detail.station,
+          run.header["PartParaCode"].Text()));
 }
 
 }  // namespace

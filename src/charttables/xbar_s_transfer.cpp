@@ -15,8 +15,8 @@ constexpr HeaderTable kHeader{.name = "XBarSHeader"};
 
 void TakeStoredLimits(ChartFetch& fetch) {
   FetchStatistics& statistics = fetch.statistics;
-  statistics.UCLxSValue = fetch.parameter.UCLXBarValue.value_or(0);
-  statistics.LCLxSValue = fetch.parameter.LCLXBarValue.value_or(0);
+  statistics.UCLxSValue = fetch.parameter.UCLXBarValue;
+  statistics.LCLxSValue = fetch.parameter.LCLXBarValue;
   const LimitPair s_limits = StoredSigmaLimits(fetch);
   statistics.UCLs = s_limits.upper;
   statistics.LCLs = s_limits.lower;
@@ -39,7 +39,7 @@ void XBarSLimitStep(ChartFetch& fetch) {
   } else if (window != 0) {
     return;
   }
-  // Too few samples that count for a block: the stored limits, never limits of 0.
+  // Too few samples that count for a block: the stored limits, never limits of 0 for missing ones.
   if (!limits) return TakeStoredLimits(fetch);
   fetch.statistics.UCLxSValue = limits->xbar_s.upper;
   fetch.statistics.LCLxSValue = limits->xbar_s.lower;

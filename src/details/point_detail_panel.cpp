@@ -197,22 +197,25 @@ class DetailPanel {
       default: break;
     }
     const int decimals = limits.Precision;
-    const double value = NumberValue(item.value);
-    return FormatNumber(item.shown == Shown::kRounded ? RoundHalfEvenTo(value, decimals) : value,
+    const std::optional<double> value = NumberValue(item.value);
+    // A control limit not stored yet is left blank.
+    if (!value) return {};
+    return FormatNumber(item.shown == Shown::kRounded ? RoundHalfEvenTo(*value, decimals) : *value,
                         decimals);
   }
 
-  double NumberValue(Value value) const {
+  std::optional<double> NumberValue(Value value) const {
     switch (value) {
       case Value::kXDoubleBar: return NumberOf(engine_.limits.XDoubleBar);
       case Value::kDispersionBar: return NumberOf(engine_.results.RBarValue);
       case Value::kStdDev: return engine_.limits.StdDev;
       case Value::kSigma:
       case Value::kSampledSigma: return engine_.results.SigmaRBarByD2;
-      case Value::kLowerLcl: return engine_.lower_scale.lcl();
-      case Value::kLowerUcl: return engine_.lower_scale.ucl();
-      case Value::kUpperLcl: return engine_.upper_scale.lcl();
-      case Value::kUpperUcl: return engine_.upper_scale.ucl();
+      // The limits as drawn, not the scale's ends, which the points set where a limit is missing.
+      case Value::kLowerLcl: return ParseNumber(engine_.limits.LCLs);
+      case Value::kLowerUcl: return ParseNumber(engine_.limits.UCLs);
+      case Value::kUpperLcl: return engine_.limits.LCLXBar;
+      case Value::kUpperUcl: return engine_.limits.UCLXBar;
       case Value::kAbsNominal: return engine_.limits.AbsNominalVal;
       default: throw Error(ErrorNumber::kInternal);
     }

@@ -41,14 +41,15 @@ struct SlidingLimits {
   QString recalculation = "N";  // "Y" when the limits are recalculated repeatedly.
   int window = 0;               // Last samples over which limits are recalculated.
   int precision = 0;
-  double standard_ucl = 0;  // The X-bar limits over all samples.
-  double standard_lcl = 0;
+  // The X-bar limits over all samples; none where the parameter stores none.
+  std::optional<double> standard_ucl;
+  std::optional<double> standard_lcl;
   QString standard_ucl_s;  // And those of the dispersion chart.
   QString standard_lcl_s;
   double mean_std_dev = 0;
   // The result.
-  double ucl = 0;
-  double lcl = 0;
+  std::optional<double> ucl;
+  std::optional<double> lcl;
 };
 
 // What the chart tables read of the engine besides the job, and what their last fetch found.
@@ -128,9 +129,9 @@ struct ChartEngineState {
   // The individuals chart draws capability indices ("CP", "CPK", "PP", "PPK") over time.
   bool CapabilityTrendMode = false;
   // The control limits of individual values, rounded to the precision, as the limit routines
-  // last stored them.
-  double UCLxValue = 0;
-  double LCLxValue = 0;
+  // last stored them; none where the job parameter stores none.
+  std::optional<double> UCLxValue;
+  std::optional<double> LCLxValue;
   int RaisedTrendCount = 0;  // Of the last trend summary.
   // Twips: where a page header printed the number of trends raised. A click there shows the
   // summary.

@@ -22,8 +22,8 @@ struct HistogramInputs {
   QString XDoubleBar;       // Of the parameter's samples, as text.
   QString RBarText;
   double StdDevRBarByD2 = 0;
-  double XBarUCL = 0;
-  double XBarLCL = 0;
+  std::optional<double> XBarUCL;  // None where the job parameter stores none.
+  std::optional<double> XBarLCL;
   QString PercentInsp;            // "Y" 100-percent inspection, "N" sampling.
   double NoOfReadingsForCpk = 0;  // Fewest readings the chi-square test takes.
   double CpValue = 0;             // The standard normal indices of the header.

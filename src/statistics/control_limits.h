@@ -54,6 +54,18 @@ struct LimitPair {
   bool operator==(const LimitPair&) const = default;
 };
 
+// Limits either of which may be missing, as a job parameter's are until their first
+// recalculation.
+struct OptionalLimits {
+  std::optional<double> upper;
+  std::optional<double> lower;
+  OptionalLimits() = default;
+  OptionalLimits(std::optional<double> upper_limit, std::optional<double> lower_limit)
+      : upper(upper_limit), lower(lower_limit) {}
+  OptionalLimits(const LimitPair& limits) : upper(limits.upper), lower(limits.lower) {}
+  bool operator==(const OptionalLimits&) const = default;
+};
+
 // centre + factor * spread and centre - factor * spread: X-bar (A2, R-bar), median (A2 for
 // medians, R-bar) and individuals (E2, mean moving range) limits alike.
 LimitPair ControlBand(double centre, double factor, double spread);

@@ -47,9 +47,10 @@ class CombinedStatisticsPanelTest : public SandboxTest {
  protected:
   CombinedStatisticsPanelTest() {
     SetScreenLayout(engine.layout, 2);
-    engine.upper_scale.Setucl(13.5);
-    engine.upper_scale.Setlcl(8.5);
-    engine.lower_scale.Setucl(5.275);
+    engine.limits.UCLXBar = 13.5;
+    engine.limits.LCLXBar = 8.5;
+    engine.limits.UCLs = "5.275";
+    engine.limits.LCLs = "0";
   }
 
   // The texts by their pixel position. At zoom 2, 12000 by 14400 twips lie in the band of offset

@@ -102,6 +102,29 @@ TEST_F(RevisionStaircaseTest, ThePointsOfARevisionAreTestedAgainstItsOwnLimits) 
   EXPECT_EQ(marks[6].colour, colours::kBlack);
 }
 
+// A revision without a lower limit steps its upper limit alone: no caption, no segment at 0 and
+// no centre for the missing side.
+TEST_F(RevisionStaircaseTest, ARevisionWithoutALimitStepsOnlyTheOneItHas) {
+  Execute(Sql("update ControlLimitsRevision set LCLXBar = null where FromSample = 11"));
+  const auto without_lower =
+      std::make_shared<const RevisionLimits>(RevisionLimits{.UCLXBar = 15, .UCLr = 8});
+  for (ChartRecord& record : records) {
+    if (record.SampleNo >= 11) record.revision = without_lower;
+  }
+  DrawXBarChartForOnOffLine(engine, canvas, records, "frmChart");
+  EXPECT_EQ(engine.upper_scale.lcl(), 7);
+  const std::vector<QString> texts = canvas.Texts();
+  EXPECT_THAT(texts, IsSupersetOf({"UCLx 15", "LCLx 7", "LCLx 8"}));
+  EXPECT_THAT(texts, Not(Contains("LCLx 0")));
+  int third = 0;
+  for (const BoxCall& box : canvas.Of<BoxCall>()) {
+    if (box.colour != kThird) continue;
+    ++third;
+    EXPECT_DOUBLE_EQ(box.corner.y(), engine.upper_scale.ScreenY(15));
+  }
+  EXPECT_EQ(third, 4);  // The step's slot and the three after it.
+}
+
 TEST_F(RevisionStaircaseTest, TheRangeChartStepsAfreshWithItsOwnCaptions) {
   DrawXBarChartForOnOffLine(engine, canvas, records, "frmChart");
   canvas.Forget();

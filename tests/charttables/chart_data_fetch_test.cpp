@@ -56,9 +56,9 @@ TEST_F(ChartDataFetchTest, XBarRLimitsAndIndicesOverTheWholeLiveJob) {
   const ChartFetch& fetch = Written()[0];
   EXPECT_EQ(fetch.serial, 4);
   const FetchStatistics& statistics = fetch.statistics;
-  EXPECT_DOUBLE_EQ(statistics.LCLXBarValue, 8.954);
-  EXPECT_DOUBLE_EQ(statistics.UCLXBarValue, 13.046);
-  EXPECT_DOUBLE_EQ(statistics.UCLr, 5.148);
+  EXPECT_DOUBLE_EQ(statistics.LCLXBarValue.value(), 8.954);
+  EXPECT_DOUBLE_EQ(statistics.UCLXBarValue.value(), 13.046);
+  EXPECT_DOUBLE_EQ(statistics.UCLr.value(), 5.148);
   EXPECT_DOUBLE_EQ(statistics.CpValue, 1.693);
   EXPECT_DOUBLE_EQ(statistics.CpkValue, 1.411);
   EXPECT_DOUBLE_EQ(statistics.PpValue, 1.633);

@@ -44,7 +44,7 @@ TEST(MedianChartTest, ChartsEachCompleteSampleByItsMedian) {
   EXPECT_DOUBLE_EQ(chart->x_median_bar, 3.5);
   EXPECT_DOUBLE_EQ(chart->r_bar, 4);
   EXPECT_EQ(chart->limits.median, (LimitPair{8.26, -1.26}));
-  EXPECT_DOUBLE_EQ(chart->limits.UCLr, 10.3);
+  EXPECT_DOUBLE_EQ(chart->limits.UCLr.value(), 10.3);
 }
 
 TEST(MedianChartTest, CountsTheFirstReadingsOfAnOverfullSample) {

@@ -49,11 +49,11 @@ TEST_F(WindowStatisticsTest, RangeLimitsFollowTheRecalculationRuleAndAPeriodOfZe
     const char* recalculation;
     int period;
     bool homogenised;
-    double ucl_r;
+    std::optional<double> ucl_r;  // None where the limit is not due and none is stored.
   };
   const Case cases[] = {
-      {"Y", 3, false, 5.148}, {"Y", 2, false, 0},  {"Y", 0, false, 0},
-      {"Y", 0, true, 5.148},  {"N", 25, false, 0}, {"N", 25, true, 5.148},
+      {"Y", 3, false, 5.148}, {"Y", 2, false, std::nullopt},  {"Y", 0, false, std::nullopt},
+      {"Y", 0, true, 5.148},  {"N", 25, false, std::nullopt}, {"N", 25, true, 5.148},
   };
   for (const Case& c : cases) {
     ChartFetch fetch = FetchOf();
@@ -62,7 +62,9 @@ TEST_F(WindowStatisticsTest, RangeLimitsFollowTheRecalculationRuleAndAPeriodOfZe
     fetch.HomogenizationDone = c.homogenised;
     GetSampleNo(fetch);
     CalAverages(fetch);
-    EXPECT_DOUBLE_EQ(fetch.statistics.UCLr, c.ucl_r) << c.recalculation << c.period;
+    EXPECT_EQ(fetch.statistics.UCLr.has_value(), c.ucl_r.has_value())
+        << c.recalculation << c.period;
+    if (c.ucl_r) EXPECT_DOUBLE_EQ(*fetch.statistics.UCLr, *c.ucl_r) << c.recalculation << c.period;
     // The S limits come every time: S-bar of 0.5, 1 and 1.5 is 1.
     EXPECT_DOUBLE_EQ(fetch.statistics.UCLs, 2.568) << c.recalculation << c.period;
   }
@@ -107,9 +109,9 @@ TEST_F(FullInspectionTest, ReadingsGiveTheIndividualsAndMovingRangeLimits) {
   EXPECT_DOUBLE_EQ(statistics.XDoubleBar, 12);
   EXPECT_DOUBLE_EQ(statistics.RBarValue, 1.75);  // (0 + 2 + 1 + 4) / 4
   EXPECT_DOUBLE_EQ(statistics.OverallStdDev, 2.16);
-  EXPECT_DOUBLE_EQ(statistics.UCLXBarValue, 16.655);
-  EXPECT_DOUBLE_EQ(statistics.LCLXBarValue, 7.345);
-  EXPECT_DOUBLE_EQ(statistics.UCLr, 5.717);
+  EXPECT_DOUBLE_EQ(statistics.UCLXBarValue.value(), 16.655);
+  EXPECT_DOUBLE_EQ(statistics.LCLXBarValue.value(), 7.345);
+  EXPECT_DOUBLE_EQ(statistics.UCLr.value(), 5.717);
   // With a period of 0 the averages come, and the limits stay.
   ChartFetch unperiodic = FetchOf();
   unperiodic.parameter.FullInspection = true;
@@ -117,7 +119,7 @@ TEST_F(FullInspectionTest, ReadingsGiveTheIndividualsAndMovingRangeLimits) {
   GetSampleNo(unperiodic);
   CalAveragesFor100PercentInspection(unperiodic);
   EXPECT_DOUBLE_EQ(unperiodic.statistics.XDoubleBar, 12);
-  EXPECT_EQ(unperiodic.statistics.UCLXBarValue, 0);
+  EXPECT_EQ(unperiodic.statistics.UCLXBarValue, std::nullopt);
 }
 
 TEST(FetchLimitsTest, BeforeTheFirstRecalculationTheInitialLimitsStand) {
@@ -149,9 +151,10 @@ TEST(FetchLimitsTest, BeforeTheFirstRecalculationTheInitialLimitsStand) {
     fetch.statistics.UCLr = 2;
     fetch.statistics.NoOfSamples = 3;
     ControlLimitsForXbarR(fetch);
-    EXPECT_EQ((LimitPair{fetch.statistics.UCLXBarValue, fetch.statistics.LCLXBarValue}), c.xbar)
+    EXPECT_EQ((OptionalLimits{fetch.statistics.UCLXBarValue, fetch.statistics.LCLXBarValue}),
+              c.xbar)
         << c.calculate << c.check;
-    EXPECT_DOUBLE_EQ(fetch.statistics.UCLr, c.ucl_r) << c.calculate << c.check;
+    EXPECT_DOUBLE_EQ(fetch.statistics.UCLr.value(), c.ucl_r) << c.calculate << c.check;
   }
 }
 

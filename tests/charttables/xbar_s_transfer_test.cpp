@@ -84,7 +84,7 @@ TEST_F(XBarSTransferTest, KeepsTheFetchsLimitsForAWindow) {
   fetch.statistics.UCLs = 0.5;
   fetch.source.window = TimeWindow{QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 1), QTime(9, 0)};
   TransferXbarSChartData(fetch);
-  EXPECT_THAT(Header(), ElementsAre("12|0|0.5|0|P|STATION1"));
+  EXPECT_THAT(Header(), ElementsAre("12|NULL|0.5|0|P|STATION1"));
   EXPECT_EQ(RowsOf(Sql("select SampleNo from XBarSDetail")), (QStringList{"2", "3"}));
 }
 

@@ -47,10 +47,10 @@ class DetailPanelTest : public DatabaseTest {
     limits.PercentInsp = "N";
     engine.results.RBarValue = "0.3";
     engine.results.SigmaRBarByD2 = 0.175;  // Away from zero: 0.18.
-    engine.upper_scale.Setlcl(9.7);
-    engine.upper_scale.Setucl(10.3);
-    engine.lower_scale.Setlcl(0);
-    engine.lower_scale.Setucl(0.77);
+    limits.LCLXBar = 9.7;
+    limits.UCLXBar = 10.3;
+    limits.LCLs = "0";
+    limits.UCLs = "0.77";
   }
 
   // Each text with its place in the canvas's pixels.
@@ -155,7 +155,7 @@ TEST_F(DetailPanelTest, ANullNominalValueIsPrintedEmpty) {
 
 TEST_F(DetailPanelTest, EveryTextStandsApartFromTheSmallestWindowToFullHd) {
   engine.limits.XDoubleBar = "-1234.5678";
-  engine.upper_scale.Setucl(-1234.5678);
+  engine.limits.UCLXBar = -1234.5678;
   for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
     for (const char* chart : {"XBARR", "XBARS", "MEDN", "XMRCT"}) {
       engine.layout.CurrentChart = chart;

@@ -38,8 +38,8 @@ class SlidingLimitsTest : public DatabaseTest {
 
 TEST_F(SlidingLimitsTest, TakesTheLimitsOverTheWindow) {
   engine.CalSlidingControlLimits();
-  EXPECT_DOUBLE_EQ(state().sliding.ucl, 11.95);
-  EXPECT_DOUBLE_EQ(state().sliding.lcl, 8.05);
+  EXPECT_DOUBLE_EQ(state().sliding.ucl.value(), 11.95);
+  EXPECT_DOUBLE_EQ(state().sliding.lcl.value(), 8.05);
   EXPECT_EQ(state().limits.UCLs, "2.57");
   EXPECT_EQ(state().limits.LCLs, "0.00");
 }
@@ -58,15 +58,15 @@ TEST_F(SlidingLimitsTest, TakesTheGrandMeanWhereLimitsAreRecalculated) {
   engine.SetXDoubleBar(10.5);
   engine.CalSlidingControlLimits();
   // 10.5 + 1.954 x 0.5 = 11.477.
-  EXPECT_DOUBLE_EQ(state().sliding.ucl, 11.48);
-  EXPECT_DOUBLE_EQ(state().sliding.lcl, 9.52);
+  EXPECT_DOUBLE_EQ(state().sliding.ucl.value(), 11.48);
+  EXPECT_DOUBLE_EQ(state().sliding.lcl.value(), 9.52);
   EXPECT_EQ(state().limits.UCLs, "untouched");
 }
 
 TEST_F(SlidingLimitsTest, ChangesNothingWithoutAUsableSample) {
   state().sliding.homogenised_count = 30;
   engine.CalSlidingControlLimits();
-  EXPECT_EQ(state().sliding.ucl, 0);
+  EXPECT_EQ(state().sliding.ucl, std::nullopt);
   EXPECT_EQ(state().limits.UCLs, "untouched");
 }
 

@@ -91,9 +91,8 @@ class Walker {
     const std::shared_ptr<const RevisionLimits>& revision = records_[to.index].revision;
     if (walk_.staircase && revision) {
       const PlottedValue& p = walk_.plotted;
-      walk_.staircase->Step(slot, (*revision.*p.revision_ucl).value_or(0),
-                            (*revision.*p.revision_lcl).value_or(0),
-                            (*revision.*p.revision_centre).value_or(0));
+      walk_.staircase->Step(slot, *revision.*p.revision_ucl, *revision.*p.revision_lcl,
+                            *revision.*p.revision_centre);
     }
     if (!walk_.printing) canvas_.SetDrawWidth(1);
   }

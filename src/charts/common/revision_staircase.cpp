@@ -14,13 +14,15 @@ constexpr int kBaseline = 24;
 
 }  // namespace
 
-void RevisionStaircase::Step(int slot, double ucl, double lcl, double centre) {
-  if (centre == 0) centre = (ucl + lcl) / 2;
-  if (ucl == state_.last_ucl) {
+void RevisionStaircase::Step(int slot, std::optional<double> ucl, std::optional<double> lcl,
+                             std::optional<double> centre) {
+  if (centre == 0) centre.reset();
+  if (!centre && ucl && lcl) centre = (*ucl + *lcl) / 2;
+  if (ucl.value_or(0) == state_.last_ucl) {
     Segments(slot - 1, ucl, lcl, centre);
     return;
   }
-  state_.last_ucl = ucl;
+  state_.last_ucl = ucl.value_or(0);
   if (state_.counter == 0) {
     state_.colour = kFirstRevision;
     state_.counter = 1;
@@ -34,25 +36,33 @@ void RevisionStaircase::Step(int slot, double ucl, double lcl, double centre) {
   Captions(slot, ucl, lcl);
 }
 
-void RevisionStaircase::Segments(int from_slot, double ucl, double lcl, double centre) {
+void RevisionStaircase::Segments(int from_slot, const std::optional<double>& ucl,
+                                 const std::optional<double>& lcl, std::optional<double> centre) {
   ChartCanvas& canvas = writer_.canvas();
   const double from = frame_.X(from_slot);
   const double to = frame_.X(from_slot + 1);
-  for (const double limit : {ucl, lcl}) {
-    const double y = scale_.ScreenY(limit);
+  for (const std::optional<double>& limit : {ucl, lcl}) {
+    if (!limit) continue;
+    const double y = scale_.ScreenY(*limit);
     canvas.Box({from, y}, {to, y}, state_.colour);
   }
-  const double y = scale_.ScreenY(centre);
+  if (!centre) return;
+  const double y = scale_.ScreenY(*centre);
   canvas.Box({from, y}, {to, y}, kCentreLine);
 }
 
-void RevisionStaircase::Captions(int slot, double ucl, double lcl) {
+void RevisionStaircase::Captions(int slot, const std::optional<double>& ucl,
+                                 const std::optional<double>& lcl) {
   const double x = frame_.X(slot);
   const double gap = frame_.step / 8;
-  writer_.Font(online_ ? 6.1 : 6.8, online_ ? 2.5 : 4.0, 0, 600, kBaseline);
-  writer_.Write({x, scale_.ScreenY(ucl) - gap}, captions_.upper + GeneralText(ucl));
-  writer_.Font(online_ ? 6.1 : 6.8, online_ ? 2.5 : 4.0, 0, 600, kLeftTop);
-  writer_.Write({x, scale_.ScreenY(lcl) + gap}, captions_.lower + GeneralText(lcl));
+  if (ucl) {
+    writer_.Font(online_ ? 6.1 : 6.8, online_ ? 2.5 : 4.0, 0, 600, kBaseline);
+    writer_.Write({x, scale_.ScreenY(*ucl) - gap}, captions_.upper + GeneralText(*ucl));
+  }
+  if (lcl) {
+    writer_.Font(online_ ? 6.1 : 6.8, online_ ? 2.5 : 4.0, 0, 600, kLeftTop);
+    writer_.Write({x, scale_.ScreenY(*lcl) + gap}, captions_.lower + GeneralText(*lcl));
+  }
   writer_.Font(6.2, 2.8, kDownwards, 400, kLeftTop);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "controlchart/cls_chart.h"
 #include "charts/common/chart_frame.h"
 #include "charts/common/chart_writer.h"
@@ -15,7 +17,8 @@ struct StaircaseCaptions {
   const char* lower;
 };
 
-// Where the staircase stands between calls: the upper limit drawn last and which colour is next.
+// Where the staircase stands between calls: the upper limit drawn last, 0 for none, and which
+// colour is next.
 struct StairState {
   double& last_ucl;
   int& counter;
@@ -33,13 +36,17 @@ class RevisionStaircase {
         state_(state),
         online_(online) {}
 
-  // For the point in `slot` (1 or later), whose revision has these limits. A centre of 0 lies
-  // midway. Only a changed upper limit starts a new step, one slot after the point.
-  void Step(int slot, double ucl, double lcl, double centre);
+  // For the point in `slot` (1 or later), whose revision has these limits. A missing centre, or
+  // one of 0, lies midway, and without both limits there is none; a limit that the revision lacks
+  // draws no line and no caption. Only a changed upper limit starts a new step, one slot after the
+  // point.
+  void Step(int slot, std::optional<double> ucl, std::optional<double> lcl,
+            std::optional<double> centre);
 
  private:
-  void Segments(int from_slot, double ucl, double lcl, double centre);
-  void Captions(int slot, double ucl, double lcl);
+  void Segments(int from_slot, const std::optional<double>& ucl, const std::optional<double>& lcl,
+                std::optional<double> centre);
+  void Captions(int slot, const std::optional<double>& ucl, const std::optional<double>& lcl);
 
   ChartWriter& writer_;
   const ChartFrame& frame_;

@@ -107,6 +107,7 @@ class LowerChart {
   double Weight(double normal) const { return CaptionWeight(engine_.layout.CurrentTab, normal); }
   int Decimals() const { return engine_.limits.PrecisionChart; }
   double h() const { return layout_.h; }
+  bool BothLimits() const { return upper_ && lower_; }
 
   void SetScale() {
     ChartLimits& limits = engine_.limits;
@@ -163,7 +164,8 @@ class LowerChart {
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab, layout_.Z / 24);
     }
     EndBands(canvas_);
-    if (chart_form()) {
+    // The zones lie between the two limits: without both there are none to give values to.
+    if (chart_form() && BothLimits()) {
       const auto [upper, lower] = LimitValueTops(frame_.plot_width);
       LimitValueFont();
       PaintZoneValues(writer_, frame_, layout_.M - 50, engine_.lower_scale.ucl(),
@@ -194,6 +196,8 @@ class LowerChart {
         writer_.Write({x, frame_.Level(7) - rise}, kind_.lower, size_mode);
       }
     }
+    // Without both limits there is no centre between them.
+    if (straight && !BothLimits()) return;
     PaintLevel(canvas_, frame_, 4, colours::kWhite);
     centre_ = RoundTo((scale.ucl() + scale.lcl()) / 2, Decimals());
     if (engine_.modes.DisplayMultipleControlLimits) return;
@@ -325,7 +329,7 @@ class LowerChart {
     const auto [upper, lower] = LimitValueTops(span);
     if (upper_)
       writer_.Write({x, upper}, LimitText(engine_.lower_scale.ucl(), Decimals()), size_mode);
-    if (online() && !combined_ && upper_ && lower_) {
+    if (online() && !combined_ && BothLimits()) {
       writer_.Write({x, 2 * h() / layout_.d + 4.5 * h() / span - h() / 20}, GeneralText(centre_),
                     -1);
     }

@@ -101,10 +101,12 @@ void AddControlChart(CombinedPanel& panel, const ChartEngineState& engine,
                      const HistogramSummary& s, int p) {
   const HistogramInputs& in = s.inputs;
   panel.Add(1840, 1, "Control Chart", true);
-  panel.Add(2000, 1, "UCLx", FixedValue(engine.upper_scale.ucl(), p));
-  panel.Add(2000, 2, "LCLx", FixedValue(engine.upper_scale.lcl(), p));
-  panel.Add(2120, 1, "UCLr", FixedValue(engine.lower_scale.ucl(), p));
-  panel.Add(2120, 2, "LCLr", FixedValue(engine.lower_scale.lcl(), p));
+  // The limits as drawn; one not stored yet is left blank, whatever the scale's ends.
+  const ChartLimits& limits = engine.limits;
+  panel.Add(2000, 1, "UCLx", FixedValue(limits.UCLXBar, p));
+  panel.Add(2000, 2, "LCLx", FixedValue(limits.LCLXBar, p));
+  panel.Add(2120, 1, "UCLr", FixedValue(limits.UCLs, p));
+  panel.Add(2120, 2, "LCLr", FixedValue(limits.LCLs, p));
   panel.Add(2240, 1, "Xdbar", FixedValue(in.XDoubleBar, p));
   panel.Add(2240, 2, "RBar", FixedValue(in.RBarText, p));
   panel.Add(2360, 1, "S SQRT", ShortFixedValue(s.StdDeviation, p));

@@ -54,6 +54,10 @@ QString FixedValue(const QString& text, int decimals) {
   return value ? FixedValue(*value, decimals) : text;
 }
 
+QString FixedValue(std::optional<double> value, int decimals) {
+  return value ? FixedValue(*value, decimals) : QString();
+}
+
 QString ShortFixedValue(double value, int decimals) { return DecToFixed(value, decimals); }
 
 std::optional<QString> CapabilityCell(CapabilityIndex index, const HistogramSummary& summary,

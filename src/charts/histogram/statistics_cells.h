@@ -14,6 +14,8 @@ namespace spc {
 // as it is.
 QString FixedValue(double value, int decimals);
 QString FixedValue(const QString& text, int decimals);
+// Blank for a value that is missing.
+QString FixedValue(std::optional<double> value, int decimals);
 // The label's text of the value with `decimals` decimals, then given exactly that many.
 QString ShortFixedValue(double value, int decimals);
 

@@ -147,6 +147,10 @@ class Closing {
       return Globals().AngleUnitMode == 1 ? ConvertToDegMinSec(RoundTo(value, decimals))
                                           : FormatNumber(value, decimals);
     };
+    // A control limit not stored yet is left blank.
+    const auto stored = [&](std::optional<double> value) {
+      return value ? limit(*value) : QString();
+    };
     const auto labelled = [&](double value) {
       return Globals().AngleUnitMode == 1 ? ConvertToDegMinSec(RoundHalfEvenTo(value, decimals))
                                           : LabelledValue(value, decimals);
@@ -154,8 +158,8 @@ class Closing {
     switch (statistic) {
       case Statistic::kLsl: return limit(limits.LSLChart);
       case Statistic::kUsl: return limit(limits.USLChart);
-      case Statistic::kLclx: return limit(engine_.LCLxValue);
-      case Statistic::kUclx: return limit(engine_.UCLxValue);
+      case Statistic::kLclx: return stored(engine_.LCLxValue);
+      case Statistic::kUclx: return stored(engine_.UCLxValue);
       case Statistic::kMean: return labelled(limits.Mean);
       case Statistic::kCount: return QString::number(limits.NoOfReadings);
       case Statistic::kAbsNominal: return labelled(limits.AbsNominalVal);

@@ -116,7 +116,8 @@ class UpperChart {
       PaintSigmaLines(writer_, frame_, engine_.layout.CurrentTab, 0);
     }
     EndBands(canvas_);
-    if (chart_form()) {
+    // The zones lie between the two limits: without both there are none to give values to.
+    if (chart_form() && BothLimits()) {
       const auto [upper, lower] = LimitValueTops();
       LimitValueFont();
       PaintZoneValues(writer_, frame_, layout_.u - 50, engine_.upper_scale.ucl(),
