@@ -78,6 +78,25 @@ TEST_P(MissingLimitZonesTest, ThePreControlZonesAreThoseOfTheLimitThatIsThere) {
   EXPECT_EQ(counts.GreenCount, 2);
 }
 
+// A lower-only parameter whose best sample, which stands in for its upper limit, is empty takes
+// its upper end from the readings as well: 6 to 13, green from 7.75 up.
+class LowerOnlyPreControlTest : public DatabaseTest {};
+
+TEST_F(LowerOnlyPreControlTest, WithoutABestSampleTheUpperEndIsTheHighestReading) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 1}, {"OneSidedInd", "L"}, {"BestSample", std::nullopt}})
+      .Plan({{"Chart", "1112"}, {"OneSidedInd", "L"}})
+      .Readings({std::begin(kMissingLimitReadings), std::end(kMissingLimitReadings)});
+  OcxControlChart chart;
+  ShowToAnAdministrator(chart, ConnectionString());
+  ASSERT_THAT(dialogs.Errors(), IsEmpty());
+  const ChartEngineState& engine = ControlProbe(chart).Engine();
+  EXPECT_DOUBLE_EQ(engine.upper_scale.ucl(), 13);
+  EXPECT_DOUBLE_EQ(engine.upper_scale.lcl(), 6);
+  EXPECT_EQ(engine.pre_control.RedCount, 0);
+  EXPECT_EQ(engine.pre_control.GreenCount, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, MissingLimitScreenTest, EveryMissingLimitCase(),
                          [](const auto& info) { return MissingLimitName(info.param); });
 INSTANTIATE_TEST_SUITE_P(PreControl, MissingLimitZonesTest,

@@ -91,10 +91,12 @@ class IndividualsChart {
   }
 
   BandChoice BandChoiceOf() const {
+    const ChartLimits& limits = engine_.limits;
     const bool narrow = Globals().Selkirn;
     return {.sides = IndividualSides(engine_.limits),
             .narrow = narrow,
-            .shares = engine_.layout.FennickFlag,
+            // The shares are of the whole tolerance.
+            .shares = engine_.layout.FennickFlag && limits.USLChart && limits.LSLChart,
             .brackets = layout_.online() && narrow && !engine_.layout.DisplayCtrlLimit,
             .transparent = engine_.layout.GraphFillStyle == 1};
   }

@@ -71,8 +71,7 @@ class LimitPainter {
     if (limits.LSLChart) Across(layout_.Row(7), colours::kBlack);
     CaptionFont();
     if (individuals && choice.lower()) SpecCaption("LSL ", layout_.Row(7));
-    if (engine_.layout.FennickFlag && choice.sides != Sides::kNone)
-      PaintShareBands(writer_, layout_, colours, choice, control_chart_);
+    if (choice.shares) PaintShareBands(writer_, layout_, colours, choice, control_chart_);
     ValueFont();
     if (limits.LSLChart) MarginValue(*limits.LSLChart, 7 * h_ - h_ / 8);
     if (online && control_chart_) {
