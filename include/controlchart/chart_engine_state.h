@@ -75,8 +75,10 @@ struct BandColours {
 // Specification and control limits, and the statistics they come from. The texts hold numbers in
 // the user's locale, as GeneralText writes them.
 struct ChartLimits {
-  double USLChart = 0;
-  double LSLChart = 0;
+  // The specification limits that the chart is drawn on; missing where another system left one
+  // NULL or blank.
+  std::optional<double> USLChart;
+  std::optional<double> LSLChart;
   // Control limits are missing on a new job until their first recalculation.
   std::optional<double> UCLChart;
   std::optional<double> LCLChart;

@@ -93,24 +93,25 @@ void DrawIndividuals(DriverRun& run) {
           "ChartSerialNumber = {} and StationNo = {} order by SampleDateTime",
           run.detail.serial, run.detail.station),
       IndividualOf);
-  ValueRange scale{NumberOf(run.header, "LSLvalue"), NumberOf(run.header, "USLValue")};
+  // The chart rests on the specification limits that are there, a trend on its indices.
+  ChartLimits& limits = state.limits;
+  limits.USLChart = run.header["USLValue"].OptionalNumber();
+  limits.LSLChart = run.header["LSLvalue"].OptionalNumber();
   if (trend) {
     const std::optional<ValueRange> plotted = PlottedRange(records, code);
     if (!plotted) {
       Tell(kNoReadingTaken);
       return;
     }
-    scale = WithSpan(*plotted, state.limits.PrecisionChart);
+    const ValueRange scale = WithSpan(*plotted, state.limits.PrecisionChart);
+    limits.USLChart = scale.highest;
+    limits.LSLChart = scale.lowest;
   }
-  ChartLimits& limits = state.limits;
   TakeSampleSizeAndSpecification(limits, run.header);
-  SetScale(state.upper_scale, scale.highest, scale.lowest);
   limits.UCLXBar = limits.UCLChart = state.UCLxValue = run.header["UCLXBar"].OptionalNumber();
   limits.LCLXBar = limits.LCLChart = state.LCLxValue = run.header["LCLXBar"].OptionalNumber();
   state.job.HeaderXBar = TextOf(run.header, "xbaR");
   limits.NoOfReadings = static_cast<int>(records.size());
-  limits.USLChart = scale.highest;
-  limits.LSLChart = scale.lowest;
   // A trend plots indices, not readings.
   limits.StdDev = trend ? 0 : PointDeviation<IndividualRecord>(records, &IndividualRecord::value);
   ListOfflineFigures(state, run.header["PartParaCode"].Text());

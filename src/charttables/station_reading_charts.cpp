@@ -46,9 +46,8 @@ void DrawPreControl(DriverRun& run) {
   TakeSampleSizeAndSpecification(limits, header);
   limits.XDoubleBar = TextOf(header, "xbaR");
   limits.OneSideInd = limits.OneSideIndForChart = header["OneSideInd"].Text().trimmed();
-  limits.USLChart = NumberOf(header, "USLValue");
-  limits.LSLChart = NumberOf(header, "LSLvalue");
-  SetScale(state.upper_scale, limits.USLChart, limits.LSLChart);
+  limits.USLChart = header["USLValue"].OptionalNumber();
+  limits.LSLChart = header["LSLvalue"].OptionalNumber();
   DrawPreControlForOnOffLine(state, run.canvas, records, kChartForm);
 }
 

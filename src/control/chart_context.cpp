@@ -14,8 +14,8 @@ ChartContext ChartContextOf(const JobRecord& job, const ParameterRecord& paramet
           .CurrentChart = parameter.CurrentChart,
           .SampleCount = parameter.SampleCount,
           .NextSampleNo = parameter.NextSampleNo,
-          .LSLValue = parameter.LSLValue,
-          .USLValue = parameter.USLValue,
+          .LSLValue = LowerLimitOf(parameter),
+          .USLValue = UpperLimitOf(parameter),
           .LCLXBar = parameter.LCLXBar,
           .UCLXBar = parameter.UCLXBar};
 }

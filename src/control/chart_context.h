@@ -25,8 +25,8 @@ struct ChartContext {
   QString OneSidedInd;  // Copied for the individuals and pre-control charts only.
   int SampleCount = 0;
   int NextSampleNo = 0;
-  double LSLValue = 0;
-  double USLValue = 0;
+  std::optional<double> LSLValue;  // Missing where the job parameter leaves it NULL.
+  std::optional<double> USLValue;
   std::optional<double> LCLXBar;
   std::optional<double> UCLXBar;
 };

@@ -49,8 +49,9 @@ void SetIndividuals(clsGeneralWeb& web, const ChartHandOver& chart) {
   engine.layout.DisplayCtrl = 0;
 }
 
-// The best sample stands in for the upper limit of a lower-only parameter; 0 when it is empty.
-double BestSample(const ChartContext& context, bool history) {
+// The best sample stands in for the upper limit of a lower-only parameter; missing when it is
+// empty.
+std::optional<double> BestSample(const ChartContext& context, bool history) {
   const ParameterKey key{context.JobSerialNo, context.PartParaCode.trimmed(), history};
   const auto row = FirstRow(Sql(
       "select JP.BestSample from {} JP join {} WP on WP.PartNo = JP.PartNo "
@@ -61,7 +62,7 @@ double BestSample(const ChartContext& context, bool history) {
       "join Process PR on PR.ProcessCode = JP.ProcessCode where {}",
       key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
   if (!row) throw Error(ErrorNumber::kNoCurrentRow);
-  return (*row)[0].OptionalNumber().value_or(0);
+  return (*row)[0].OptionalNumber();
 }
 
 void SetPreControl(clsGeneralWeb& web, const ChartHandOver& chart) {
@@ -72,10 +73,9 @@ void SetPreControl(clsGeneralWeb& web, const ChartHandOver& chart) {
   web.SetPartParaCode(chart.context.PartParaCode);
   engine.stored.SignalPassed = chart.settings.SignalPassed;
   engine.modes.ReadingMode = chart.settings.AutomaticMode;
-  const double upper = one_sided == u"L" ? BestSample(chart.context, chart.settings.HistoryJob)
-                                         : chart.parameter.USLValue;
-  engine.limits.USLChart = upper;
-  engine.limits.LSLChart = chart.parameter.LSLValue;
+  engine.limits.USLChart = one_sided == u"L" ? BestSample(chart.context, chart.settings.HistoryJob)
+                                             : UpperLimitOf(chart.parameter);
+  engine.limits.LSLChart = LowerLimitOf(chart.parameter);
 }
 
 void SetHistogram(clsGeneralWeb& web, const ChartHandOver& chart) {

@@ -174,8 +174,8 @@ void ChartPreparation::UpdateOnlineChart(const ChartCanvases& canvases, Readings
     if (canvas_index == 0) return;
     const ParameterRecord& parameter = Current();
     context_.CurrentChart = parameter.CurrentChart;
-    context_.LSLValue = parameter.LSLValue;
-    context_.USLValue = parameter.USLValue;
+    context_.LSLValue = LowerLimitOf(parameter);
+    context_.USLValue = UpperLimitOf(parameter);
     context_.LCLXBar = parameter.LCLXBar;
     context_.UCLXBar = parameter.UCLXBar;
     const ChartFamily family = FamilyOf(context_.CurrentChart);

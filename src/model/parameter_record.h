@@ -134,4 +134,12 @@ struct ParameterRecord {
   std::vector<int> LeftOutSampleNos;              // The written samples that do not count.
 };
 
+// The specification limits, each missing where the job parameter leaves it NULL.
+inline std::optional<double> LowerLimitOf(const ParameterRecord& parameter) {
+  return parameter.LSLMissing ? std::nullopt : std::optional(parameter.LSLValue);
+}
+inline std::optional<double> UpperLimitOf(const ParameterRecord& parameter) {
+  return parameter.USLMissing ? std::nullopt : std::optional(parameter.USLValue);
+}
+
 }  // namespace spc

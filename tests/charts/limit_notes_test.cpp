@@ -9,6 +9,7 @@ TEST(LimitNotesTest, OfManyKeptReadingsTheFirstAndLastThreeCount) {
   struct Case {
     std::vector<std::optional<double>> readings;
     LimitNotes notes;
+    std::optional<double> usl = 16;
   };
   for (const Case& c : {
            Case{{}, {}},
@@ -20,8 +21,10 @@ TEST(LimitNotesTest, OfManyKeptReadingsTheFirstAndLastThreeCount) {
            Case{{1, 2, 3, 17, 5, 6, 7}, {.below = true}},
            Case{{1, 2, 3, 17, 5, 6}, {.above = true, .below = true}},
            Case{{17, 17, 17, 1, 17, 17, 17}, {.above = true}},
+           // Without an upper limit a reading was kept for the lower one.
+           Case{{17, 1}, {.below = true}, std::nullopt},
        }) {
-    EXPECT_EQ(NotesOfReadings(c.readings, 16), c.notes) << c.readings.size();
+    EXPECT_EQ(NotesOfReadings(c.readings, c.usl), c.notes) << c.readings.size();
   }
 }
 

@@ -64,7 +64,9 @@ TEST_F(WindowStatisticsTest, RangeLimitsFollowTheRecalculationRuleAndAPeriodOfZe
     CalAverages(fetch);
     EXPECT_EQ(fetch.statistics.UCLr.has_value(), c.ucl_r.has_value())
         << c.recalculation << c.period;
-    if (c.ucl_r) EXPECT_DOUBLE_EQ(*fetch.statistics.UCLr, *c.ucl_r) << c.recalculation << c.period;
+    if (c.ucl_r) {
+      EXPECT_DOUBLE_EQ(*fetch.statistics.UCLr, *c.ucl_r) << c.recalculation << c.period;
+    }
     // The S limits come every time: S-bar of 0.5, 1 and 1.5 is 1.
     EXPECT_DOUBLE_EQ(fetch.statistics.UCLs, 2.568) << c.recalculation << c.period;
   }

@@ -117,10 +117,14 @@ class MissingControlLimitPagesTest : public DatabaseTest {
   // missing, no limit's value at the chart's side either.
   void ExpectNothingOf(const std::vector<QString>& captions, bool values_at_side) const {
     for (const QString& text : texts) {
-      if (values_at_side) EXPECT_NE(text, "0.000");
+      if (values_at_side) {
+        EXPECT_NE(text, "0.000");
+      }
       for (const QString& caption : captions) {
         EXPECT_NE(text, caption);
-        if (text.startsWith(caption + " :")) EXPECT_EQ(text, caption + " :");
+        if (text.startsWith(caption + " :")) {
+          EXPECT_EQ(text, caption + " :");
+        }
       }
     }
   }

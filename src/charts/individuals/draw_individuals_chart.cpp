@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
 #include "charts/common/chart_window.h"
 #include "charts/common/chart_writer.h"
+#include "charts/common/scale_ends.h"
 #include "charts/common/zone_bands.h"
 #include "charts/individuals/individual_bands.h"
 #include "charts/individuals/individual_closing.h"
@@ -41,19 +44,18 @@ class IndividualsChart {
     engine_.CapabilityTrendMode = IsCapabilityChart(engine_.layout.CurrentChart);
     if (layout_.online()) canvas_.Clear();
     const double entry_width = canvas_.DrawWidth();
-    clsChart& scale = engine_.upper_scale;
-    scale.Setucl(engine_.limits.USLChart);
-    scale.Setlcl(engine_.limits.LSLChart);
+    SetScale();
     const BandChoice choice = BandChoiceOf();
     SetFill();
     if (layout_.chart_form()) Quarters();
     const BandColours colours = IndividualBandColours(choice.transparent);
     engine_.bands = colours;
     PaintIndividualBands(writer_, layout_, colours, choice);
-    if (layout_.chart_form()) {
-      PaintZoneValues(writer_, layout_.frame, layout_.W - 50, engine_.limits.USLChart,
-                      engine_.limits.LSLChart, engine_.limits.PrecisionChart,
-                      engine_.layout.CurrentTab, {0, writer_.canvas().Height()});
+    const ChartLimits& limits = engine_.limits;
+    if (layout_.chart_form() && choice.sides == Sides::kBoth) {
+      PaintZoneValues(writer_, layout_.frame, layout_.W - 50, *limits.USLChart, *limits.LSLChart,
+                      limits.PrecisionChart, engine_.layout.CurrentTab,
+                      {0, writer_.canvas().Height()});
     }
     canvas_.SetDrawStyle(PenStyle::kSolid);
     canvas_.SetDrawWidth(entry_width);
@@ -64,15 +66,37 @@ class IndividualsChart {
                                       static_cast<int>(records_.size()));
     canvas_.SetDrawWidth(kPathWidth);
     if (window.slots > 0) PaintIndividualPoints(writer_, layout_, engine_, records_, window, hover);
-    CloseIndividualChart(writer_, layout_, engine_, records_, window, choice.upper_only);
+    CloseIndividualChart(writer_, layout_, engine_, records_, window, choice.sides);
   }
 
  private:
+  // The scale runs between the specification limits; a missing one leaves its side to the
+  // readings and to the limits that are drawn.
+  void SetScale() {
+    const ChartLimits& limits = engine_.limits;
+    std::vector<double> values;
+    for (const IndividualRecord& record : records_) {
+      const std::optional<double> value =
+          PlottedValueOf(record, layout_.chart_form(), engine_.layout.CurrentChart);
+      if (value) values.push_back(*value);
+    }
+    if (engine_.layout.DisplayCtrl == 1) {
+      for (const std::optional<double>& limit : {limits.UCLChart, limits.LCLChart}) {
+        if (limit) values.push_back(*limit);
+      }
+    }
+    const ScaleEnds ends = ScaleEndsOf(limits.USLChart, limits.LSLChart, values);
+    engine_.upper_scale.Setucl(ends.upper);
+    engine_.upper_scale.Setlcl(ends.lower);
+  }
+
   BandChoice BandChoiceOf() const {
+    const ChartLimits& limits = engine_.limits;
     const bool narrow = Globals().Selkirn;
-    return {.upper_only = engine_.limits.OneSideIndForChart == u"U",
+    return {.sides = IndividualSides(engine_.limits),
             .narrow = narrow,
-            .shares = engine_.layout.FennickFlag,
+            // The shares are of the whole tolerance.
+            .shares = engine_.layout.FennickFlag && limits.USLChart && limits.LSLChart,
             .brackets = layout_.online() && narrow && !engine_.layout.DisplayCtrlLimit,
             .transparent = engine_.layout.GraphFillStyle == 1};
   }

@@ -15,6 +15,8 @@ constexpr std::array<double, 7> kNarrowOnline = {1, 1.3, 1.902, 4, 6.1, 6.699, 7
 constexpr std::array<double, 7> kNarrowChartForm = {1, 1.3, 1.9, 4, 6.1, 6.7, 7};
 constexpr std::array<double, 4> kUpperOnlyOnline = {1, 3, 5.001, 7};
 constexpr std::array<double, 4> kUpperOnlyChartForm = {1, 3, 5, 7};
+// A lower limit alone: the same zones upside down.
+constexpr std::array<double, 4> kLowerOnly = {1, 3, 5, 7};
 
 struct Rows {
   double top;
@@ -57,6 +59,7 @@ constexpr std::array<Share, 6> kShares = {{{12.5, 50, false, -7},
                                            {12.5, 37.5, false, 10},
                                            {12.5, 50, false, 10}}};
 
+// The colour of a band of the six counted from the top.
 Colour BandColour(const BandColours& colours, std::size_t band) {
   switch (band) {
     case 0:
@@ -74,7 +77,8 @@ void Band(ChartCanvas& canvas, const IndividualsLayout& layout, double top, doub
 }
 
 std::span<const double> EdgesOf(const IndividualsLayout& layout, const BandChoice& choice) {
-  if (choice.upper_only) {
+  if (choice.lower_only()) return kLowerOnly;
+  if (choice.upper_only()) {
     return layout.online() ? std::span<const double>(kUpperOnlyOnline) : kUpperOnlyChartForm;
   }
   if (!choice.narrow) return kStandardEdges;
@@ -101,30 +105,45 @@ BandColours IndividualBandColours(bool transparent) {
                                        colours::kGreen, RgbColour(255, 0, 110)});
 }
 
+Sides IndividualSides(const ChartLimits& limits) {
+  const bool upper = limits.USLChart.has_value();
+  if (limits.OneSideIndForChart == u"U") return upper ? Sides::kUpperOnly : Sides::kNone;
+  const bool lower = limits.LSLChart.has_value();
+  if (upper && lower) return Sides::kBoth;
+  if (upper) return Sides::kUpperOnly;
+  return lower ? Sides::kLowerOnly : Sides::kNone;
+}
+
 void PaintIndividualBands(ChartWriter& writer, const IndividualsLayout& layout,
                           const BandColours& colours, const BandChoice& choice) {
   ChartCanvas& canvas = writer.canvas();
+  writer.Font(6, 3, 0, 500, kRightTop);
+  // Without either limit nothing is coloured.
+  if (choice.sides == Sides::kNone) return;
   if (!choice.narrow) {
     const Rows above = layout.online() ? kAboveOnline : kAboveChartForm;
     const Rows below = layout.online() ? kBelowOnline : kBelowChartForm;
-    Band(canvas, layout, layout.Row(above.top), layout.Row(above.bottom), colours.FourthColor);
-    if (!choice.upper_only) {
+    if (choice.upper()) {
+      Band(canvas, layout, layout.Row(above.top), layout.Row(above.bottom), colours.FourthColor);
+    }
+    if (choice.lower()) {
       Band(canvas, layout, layout.Row(below.top), layout.Row(below.bottom), colours.FourthColor);
     }
   }
-  writer.Font(6, 3, 0, 500, kRightTop);
   if (!choice.shares) {
     const std::span<const double> edges = EdgesOf(layout, choice);
+    // A lower limit alone takes the lower three of the six, its outer zone at the bottom.
+    const std::size_t first = choice.lower_only() ? 3 : 0;
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
       Band(canvas, layout, layout.Row(edges[band]), layout.Row(edges[band + 1]),
-           BandColour(colours, band));
+           BandColour(colours, first + band));
     }
   }
   if (choice.brackets) PaintBrackets(writer, layout);
 }
 
 double OnlineBandsBottom(const IndividualsLayout& layout, const BandChoice& choice) {
-  return layout.Row(choice.narrow || choice.upper_only ? 7 : kBelowOnline.bottom);
+  return layout.Row(choice.narrow || !choice.lower() ? 7 : kBelowOnline.bottom);
 }
 
 void PaintShareBands(ChartWriter& writer, const IndividualsLayout& layout,

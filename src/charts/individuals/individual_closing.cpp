@@ -83,10 +83,10 @@ class Closing {
   Closing(ChartWriter& writer, const IndividualsLayout& layout, ChartEngineState& engine)
       : writer_(writer), canvas_(writer.canvas()), layout_(layout), engine_(engine) {}
 
-  void FrameLines(bool upper_only) {
+  void FrameLines(Sides sides) {
     const bool narrow = Globals().Selkirn;
     const double top = layout_.Row(narrow ? 1 : 0.5);
-    const double bottom = OnlineBandsBottom(layout_, {.upper_only = upper_only, .narrow = narrow});
+    const double bottom = OnlineBandsBottom(layout_, {.sides = sides, .narrow = narrow});
     for (const double x : {layout_.left(), layout_.right()}) {
       canvas_.Line({x, top}, {x, bottom}, colours::kBlack);
     }
@@ -107,9 +107,14 @@ class Closing {
       canvas_.Line({left, quarter * 2.79}, {left * 11, quarter * 2.79});
     const ChartLimits& limits = engine_.limits;
     const int decimals = limits.PrecisionChart;
-    writer_.Write({layout_.W - 50, quarter + H / 48}, LabelledValue(limits.USLChart, decimals));
-    writer_.Write({layout_.W - 50, quarter + 7 * H / 32 - H / 80},
-                  LabelledValue(limits.LSLChart, decimals));
+    // A limit that is not there has no value.
+    if (limits.USLChart) {
+      writer_.Write({layout_.W - 50, quarter + H / 48}, LabelledValue(*limits.USLChart, decimals));
+    }
+    if (limits.LSLChart) {
+      writer_.Write({layout_.W - 50, quarter + 7 * H / 32 - H / 80},
+                    LabelledValue(*limits.LSLChart, decimals));
+    }
     const bool individuals = engine_.layout.CurrentChart == u"XCHT";
     if (individuals) writer_.Write({layout_.x_step, quarter * 2.5}, "X");
     const double axis = std::nearbyint(layout_.W);
@@ -147,7 +152,7 @@ class Closing {
       return Globals().AngleUnitMode == 1 ? ConvertToDegMinSec(RoundTo(value, decimals))
                                           : FormatNumber(value, decimals);
     };
-    // A control limit not stored yet is left blank.
+    // A limit that is not there is left blank.
     const auto stored = [&](std::optional<double> value) {
       return value ? limit(*value) : QString();
     };
@@ -156,8 +161,8 @@ class Closing {
                                           : LabelledValue(value, decimals);
     };
     switch (statistic) {
-      case Statistic::kLsl: return limit(limits.LSLChart);
-      case Statistic::kUsl: return limit(limits.USLChart);
+      case Statistic::kLsl: return stored(limits.LSLChart);
+      case Statistic::kUsl: return stored(limits.USLChart);
       case Statistic::kLclx: return stored(engine_.LCLxValue);
       case Statistic::kUclx: return stored(engine_.UCLxValue);
       case Statistic::kMean: return labelled(limits.Mean);
@@ -196,13 +201,13 @@ double IndividualsMean(const ChartEngineState& engine, const IndividualRecords& 
 
 void CloseIndividualChart(ChartWriter& writer, const IndividualsLayout& layout,
                           ChartEngineState& engine, const IndividualRecords& records,
-                          const PointWindow& window, bool upper_only) {
+                          const PointWindow& window, Sides sides) {
   ChartCanvas& canvas = writer.canvas();
   canvas.SetDrawWidth(1);
   engine.limits.Mean = IndividualsMean(engine, records, layout.online());
   if (window.slots > 0) {
     Closing closing(writer, layout, engine);
-    if (layout.online()) closing.FrameLines(upper_only);
+    if (layout.online()) closing.FrameLines(sides);
     if (layout.chart_form()) closing.ChartFormClosing(records);
   }
   const std::optional<double> last = records.empty() ? std::nullopt : records.back().value;

@@ -3,6 +3,7 @@
 // two of statistics under the chart.
 #pragma once
 
+#include "statistics/tolerance.h"
 #include "engine/chart_engine_state.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_window.h"
@@ -15,6 +16,6 @@ namespace spc {
 // or not.
 void CloseIndividualChart(ChartWriter& writer, const IndividualsLayout& layout,
                           ChartEngineState& engine, const IndividualRecords& records,
-                          const PointWindow& window, bool upper_only);
+                          const PointWindow& window, Sides sides);
 
 }  // namespace spc

@@ -55,23 +55,25 @@ class LimitPainter {
     const bool online = layout_.online();
     // The chart form's line stands a little above the row that the limit maps to.
     const double usl_row = online ? layout_.Row(1) : layout_.Row(0.95);
-    if (choice.upper_only) Across(layout_.Row(online ? 0.5 : 0.25), colours::kBlack);
-    Across(usl_row, colours::kBlack);
-    CaptionFont();
-    if (individuals) SpecCaption("USL", usl_row);
-    ValueFont();
-    MarginValue(limits.USLChart, h_ - h_ / 8);
+    // A limit that is not there draws no line, caption or value; without both there is no centre.
+    if (choice.upper_only()) Across(layout_.Row(online ? 0.5 : 0.25), colours::kBlack);
+    if (limits.USLChart) {
+      Across(usl_row, colours::kBlack);
+      CaptionFont();
+      if (individuals) SpecCaption("USL", usl_row);
+      ValueFont();
+      MarginValue(*limits.USLChart, h_ - h_ / 8);
+    }
     clsChart& scale = engine_.upper_scale;
     scale.SetUCLxScreenPosition(static_cast<int>(layout_.Row(1)));
-    if (!engine_.modes.DisplayMultipleControlLimits)
-      Centre((limits.USLChart + limits.LSLChart) / 2);
-    Across(layout_.Row(7), colours::kBlack);
+    if (!engine_.modes.DisplayMultipleControlLimits && limits.USLChart && limits.LSLChart)
+      Centre((*limits.USLChart + *limits.LSLChart) / 2);
+    if (limits.LSLChart) Across(layout_.Row(7), colours::kBlack);
     CaptionFont();
-    if (individuals && !choice.upper_only) SpecCaption("LSL ", layout_.Row(7));
-    if (engine_.layout.FennickFlag)
-      PaintShareBands(writer_, layout_, colours, choice, control_chart_);
+    if (individuals && choice.lower()) SpecCaption("LSL ", layout_.Row(7));
+    if (choice.shares) PaintShareBands(writer_, layout_, colours, choice, control_chart_);
     ValueFont();
-    MarginValue(limits.LSLChart, 7 * h_ - h_ / 8);
+    if (limits.LSLChart) MarginValue(*limits.LSLChart, 7 * h_ - h_ / 8);
     if (online && control_chart_) {
       // Just under the bands, clear of the colour beyond the lower limit.
       writer_.Write({layout_.W / 2 * (layout_.right_factor + 0.015),
@@ -79,10 +81,10 @@ class LimitPainter {
                     "X Chart", 1);
     }
     scale.SetLCLxScreenPosition(static_cast<int>(layout_.Row(7)));
-    if (individuals && !choice.upper_only) Across(layout_.Row(4), colours::kWhite);
+    if (individuals && choice.sides == Sides::kBoth) Across(layout_.Row(4), colours::kWhite);
     SmallCaptionFont();
     canvas_.SetForeColour(colours::kBlack);
-    if (engine_.layout.DisplayCtrl == 1) ControlLimits(choice.upper_only);
+    if (engine_.layout.DisplayCtrl == 1) ControlLimits(choice.upper_only());
   }
 
  private:

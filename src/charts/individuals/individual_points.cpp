@@ -132,11 +132,7 @@ class PointPainter {
   std::optional<Placed> Place(std::size_t index, int slot) {
     const std::optional<double> value = ValueOf(records_[index]);
     if (!value) return std::nullopt;
-    const ChartLimits& limits = engine_.limits;
-    Placed placed{.index = index,
-                  .value = *value,
-                  .clamped = ClampBeyond(*value, limits.USLChart, limits.LSLChart,
-                                         (limits.USLChart - limits.LSLChart) / kBeyondShare)};
+    Placed placed{.index = index, .value = *value, .clamped = Clamped(*value)};
     placed.at = {SlotX(slot), engine_.upper_scale.ScreenY(placed.clamped.plotted)};
     // Online only the last slot's reading below the lower limit tells its value.
     const bool last = slot == window_.slots - 1;
@@ -144,6 +140,17 @@ class PointPainter {
       ValueBeside(placed);
     }
     return placed;
+  }
+
+  // Only a limit that is there has readings beyond it; a missing one's side is the scale's end.
+  ClampedValue Clamped(double value) const {
+    const ChartLimits& limits = engine_.limits;
+    const clsChart& scale = engine_.upper_scale;
+    const double upper = limits.USLChart.value_or(scale.ucl());
+    const double lower = limits.LSLChart.value_or(scale.lcl());
+    constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+    return ClampBeyond(value, limits.USLChart ? upper : kNoLimit,
+                       limits.LSLChart ? lower : -kNoLimit, (upper - lower) / kBeyondShare);
   }
 
   void ValueBeside(const Placed& point) {
@@ -157,7 +164,7 @@ class PointPainter {
   void FirstPoint(const std::optional<Placed>& first) {
     const ParameterKey key{Globals().JobSerialNo, engine_.job.PartParaCode,
                            Globals().ChartDataSource == u"HISTR"};
-    const double usl = engine_.limits.USLChart;
+    const std::optional<double> usl = engine_.limits.USLChart;
     const LimitNotes notes = Reporting("", [&] { return ReadFirstPointNotes(key, usl); });
     PaintNotes(canvas_, layout_, notes, RoundToWhole(layout_.W), Zoom());
     if (first) Finish(*first, true);

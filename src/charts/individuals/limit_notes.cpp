@@ -18,12 +18,13 @@ double Between(double top, double bottom) {
 
 }  // namespace
 
-LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, double usl) {
+LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings,
+                           std::optional<double> usl) {
   LimitNotes notes;
   const std::size_t count = readings.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (count > 6 && i >= 3 && i < count - 3) continue;
-    if (readings[i] && *readings[i] > usl) {
+    if (readings[i] && usl && *readings[i] > *usl) {
       notes.above = true;
     } else {
       notes.below = true;
@@ -32,7 +33,7 @@ LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, d
   return notes;
 }
 
-LimitNotes ReadFirstPointNotes(const ParameterKey& key, double usl) {
+LimitNotes ReadFirstPointNotes(const ParameterKey& key, std::optional<double> usl) {
   const ParameterKey trimmed{key.job, key.code.trimmed(), key.history};
   return NotesOfReadings(Query(Sql("select Reading from {} where SampleNo = 1 and "
                                    "ReadingSerialNo = 0 and {}",

@@ -22,11 +22,13 @@ struct LimitNotes {
 };
 
 // Of more than six readings only the first three and the last three count. A reading that is
-// not above the upper limit, or missing, counts for the note below.
-LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings, double usl);
+// not above the upper limit, or missing, counts for the note below; without an upper limit no
+// reading is above it.
+LimitNotes NotesOfReadings(const std::vector<std::optional<double>>& readings,
+                           std::optional<double> usl);
 
 // One statement: the kept readings of the first reading of the parameter's first sample.
-LimitNotes ReadFirstPointNotes(const ParameterKey& key, double usl);
+LimitNotes ReadFirstPointNotes(const ParameterKey& key, std::optional<double> usl);
 
 // A note is there when its column holds more than blanks.
 LimitNotes NotesOfRow(const IndividualRecord& record);

@@ -9,6 +9,8 @@
 #include "shared/reporting.h"
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_remarks.h"
+#include "charts/common/point_walk.h"
+#include "charts/common/scale_ends.h"
 #include "charts/precontrol/pre_control_frame.h"
 #include "charts/precontrol/pre_control_layout.h"
 #include "charts/precontrol/pre_control_points.h"
@@ -41,8 +43,11 @@ class PreControlChart {
     SetUp();
     PaintPreControlZones(writer_, layout_, engine_);
     clsChart& scale = engine_.upper_scale;
-    scale.Setucl(engine_.limits.USLChart);
-    scale.Setlcl(engine_.limits.LSLChart);
+    // A missing limit leaves its side of the scale to the readings.
+    const ScaleEnds ends = ScaleEndsOf(engine_.limits.USLChart, engine_.limits.LSLChart,
+                                       PlottedValues(records_, {.value = &ChartRecord::upper}));
+    scale.Setucl(ends.upper);
+    scale.Setlcl(ends.lower);
     scale.SetXStart(RoundToWhole(layout_.left));
     scale.SetXEnd(RoundToWhole(layout_.right));
     HoverSlot& hover = engine_.upper_hover.Reset(engine_.layout.ChartIndex, n_ + 1);
@@ -72,7 +77,7 @@ class PreControlChart {
   void OpenSetting() {
     const int setting = window_.setting_count;
     engine_.pre_control.SettingApproved = n_ > setting;
-    if (n_ > setting) PaintSettingEnd(canvas_, layout_, engine_.limits.OneSideInd, setting);
+    if (n_ > setting) PaintSettingEnd(canvas_, layout_, PreControlSides(engine_.limits), setting);
   }
 
   // Online and on the chart form, the remarks of the run window's readings.

@@ -6,6 +6,7 @@
 #include "statistics/tolerance.h"
 #include "charts/common/zone_bands.h"
 #include "charts/precontrol/pre_control_zones.h"
+#include "charts/precontrol/zone_judgements.h"
 
 namespace spc {
 namespace {
@@ -40,9 +41,9 @@ void Vertical(ChartCanvas& canvas, double x, Reach reach, int h) {
   canvas.Line({x, reach.top * h}, {x, reach.bottom * h});
 }
 
-QString LimitCaption(const char* name, bool lacking, double value, int precision) {
+QString LimitCaption(const char* name, bool lacking, std::optional<double> value, int precision) {
   return QString(name) + " : " +
-         (lacking ? QString("- NA -") : PreControlLimitText(value, precision));
+         (lacking || !value ? QString("- NA -") : PreControlLimitText(*value, precision));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void PaintSeparators(ChartCanvas& canvas, const PreControlLayout& layout) {
 void PaintAxes(ChartWriter& writer, const PreControlLayout& layout,
                const ChartEngineState& engine) {
   const ChartLimits& limits = engine.limits;
-  if (const auto reaches = OnlineReaches(ParseSides(limits.OneSideInd))) {
+  if (const auto reaches = OnlineReaches(PreControlSides(limits))) {
     // The chart form's left line runs through two bands of the page, its right one through one.
     const bool online = layout.online();
     Vertical(writer.canvas(), layout.left, online ? reaches->first : Reach{1, 3}, layout.h);
@@ -72,9 +73,8 @@ void PaintAxes(ChartWriter& writer, const PreControlLayout& layout,
                                                         limits.USLChart, limits.PrecisionChart));
 }
 
-void PaintSettingEnd(ChartCanvas& canvas, const PreControlLayout& layout, const QString& sides,
-                     int slot) {
-  const auto reaches = OnlineReaches(ParseSides(sides));
+void PaintSettingEnd(ChartCanvas& canvas, const PreControlLayout& layout, Sides sides, int slot) {
+  const auto reaches = OnlineReaches(sides);
   if (!reaches) return;
   Vertical(canvas, layout.X(slot), layout.online() ? reaches->second : Reach{1, 2}, layout.h);
 }

@@ -12,12 +12,11 @@ namespace spc {
 void PaintSeparators(ChartCanvas& canvas, const PreControlLayout& layout);
 
 // Both axis lines, and on the chart form the limits under the chart; a limit that the parameter
-// lacks reads "- NA -".
+// lacks, or that is missing, reads "- NA -".
 void PaintAxes(ChartWriter& writer, const PreControlLayout& layout, const ChartEngineState& engine);
 
 // A vertical line before the first reading after the setting, in `slot`.
-void PaintSettingEnd(ChartCanvas& canvas, const PreControlLayout& layout, const QString& sides,
-                     int slot);
+void PaintSettingEnd(ChartCanvas& canvas, const PreControlLayout& layout, Sides sides, int slot);
 
 // Under the chart form's points.
 void PaintBaseLine(ChartCanvas& canvas, const PreControlLayout& layout);

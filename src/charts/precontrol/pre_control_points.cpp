@@ -85,10 +85,11 @@ class PointPainter {
   }
 
  private:
-  // Beyond a limit, a point stands a twentieth of the tolerance outside it.
+  // Beyond a limit, a point stands a twentieth of the tolerance outside it; a missing limit's
+  // side is the scale's end, which no reading passes.
   QPointF Point(int slot, double reading) {
-    const double u = engine_.limits.USLChart;
-    const double l = engine_.limits.LSLChart;
+    const double u = engine_.limits.USLChart.value_or(engine_.upper_scale.ucl());
+    const double l = engine_.limits.LSLChart.value_or(engine_.upper_scale.lcl());
     const double plotted = ClampBeyond(reading, u, l, (u - l) / 20).plotted;
     return {layout_.X(slot), engine_.upper_scale.ScreenY(plotted)};
   }

@@ -7,6 +7,7 @@
 #include "platform/rounding.h"
 #include "statistics/tolerance.h"
 #include "charts/common/zone_bands.h"
+#include "charts/precontrol/zone_judgements.h"
 
 namespace spc {
 namespace {
@@ -184,8 +185,9 @@ class ZonePainter {
       writer_.Write({name_x, y}, caption.name);
       writer_.Font(two_sided ? 7.2 : 6.2, 2.8, 0, weight, kRightTop);
       const ChartLimits& limits = engine_.limits;
+      // The sides drawn have their limits.
       writer_.Write({value_x, y},
-                    PreControlLimitText(caption.upper ? limits.USLChart : limits.LSLChart,
+                    PreControlLimitText(caption.upper ? *limits.USLChart : *limits.LSLChart,
                                         limits.PrecisionChart));
     }
     if (sixths) {
@@ -210,7 +212,7 @@ QString PreControlLimitText(double value, int precision) {
 
 void PaintPreControlZones(ChartWriter& writer, const PreControlLayout& layout,
                           ChartEngineState& engine) {
-  const Sides sides = ParseSides(engine.limits.OneSideInd);
+  const Sides sides = PreControlSides(engine.limits);
   const ZoneTable* table = TableOf(sides, layout.form);
   if (!table || layout.form == ChartForm::kNone) return;
   ZonePainter(writer, layout, engine).Paint(*table, sides == Sides::kBoth);

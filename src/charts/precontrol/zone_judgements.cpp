@@ -12,14 +12,20 @@ void Resize(JudgementPanel* panel) {
 
 // The rule of the engine's limits, one-sided indicator, zone variant and setting count.
 PreControlRule PreControlRuleOf(const ChartEngineState& engine) {
-  return {.tolerance = {.lower = engine.limits.LSLChart,
-                        .upper = engine.limits.USLChart,
-                        .sides = ParseSides(engine.limits.OneSideInd)},
+  const ChartLimits& limits = engine.limits;
+  return {.tolerance = {.lower = limits.LSLChart.value_or(engine.upper_scale.lcl()),
+                        .upper = limits.USLChart.value_or(engine.upper_scale.ucl()),
+                        .sides = PreControlSides(limits)},
           .sixths = engine.modes.DravikFlag,
           .setting_count = engine.modes.PreCntrlChartApprvCnt};
 }
 
 }  // namespace
+
+Sides PreControlSides(const ChartLimits& limits) {
+  return SidesWithLimits(ParseSides(limits.OneSideInd), limits.LSLChart.has_value(),
+                         limits.USLChart.has_value());
+}
 
 void UpdateReadingCounts(ChartEngineState& engine, double reading) {
   if (const std::optional<PreControlZone> zone = ZoneOf(reading, PreControlRuleOf(engine))) {

@@ -9,7 +9,12 @@
 
 namespace spc {
 
-// Counts the reading in its zone; a parameter of unknown sides counts nothing.
+// The sides whose zones the chart draws and counts: a two-sided parameter with one limit missing
+// takes the one-sided form of the other, and one whose only limit is missing has none.
+Sides PreControlSides(const ChartLimits& limits);
+
+// Counts the reading in its zone; a parameter of unknown sides counts nothing. The zones of a
+// one-sided chart reach to the scale's end where the other limit is missing.
 void UpdateReadingCounts(ChartEngineState& engine, double reading);
 
 // Judges the setting from the counts and keeps the outcome in SettingApproved when it judges.

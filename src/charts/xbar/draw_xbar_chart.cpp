@@ -129,12 +129,11 @@ class UpperChart {
     if (online() && engine_.layout.CurrentTab == 1 &&
         (code_ == ChartCode::kXBarR || code_ == ChartCode::kXBarS || code_ == ChartCode::kXmr)) {
       const ChartLimits& limits = engine_.limits;
-      const auto text = [](bool missing, double value) {
-        return missing ? QString() : GeneralText(value);
+      const auto text = [](std::optional<double> limit) {
+        return limit ? GeneralText(*limit) : QString();
       };
       writer_.Write({(layout_.f - 3) * layout_.u, 0},
-                    "USL : " + text(limits.USLMissing, limits.USLChart) +
-                        "    LSL  : " + text(limits.LSLMissing, limits.LSLChart));
+                    "USL : " + text(limits.USLChart) + "    LSL  : " + text(limits.LSLChart));
     }
   }
 
