@@ -1,6 +1,7 @@
 // Every call a host can make of the control or of a chart engine, made while an action of either
 // waits for the user: the action finishes for the job, user and settings it was begun with, writes
-// nothing for another job, and the call takes effect once the action is over.
+// nothing for another job, and the call takes effect once the action is over. Until then what the
+// host reads back is the value in force, the one the action works with.
 #include <gmock/gmock.h>
 
 #include <QLabel>
@@ -17,8 +18,10 @@
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "shared/global_settings.h"
+#include "shared/query.h"
 #include "engine/chart_engine_state.h"
 #include "support/control_timers.h"
+#include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -36,6 +39,7 @@ using testing::IsEmpty;
 struct Host {
   OcxControlChart chart;
   clsGeneralWeb engine;
+  JobHeader header;  // Of job 1.
 };
 
 // Who waits for what: the calls of the control and of the host's engine wait for any action of the
@@ -223,6 +227,79 @@ const HostCall kHostCalls[] = {
      nullptr},
     {"the engine's TransferHomogenizedValues",
      [](Host& h) { h.engine.TransferHomogenizedValues(); }, nullptr},
+    // The state a host changes in place takes its turn as the Set members do.
+    {"the engine's ChangeState of job 2 / Q",
+     [](Host& h) {
+       h.engine.ChangeState([](ChartEngineState& state) {
+         state.job.JobSerialNo = 2;
+         state.job.PartParaCode = "Q";
+       });
+     },
+     [](const Host& h) {
+       return EngineJob(h).JobSerialNo == 2 && EngineJob(h).PartParaCode == "Q";
+     }},
+    {"the engine's ChangeState of the recalculation",
+     [](Host& h) {
+       h.engine.ChangeState([](ChartEngineState& state) { state.modes.RecalculateHomo = false; });
+     },
+     [](const Host& h) { return !h.engine.State().modes.RecalculateHomo; }},
+    {"the engine's ChangeState of the capability",
+     [](Host& h) {
+       h.engine.ChangeState([](ChartEngineState& state) { state.capability.CpValue = 9; });
+     },
+     [](const Host& h) { return h.engine.Capability().CpValue == 9; }},
+    {"AddJobs of job 2 / Q",
+     [](Host& h) {
+       TextTable details = {
+           {"2", "06:00:00 AM", "3/2/2026", "WO1", "3/1/2026", "B1", "PART1", "TURN", "M1"}, {}};
+       TextTable parameters = {{"2", "Q", "Diameter Q"}, {}};
+       h.chart.AddJobs(details, parameters);
+     },
+     [](const Host& h) { return ShownParameter(h).endsWith(" Q"); }},
+    {"HasChartPage", [](Host&) { EXPECT_TRUE(OcxControlChart::HasChartPage("XBARR")); }, nullptr},
+    {"the engine's TransferHistoryDataForChart",
+     [](Host& h) { h.engine.TransferHistoryDataForChart(); },
+     [](const Host&) { return Settings().ChartDataSource == u"HISTR"; }},
+    {"the engine's TransferHomogenValReCalc", [](Host& h) { h.engine.TransferHomogenValReCalc(); },
+     nullptr},
+    // The settings that find the job parameter are the host's, made just before.
+    {"the engine's UpdateJob",
+     [](Host& h) {
+       h.engine.SetSettingJobStartDate(h.header.JobStartDate.toString(Qt::ISODate));
+       h.engine.SetSettingJobStartTime(h.header.JobStartTime);
+       h.engine.SetSettingForm("Chart");
+       h.engine.UpdateJob();
+     },
+     nullptr},
+    {"the engine's UpdateJobParaForChart", [](Host& h) { h.engine.UpdateJobParaForChart(); },
+     nullptr},
+    {"the engine's FlushTemporaryTables", [](Host& h) { h.engine.FlushTemporaryTables(); },
+     [](const Host&) { return QueryInt(Sql("select count(*) from XBarRDetail")) == 0; }},
+    {"the engine's FillChartIndex", [](Host& h) { h.engine.FillChartIndex(); }, nullptr},
+    {"the engine's FetchParameterSettings",
+     [](Host& h) { h.engine.FetchParameterSettings(2, "Q"); }, nullptr},
+    // Over the last two of job 2's three samples, from the limits that the host hands in first.
+    {"the engine's CalculateLastSampleNo",
+     [](Host& h) {
+       h.engine.SetUSLValue(11);
+       h.engine.SetLSLvalue(9);
+       h.engine.ChangeState([](ChartEngineState& state) {
+         state.limits.OneSideInd = "B";
+         state.limits.SampleSize = 3;
+         state.limits.Precision = 2;
+       });
+       h.engine.CalculateLastSampleNo(2, "Q", 3, 2);
+     },
+     [](const Host& h) { return h.engine.GetMaxSampleNo() == "3"; }},
+    {"the engine's revision look-ups",
+     [](Host& h) {
+       h.engine.GetRevisionLimitsForWindow("2", "Q");
+       h.engine.GetRevisionLimitsForSample("2", "Q", 2);
+       h.engine.GetRevisionLimitsForSampleRange("2", "Q", 1, 3);
+     },
+     nullptr},
+    {"the engine's CanvasMouseDown",
+     [](Host& h) { h.engine.CanvasMouseDown(0, 100, 100, "XBARR", "frmChart"); }, nullptr},
 };
 
 // Jobs 1 / P and 2 / Q alike: specification 9 to 11, X-bar limits 9.793 to 10.407, and a third
@@ -232,7 +309,9 @@ class ActionContextTest : public DatabaseTest {
  protected:
   ActionContextTest() {
     for (const ParameterKey& key : {ParameterKey{1, "P"}, ParameterKey{2, "Q"}}) {
-      JobFixture(key).TwoSampleCapabilityCase().Sample({12.0, 12.5, 13.0});
+      JobFixture job(key);
+      job.TwoSampleCapabilityCase().Sample({12.0, 12.5, 13.0});
+      if (key.job == 1) header_ = job.header();
     }
     Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
     Execute(
@@ -254,10 +333,12 @@ class ActionContextTest : public DatabaseTest {
     host->chart.SetLoggedInUser("ALICE");
     host->chart.SetWebdashboardFlag(true);
     ShowToAnAdministrator(host->chart, ConnectionString());
-    host->engine.State().modes.RecalculateHomo = true;
-    host->engine.SetJobSerialNo(1);
-    host->engine.SetPartParaCode("P");
-    host->engine.State().clicked.SampleNoMouseDn = 3;
+    host->engine.ChangeState([](ChartEngineState& state) {
+      state.modes.RecalculateHomo = true;
+      state.clicked.SampleNoMouseDn = 3;
+    });
+    host->header = header_;
+    HandOverJob(header_, host->engine);
     return host;
   }
 
@@ -274,6 +355,7 @@ class ActionContextTest : public DatabaseTest {
 
  private:
   GlobalSettings initial_;
+  JobHeader header_;
 };
 
 // An action that waits for the user at some point, and makes the call there.
