@@ -20,11 +20,13 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "engine/chart_engine_state.h"
+#include "control/point_readout.h"
 #include "support/control_timers.h"
 #include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/station_settings.h"
 
@@ -300,6 +302,48 @@ const HostCall kHostCalls[] = {
      nullptr},
     {"the engine's CanvasMouseDown",
      [](Host& h) { h.engine.CanvasMouseDown(0, 100, 100, "XBARR", "frmChart"); }, nullptr},
+    // Answers from their own arguments, whatever job the control or the engine is on: job 2's
+    // last sample (12, 12.5, 13) has the mean 12.5.
+    {"the engine's look-ups",
+     [](Host& h) {
+       EXPECT_EQ(clsGeneralWeb::XBarValue(2, "Q"), 12.5);
+       bool no_event = true;
+       EXPECT_THAT(clsGeneralWeb::RetMachineEventSrNo(2, "Q", 3, 0, no_event, false), IsEmpty());
+       EXPECT_FALSE(clsGeneralWeb::ChkToDispCorrActMenu(2, "Q", 3, "Avg", false));
+       clsGeneralWeb::GetSampleOperator("JobReading", 2, "Q", 3);
+       clsGeneralWeb::GetRefJobSrNo(2, "Q");
+       clsGeneralWeb::GetCalculationMethod(2, "Q");
+       clsGeneralWeb::GetFromToSampleForDeletion(2, "Q", 3);
+       clsGeneralWeb::CheckSampleControlRevision("2", "Q", 3);
+       h.engine.CheckrepetativeCalc("2", "Q");
+     },
+     nullptr},
+    {"the engine's readbacks",
+     [](Host& h) {
+       h.engine.FindNoOfClasses(10);
+       h.engine.DisplayTrendForm(h.header.WorkOrderNo, h.header.JobStartDate,
+                                 h.header.WorkOrderDate, h.header.PartNo, h.header.ProcessCode,
+                                 h.header.BatchNo, h.header.MachineNo, "P", h.header.JobStartTime,
+                                 "Chart", 1, 3);
+       h.engine.CanvasMouseMoveWeb(0, 100, 100, "P", "XBARR", "frmChart", {}, {}, 0, {});
+     },
+     nullptr},
+    {"the engine's chart-data fetches",
+     [](Host& h) {
+       h.engine.FetchDataForChartForParameter(1, "XBARR", "P");
+       h.engine.FetchStatisticsForParameter(1, "XBARR", "P", false);
+     },
+     nullptr},
+    {"the engine's drawings",
+     [](Host& h) {
+       RecordingCanvas canvas(12000, 9000);
+       QString trend_summary;
+       h.engine.XbarR(1, "P", canvas);
+       h.engine.ShowHeaderWeb(canvas, trend_summary);
+       h.engine.ShowDetailWeb(canvas);
+       h.engine.Hist(1, "P", canvas);
+     },
+     nullptr},
 };
 
 // Jobs 1 / P and 2 / Q alike: specification 9 to 11, X-bar limits 9.793 to 10.407, and a third
