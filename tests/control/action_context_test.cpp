@@ -447,6 +447,14 @@ const WaitingAction kWaitingActions[] = {
        TypeAtBox(h, s, "26", call);
      },
      false},
+    // With the times of entry watched and none set, the reading is refused with a message.
+    {"RefusedReadingsMessage",
+     [](Host& h, Sandbox& s, const auto& call) {
+       Globals().SampleFrequencyCheck = true;
+       TypeAtBox(h, s, "10.05", call);
+       EXPECT_THAT(s.dialogs.Texts().join(' ').toStdString(), HasSubstr("is not saved"));
+     },
+     false},
     {"HalfTypedReading",
      [](Host& h, Sandbox&, const auto& call) {
        QTest::keyClick(&Grid(h), '1');
