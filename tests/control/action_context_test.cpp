@@ -6,8 +6,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -160,6 +162,16 @@ const HostCall kHostCalls[] = {
      },
      nullptr},
     {"WearTrendImage", [](Host& h) { h.chart.WearTrendImage("GAUGE1", "", QSize(600, 400)); },
+     nullptr},
+    {"PrintChartPage and PrintWearTrend",
+     [](Host& h) {
+       const QTemporaryDir folder;
+       QPrinter printer(QPrinter::HighResolution);
+       printer.setOutputFormat(QPrinter::PdfFormat);
+       printer.setOutputFileName(folder.filePath("page.pdf"));
+       h.chart.PrintChartPage("XBARR", printer);
+       h.chart.PrintWearTrend("GAUGE1", "", printer);
+     },
      nullptr},
     {"CloseUserControl", [](Host& h) { EXPECT_FALSE(h.chart.CloseUserControl()); }, nullptr},
     {"the engine's SetJobSerialNo", [](Host& h) { h.engine.SetJobSerialNo(2); },
@@ -512,6 +524,9 @@ TEST_P(EveryHostCallTest, TheActionWritesForWhatItWasAskedAndTheCallFollows) {
   for (const HostCall& host_call : kHostCalls) {
     SCOPED_TRACE(host_call.name);
     const std::unique_ptr<Host> host = Start();
+    // What waits runs when the test says so, however slow the run: not in a pass of the event loop
+    // before the rows are read.
+    const HeldTimer held(host->chart, "TmrJobChange");
     bool called = false;
     action.run(*host, *this, [&] {
       called = true;
