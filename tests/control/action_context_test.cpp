@@ -356,6 +356,36 @@ const HostCall kHostCalls[] = {
        h.engine.Hist(1, "P", canvas);
      },
      nullptr},
+    {"the engine's texts, pure figures and readbacks",
+     [](Host& h) {
+       RecordingCanvas canvas(12000, 9000);
+       h.engine.VariableForFont(1, 1, 0, 0, 400, 0, false, true);
+       h.engine.FontForOnOffLine(canvas, 10, 10, "10.5", 1, false, 0, 0);
+       h.engine.Fonts(canvas, 10, 30, "P", false);
+       h.engine.FontRight(canvas, 10, 50, "P", false);
+       h.engine.VerticalFont(canvas, 10, 70, "P", false, 1);
+       clsGeneralWeb::DecToString(10.25, 1);
+       clsGeneralWeb::DefectPerMillion(std::nullopt, std::nullopt, 10, 1);
+       clsGeneralWeb::ValidFloat("10.5");
+       QString colour = "0000FF";
+       clsGeneralWeb::Hex2Long(colour);
+       h.engine.RaisedTrendCount();
+       h.engine.GetCentPercentInspection();
+       h.engine.PrecisionInd();
+       h.engine.SetTrends();
+       h.engine.SetLevels();
+       h.engine.SetCorrectiveActionTaken();
+       h.engine.LastChartFetch();
+     },
+     nullptr},
+    {"the engine's other pages",
+     [](Host& h) {
+       RecordingCanvas canvas(12000, 9000);
+       h.engine.XbarS(1, "P", canvas);
+       h.engine.XCHT(1, "P", canvas);
+       h.engine.MedianChart(1, "P", canvas);
+     },
+     nullptr},
 };
 
 // Jobs 1 / P and 2 / Q alike: specification 9 to 11, X-bar limits 9.793 to 10.407, and a third
