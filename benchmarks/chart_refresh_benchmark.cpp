@@ -9,6 +9,7 @@
 
 #include "model/job_load.h"
 #include "control/chart_preparation.h"
+#include "control/state_in_hand.h"
 #include "support/fixture_readings.h"
 #include "support/recording_canvas.h"
 #include "support/run_benchmarks.h"
@@ -39,7 +40,7 @@ Sandbox& Station() {
 // statistics panel.
 void Refresh(int job) {
   clsGeneralWeb engine;
-  engine.State().job.FormType = "ControlChart";
+  StateInHand(engine).job.FormType = "ControlChart";
   ChartPreparation chart(engine);
   chart.Settings.FilterCount = 20;
   chart.Settings.ParameterCount = 1;

@@ -1,12 +1,18 @@
 // The chart engine of one control: the state of the chart in hand, its scales and hover tables,
 // and the routines that the drawers and the chart tables share.
 //
-// Every Set member, and every member that takes another job or parameter into the engine, waits
-// while an action of the engine is under way, such as HomogizationClick while it asks its question
-// and the cause, and takes effect in its turn when the action ends: the action finishes for the
-// job parameter it began on. An engine of the host's waits as well while any control of the
-// thread is in the middle of an action, such as a box it opened, in the one order of the host's
-// calls to the controls and the engines.
+// Every Set member and ChangeState, and every member that takes another job or parameter into
+// the engine, works out its figures or writes rows without drawing (GetJobDetailsForChart, the
+// transfers, UpdateJob, UpdateJobParaForChart, TransferHomogenValReCalc, CalculateLastSampleNo,
+// FetchParameterSettings, the revision look-ups, SetParaDetails, OfflineDeleteUpdateArray,
+// FlushTemporaryTables and FillChartIndex), waits while an action of the engine is under way, such
+// as HomogizationClick while it asks its question and the cause, and takes effect in its turn when
+// the action ends: the action finishes for the job parameter it began on. An engine of the host's
+// waits as well while any control of the thread is in the middle of an action, such as a box it
+// opened, in the one order of the host's calls to the controls and the engines. The chart-data
+// fetches and the members that draw on a canvas or give an answer act at once, on what the engine
+// holds then; State() and the getters show the same, so a change that waits shows once it has
+// taken effect.
 #pragma once
 
 #include <QDate>
@@ -16,6 +22,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,9 +47,10 @@ class clsGeneralWeb {
   clsGeneralWeb(const clsGeneralWeb&) = delete;
   clsGeneralWeb& operator=(const clsGeneralWeb&) = delete;
 
-  // Everything the engine keeps; most values are plain fields, read and written there.
-  ChartEngineState& State();
+  // Everything the engine keeps; most values are plain fields.
   const ChartEngineState& State() const;
+  // Changes what the engine keeps, in its turn as the Set members do.
+  void ChangeState(std::function<void(ChartEngineState&)> change);
 
   // The values that do more than store.
   // Both also become the thread's selection; the parameter code replaces the host's list.
@@ -159,8 +167,8 @@ class clsGeneralWeb {
   // Whether the parameter's limits are recalculated as samples come in.
   bool CheckrepetativeCalc(const QString& job_serial_no, const QString& part_para_code);
 
-  // The capability of the job parameter in hand, kept by the engine.
-  EngineCapability& Capability();
+  // The capability of the job parameter in hand, kept by the engine; ChangeState hands it in.
+  const EngineCapability& Capability() const;
   // The indices over the last `last_samples` of the parameter's `sample_count` samples, from the
   // limits, side, sample size and precision in hand; the current indices where that window is not
   // narrower than all samples.
@@ -368,7 +376,12 @@ class clsGeneralWeb {
   static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
+  friend ChartEngineState& StateInHand(clsGeneralWeb& engine);
+  friend void WriteIndicesInTurn(clsGeneralWeb& engine);
+
   void TransferDataInTurn();
+  void FlushInTurn();
+  void UpdateJobParaInTurn();
   void TransferHomogenizedInTurn();
   // TransferHomogenValReCalc without its transaction and error box; without `by_job_keys` the job
   // parameter is found by the job alone.

@@ -5,6 +5,7 @@
 #include "shared/global_settings.h"
 #include "shared/reporting.h"
 #include "control/chart_fetch_request.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 
@@ -13,7 +14,7 @@ void HoldJobKeys(clsGeneralWeb& engine, const JobRecord& job) {
   engine.SetPartNoFromChart(job.PartNo);
   engine.SetProcessCodeFromChart(job.ProcessCode);
   engine.SetMachineNoFromChart(job.MachineNo);
-  engine.State().job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
+  StateInHand(engine).job.WorkOrderDate = job.WorkOrderDate.toString(Qt::ISODate);
 }
 
 namespace {
@@ -26,7 +27,7 @@ std::optional<AttributeChartLimits> PopulateAttributeChartOfJob(
     clsGeneralWeb& engine, const JobRecord& job, AttributeChart chart, int chart_serial_number,
     const QString& part_para_code, bool history_form) {
   HoldJobKeys(engine, job);
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   state.job.StationNo = Globals().ComputerName;
   state.modes.HistoryForm = history_form;
   if (!history_form) state.modes.HistoryGlobalJobs = false;
@@ -45,7 +46,7 @@ std::optional<AttributeChartLimits> AttributeChartCommand(clsGeneralWeb& engine,
                                                           const JobRecord& job,
                                                           AttributeChart chart, bool history_form,
                                                           const AttributeChartMembers& members) {
-  engine.State().modes.DisplayMultipleControlLimits = false;
+  StateInHand(engine).modes.DisplayMultipleControlLimits = false;
   std::optional<AttributeChartLimits> limits =
       PopulateAttributeChartOfJob(engine, job, chart, 1, Globals().ParameterCodes, history_form);
   if (!limits) return limits;

@@ -9,6 +9,7 @@
 #include "charttables/chart_source.h"
 #include "charttables/station_chart_steps.h"
 #include "control/attribute_chart_command.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -57,7 +58,7 @@ QStringView PageSource(const QString& chart_code, bool history) {
 void HoldJob(clsGeneralWeb& engine, const JobRecord& job, bool history) {
   engine.SetJobSerialNo(job.JobSerialNo);
   HoldJobKeys(engine, job);
-  engine.State().modes.HistoryChart = history;
+  StateInHand(engine).modes.HistoryChart = history;
 }
 
 // The page's source, whose period runs over the whole job.
@@ -88,7 +89,7 @@ void DrawChartFormPageOfSource(clsGeneralWeb& engine, const QString& chart_code,
   const struct ChartPage* page = PageOf(chart_code);
   if (page == nullptr) return;
   HoldJob(engine, subject.job, subject.history);
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   ChartLayout& layout = state.layout;
   layout.CurrentChart = chart_code.toUpper();
   engine.FlushTemporaryTables();

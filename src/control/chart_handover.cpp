@@ -10,6 +10,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -31,7 +32,7 @@ void SetPaging(ChartEngineState& engine, const PagingPosition& paging) {
 }
 
 void SetIndividuals(clsGeneralWeb& web, const ChartHandOver& chart) {
-  ChartEngineState& engine = web.State();
+  ChartEngineState& engine = StateInHand(web);
   const ParameterRecord& parameter = chart.parameter;
   engine.layout.UOM = parameter.UomCode;
   engine.limits.USLChart = chart.context.USLValue;
@@ -66,7 +67,7 @@ std::optional<double> BestSample(const ChartContext& context, bool history) {
 }
 
 void SetPreControl(clsGeneralWeb& web, const ChartHandOver& chart) {
-  ChartEngineState& engine = web.State();
+  ChartEngineState& engine = StateInHand(web);
   const QString& one_sided = chart.context.OneSidedInd;
   engine.limits.OneSideInd = one_sided;
   web.SetJobSerialNo(chart.context.JobSerialNo);
@@ -79,7 +80,7 @@ void SetPreControl(clsGeneralWeb& web, const ChartHandOver& chart) {
 }
 
 void SetHistogram(clsGeneralWeb& web, const ChartHandOver& chart) {
-  ChartEngineState& engine = web.State();
+  ChartEngineState& engine = StateInHand(web);
   const HistogramStatistics& histogram = chart.histogram;
   engine.layout.PixelRatioX = GeneralText(chart.TwipsPerPixelX);
   engine.layout.PixelRatioY = GeneralText(chart.TwipsPerPixelY);
@@ -135,7 +136,7 @@ std::optional<ChartLimitPairs> LimitsOf(ChartCode code, const ParameterRecord& p
 }
 
 void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
-  ChartEngineState& engine = web.State();
+  ChartEngineState& engine = StateInHand(web);
   const ChartContext& context = chart.context;
   const ParameterRecord& parameter = chart.parameter;
   engine.layout.CurrentTab = 2;
@@ -187,7 +188,7 @@ int GraphFillStyleSetting() {
 
 void SetChartObjectProperties(clsGeneralWeb& web, const ChartHandOver& chart, int canvas_index,
                               double zoom) {
-  ChartEngineState& engine = web.State();
+  ChartEngineState& engine = StateInHand(web);
   engine.modes.HistoryGlobalJobs = chart.settings.HistoryJob;
   engine.layout.GraphFillStyle = GraphFillStyleSetting();
   SetSlot(engine, chart, canvas_index, zoom);

@@ -11,6 +11,7 @@
 #include "control/chart_recordset.h"
 #include "control/counters.h"
 #include "control/individual_readings_refresh.h"
+#include "control/state_in_hand.h"
 #include "control/statistics_texts.h"
 
 namespace spc {
@@ -249,7 +250,7 @@ void ChartPreparation::Draw(ChartCode code, int canvas_index, ChartCanvas& canva
                               .TwipsPerPixelY = canvas.TwipsPerPixelY()};
     SetChartObjectProperties(engine_, chart, canvas_index, 0);
   });
-  DrawChart(family.drawing, engine_.State(), canvas, records_);
+  DrawChart(family.drawing, StateInHand(engine_), canvas, records_);
 }
 
 void ChartPreparation::CalculateTotalNoOfReadings(bool last_samples) {

@@ -8,6 +8,7 @@
 #include "engine/held_changes.h"
 #include "engine/zone_colours.h"
 #include "charttables/chart_fetch.h"
+#include "control/state_in_hand.h"
 #include "control/thread_changes.h"
 
 namespace spc {
@@ -37,8 +38,13 @@ clsGeneralWeb::clsGeneralWeb(const ControlsOwnEngine& /*own*/)
 
 clsGeneralWeb::~clsGeneralWeb() { ForgetThreadChanges(this); }
 
-ChartEngineState& clsGeneralWeb::State() { return *state_; }
 const ChartEngineState& clsGeneralWeb::State() const { return *state_; }
+
+void clsGeneralWeb::ChangeState(std::function<void(ChartEngineState&)> change) {
+  held_->WhenFree([this, change = std::move(change)] { change(*state_); });
+}
+
+ChartEngineState& StateInHand(clsGeneralWeb& engine) { return *engine.state_; }
 
 void clsGeneralWeb::SetJobSerialNo(int job_serial_no) {
   held_->WhenFree([this, job_serial_no] {

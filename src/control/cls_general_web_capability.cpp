@@ -6,6 +6,7 @@
 #include "limits/last_sample_capability.h"
 #include "limits/revision_lookups.h"
 #include "engine/chart_engine_state.h"
+#include "engine/held_changes.h"
 #include "engine/revision_window.h"
 
 namespace spc {
@@ -32,25 +33,27 @@ void TakeLast(const CapabilityIndices& indices, EngineCapability& capability) {
 
 }  // namespace
 
-EngineCapability& clsGeneralWeb::Capability() { return state_->capability; }
+const EngineCapability& clsGeneralWeb::Capability() const { return state_->capability; }
 
 void clsGeneralWeb::CalculateLastSampleNo(int job_serial_no, const QString& part_para_code,
                                           int sample_count, int last_samples) {
-  EngineCapability& capability = state_->capability;
-  Reporting("", [&] {
-    const ChartLimits& limits = state_->limits;
-    const LastSampleRequest request{.sample_count = sample_count,
-                                    .last_samples = last_samples,
-                                    .current = CurrentOf(capability),
-                                    .tolerance = {LimitOf(limits.LSLvalue, limits.LSLMissing),
-                                                  LimitOf(limits.USLValue, limits.USLMissing),
-                                                  SidesWithLimits(limits, limits.OneSideInd)},
-                                    .precision = limits.Precision,
-                                    .sample_size = limits.SampleSize};
-    const LastSampleResult result =
-        spc::CalculateLastSampleNo({job_serial_no, part_para_code}, request, state_->constants);
-    capability.MaxSampleNo = result.max_sample_no;
-    TakeLast(result.indices, capability);
+  held_->WhenFree([this, job_serial_no, part_para_code, sample_count, last_samples] {
+    EngineCapability& capability = state_->capability;
+    Reporting("", [&] {
+      const ChartLimits& limits = state_->limits;
+      const LastSampleRequest request{.sample_count = sample_count,
+                                      .last_samples = last_samples,
+                                      .current = CurrentOf(capability),
+                                      .tolerance = {LimitOf(limits.LSLvalue, limits.LSLMissing),
+                                                    LimitOf(limits.USLValue, limits.USLMissing),
+                                                    SidesWithLimits(limits, limits.OneSideInd)},
+                                      .precision = limits.Precision,
+                                      .sample_size = limits.SampleSize};
+      const LastSampleResult result =
+          spc::CalculateLastSampleNo({job_serial_no, part_para_code}, request, state_->constants);
+      capability.MaxSampleNo = result.max_sample_no;
+      TakeLast(result.indices, capability);
+    });
   });
 }
 
@@ -124,9 +127,11 @@ bool clsGeneralWeb::CheckSampleControlRevision(const QString& job_serial_no,
 }
 
 void clsGeneralWeb::FetchParameterSettings(int job_serial_no, const QString& part_para_code) {
-  const std::optional<QString> percent_inspection =
-      spc::FetchParameterSettings({job_serial_no, part_para_code, state_->modes.HistoryGlobalJobs});
-  if (percent_inspection) state_->limits.PercentInsp = *percent_inspection;
+  held_->WhenFree([this, job_serial_no, part_para_code] {
+    const std::optional<QString> percent_inspection = spc::FetchParameterSettings(
+        {job_serial_no, part_para_code, state_->modes.HistoryGlobalJobs});
+    if (percent_inspection) state_->limits.PercentInsp = *percent_inspection;
+  });
 }
 
 }  // namespace spc

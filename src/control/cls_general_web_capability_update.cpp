@@ -12,6 +12,8 @@
 #include "model/column_copy.h"
 #include "recalculation/index_write_back.h"
 #include "engine/chart_engine_state.h"
+#include "engine/held_changes.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -110,6 +112,10 @@ Sql OfJobParameter(const ParameterKey& key, const ChartEngineState& state) {
 // window of last samples. The rest is read and written in one transaction: a failure anywhere
 // there writes nothing and leaves the engine's last indices as they were.
 void clsGeneralWeb::UpdateJobParaForChart() {
+  held_->WhenFree([this] { UpdateJobParaInTurn(); });
+}
+
+void clsGeneralWeb::UpdateJobParaInTurn() {
   ChartEngineState& state = *state_;
   EngineCapability& capability = state.capability;
   const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode.trimmed()};
@@ -142,5 +148,7 @@ void clsGeneralWeb::UpdateJobParaForChart() {
   capability.LastPpValue = last->indices.pp;
   capability.LastPpkValue = last->indices.ppk;
 }
+
+void WriteIndicesInTurn(clsGeneralWeb& engine) { engine.UpdateJobParaInTurn(); }
 
 }  // namespace spc

@@ -2,6 +2,7 @@
 #include "shared/reporting.h"
 #include "charttables/station_chart_drivers.h"
 #include "charttables/station_histogram.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -18,8 +19,9 @@ void DrawFromTables(clsGeneralWeb& engine, StationChartKind kind, int serial,
         return engine.FetchDataForChartForParameterCpCpkPpPpk(serial, fetch_code, part_para_code);
     }
   };
-  Reporting("",
-            [&] { DrawStationChart(engine.State(), kind, serial, part_para_code, canvas, fill); });
+  Reporting("", [&] {
+    DrawStationChart(StateInHand(engine), kind, serial, part_para_code, canvas, fill);
+  });
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void clsGeneralWeb::HomogizationClick() {
       HomogeniseSample(jobs, state.clicked.SampleNoMouseDn, ChartCode::kXBarR, history, steps);
   if (result.outcome != Homogenisation::kDone) return;
   state.modes.HomogenizationDone = true;
-  FlushTemporaryTables();
+  FlushInTurn();
 }
 
 void clsGeneralWeb::TransferHomogenizedValues() {
@@ -108,7 +108,8 @@ void clsGeneralWeb::TransferHomogenizedInTurn() {
 }
 
 void clsGeneralWeb::TransferHomogenValReCalc() {
-  Reporting("", [&] { InTransaction([&] { RecalculateHomogenised(true); }); });
+  held_->WhenFree(
+      [this] { Reporting("", [&] { InTransaction([&] { RecalculateHomogenised(true); }); }); });
 }
 
 void clsGeneralWeb::RecalculateHomogenised(bool by_job_keys) {
@@ -131,37 +132,43 @@ void clsGeneralWeb::RecalculateHomogenised(bool by_job_keys) {
 }
 
 void clsGeneralWeb::UpdateJob() {
-  const ChartJob& job = state_->job;
-  const ChartCode chart = ParseChartCode(state_->layout.CurrentChart);
-  const bool chart_form = setting_form_ == u"Chart";
-  // One transaction: a read that fails anywhere is shown once, and nothing is written.
-  Reporting("", [&] {
-    InTransaction([&] {
-      const QString code = job.PartParaCode.trimmed();
-      const bool found = HasJobParameter(job, setting_job_start_date_, setting_job_start_time_);
-      const std::vector<JobRecord> jobs =
-          found ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
-      if (jobs.empty()) {
-        throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
-      }
-      ParameterRecord record = LoadParameterAgain(jobs.front(), code);
-      const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, chart);
-      // Without samples that count the starting limits are written whatever the chart; without
-      // readings that count nothing is.
-      const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
-      const bool writes = chart_form && !work.NoReadings && !(pre_control && work.SampleCount > 0);
-      if (writes) {
-        WriteBackByEngine(work, record, *this);
-      } else {
-        TakeOverFigures(work, *state_);
-      }
+  held_->WhenFree([this] {
+    const ChartJob& job = state_->job;
+    const ChartCode chart = ParseChartCode(state_->layout.CurrentChart);
+    const bool chart_form = setting_form_ == u"Chart";
+    // One transaction: a read that fails anywhere is shown once, and nothing is written.
+    Reporting("", [&] {
+      InTransaction([&] {
+        const QString code = job.PartParaCode.trimmed();
+        const bool found = HasJobParameter(job, setting_job_start_date_, setting_job_start_time_);
+        const std::vector<JobRecord> jobs =
+            found ? LoadJobData(job.JobSerialNo, code, false).Jobs : std::vector<JobRecord>{};
+        if (jobs.empty()) {
+          throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
+        }
+        ParameterRecord record = LoadParameterAgain(jobs.front(), code);
+        const ParameterInWork work = RecalculateForJobUpdate(jobs.front(), record, chart);
+        // Without samples that count the starting limits are written whatever the chart; without
+        // readings that count nothing is.
+        const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
+        const bool writes =
+            chart_form && !work.NoReadings && !(pre_control && work.SampleCount > 0);
+        if (writes) {
+          WriteBackByEngine(work, record, *this);
+        } else {
+          TakeOverFigures(work, *state_);
+        }
+      });
     });
   });
 }
 
 void clsGeneralWeb::OfflineDeleteUpdateArray(const QString& flag, bool listed) {
-  Reporting("", [&] {
-    spc::OfflineDeleteUpdateArray(state_->OfflineStatsTable, OfflineStatsOf(*state_), flag, listed);
+  held_->WhenFree([this, flag, listed] {
+    Reporting("", [&] {
+      spc::OfflineDeleteUpdateArray(state_->OfflineStatsTable, OfflineStatsOf(*state_), flag,
+                                    listed);
+    });
   });
 }
 

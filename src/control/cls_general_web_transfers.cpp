@@ -113,6 +113,10 @@ bool HasHistoryPlan(const ChartJobKey& job) {
 }  // namespace
 
 void clsGeneralWeb::FlushTemporaryTables() {
+  held_->WhenFree([this] { FlushInTurn(); });
+}
+
+void clsGeneralWeb::FlushInTurn() {
   ChartEngineState& state = *state_;
   if (state.layout.CurrentChart != u"VARCHART") {
     const GlobalSettings& settings = Globals();
@@ -123,16 +127,18 @@ void clsGeneralWeb::FlushTemporaryTables() {
 }
 
 void clsGeneralWeb::FillChartIndex() {
-  ChartEngineState& state = *state_;
-  state.wear = WearTrend();
-  state.upper_scale.Setucl(0);
-  state.upper_scale.Setlcl(0);
-  Reporting("", [&] {
-    const QString station = NameStation(state);
-    state.wear = spc::FillChartIndex(station, state.Instrument);
+  held_->WhenFree([this] {
+    ChartEngineState& state = *state_;
+    state.wear = WearTrend();
+    state.upper_scale.Setucl(0);
+    state.upper_scale.Setlcl(0);
+    Reporting("", [&] {
+      const QString station = NameStation(state);
+      state.wear = spc::FillChartIndex(station, state.Instrument);
+    });
+    state.upper_scale.Setucl(state.wear.CalStepUSL);
+    state.upper_scale.Setlcl(state.wear.CalStepLSL);
   });
-  state.upper_scale.Setucl(state.wear.CalStepUSL);
-  state.upper_scale.Setlcl(state.wear.CalStepLSL);
 }
 
 void clsGeneralWeb::ShowWearHeader(ChartCanvas& canvas) {
@@ -197,24 +203,26 @@ void clsGeneralWeb::TransferDataInTurn() {
 }
 
 void clsGeneralWeb::TransferHistoryDataForChart() {
-  ChartEngineState& state = *state_;
-  GlobalSettings& settings = Globals();
-  settings.ChartDataSource = kHistorySource.toString();
-  const QString station = NameStation(state);
-  Reporting("", [&] {
-    if (!state.modes.HistoryForm) ReadHistoryHeader(state.job);
-    const ChartJobKey job = JobKeyOf(state.job);
-    const std::vector<IndexedJobParameter> parameters = ReadIndexParameters(
-        job, true, HasHistoryPlan(job) ? ParameterOrder::kCode : ParameterOrder::kSequence);
-    if (parameters.empty()) return spc::FlushTemporaryTables(station);
-    TakeFirstParameter(state, parameters.front());
-    settings.JobSerialNo = parameters.front().JobSerialNo;
-    IndexCharts({.station = station,
-                 .customer_variant = settings.CustomerChartVariant || settings.CustomerLogFolder,
-                 .source = {.history = true},
-                 .history_job = true},
-                parameters);
-    if (ReadChartIndex(station).empty()) Tell("No readings taken for the parameter(s)");
+  held_->WhenFree([this] {
+    ChartEngineState& state = *state_;
+    GlobalSettings& settings = Globals();
+    settings.ChartDataSource = kHistorySource.toString();
+    const QString station = NameStation(state);
+    Reporting("", [&] {
+      if (!state.modes.HistoryForm) ReadHistoryHeader(state.job);
+      const ChartJobKey job = JobKeyOf(state.job);
+      const std::vector<IndexedJobParameter> parameters = ReadIndexParameters(
+          job, true, HasHistoryPlan(job) ? ParameterOrder::kCode : ParameterOrder::kSequence);
+      if (parameters.empty()) return spc::FlushTemporaryTables(station);
+      TakeFirstParameter(state, parameters.front());
+      settings.JobSerialNo = parameters.front().JobSerialNo;
+      IndexCharts({.station = station,
+                   .customer_variant = settings.CustomerChartVariant || settings.CustomerLogFolder,
+                   .source = {.history = true},
+                   .history_job = true},
+                  parameters);
+      if (ReadChartIndex(station).empty()) Tell("No readings taken for the parameter(s)");
+    });
   });
 }
 

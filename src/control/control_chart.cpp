@@ -6,6 +6,7 @@
 #include "control/attribute_chart_command.h"
 #include "control/chart_menu.h"
 #include "control/control_private.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -18,9 +19,9 @@ class AttributeChartOutput : public ChartOutputTargets {
       : engine_(engine), tooltip_(tooltip) {}
 
   void HideReadingToolTip() override { tooltip_.hide(); }
-  bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
+  bool NoReadingTaken() const override { return StateInHand(engine_).modes.NoReadingTaken; }
   void ShowCombDetail(ChartCanvas& surface) override { engine_.ShowCombDetail(surface); }
-  void PrintWearTrend() override { engine_.State().layout.Chkprint = false; }
+  void PrintWearTrend() override { StateInHand(engine_).layout.Chkprint = false; }
   void RestoreMousePointer() override {
     if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
   }
@@ -119,7 +120,7 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
     chart = entry.chart;
     saver.SetShown(0, 0, chart);
     if (entry.windows_statistics) preparation.ChartFromMenu = true;
-    if (entry.chart == ChartCode::kIndividuals) engine.State().job.FormType = "ControlChart";
+    if (entry.chart == ChartCode::kIndividuals) StateInHand(engine).job.FormType = "ControlChart";
     preparation.Jobs.front().Parameters.front().CurrentChart = chart;
     preparation.Context() = ChartContextOf(*CurrentJob(), *CurrentParameter());
     if (GridOfChart() != GridKind::kNone) RebuildGrid(GridOfChart(), preparation.ParameterCounts());
@@ -139,7 +140,7 @@ void OcxControlChart::Private::AttributeChartChosen(const AttributeMenuEntry& en
     chart = entry.chart;
     const std::optional<AttributeChartLimits> limits = AttributeChartCommand(
         engine, *job, entry.kind, false,
-        {engine.State().upper_scale, preparation.Context(), reading_count, sample_size});
+        {StateInHand(engine).upper_scale, preparation.Context(), reading_count, sample_size});
     if (limits) {
       attribute_chart = *limits;
       preparation.SetDecimalsShown(attribute_chart.precision);

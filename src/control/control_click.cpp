@@ -21,6 +21,7 @@
 #include "control/point_deletion.h"
 #include "control/point_readout.h"
 #include "control/point_remarks.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -117,7 +118,7 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
       return;
     }
     engine.CanvasMouseDown(kChartCanvas, at.x(), at.y(), TextOf(chart), "frmMeasurement");
-    const ClickedPoint& clicked = engine.State().clicked;
+    const ClickedPoint& clicked = StateInHand(engine).clicked;
     clicked_sample = clicked.SampleNoMouseDn;
     clicked_point = clicked_sample >= 1 ? std::optional(clicked.IndexP) : std::nullopt;
     if (chart == ChartCode::kPreControl && clicked_sample <= 5) return;
@@ -147,7 +148,7 @@ void OcxControlChart::Private::StoreDefaultChart() {
 // The engine finds the point and what is known of it, and keeps it as the clicked one.
 void OcxControlChart::Private::ShowReadout(QPointF at, Qt::KeyboardModifiers keys) {
   const ParameterRecord& parameter = *CurrentParameter();
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   // The engine takes the form, the unit, the sample size and the inspection from its own state.
   state.job.FormType = "ControlChart";
   state.layout.UOM = parameter.UomCode.trimmed();

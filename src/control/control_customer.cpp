@@ -7,12 +7,13 @@
 #include "platform/date_text.h"
 #include "platform/environment.h"
 #include "control/control_private.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 
 void OcxControlChart::Private::SetFennickFlag(bool on) {
   host.FennickFlag = on;
-  engine.State().layout.FennickFlag = on;
+  StateInHand(engine).layout.FennickFlag = on;
   if (!on) {
     screen.FraLogo->hide();
     screen.Arrange(Arrangement::kNormal);

@@ -14,6 +14,7 @@
 #include "entry/save_road.h"
 #include "control/control_private.h"
 #include "control/counters.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -197,7 +198,7 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
   CountReading(reading);
   Reporting("SaveReading()", [&] {
     p.reading_count += 1;
-    p.engine.State().limits.ReadingCountControl = p.reading_count;
+    StateInHand(p.engine).limits.ReadingCountControl = p.reading_count;
     const ParameterRecord& parameter =
         p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
     if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;

@@ -16,6 +16,7 @@
 #include "control/control_private.h"
 #include "control/counters.h"
 #include "control/job_captions.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -63,7 +64,7 @@ QString LastMeasurementText(const ParameterRecord& parameter) {
 void OcxControlChart::Private::StartUp() {
   Globals().ScreenName = "KalvestoChart";
   EnablePageButtons(false, false);
-  engine.State().job.FormType = "ControlChart";
+  StateInHand(engine).job.FormType = "ControlChart";
   if (Globals().ConnString.isEmpty()) return;
   Reporting("UserControl_Initialize()", [&] {
     if (!Load()) return;
@@ -214,7 +215,7 @@ bool OcxControlChart::Private::Load(const JobSelection* host_rows) {
   saver.SetManned(loaded.Station.manned);
   // The histogram is drawn, and the P chart's limits taken, with this job's count of readings.
   reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
-  engine.State().limits.ReadingCountControl = reading_count;
+  StateInHand(engine).limits.ReadingCountControl = reading_count;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "control/control_private.h"
 #include "control/page_image.h"
 #include "control/point_readout.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -39,7 +40,7 @@ bool OcxControlChart::HasChartPage(const QString& chart_code) {
 }
 
 void OcxControlChart::PrintChartPage(const QString& chart_code, QPrinter& printer) {
-  double& zoom = d_->engine.State().layout.CanvasZoom;
+  double& zoom = StateInHand(d_->engine).layout.CanvasZoom;
   const double kept = zoom;
   zoom = 1;
   PrintPage(printer, [&](ChartCanvas& canvas) { d_->ChartPage(chart_code, canvas, true); });
@@ -47,16 +48,16 @@ void OcxControlChart::PrintChartPage(const QString& chart_code, QPrinter& printe
 }
 
 QImage OcxControlChart::ChartPageImage(const QString& chart_code, QSize size) {
-  return PageImage(d_->engine.State(), size, [&](ChartCanvas& canvas) {
+  return PageImage(StateInHand(d_->engine), size, [&](ChartCanvas& canvas) {
     d_->ChartPage(chart_code, canvas, false);
     d_->shown_page = {.chart_code = chart_code,
-                      .zoom = d_->engine.State().layout.CanvasZoom,
+                      .zoom = StateInHand(d_->engine).layout.CanvasZoom,
                       .twips_per_pixel = {canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY()},
                       .width = canvas.Width(),
                       .height = canvas.Height(),
-                      .slot = d_->engine.State().layout.ChartIndex};
+                      .slot = StateInHand(d_->engine).layout.ChartIndex};
     Private::ShownPage& page = d_->shown_page;
-    TakePlottedMoments(d_->engine.State(), page.slot, page.reading_dates, page.reading_times);
+    TakePlottedMoments(StateInHand(d_->engine), page.slot, page.reading_dates, page.reading_times);
   });
 }
 
@@ -64,7 +65,7 @@ std::optional<QPoint> OcxControlChart::ChartPageTrendSummaryAt(QPoint at, int la
                                                                QString& summary) {
   const Private::ShownPage& page = d_->shown_page;
   const QPointF ratio = page.twips_per_pixel;
-  double& zoom = d_->engine.State().layout.CanvasZoom;
+  double& zoom = StateInHand(d_->engine).layout.CanvasZoom;
   const double kept = zoom;
   zoom = page.zoom;
   const std::optional<QPointF> place =
@@ -85,7 +86,7 @@ std::optional<QRect> OcxControlChart::ChartPageReadoutAt(QPoint at, Qt::Keyboard
   const Readout shown = d_->engine.CanvasMouseMoveWeb(
       page.slot, twips.x(), twips.y(), parameter->PartParaCode, page.chart_code, "frmChart",
       page.reading_dates, page.reading_times, ReadoutShift(keys), page.readout, kPageSerial,
-      d_->engine.State().job.StationNo);
+      StateInHand(d_->engine).job.StationNo);
   if (shown.text.isEmpty()) return std::nullopt;
   page.readout = shown;
   readout = QString(shown.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -2,6 +2,7 @@
 
 #include "control/control_private.h"
 #include "control/page_image.h"
+#include "control/state_in_hand.h"
 #include "control/wear_page.h"
 
 namespace spc {
@@ -19,7 +20,7 @@ void OcxControlChart::PrintWearTrend(const QString& instrument, const QString& d
 
 QImage OcxControlChart::WearTrendImage(const QString& instrument, const QString& description,
                                        QSize size) {
-  return PageImage(d_->engine.State(), size, [&](ChartCanvas& canvas) {
+  return PageImage(StateInHand(d_->engine), size, [&](ChartCanvas& canvas) {
     d_->WearPage(instrument, description, canvas, false);
   });
 }

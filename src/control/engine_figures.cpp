@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "statistics/capability.h"
 #include "shared/global_settings.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 
@@ -43,9 +44,9 @@ void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state) {
 
 void WriteBackByEngine(const ParameterInWork& work, const ParameterRecord& record,
                        clsGeneralWeb& engine) {
-  TakeOverFigures(work, engine.State());
+  TakeOverFigures(work, StateInHand(engine));
   Globals().MonthCtrlLimits = record.MonthCtrlLimits;
-  engine.UpdateJobParaForChart();
+  WriteIndicesInTurn(engine);
 }
 
 }  // namespace spc

@@ -2,6 +2,7 @@
 
 #include "engine/chart_engine_state.h"
 #include "charttables/chart_output.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -12,11 +13,11 @@ class WearOutput : public ChartOutputTargets {
       : engine_(engine), page_(page), printing_(printing) {}
 
   void HideReadingToolTip() override {}
-  bool NoReadingTaken() const override { return engine_.State().modes.NoReadingTaken; }
+  bool NoReadingTaken() const override { return StateInHand(engine_).modes.NoReadingTaken; }
   void ShowCombDetail(ChartCanvas&) override {}
   // Printing ends also when the page fails.
   void PrintWearTrend() override {
-    ChartLayout& layout = engine_.State().layout;
+    ChartLayout& layout = StateInHand(engine_).layout;
     layout.Chkprint = printing_;
     try {
       engine_.ShowWearHeader(page_);
@@ -43,7 +44,7 @@ void DrawWearPage(clsGeneralWeb& engine, const QString& instrument, const QStrin
   engine.SetInstrument(instrument);
   engine.SetInstrumentDesc(description);
   engine.FillChartIndex();
-  ChartLayout& layout = engine.State().layout;
+  ChartLayout& layout = StateInHand(engine).layout;
   layout.CurrentChart = "WEAR";
   if (layout.CanvasZoom <= 0) layout.CanvasZoom = 1;
   WearOutput output(engine, canvas, printing);

@@ -2,6 +2,7 @@
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
 #include "charttables/chart_fetch.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "transfer_fetch.h"
@@ -22,7 +23,7 @@ TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 10.5);
   ASSERT_EQ(engine.State().capability_rows.size(), 3u);  // Two empty rows, then this one.
   EXPECT_EQ(engine.State().capability_rows[2].PartParaCode, "P");
-  engine.State().capability_rows.push_back({"P", 7, 7, 7, 7});
+  StateInHand(engine).capability_rows.push_back({"P", 7, 7, 7, 7});
   engine.SetParaDetails();
   EXPECT_EQ(engine.LastChartFetch()->statistics.CpValue, 7);
   engine.FetchDataForChartForParameter(3, "HIST", "OTHER");

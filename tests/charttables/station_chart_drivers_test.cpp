@@ -9,6 +9,7 @@
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "engine/histogram_summary.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -28,12 +29,12 @@ class StationChartDriversTest : public DatabaseTest {
   StationChartDriversTest() {
     Globals().ChartDataSource = "ON";
     HoldFixtureJob(engine, "STATION1");
-    engine.State().job.WorkOrderDate = "2026-03-01";
-    SetScreenLayout(engine.State().layout);
+    StateInHand(engine).job.WorkOrderDate = "2026-03-01";
+    SetScreenLayout(StateInHand(engine).layout);
   }
 
   void Draw(Driver driver, const QString& chart_code, int serial = 1) {
-    engine.State().layout.CurrentChart = chart_code;
+    StateInHand(engine).layout.CurrentChart = chart_code;
     (engine.*driver)(serial, "P", canvas);
   }
 
@@ -65,7 +66,7 @@ TEST_P(EveryDriverTest, FetchesAMissingChartOnceAndDrawsItWithTheHeadersTexts) {
   job.Parameter({{"PrecisionInd", 2}, {"AbsNominalValue", 11.23456}});
   job.Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 14}).Sample({8, 10, 11});
   // An earlier chart's part name must not stand beside the header's part.
-  engine.State().station_header.PartName = "Flange";
+  StateInHand(engine).station_header.PartName = "Flange";
   const DriverCase& chart = GetParam();
   Draw(chart.driver, chart.chart_code);
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
@@ -101,7 +102,7 @@ TEST_F(StationChartDriversTest, TheXBarChartTakesTheHeadersValuesRoundedToThePre
   Execute(
       Sql("update XBarRHeader set UCLXBar = 12.3456, LCLXBar = 8.7654, UCLr = 4.444, "
           "XDoubleBar = 10.5555, RBar = 2.25, Cp = 1.23456, Pp = null"));
-  engine.State().station_header.Pp = 7;
+  StateInHand(engine).station_header.Pp = 7;
   Draw(&clsGeneralWeb::XbarR, "XBARR");
   const ChartEngineState& state = engine.State();
   EXPECT_EQ(state.limits.XDoubleBar, "10.56");
@@ -119,7 +120,7 @@ TEST_F(StationChartDriversTest, AfterAHomogenisationTheHeaderKeepsTheLimitsAsDra
   Execute(
       Sql("update XBarRHeader set UCLXBar = 12.3456, LCLXBar = 8.7654, UCLr = 4.444, LCLr = 0, "
           "XDoubleBar = 10.5555, RBar = 2.256"));
-  ChartModes& modes = engine.State().modes;
+  ChartModes& modes = StateInHand(engine).modes;
   const auto header = [&] {
     return FirstRow(
         Sql("select UCLXBar, LCLXBar, UCLr, XDoubleBar, RBar, HomogenizeInd from "
@@ -144,7 +145,7 @@ TEST_F(StationChartDriversTest, AfterAHomogenisationTheHeaderKeepsTheLimitsAsDra
 
 TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12});
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   state.results.SigmaRBarByD2 = 0.5;
   Draw(&clsGeneralWeb::MedianChart, "MEDN");
   ASSERT_EQ(state.OfflineStatsTable.size(), 2u);
@@ -173,7 +174,7 @@ TEST_F(StationChartDriversTest, TheMedianChartListsItsParametersFiguresOnce) {
 // form updates it afterwards.
 TEST_F(StationChartDriversTest, TheChartsOfReadingsListTheirParameterWithItsDeviation) {
   job.Sample({10, 12, 14});
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   for (const auto& [driver, code] :
        {std::pair{&clsGeneralWeb::XCHT, "XCHT"}, std::pair{&clsGeneralWeb::XMRCT, "XMRCT"}}) {
     SCOPED_TRACE(code);
@@ -198,7 +199,7 @@ TEST_F(StationChartDriversTest, TheChartsOfReadingsListTheirParameterWithItsDevi
 
 TEST_F(StationChartDriversTest, ARevisionDisplayWithoutARevisionDrawsTheHeadersLimits) {
   job.Sample({9, 10, 11}).Sample({10, 11, 12});
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   state.modes.DisplayMultipleControlLimits = true;
   state.revisions.ToSampleNo = 2;
   state.revisions.MultipleCntrLimtsSampleToDisplay = 25;
@@ -285,7 +286,7 @@ TEST_F(StationChartDriversTest, ATrendOfEqualIndicesShowsItsPointsInsideAScaleAb
                 "(1, 'STATION1', {})",
                 index));
       }
-      engine.State().job.FormType = form_type;
+      StateInHand(engine).job.FormType = form_type;
       canvas.Forget();
       Draw(&clsGeneralWeb::XCHT, "CPK");
       EXPECT_THAT(dialogs.Texts(), IsEmpty());

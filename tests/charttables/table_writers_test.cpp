@@ -4,6 +4,7 @@
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
 #include "charttables/chart_data_fetch.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "transfer_fetch.h"
@@ -96,10 +97,10 @@ TEST_F(TableWritersTest, TheEngineShowingSeveralRevisionsHeadsTheXBarRChartWithT
           " (1, 'P', 2, 2, 11.5, 8.5, 3.5, 0.1)"));
   clsGeneralWeb engine;
   HoldFixtureJob(engine, "MINE");
-  engine.State().modes.DisplayMultipleControlLimits = true;
+  StateInHand(engine).modes.DisplayMultipleControlLimits = true;
 
   engine.FetchDataForChartForParameter(1, "XBarR", "P");
-  engine.State().layout.Chkprint = true;  // A printed chart keeps its own limits.
+  StateInHand(engine).layout.Chkprint = true;  // A printed chart keeps its own limits.
   engine.FetchDataForChartForParameter(2, "XBarR", "P");
 
   EXPECT_THAT(RowsOf(Sql("select ChartSerialNumber, UCLXBar, LCLXBar, UCLr, LCLr from XBarRHeader"

@@ -1,6 +1,7 @@
 #include "transfer_fetch.h"
 
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 
@@ -36,7 +37,7 @@ void HoldFixtureJob(clsGeneralWeb& engine, const QString& station) {
   engine.SetPartNoFromChart("PART1");
   engine.SetProcessCodeFromChart("TURN");
   engine.SetMachineNoFromChart("M1");
-  engine.State().job.StationNo = station;
+  StateInHand(engine).job.StationNo = station;
 }
 
 }  // namespace spc

@@ -1,12 +1,15 @@
 // Every call a host can make of the control or of a chart engine, made while an action of either
 // waits for the user: the action finishes for the job, user and settings it was begun with, writes
-// nothing for another job, and the call takes effect once the action is over.
+// nothing for another job, and the call takes effect once the action is over. Until then what the
+// host reads back is the value in force, the one the action works with.
 #include <gmock/gmock.h>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -17,11 +20,15 @@
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "shared/global_settings.h"
+#include "shared/query.h"
 #include "engine/chart_engine_state.h"
+#include "control/point_readout.h"
 #include "support/control_timers.h"
+#include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/station_settings.h"
 
@@ -36,6 +43,7 @@ using testing::IsEmpty;
 struct Host {
   OcxControlChart chart;
   clsGeneralWeb engine;
+  JobHeader header;  // Of job 1.
 };
 
 // Who waits for what: the calls of the control and of the host's engine wait for any action of the
@@ -155,6 +163,16 @@ const HostCall kHostCalls[] = {
      nullptr},
     {"WearTrendImage", [](Host& h) { h.chart.WearTrendImage("GAUGE1", "", QSize(600, 400)); },
      nullptr},
+    {"PrintChartPage and PrintWearTrend",
+     [](Host& h) {
+       const QTemporaryDir folder;
+       QPrinter printer(QPrinter::HighResolution);
+       printer.setOutputFormat(QPrinter::PdfFormat);
+       printer.setOutputFileName(folder.filePath("page.pdf"));
+       h.chart.PrintChartPage("XBARR", printer);
+       h.chart.PrintWearTrend("GAUGE1", "", printer);
+     },
+     nullptr},
     {"CloseUserControl", [](Host& h) { EXPECT_FALSE(h.chart.CloseUserControl()); }, nullptr},
     {"the engine's SetJobSerialNo", [](Host& h) { h.engine.SetJobSerialNo(2); },
      [](const Host& h) { return EngineJob(h).JobSerialNo == 2; }},
@@ -223,6 +241,151 @@ const HostCall kHostCalls[] = {
      nullptr},
     {"the engine's TransferHomogenizedValues",
      [](Host& h) { h.engine.TransferHomogenizedValues(); }, nullptr},
+    // The state a host changes in place takes its turn as the Set members do.
+    {"the engine's ChangeState of job 2 / Q",
+     [](Host& h) {
+       h.engine.ChangeState([](ChartEngineState& state) {
+         state.job.JobSerialNo = 2;
+         state.job.PartParaCode = "Q";
+       });
+     },
+     [](const Host& h) {
+       return EngineJob(h).JobSerialNo == 2 && EngineJob(h).PartParaCode == "Q";
+     }},
+    {"the engine's ChangeState of the recalculation",
+     [](Host& h) {
+       h.engine.ChangeState([](ChartEngineState& state) { state.modes.RecalculateHomo = false; });
+     },
+     [](const Host& h) { return !h.engine.State().modes.RecalculateHomo; }},
+    {"the engine's ChangeState of the capability",
+     [](Host& h) {
+       h.engine.ChangeState([](ChartEngineState& state) { state.capability.CpValue = 9; });
+     },
+     [](const Host& h) { return h.engine.Capability().CpValue == 9; }},
+    {"AddJobs of job 2 / Q",
+     [](Host& h) {
+       TextTable details = {
+           {"2", "06:00:00 AM", "3/2/2026", "WO1", "3/1/2026", "B1", "PART1", "TURN", "M1"}, {}};
+       TextTable parameters = {{"2", "Q", "Diameter Q"}, {}};
+       h.chart.AddJobs(details, parameters);
+     },
+     [](const Host& h) { return ShownParameter(h).endsWith(" Q"); }},
+    {"HasChartPage", [](Host&) { EXPECT_TRUE(OcxControlChart::HasChartPage("XBARR")); }, nullptr},
+    {"the engine's TransferHistoryDataForChart",
+     [](Host& h) { h.engine.TransferHistoryDataForChart(); },
+     [](const Host&) { return Settings().ChartDataSource == u"HISTR"; }},
+    {"the engine's TransferHomogenValReCalc", [](Host& h) { h.engine.TransferHomogenValReCalc(); },
+     nullptr},
+    // The settings that find the job parameter are the host's, made just before.
+    {"the engine's UpdateJob",
+     [](Host& h) {
+       h.engine.SetSettingJobStartDate(h.header.JobStartDate.toString(Qt::ISODate));
+       h.engine.SetSettingJobStartTime(h.header.JobStartTime);
+       h.engine.SetSettingForm("Chart");
+       h.engine.UpdateJob();
+     },
+     nullptr},
+    {"the engine's UpdateJobParaForChart", [](Host& h) { h.engine.UpdateJobParaForChart(); },
+     nullptr},
+    {"the engine's FlushTemporaryTables", [](Host& h) { h.engine.FlushTemporaryTables(); },
+     [](const Host&) { return QueryInt(Sql("select count(*) from XBarRDetail")) == 0; }},
+    {"the engine's FillChartIndex", [](Host& h) { h.engine.FillChartIndex(); }, nullptr},
+    {"the engine's FetchParameterSettings",
+     [](Host& h) { h.engine.FetchParameterSettings(2, "Q"); }, nullptr},
+    // Over the last two of job 2's three samples, from the limits that the host hands in first.
+    {"the engine's CalculateLastSampleNo",
+     [](Host& h) {
+       h.engine.SetUSLValue(11);
+       h.engine.SetLSLvalue(9);
+       h.engine.ChangeState([](ChartEngineState& state) {
+         state.limits.OneSideInd = "B";
+         state.limits.SampleSize = 3;
+         state.limits.Precision = 2;
+       });
+       h.engine.CalculateLastSampleNo(2, "Q", 3, 2);
+     },
+     [](const Host& h) { return h.engine.GetMaxSampleNo() == "3"; }},
+    {"the engine's revision look-ups",
+     [](Host& h) {
+       h.engine.GetRevisionLimitsForWindow("2", "Q");
+       h.engine.GetRevisionLimitsForSample("2", "Q", 2);
+       h.engine.GetRevisionLimitsForSampleRange("2", "Q", 1, 3);
+     },
+     nullptr},
+    {"the engine's CanvasMouseDown",
+     [](Host& h) { h.engine.CanvasMouseDown(0, 100, 100, "XBARR", "frmChart"); }, nullptr},
+    // Answers from their own arguments, whatever job the control or the engine is on: job 2's
+    // last sample (12, 12.5, 13) has the mean 12.5.
+    {"the engine's look-ups",
+     [](Host& h) {
+       EXPECT_EQ(clsGeneralWeb::XBarValue(2, "Q"), 12.5);
+       bool no_event = true;
+       EXPECT_THAT(clsGeneralWeb::RetMachineEventSrNo(2, "Q", 3, 0, no_event, false), IsEmpty());
+       EXPECT_FALSE(clsGeneralWeb::ChkToDispCorrActMenu(2, "Q", 3, "Avg", false));
+       clsGeneralWeb::GetSampleOperator("JobReading", 2, "Q", 3);
+       clsGeneralWeb::GetRefJobSrNo(2, "Q");
+       clsGeneralWeb::GetCalculationMethod(2, "Q");
+       clsGeneralWeb::GetFromToSampleForDeletion(2, "Q", 3);
+       clsGeneralWeb::CheckSampleControlRevision("2", "Q", 3);
+       h.engine.CheckrepetativeCalc("2", "Q");
+     },
+     nullptr},
+    {"the engine's readbacks",
+     [](Host& h) {
+       h.engine.FindNoOfClasses(10);
+       h.engine.DisplayTrendForm(h.header.WorkOrderNo, h.header.JobStartDate,
+                                 h.header.WorkOrderDate, h.header.PartNo, h.header.ProcessCode,
+                                 h.header.BatchNo, h.header.MachineNo, "P", h.header.JobStartTime,
+                                 "Chart", 1, 3);
+       h.engine.CanvasMouseMoveWeb(0, 100, 100, "P", "XBARR", "frmChart", {}, {}, 0, {});
+     },
+     nullptr},
+    {"the engine's chart-data fetches",
+     [](Host& h) {
+       h.engine.FetchDataForChartForParameter(1, "XBARR", "P");
+       h.engine.FetchStatisticsForParameter(1, "XBARR", "P", false);
+     },
+     nullptr},
+    {"the engine's drawings",
+     [](Host& h) {
+       RecordingCanvas canvas(12000, 9000);
+       QString trend_summary;
+       h.engine.XbarR(1, "P", canvas);
+       h.engine.ShowHeaderWeb(canvas, trend_summary);
+       h.engine.ShowDetailWeb(canvas);
+       h.engine.Hist(1, "P", canvas);
+     },
+     nullptr},
+    {"the engine's texts, pure figures and readbacks",
+     [](Host& h) {
+       RecordingCanvas canvas(12000, 9000);
+       h.engine.VariableForFont(1, 1, 0, 0, 400, 0, false, true);
+       h.engine.FontForOnOffLine(canvas, 10, 10, "10.5", 1, false, 0, 0);
+       h.engine.Fonts(canvas, 10, 30, "P", false);
+       h.engine.FontRight(canvas, 10, 50, "P", false);
+       h.engine.VerticalFont(canvas, 10, 70, "P", false, 1);
+       clsGeneralWeb::DecToString(10.25, 1);
+       clsGeneralWeb::DefectPerMillion(std::nullopt, std::nullopt, 10, 1);
+       clsGeneralWeb::ValidFloat("10.5");
+       QString colour = "0000FF";
+       clsGeneralWeb::Hex2Long(colour);
+       h.engine.RaisedTrendCount();
+       h.engine.GetCentPercentInspection();
+       h.engine.PrecisionInd();
+       h.engine.SetTrends();
+       h.engine.SetLevels();
+       h.engine.SetCorrectiveActionTaken();
+       h.engine.LastChartFetch();
+     },
+     nullptr},
+    {"the engine's other pages",
+     [](Host& h) {
+       RecordingCanvas canvas(12000, 9000);
+       h.engine.XbarS(1, "P", canvas);
+       h.engine.XCHT(1, "P", canvas);
+       h.engine.MedianChart(1, "P", canvas);
+     },
+     nullptr},
 };
 
 // Jobs 1 / P and 2 / Q alike: specification 9 to 11, X-bar limits 9.793 to 10.407, and a third
@@ -232,7 +395,9 @@ class ActionContextTest : public DatabaseTest {
  protected:
   ActionContextTest() {
     for (const ParameterKey& key : {ParameterKey{1, "P"}, ParameterKey{2, "Q"}}) {
-      JobFixture(key).TwoSampleCapabilityCase().Sample({12.0, 12.5, 13.0});
+      JobFixture job(key);
+      job.TwoSampleCapabilityCase().Sample({12.0, 12.5, 13.0});
+      if (key.job == 1) header_ = job.header();
     }
     Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
     Execute(
@@ -254,10 +419,12 @@ class ActionContextTest : public DatabaseTest {
     host->chart.SetLoggedInUser("ALICE");
     host->chart.SetWebdashboardFlag(true);
     ShowToAnAdministrator(host->chart, ConnectionString());
-    host->engine.State().modes.RecalculateHomo = true;
-    host->engine.SetJobSerialNo(1);
-    host->engine.SetPartParaCode("P");
-    host->engine.State().clicked.SampleNoMouseDn = 3;
+    host->engine.ChangeState([](ChartEngineState& state) {
+      state.modes.RecalculateHomo = true;
+      state.clicked.SampleNoMouseDn = 3;
+    });
+    host->header = header_;
+    HandOverJob(header_, host->engine);
     return host;
   }
 
@@ -274,6 +441,7 @@ class ActionContextTest : public DatabaseTest {
 
  private:
   GlobalSettings initial_;
+  JobHeader header_;
 };
 
 // An action that waits for the user at some point, and makes the call there.
@@ -319,6 +487,14 @@ const WaitingAction kWaitingActions[] = {
      [](Host& h, Sandbox& s, const auto& call) {
        s.dialogs.answers = {Answer::kNo};
        TypeAtBox(h, s, "26", call);
+     },
+     false},
+    // With the times of entry watched and none set, the reading is refused with a message.
+    {"RefusedReadingsMessage",
+     [](Host& h, Sandbox& s, const auto& call) {
+       Globals().SampleFrequencyCheck = true;
+       TypeAtBox(h, s, "10.05", call);
+       EXPECT_THAT(s.dialogs.Texts().join(' ').toStdString(), HasSubstr("is not saved"));
      },
      false},
     {"HalfTypedReading",
@@ -378,6 +554,9 @@ TEST_P(EveryHostCallTest, TheActionWritesForWhatItWasAskedAndTheCallFollows) {
   for (const HostCall& host_call : kHostCalls) {
     SCOPED_TRACE(host_call.name);
     const std::unique_ptr<Host> host = Start();
+    // What waits runs when the test says so, however slow the run: not in a pass of the event loop
+    // before the rows are read.
+    const HeldTimer held(host->chart, "TmrJobChange");
     bool called = false;
     action.run(*host, *this, [&] {
       called = true;

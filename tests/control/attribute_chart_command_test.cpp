@@ -2,6 +2,7 @@
 
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -24,7 +25,7 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   static_cast<JobHeader&>(job) = fixture.header();
   job.JobSerialNo = 1;
   clsGeneralWeb engine;
-  engine.State().modes.DisplayMultipleControlLimits = true;
+  StateInHand(engine).modes.DisplayMultipleControlLimits = true;
   Globals().ParameterCodes = "P";
   clsChart scale;
   ChartContext context{.LSLValue = 6, .USLValue = 16};

@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/user_settings.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -41,7 +42,7 @@ class ChartHandOverTest : public DatabaseTest {
     context.CurrentChart = code;
     SetChartObjectProperties(engine, {context, parameter, histogram, paging, settings, 3}, 4, 0);
   }
-  ChartEngineState& State() { return engine.State(); }
+  ChartEngineState& State() { return StateInHand(engine); }
 
   clsGeneralWeb engine;
   ParameterRecord parameter = Limited();

@@ -13,6 +13,7 @@
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
 #include "control/page_image.h"
+#include "control/state_in_hand.h"
 #include "control/wear_page.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
@@ -86,7 +87,7 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfThePoi
   const JobRecord& record = loaded.Jobs.front();
   clsGeneralWeb engine;
   // The wear page shows its values to the decimals of the chart on show.
-  engine.State().limits.PrecisionChart = 4;
+  StateInHand(engine).limits.PrecisionChart = 4;
   QString trend_summary;
   const bool printing = page.surface.size.isEmpty();
   QPrinter printer(QPrinter::HighResolution);
@@ -97,7 +98,7 @@ TEST_P(ChartPageTextsTest, EveryTextLiesInsideThePageClearOfTheOthersAndOfThePoi
   RecordingCanvas canvas(device.width() * twips_per_pixel, device.height() * twips_per_pixel,
                          twips_per_pixel);
   const auto draw = [&](ChartCanvas& surface) {
-    engine.State().layout.CanvasZoom = printing ? 1 : PageZoom(page.surface.size);
+    StateInHand(engine).layout.CanvasZoom = printing ? 1 : PageZoom(page.surface.size);
     if (QString(page.chart_code) == u"WEAR") {
       DrawWearPage(engine, "MIC", "Micrometer", surface, printing);
     } else {
@@ -138,7 +139,7 @@ std::vector<double> DateRowOfReadingsPage(QSize size) {
   const LoadedJob loaded = LoadJobData(1, "P", false);
   const JobRecord& record = loaded.Jobs.front();
   clsGeneralWeb engine;
-  engine.State().layout.CanvasZoom = PageZoom(size);
+  StateInHand(engine).layout.CanvasZoom = PageZoom(size);
   RecordingCanvas canvas(size.width() * 15.0, size.height() * 15.0);
   QString trend_summary;
   DrawChartFormPage(engine, "XMRCT", {record, record.Parameters.front()}, canvas, false,

@@ -19,6 +19,7 @@
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
+#include "control/state_in_hand.h"
 #include "../statistics/reference_data.h"
 #include "support/decimal_comma.h"
 #include "support/job_fixture.h"
@@ -34,7 +35,7 @@ std::vector<QString> PageTexts(const char* chart_code, clsGeneralWeb& engine) {
   if (loaded.Jobs.size() != 1) return {};
   const JobRecord& record = loaded.Jobs.front();
   RecordingCanvas canvas(12000, 9000);
-  engine.State().layout.CanvasZoom = 1;  // As the printer's page is drawn.
+  StateInHand(engine).layout.CanvasZoom = 1;  // As the printer's page is drawn.
   QString trend_summary;
   DrawChartFormPage(engine, chart_code, {record, record.Parameters.front()}, canvas, false,
                     trend_summary);
@@ -186,7 +187,7 @@ TEST_F(HistogramOrderTest, BoxCoxTakesThePagesReadingsInTheOrderTheyWereTaken) {
       Sql("insert into HistDetail (rowid, ChartSerialNumber, Reading, StationNo) "
           "values (9223372036854775807, 1, 50, 'ELSEWHERE')"));
   clsGeneralWeb engine;
-  StationCharts& station = engine.State().station_charts;
+  StationCharts& station = StateInHand(engine).station_charts;
   station.UseNormalityTest = station.UseAndersonDarling = true;
   EXPECT_THAT(PageTexts("HIST", engine), testing::IsSupersetOf({"Cp : 1.3170", "Cpk : 1.2279"}));
   EXPECT_TRUE(dialogs.Errors().isEmpty());
@@ -385,7 +386,7 @@ TEST_F(ChartPagesTest, TheRangeChartsSigmaCaptionsAndUpperLimitStandWhereThePage
        }) {
     SCOPED_TRACE(std::string(c.code) + (c.printing ? " printed" : " on screen"));
     clsGeneralWeb engine;
-    engine.State().layout.CanvasZoom = 1;
+    StateInHand(engine).layout.CanvasZoom = 1;
     RecordingCanvas canvas(12000, 9000, c.twips_per_pixel);
     QString trend_summary;
     DrawChartFormPage(engine, c.code, {record, record.Parameters.front()}, canvas, c.printing,
@@ -552,7 +553,7 @@ TEST_F(MissingSpecificationPageTest, TheHistogramBarsAreColouredByTheLimitThatIs
       ASSERT_EQ(loaded.Jobs.size(), 1U);
       const JobRecord& record = loaded.Jobs.front();
       clsGeneralWeb engine;
-      engine.State().layout.CanvasZoom = 1;
+      StateInHand(engine).layout.CanvasZoom = 1;
       RecordingCanvas canvas(12000, 9000);
       QString trend_summary;
       DrawChartFormPage(engine, code, {record, record.Parameters.front()}, canvas, false,

@@ -4,6 +4,7 @@
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
 #include "control/point_readout.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -15,8 +16,8 @@ class EngineReadoutTest : public DatabaseTest {
   // Three readings of one sample share its date and time; they are plotted 1000 twips apart.
   EngineReadoutTest() {
     job.Parameter({{"SampleSize", 3}}).Sample({10.1, 10.2, 10.3});
-    engine.State().job.JobSerialNo = 1;
-    HoverSlot& slot = engine.State().upper_hover.Reset(0, 4);
+    StateInHand(engine).job.JobSerialNo = 1;
+    HoverSlot& slot = StateInHand(engine).upper_hover.Reset(0, 4);
     for (int point = 0; point < 3; ++point) {
       slot[point] = {.box = HoverBox::Around(1000.0 * (point + 1), 500),
                      .label = "10." + QString::number(point + 1),

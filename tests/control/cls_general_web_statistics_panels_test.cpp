@@ -1,5 +1,6 @@
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/screen_layout.h"
@@ -13,7 +14,7 @@ using StatisticsPanelsFrontTest = SandboxTest;
 // a canvas they cannot lay out instead of drawing on it.
 TEST_F(StatisticsPanelsFrontTest, PanelsPrintTheKeptHistogramAndReportBadRatios) {
   clsGeneralWeb engine;
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   SetScreenLayout(state.layout);
   state.histogram_summary.NoOfReadings = 37;
   for (const auto draw : {&clsGeneralWeb::ShowDetailHistWeb, &clsGeneralWeb::ShowCombDetail}) {

@@ -4,6 +4,7 @@
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
 #include "charttables/chart_index.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -18,14 +19,14 @@ class ChartDataTransferTest : public DatabaseTest {
   // The chart form's job 1 over 2 March, by a user who may make charts.
   void Prepare(const JobFixture& fixture) {
     Globals().JobSerialNo = fixture.key().job;
-    ChartJob& job = engine.State().job;
+    ChartJob& job = StateInHand(engine).job;
     const JobHeader& header = fixture.header();
     job.WorkOrderNo = header.WorkOrderNo;
     job.WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate);
     job.PartNo = header.PartNo;
     job.ProcessCode = header.ProcessCode;
     job.MachineNo = header.MachineNo;
-    engine.State().station_charts.UserRights = "YYYYYYYYR";
+    StateInHand(engine).station_charts.UserRights = "YYYYYYYYR";
     CurrentReportWindow() = {QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(0, 0), QTime(23, 59)};
     // A row of this station's last preparation, and one of another station.
     WriteChartIndex({{"XBarR", 9, "OLD", "STATION1"}, {"XBarR", 9, "OLD", "STATION2"}});
@@ -56,7 +57,7 @@ TEST_F(ChartDataTransferTest, IndexesTheSelectedChartsOfParametersWithSamplesInT
 
 TEST_F(ChartDataTransferTest, RefusesAUserWithoutChartRights) {
   Prepare(JobFixture());
-  engine.State().station_charts.UserRights = "YYYYYYYYr";
+  StateInHand(engine).station_charts.UserRights = "YYYYYYYYr";
   engine.TransferDataForChart();
   EXPECT_THAT(dialogs.Texts(), ElementsAre("This operation is not applicable"));
   EXPECT_EQ(Index().size(), 2);
@@ -70,7 +71,7 @@ TEST_F(ChartDataTransferTest, SaysWhyNothingCanBeCharted) {
   EXPECT_TRUE(engine.State().modes.NoReadingTaken);
 
   fixture.Plan({{"Chart", "11111121"}}).Sample({9, 10, 11});
-  engine.State().modes.NoReadingTaken = false;
+  StateInHand(engine).modes.NoReadingTaken = false;
   dialogs.shown.clear();
   engine.TransferDataForChart();
   EXPECT_THAT(dialogs.Texts(), ElementsAre("Pareto chart cannot be plotted. Corrective action "
@@ -84,7 +85,7 @@ TEST_F(ChartDataTransferTest, ChartsALiveJobFromTheLiveTablesAfterAHistoryTransf
   fixture.Plan({{"Chart", "2"}}).Sample({9, 10, 11});
   Prepare(fixture);
   Globals().ChartDataSource = "HISTR";
-  engine.State().job.CallingFormForChart = "frmOther";
+  StateInHand(engine).job.CallingFormForChart = "frmOther";
   engine.TransferDataForChart();
   EXPECT_EQ(Globals().ChartDataSource, "SEARCH");
   EXPECT_THAT(Index(), ElementsAre("XBarR|1|P|STATION1", "XBarR|9|OLD|STATION2"));
@@ -123,8 +124,8 @@ TEST_F(ChartDataTransferTest, FlushesTheNetworkStationOrTheOneTheCallerNamed) {
   Globals().NetworkStationName = "NET7";
   engine.FlushTemporaryTables();
   EXPECT_EQ(engine.State().job.StationNo, "NET7");
-  engine.State().layout.CurrentChart = "VARCHART";
-  engine.State().job.StationNo = "MINE";
+  StateInHand(engine).layout.CurrentChart = "VARCHART";
+  StateInHand(engine).job.StationNo = "MINE";
   engine.FlushTemporaryTables();
   EXPECT_THAT(Index(), IsEmpty());
 }

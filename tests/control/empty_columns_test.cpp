@@ -11,6 +11,7 @@
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -232,10 +233,10 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
 
   void HomogeniseSample(int sample_no) {
     clsGeneralWeb engine;
-    engine.State().modes.RecalculateHomo = true;
+    StateInHand(engine).modes.RecalculateHomo = true;
     engine.SetJobSerialNo(1);
     engine.SetPartParaCode("P");
-    engine.State().clicked.SampleNoMouseDn = sample_no;
+    StateInHand(engine).clicked.SampleNoMouseDn = sample_no;
     dialogs.typed = {QString("Tool")};
     engine.HomogizationClick();
   }

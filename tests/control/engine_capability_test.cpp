@@ -23,14 +23,16 @@ class EngineCapabilityTest : public DatabaseTest {
         .Sample({10, 11, 12});
     engine.SetLSLvalue(6);
     engine.SetUSLValue(16);
-    engine.State().limits.OneSideInd = "B";
-    engine.State().limits.SampleSize = 3;
-    engine.State().limits.Precision = 2;
-    EngineCapability& capability = engine.Capability();
-    capability.CpValue = 9;
-    capability.CpkValue = 8;
-    capability.PpValue = 7;
-    capability.PpkValue = 6;
+    engine.ChangeState([](ChartEngineState& state) {
+      state.limits.OneSideInd = "B";
+      state.limits.SampleSize = 3;
+      state.limits.Precision = 2;
+      EngineCapability& capability = state.capability;
+      capability.CpValue = 9;
+      capability.CpkValue = 8;
+      capability.PpValue = 7;
+      capability.PpkValue = 6;
+    });
   }
 
   std::vector<double> LastIndices() {
@@ -62,7 +64,7 @@ TEST_F(EngineCapabilityTest, TheEngineWorksOutTheIndicesOverItsLastSamples) {
 
 TEST_F(EngineCapabilityTest, ALimitNeverHandedInStopsTheCalculation) {
   clsGeneralWeb fresh;
-  fresh.Capability().CpValue = 9;
+  fresh.ChangeState([](ChartEngineState& state) { state.capability.CpValue = 9; });
   fresh.CalculateLastSampleNo(1, "P", 3, 2);
   EXPECT_EQ(dialogs.Errors().size(), 1);
   EXPECT_EQ(fresh.Capability().LastCpValue, 0);

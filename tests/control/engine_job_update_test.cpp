@@ -3,6 +3,7 @@
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
@@ -27,7 +28,7 @@ class EngineJobUpdateTest : public DatabaseTest {
         .Sample({10.0, 10.2, 10.4});
     engine.SetJobSerialNo(1);
     engine.SetPartParaCode("P");
-    ChartJob& keys = engine.State().job;
+    ChartJob& keys = StateInHand(engine).job;
     keys.WorkOrderNo = "WO1";
     keys.WorkOrderDate = "2026-03-01";
     keys.PartNo = "PART1";
@@ -35,7 +36,7 @@ class EngineJobUpdateTest : public DatabaseTest {
     keys.BatchNo = "B1";
     keys.MachineNo = "M1";
     keys.StationNo = "STATION1";
-    engine.State().layout.CurrentChart = "XBARR";
+    StateInHand(engine).layout.CurrentChart = "XBARR";
     engine.SetSettingJobStartDate("2026-03-02");
     engine.SetSettingJobStartTime("06.00.00 AM");
     engine.SetSettingForm("Chart");
@@ -101,7 +102,7 @@ TEST_F(EngineJobUpdateTest, WithoutSamplesThatCountTheLimitsStartOver) {
                  {"LastPp", 1.5},
                  {"LastPpk", 1.5}});
   for (const char* chart : {"PRECT", "PCT"}) {
-    engine.State().layout.CurrentChart = chart;
+    StateInHand(engine).layout.CurrentChart = chart;
     engine.UpdateJob();
     EXPECT_EQ(engine.State().results.UCLXBarValue, 10.375);
     EXPECT_EQ(engine.State().results.LCLXBarValue, 9.625);
@@ -132,7 +133,7 @@ TEST_F(EngineJobUpdateTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   engine.UpdateJob();
   EXPECT_EQ(engine.State().results.UCLXBarValue, 10.407);
   EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("G|10.15"));
-  engine.State().modes.CallFromChartHomo = true;
+  StateInHand(engine).modes.CallFromChartHomo = true;
   engine.UpdateJob();
   EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
   EXPECT_EQ(engine.State().results.UCLrValue, "0.8");
@@ -153,7 +154,7 @@ TEST_F(EngineJobUpdateTest, ByMonthsTheIndicesCoverThisMonthsSamples) {
 
 // A sample being deleted after the last one leaves the last one's indices as they were.
 TEST_F(EngineJobUpdateTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
-  engine.State().revisions.SampleNoDeletion = 3;
+  StateInHand(engine).revisions.SampleNoDeletion = 3;
   engine.UpdateJob();
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
               ElementsAre("NULL|NULL|NULL|NULL|G"));
@@ -182,7 +183,7 @@ TEST_F(EngineJobUpdateTest, InspectedInFullTheOpenSamplesReadingsCountToo) {
 
 TEST_F(EngineJobUpdateTest, APreControlChartWithSamplesWritesNothing) {
   const QStringList before = Stored();
-  engine.State().layout.CurrentChart = "PRECT";
+  StateInHand(engine).layout.CurrentChart = "PRECT";
   engine.UpdateJob();
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
@@ -203,7 +204,7 @@ TEST_F(EngineJobUpdateTest, TheOfflineTableTakesTheFiguresOfTheUpdate) {
   engine.UpdateJob();
   engine.OfflineDeleteUpdateArray("N", false);
   EXPECT_EQ(dialogs.Errors().size(), 1);
-  std::vector<OfflineStatsRecord>& table = engine.State().OfflineStatsTable;
+  std::vector<OfflineStatsRecord>& table = StateInHand(engine).OfflineStatsTable;
   table = {{.PartParaCode = "P"}, {}};
   engine.OfflineDeleteUpdateArray("N", false);
   EXPECT_EQ(table.front().XDoubleBar, 10.1);
@@ -219,7 +220,7 @@ TEST_F(EngineJobUpdateTest, AnotherBatchOrAnotherFormWritesNothing) {
   engine.UpdateJob();
   EXPECT_EQ(Stored(), before);
   engine.SetSettingForm("Chart");
-  engine.State().job.BatchNo = "B2";
+  StateInHand(engine).job.BatchNo = "B2";
   engine.UpdateJob();
   EXPECT_EQ(Stored(), before);
   EXPECT_EQ(dialogs.Errors().size(), 1);
@@ -229,7 +230,7 @@ TEST_F(EngineJobUpdateTest, AnotherBatchOrAnotherFormWritesNothing) {
 // parameter is found by it, and its figures written back.
 TEST_F(EngineJobUpdateTest, AJobParameterWithoutAStationIsFoundByTheEmptyOne) {
   Execute(Sql("update JobParameter set StationNo = null"));
-  engine.State().job.StationNo = " ";
+  StateInHand(engine).job.StationNo = " ";
   engine.UpdateJob();
   EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G"));
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());

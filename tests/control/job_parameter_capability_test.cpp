@@ -5,6 +5,7 @@
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
@@ -29,7 +30,7 @@ class JobParameterCapabilityTest : public DatabaseTest {
     engine.SetBatchNoFromChart("B1");
     engine.SetLSLvalue(9);
     engine.SetUSLValue(11);
-    ChartEngineState& state = engine.State();
+    ChartEngineState& state = StateInHand(engine);
     state.layout.CurrentChart = "XBARR";
     state.limits.SampleSize = 3;
     state.limits.Precision = 3;
@@ -87,7 +88,7 @@ TEST_F(JobParameterCapabilityTest, FromTheChartOnlyTheJobAndCodeMustMatch) {
   EXPECT_EQ(Stored() + LastSample(), before);
   EXPECT_THAT(RowsOf(Sql("select * from AuditLog")), testing::IsEmpty());
   EXPECT_THAT(dialogs.Errors(), ElementsAre("5  The job parameter was not found"));
-  engine.State().modes.CallFromChartHomo = true;
+  StateInHand(engine).modes.CallFromChartHomo = true;
   engine.UpdateJobParaForChart();
   EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
 }
@@ -124,7 +125,7 @@ TEST_F(JobParameterCapabilityTest, AJobParameterWithoutAKeyIsFoundByTheEmptyKey)
 // inspection; its tighter upper limit of 10.15 puts sample 2's mean of 10.2 out of control.
 TEST_F(JobParameterCapabilityTest, FromTheChartTheStoredLimitsComeIntoTheEngine) {
   job.Parameter({{"UCLXBar", 10.15}, {"LSLValue", 8.5}});
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   state.modes.CallFromChartHomo = true;
   state.limits.OneSideInd = "L";
   engine.UpdateJobParaForChart();
@@ -148,7 +149,7 @@ TEST_F(JobParameterCapabilityTest, FullInspectionJudgesTheColourOnPpk) {
       Sql("insert into XBarSettings (StationNo, CpkLimit, PpkLimit) values ('S1', 1.68, 1.68)"));
   for (const auto& [inspection, colour] :
        {std::pair{"N", "G"}, std::pair{"Y", "B"}, std::pair{"y", "G"}}) {
-    engine.State().limits.PercentInsp = inspection;
+    StateInHand(engine).limits.PercentInsp = inspection;
     engine.UpdateJobParaForChart();
     EXPECT_THAT(RowsOf(Sql("select ColorStatus from JobParameter")), ElementsAre(colour))
         << inspection;
@@ -156,7 +157,7 @@ TEST_F(JobParameterCapabilityTest, FullInspectionJudgesTheColourOnPpk) {
 }
 
 TEST_F(JobParameterCapabilityTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
-  engine.State().revisions.SampleNoDeletion = 3;
+  StateInHand(engine).revisions.SampleNoDeletion = 3;
   engine.UpdateJobParaForChart();
   EXPECT_THAT(LastSample(), ElementsAre("NULL|NULL|NULL|NULL|G"));
   EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
@@ -164,7 +165,7 @@ TEST_F(JobParameterCapabilityTest, ADeletionBeyondTheLastSampleLeavesItsIndices)
 
 // A pre-control chart has no window of last samples: the current indices stand for it.
 TEST_F(JobParameterCapabilityTest, APreControlChartTakesTheCurrentIndices) {
-  engine.State().layout.CurrentChart = "PRECT";
+  StateInHand(engine).layout.CurrentChart = "PRECT";
   engine.UpdateJobParaForChart();
   EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1|1|1|1|B"));
   EXPECT_EQ(engine.State().capability.LastCpkValue, 1);

@@ -14,6 +14,7 @@
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -72,7 +73,7 @@ class PageReadingsTest : public DatabaseTest {
     if (loaded.Jobs.size() != 1) return {};
     const JobRecord& record = loaded.Jobs.front();
     clsGeneralWeb engine;
-    engine.State().layout.CanvasZoom = 1;
+    StateInHand(engine).layout.CanvasZoom = 1;
     RecordingCanvas canvas(12000, 9000);
     QString trend_summary;
     if (!windowed) {
@@ -81,7 +82,7 @@ class PageReadingsTest : public DatabaseTest {
     } else {
       // The form reads an archived job's period from the history tables.
       Globals().ChartDataSource = "SEARCH";
-      engine.State().modes.HistoryGlobalJobs = history;
+      StateInHand(engine).modes.HistoryGlobalJobs = history;
       CurrentReportWindow() = {QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 5)};
       DrawChartFormPageOfSource(engine, code, {record, record.Parameters.front()}, canvas, false,
                                 trend_summary);

@@ -11,6 +11,7 @@
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
 #include "control/engine_figures.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 #include "support/statement_faults.h"
@@ -52,7 +53,7 @@ class SampleHomogenisationTest : public DatabaseTest {
                                   HomogenisationSteps steps = {}) {
     writer.SetJobSerialNo(1);
     writer.SetPartParaCode("P");
-    writer.State().modes.CallFromChartHomo = true;
+    StateInHand(writer).modes.CallFromChartHomo = true;
     steps.write_back = [&](const ParameterInWork& work, const ParameterRecord& record) {
       WriteBackByEngine(work, record, writer);
     };
@@ -63,7 +64,7 @@ class SampleHomogenisationTest : public DatabaseTest {
   void ClickToHomogenise(clsGeneralWeb& engine) {
     engine.SetJobSerialNo(1);
     engine.SetPartParaCode("P");
-    engine.State().clicked.SampleNoMouseDn = kOutlier;
+    StateInHand(engine).clicked.SampleNoMouseDn = kOutlier;
     dialogs.typed = {QString("Tool")};
     engine.HomogizationClick();
   }
@@ -74,7 +75,7 @@ class SampleHomogenisationTest : public DatabaseTest {
     RestoreDatabase();
     dialogs.shown.clear();
     clsGeneralWeb engine;
-    engine.State().modes.RecalculateHomo = true;
+    StateInHand(engine).modes.RecalculateHomo = true;
     if (clicked) {
       Execute(
           Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
@@ -214,7 +215,7 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
   Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
               Globals().ComputerName));
   clsGeneralWeb engine;
-  engine.State().modes.RecalculateHomo = true;
+  StateInHand(engine).modes.RecalculateHomo = true;
   ClickToHomogenise(engine);
   EXPECT_TRUE(engine.State().modes.HomogenizationDone);
   EXPECT_EQ(engine.State().limits.XDoubleBar, "10.1");
@@ -225,7 +226,7 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
   EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), testing::IsEmpty());
 
   Globals().ChartDataSource = "HISTR";
-  engine.State().clicked.SampleNoMouseDn = 2;
+  StateInHand(engine).clicked.SampleNoMouseDn = 2;
   engine.HomogizationClick();
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where HomogenizationInd = 'Y'")),
               ElementsAre("1"));
@@ -244,7 +245,7 @@ TEST_F(SampleHomogenisationTest, WithoutStoredControlLimitsNoSampleIsJudged) {
   Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
               Globals().ComputerName));
   clsGeneralWeb engine;
-  engine.State().modes.RecalculateHomo = true;
+  StateInHand(engine).modes.RecalculateHomo = true;
   ClickToHomogenise(engine);
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
               ElementsAre("Y"));
@@ -330,7 +331,7 @@ TEST_F(SampleHomogenisationTest, WithoutAnUpperSpecificationLimitTheLowerOneJudg
 TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   job.Parameter({{"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}, {"UCLXBar", 10.15}});
   clsGeneralWeb engine;
-  engine.State().modes.VisualHomo = true;
+  StateInHand(engine).modes.VisualHomo = true;
   ClickToHomogenise(engine);
   EXPECT_TRUE(engine.State().modes.CallFromChartHomo);
   EXPECT_THAT(RowsOf(Sql("select ColorStatus, LCLXBar, UCLXBar from JobParameter")),
@@ -351,7 +352,7 @@ TEST_F(SampleHomogenisationTest, TheStoredLimitsThatJudgeAreThoseOfTheJobClicked
   job.Parameter(judged).Parameter({{"UCLXBar", 10.15}});
   JobFixture({2, "P"}).Parameter(judged).Parameter({{"LCLXBar", 8}, {"UCLXBar", 12}});
   clsGeneralWeb engine;
-  engine.State().modes.VisualHomo = true;
+  StateInHand(engine).modes.VisualHomo = true;
   clsGeneralWeb other;
   dialogs.while_open = [&, asked = false]() mutable {
     if (!std::exchange(asked, true)) other.SetJobSerialNo(2);
@@ -388,7 +389,7 @@ TEST_F(SampleHomogenisationTest, AnEmptyStoredLimitOrSettingStillLetsTheSampleGo
     if (!c.stored.empty()) job.Parameter(c.stored);
     Execute(Update(Sql("JobParameter"), {{c.empty, std::nullopt}}, Sql("JobSerialNo = 1")));
     clsGeneralWeb engine;
-    engine.State().modes.VisualHomo = true;
+    StateInHand(engine).modes.VisualHomo = true;
     ClickToHomogenise(engine);
     EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
     EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
@@ -422,7 +423,7 @@ TEST_F(SampleHomogenisationTest, TheXBarLimitsOfSComeFromSBarBeforeItIsRounded) 
   clsGeneralWeb engine;
   engine.SetJobSerialNo(2);
   engine.SetPartParaCode("P");
-  engine.State().modes.CallFromChartHomo = true;
+  StateInHand(engine).modes.CallFromChartHomo = true;
   dialogs.typed = {QString("Tool")};
   const HomogenisationResult result = HomogeniseSample(
       second, 3, ChartCode::kXBarR, false,
@@ -468,7 +469,7 @@ class MarkedChartTest : public SampleHomogenisationTest {
 
 TEST_F(MarkedChartTest, TheMarksOfTheStationsChartsReachTheSamplesAndTheIndicesFollow) {
   Globals().WebdashboardFlag = true;
-  engine.State().modes.VisualHomo = true;
+  StateInHand(engine).modes.VisualHomo = true;
   engine.TransferHomogenizedValues();
 
   EXPECT_THAT(Marks(), ElementsAre("1|N|NULL|NULL|NULL", "2|N|NULL|NULL|NULL",
@@ -490,7 +491,7 @@ TEST_F(MarkedChartTest, TheMarksOfTheStationsChartsReachTheSamplesAndTheIndicesF
 TEST_F(MarkedChartTest, TheIndicesAloneNeedOnlyTheJob) {
   clsGeneralWeb host;
   host.SetJobSerialNo(1);
-  host.State().modes.VisualHomo = true;
+  StateInHand(host).modes.VisualHomo = true;
   host.TransferHomogenizedValues();
   EXPECT_THAT(Marks(), Contains("3|3"));
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
@@ -525,7 +526,7 @@ TEST_F(MarkedChartTest, AMarkedChartWithoutMarkedPointsStillWorksTheParameterOut
   Execute(Sql("update XBarRDetail set HomogenizationInd = 'N' where StationNo = 'STATION1'"));
   const QStringList marks = Marks();
   engine.SetPartParaCode("P");
-  engine.State().modes.RecalculateHomo = true;
+  StateInHand(engine).modes.RecalculateHomo = true;
   engine.TransferHomogenizedValues();
   EXPECT_EQ(Marks(), marks);
   EXPECT_THAT(RowsOf(Sql("select Tablename, Code2, Code3 from AuditLog where Tablename = "
@@ -542,7 +543,7 @@ TEST_F(MarkedChartTest, AMarkedChartWithoutMarkedPointsStillWorksTheParameterOut
 
 TEST_F(MarkedChartTest, AFailureOrAnotherJobLeavesEverySampleAsItWas) {
   const QStringList before = EveryRow();
-  engine.State().modes.RecalculateHomo = true;
+  StateInHand(engine).modes.RecalculateHomo = true;
   const int failures = FailEachStatementInTurn(
       dialogs, {.write = [&] { engine.TransferHomogenizedValues(); },
                 .check = [&](const StatementFault&) { EXPECT_EQ(EveryRow(), before); }});
@@ -576,8 +577,8 @@ TEST_F(EngineHomogenisationTest, CpkAndPpkCentreOnEverySampleThatCounts) {
   clsGeneralWeb engine;
   engine.SetJobSerialNo(1);
   engine.SetPartParaCode("P");
-  engine.State().modes.VisualHomo = engine.State().modes.RecalculateHomo = true;
-  engine.State().clicked.SampleNoMouseDn = 5;
+  StateInHand(engine).modes.VisualHomo = StateInHand(engine).modes.RecalculateHomo = true;
+  StateInHand(engine).clicked.SampleNoMouseDn = 5;
   dialogs.typed = {QString("Tool")};
   engine.HomogizationClick();
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
@@ -610,9 +611,9 @@ TEST_P(HomogenisationRoadTest, LeavesTheOpenSampleOutOfTheIndices) {
   clsGeneralWeb engine;
   engine.SetJobSerialNo(1);
   engine.SetPartParaCode("P");
-  engine.State().modes.VisualHomo = engine.State().modes.RecalculateHomo = true;
+  StateInHand(engine).modes.VisualHomo = StateInHand(engine).modes.RecalculateHomo = true;
   if (road == HomogenisationRoad::kClicked) {
-    engine.State().clicked.SampleNoMouseDn = 5;
+    StateInHand(engine).clicked.SampleNoMouseDn = 5;
     dialogs.typed = {QString("Tool")};
     engine.HomogizationClick();
   } else {

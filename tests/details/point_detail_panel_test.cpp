@@ -9,6 +9,7 @@
 #include "platform/canvas/painter_canvas.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -147,7 +148,7 @@ TEST_F(DetailPanelTest, AnotherChartPrintsReadsAndRecalculatesNothing) {
 TEST_F(DetailPanelTest, ANullNominalValueIsPrintedEmpty) {
   Execute(Sql("update JobParameter set NominalValue = NULL"));
   clsGeneralWeb web;
-  web.State() = engine;
+  StateInHand(web) = engine;
   web.ShowDetailWeb(canvas);
   EXPECT_THAT(canvas.Texts(), testing::IsSupersetOf({"LSL : 6", "USL : 16", "Nom Val : "}));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -183,8 +184,8 @@ TEST_F(DetailPanelTest, EveryTextStandsApartFromTheSmallestWindowToFullHd) {
     printer.setOutputFileName(QString("%1/detail_panel.pdf").arg(folder));
     PainterCanvas canvas(printer);
     clsGeneralWeb web;
-    web.State() = engine;
-    ChartLayout& layout = web.State().layout;
+    StateInHand(web) = engine;
+    ChartLayout& layout = StateInHand(web).layout;
     layout.CurrentChart = "XBARR";
     layout.Chkprint = true;
     layout.PixelRatioX = layout.PixelRatioY = GeneralText(canvas.TwipsPerPixelX());

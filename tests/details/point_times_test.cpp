@@ -7,6 +7,7 @@
 #include "charts/common/hover_label.h"
 #include "charts/individuals/point_labels.h"
 #include "charts/precontrol/pre_control_points.h"
+#include "control/state_in_hand.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -88,8 +89,8 @@ TEST(PointTimes, PointsWithoutALabelAndTheSpareLastStayEmpty) {
 TEST(PointTimes, TheEngineReadsTheUpperChartAndRefusesASlotNeverDrawn) {
   Sandbox sandbox;
   clsGeneralWeb engine;
-  engine.State().layout.CurrentChart = "XMRCT";
-  engine.State().upper_hover.Reset(1, 2)[0].label =
+  StateInHand(engine).layout.CurrentChart = "XMRCT";
+  StateInHand(engine).upper_hover.Reset(1, 2)[0].label =
       HoverLabel(12.5, "", kDate, kTime, LabelLayout::kDatedOpen);
   EXPECT_THAT(engine.ReadingTimeMM(1), ElementsAre("02:05:09 PM", ""));
   EXPECT_THAT(engine.ReadingDateMM(2), IsEmpty());

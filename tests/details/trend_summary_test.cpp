@@ -1,6 +1,7 @@
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "corrective_action_rows.h"
 #include "support/recording_canvas.h"
 #include "support/sandbox.h"
@@ -16,8 +17,8 @@ class TrendSummaryTest : public DatabaseTest {
  protected:
   QString Summary(const QString& source, const JobFixture& job) {
     Globals().ChartDataSource = source;
-    engine.State().job.JobSerialNo = job.key().job;
-    engine.State().job.PartParaCode = job.key().code + "  ";
+    StateInHand(engine).job.JobSerialNo = job.key().job;
+    StateInHand(engine).job.PartParaCode = job.key().code + "  ";
     QString target = "before";
     engine.ShowTrendSummary(target);
     return target;
@@ -44,11 +45,11 @@ TEST_F(TrendSummaryTest, TheXBarRPageHeaderCountsTheRaisedTrendsAndFillsTheSumma
   JobFixture job;
   for (const int sample_no : {1, 2}) WriteCorrectiveAction(job, sample_no, 2);
   Globals().ChartDataSource = "ON";
-  engine.State().job.JobSerialNo = job.key().job;
-  engine.State().job.PartParaCode = job.key().code;
-  engine.State().layout.PixelRatioX = engine.State().layout.PixelRatioY = "15";
-  engine.State().layout.CanvasZoom = 1;
-  engine.State().layout.CurrentChart = "XBARR";
+  StateInHand(engine).job.JobSerialNo = job.key().job;
+  StateInHand(engine).job.PartParaCode = job.key().code;
+  StateInHand(engine).layout.PixelRatioX = StateInHand(engine).layout.PixelRatioY = "15";
+  StateInHand(engine).layout.CanvasZoom = 1;
+  StateInHand(engine).layout.CurrentChart = "XBARR";
   RecordingCanvas canvas(12000, 9000);
   QString summary;
   engine.ShowHeaderWeb(canvas, summary);

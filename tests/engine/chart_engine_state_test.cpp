@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controlchart/cls_general_web.h"
+#include "control/state_in_hand.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -54,7 +55,7 @@ TEST(ChartEngineState, ANewEngineStartsEmptyAndItsTextRoutinesKeepTheirOwnState)
 TEST(ChartEngineState, EachEngineKeepsTheNormalityItemsItsHostShows) {
   clsGeneralWeb shown;
   clsGeneralWeb other;
-  StoredOnly& display = shown.State().stored;
+  StoredOnly& display = StateInHand(shown).stored;
   display.ChiSqrDisplay = 1;
   display.ConfLevelDisplay = 1;
   display.DegFreeDisplay = 0;

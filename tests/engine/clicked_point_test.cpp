@@ -2,6 +2,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -21,7 +22,7 @@ class ClickTest : public SandboxTest {
     state().clicked = {.SampleNoMouseDn = 3, .ReadingMouseDn = 4, .TypeP = "old", .IndexP = 5};
     state().layout.CurrentChart = "XBARR";
   }
-  ChartEngineState& state() { return engine.State(); }
+  ChartEngineState& state() { return StateInHand(engine); }
   const ClickedPoint& clicked() { return state().clicked; }
   void Click(double x, double y, const QString& chart_code = "XBARR",
              const QString& form = "frmMeasurement", int slot = kSlot) {

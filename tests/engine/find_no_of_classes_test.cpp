@@ -2,13 +2,14 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
 
 TEST(FindNoOfClassesTest, ClassCountIsKeptOnceFound) {
   clsGeneralWeb engine;
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   EXPECT_EQ(engine.FindNoOfClasses(0), 7);
   state.histogram.NoOfClasses = 0;
   EXPECT_EQ(engine.FindNoOfClasses(120), 12);

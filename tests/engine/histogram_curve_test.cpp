@@ -4,6 +4,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -29,7 +30,7 @@ TEST_F(SandboxTest, NormalCurvePointTakesTheHistogramsConstantForTwoPi) {
 
 TEST_F(SandboxTest, CalculateNormalCurveSpansTheToleranceInFortySteps) {
   clsGeneralWeb engine;
-  ChartEngineState& state = engine.State();
+  ChartEngineState& state = StateInHand(engine);
   state.histogram.LowerTol = 10;
   state.histogram.UpperTol = 14;
   state.limits.Mean = 12;

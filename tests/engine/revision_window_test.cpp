@@ -2,6 +2,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -40,7 +41,7 @@ class RevisionWindowTest : public DatabaseTest {
                                                         {"LCLr", r.lcl_r}}));
     }
   }
-  RevisionWindow& window() { return engine.State().revisions; }
+  RevisionWindow& window() { return StateInHand(engine).revisions; }
   void ExpectLimits(double max_ucl_xbar, double min_lcl_xbar, double max_ucl_r, double min_lcl_r) {
     EXPECT_EQ(window().MaxUCLXBar, max_ucl_xbar);
     EXPECT_EQ(window().MinLCLXBar, min_lcl_xbar);
@@ -90,7 +91,7 @@ TEST_F(RevisionWindowTest, ThePlainTextSwitchShowsThreeRevisions) {
 }
 
 TEST_F(RevisionWindowTest, TheDateModeTakesRevisionsThatStartedInTheReportWindow) {
-  engine.State().modes.DateSelection = true;
+  StateInHand(engine).modes.DateSelection = true;
   engine.GetRevisionLimitsForWindow("1", "P");
   ExpectLimits(0, 0, 0, 0);
   EXPECT_EQ(window().ToSampleNo, 0);
@@ -138,7 +139,7 @@ TEST_F(RevisionWindowTest, OnlyAnExactNMeansTheLimitsAreNotRecalculated) {
     EXPECT_EQ(engine.CheckrepetativeCalc("1", "P"), repeated) << value.text();
   }
   EXPECT_FALSE(engine.CheckrepetativeCalc("2", "P"));
-  engine.State().modes.HistoryGlobalJobs = true;
+  StateInHand(engine).modes.HistoryGlobalJobs = true;
   Execute(Sql("update JobParameter set RepetativeReCalc = 'Y'"));
   EXPECT_FALSE(engine.CheckrepetativeCalc("1", "P"));
 }

@@ -2,6 +2,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -31,7 +32,7 @@ class SlidingLimitsTest : public DatabaseTest {
                        .mean_std_dev = 0.5};
     state().limits.UCLs = "untouched";
   }
-  ChartEngineState& state() { return engine.State(); }
+  ChartEngineState& state() { return StateInHand(engine); }
 
   clsGeneralWeb engine;
 };

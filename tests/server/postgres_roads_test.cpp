@@ -13,6 +13,7 @@
 #include "engine/chart_engine_state.h"
 #include "control/point_deletion.h"
 #include "control/point_remarks.h"
+#include "control/state_in_hand.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"
@@ -217,7 +218,7 @@ TEST_F(PostgresRoadsTest, QuotesAndBackslashesAreTakenAsTypedByAServerThatEscape
   clsGeneralWeb engine;
   engine.SetJobSerialNo(1);
   engine.SetPartParaCode("P");
-  engine.State().clicked.SampleNoMouseDn = 1;
+  StateInHand(engine).clicked.SampleNoMouseDn = 1;
   dialogs.answers = {Answer::kYes, Answer::kYes};
   dialogs.typed = {path};
   engine.HomogizationClick();

@@ -4,6 +4,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "engine/chart_engine_state.h"
+#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -33,7 +34,7 @@ void HandOverJob(const JobHeader& header, clsGeneralWeb& engine) {
   engine.SetProcessCodeFromChart(header.ProcessCode);
   engine.SetMachineNoFromChart(header.MachineNo);
   engine.SetBatchNoFromChart(header.BatchNo);
-  ChartJob& keys = engine.State().job;
+  ChartJob& keys = StateInHand(engine).job;
   keys.WorkOrderNo = header.WorkOrderNo;
   keys.WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate);
   keys.PartNo = header.PartNo;
@@ -48,9 +49,9 @@ void ClickToHomogenise(const JobHeader& header, int sample_no, ScriptedDialogs& 
   clsGeneralWeb engine;
   HandOverJob(header, engine);
   // The control sets both before it draws an X-bar/R chart.
-  engine.State().modes.VisualHomo = true;
-  engine.State().modes.RecalculateHomo = true;
-  engine.State().clicked.SampleNoMouseDn = sample_no;
+  StateInHand(engine).modes.VisualHomo = true;
+  StateInHand(engine).modes.RecalculateHomo = true;
+  StateInHand(engine).clicked.SampleNoMouseDn = sample_no;
   dialogs.typed = {QString("Tool")};
   engine.HomogizationClick();
 }
@@ -65,14 +66,14 @@ void HomogeniseMarked(const JobHeader& header, int sample_no) {
               {"HomogenizedTime", now}});
   clsGeneralWeb engine;
   HandOverJob(header, engine);
-  engine.State().modes.RecalculateHomo = true;
+  StateInHand(engine).modes.RecalculateHomo = true;
   engine.TransferHomogenizedValues();
 }
 
 void UpdateJobThroughEngine(const JobHeader& header, const QString& chart) {
   clsGeneralWeb engine;
   HandOverJob(header, engine);
-  engine.State().layout.CurrentChart = chart;
+  StateInHand(engine).layout.CurrentChart = chart;
   engine.SetSettingJobStartDate(header.JobStartDate.toString(Qt::ISODate));
   engine.SetSettingJobStartTime(header.JobStartTime);
   engine.SetSettingForm("Chart");

@@ -4,6 +4,7 @@
 
 #include "engine/chart_engine_state.h"
 #include "control/chart_preparation.h"
+#include "control/state_in_hand.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -12,7 +13,7 @@ namespace spc {
 class ChartPreparationFixture : public DatabaseTest {
  protected:
   ChartPreparationFixture() {
-    engine.State().job.FormType = "ControlChart";
+    StateInHand(engine).job.FormType = "ControlChart";
     chart.Settings.FilterCount = 20;
     chart.Settings.ParameterCount = 1;
   }
