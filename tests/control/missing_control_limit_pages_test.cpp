@@ -15,6 +15,7 @@
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
+#include "control/state_in_hand.h"
 #include "support/decimal_comma.h"
 #include "support/job_fixture.h"
 #include "support/recording_canvas.h"
@@ -85,7 +86,7 @@ class MissingControlLimitPagesTest : public DatabaseTest {
     ASSERT_EQ(loaded.Jobs.size(), 1u);
     const JobRecord& record = loaded.Jobs.front();
     const PageSubject subject{record, record.Parameters.front(), history};
-    engine.State().layout.CanvasZoom = 1;
+    StateInHand(engine).layout.CanvasZoom = 1;
     canvas.Forget();
     QString trend_summary;
     DrawChartFormPage(engine, code, subject, canvas, false, trend_summary);
@@ -95,7 +96,7 @@ class MissingControlLimitPagesTest : public DatabaseTest {
     if (folder.isEmpty() || picture.isEmpty()) return;
     QImage image(800, 600, QImage::Format_RGB32);
     clsGeneralWeb painted;
-    painted.State().layout.CanvasZoom = 1;
+    StateInHand(painted).layout.CanvasZoom = 1;
     PainterCanvas painter(image);
     painter.Clear();
     DrawChartFormPage(painted, code, subject, painter, false, trend_summary);

@@ -10,6 +10,7 @@
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
 #include "control/chart_form_page.h"
+#include "control/state_in_hand.h"
 #include "support/decimal_comma.h"
 #include "support/missing_limit_cases.h"
 #include "support/preparation_fixture.h"
@@ -73,7 +74,7 @@ class MissingLimitPageTest : public DatabaseTest, public testing::WithParamInter
     const LoadedJob loaded = LoadJobData(1, "P", false);
     EXPECT_EQ(loaded.Jobs.size(), 1U);
     const JobRecord& record = loaded.Jobs.front();
-    engine.State().layout.CanvasZoom = 1;
+    StateInHand(engine).layout.CanvasZoom = 1;
     QString trend_summary;
     DrawChartFormPage(engine, PreControl(Case()) ? "PRECT" : "XCHT",
                       {record, record.Parameters.front()}, canvas, false, trend_summary);
