@@ -193,6 +193,17 @@ Columns StoredLimits(bool in_full) {
           {"CentPercentInspInd", in_full ? "Y" : "N"}};
 }
 
+// Sample `sample_no` homogenised from the chart engine, with the assignable cause typed.
+void HomogeniseSample(ScriptedDialogs& dialogs, int sample_no) {
+  clsGeneralWeb engine;
+  engine.State().modes.RecalculateHomo = true;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  engine.State().clicked.SampleNoMouseDn = sample_no;
+  dialogs.typed = {QString("Tool")};
+  engine.HomogizationClick();
+}
+
 // A sampled parameter shows its X-bar/R chart and a grid of samples, one inspected in full its
 // X/moving-range chart and a grid of readings.
 enum class Inspection { kSampling, kInFull };
@@ -245,16 +256,6 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
     ChoosePointMenuEntry(chart, at, "mnuDeleteReading");
   }
 
-  void HomogeniseSample(int sample_no) {
-    clsGeneralWeb engine;
-    engine.State().modes.RecalculateHomo = true;
-    engine.SetJobSerialNo(1);
-    engine.SetPartParaCode("P");
-    engine.State().clicked.SampleNoMouseDn = sample_no;
-    dialogs.typed = {QString("Tool")};
-    engine.HomogizationClick();
-  }
-
   JobFixture job;
   OcxControlChart chart;
 };
@@ -284,7 +285,7 @@ TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample order by SampleNo")),
               ElementsAre("1", "3", "4", "5"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 2")), ElementsAre("0"));
-  HomogeniseSample(1);
+  HomogeniseSample(dialogs, 1);
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 1")),
               ElementsAre("Y"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -327,11 +328,13 @@ const Family kFamilies[] = {
 };
 
 // The charts that still draw or judge a missing value, until the work on them is merged. Each
-// such chart is left out of its row, and the row is reported as skipped with the work it awaits.
+// such chart, or the homogenisation, is left out of its row, and the row is reported as skipped
+// with the work it awaits.
+constexpr const char* kHomogenisation = "Homogenisation";
 struct Awaiting {
   const char* table;
   const char* column;
-  const char* family;
+  const char* step;  // A family's name, or kHomogenisation.
   bool blank_only;
   const char* work;
 };
@@ -345,6 +348,7 @@ const Awaiting kAwaitingOtherWork[] = {
     {"JobSample", "HomogenizationInd", "Median", true, "a blank homogenisation mark"},
     {"JobReading", "HomogenizationInd", "Median", true, "a blank homogenisation mark"},
     {"JobReading", "HomogenizationInd", "XMR", true, "a blank homogenisation mark"},
+    {"JobSample", "SampleRange", kHomogenisation, true, "a blank range compared in SQL"},
 };
 
 using JudgedCell = std::tuple<EmptyColumn, Empty, Inspection>;
@@ -385,13 +389,12 @@ class EmptyColumnJudgementTest : public DatabaseTest,
     return inspection == Inspection::kInFull && empty.column.text() != "CentPercentInspInd";
   }
 
-  // The work that the chart awaits, if any.
-  static const char* AwaitedWork(const Family& family) {
+  // The work that the step awaits, if any.
+  static const char* AwaitedWork(const std::string& step) {
     const auto& [empty, kind, inspection] = GetParam();
     for (const Awaiting& awaiting : kAwaitingOtherWork) {
       if (empty.table.text() == awaiting.table && empty.column.text() == awaiting.column &&
-          family.name == std::string(awaiting.family) &&
-          (kind == Empty::kBlank || !awaiting.blank_only)) {
+          step == awaiting.step && (kind == Empty::kBlank || !awaiting.blank_only)) {
         return awaiting.work;
       }
     }
@@ -432,11 +435,17 @@ TEST_P(EmptyColumnJudgementTest, ReadingsWithinEveryLimitThatIsThereAreJudgedSoO
   ShowToAnAdministrator(chart, ConnectionString());
   QStringList awaited;
   for (const Family& family : kFamilies) {
-    if (const char* work = AwaitedWork(family)) {
+    if (const char* work = AwaitedWork(family.name)) {
       awaited << QString("%1 (%2)").arg(family.name, work);
     } else if (Offered(family)) {
       TypeAndLook(family);
     }
+  }
+  // The limit trends are raised afresh over the samples that remain.
+  if (const char* work = AwaitedWork(kHomogenisation)) {
+    awaited << QString("%1 (%2)").arg(kHomogenisation, work);
+  } else {
+    HomogeniseSample(dialogs, 2);
   }
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SetFault = 'Y'")), ElementsAre("0"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from CorrectiveAction")), ElementsAre("0"));
