@@ -461,5 +461,26 @@ INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnJudgementTest,
                                                           Inspection::kInFull)),
                          JudgedName);
 
+using LastMeanMissingTest = DatabaseTest;
+
+// After the last sample is deleted, the one before it is the last, and its mean, which another
+// system stored without a value, judges nothing: the parameter is not out of control.
+TEST_F(LastMeanMissingTest, TheStatusAfterADeletionJudgesNoMissingMean) {
+  JobFixture job;
+  job.Parameter(StoredLimits(false))
+      .Sample({9.9, 10.0, 10.1})
+      .Sample({10.0, 10.4, 10.2})
+      .Sample({9.8, 10.0, 10.3})
+      .Sample({10.1, 10.2, 10.0});
+  Execute(Sql("update JobSample set XBar = null where SampleNo = 3"));
+  OcxControlChart chart;
+  ShowToAnAdministrator(chart, ConnectionString());
+  dialogs.answers = {Answer::kYes, Answer::kYes};
+  ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  4"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select max(SampleNo) from JobSample")), ElementsAre("3"));
+  EXPECT_THAT(RowsOf(Sql("select coalesce(ColorStatus, '') in ('Y', 'R') from JobParameter")),
+              ElementsAre("0"));
+}
+
 }  // namespace
 }  // namespace spc
