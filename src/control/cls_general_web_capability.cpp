@@ -62,7 +62,7 @@ QString clsGeneralWeb::GetMaxSampleNo() const {
 }
 
 double clsGeneralWeb::XBarValue(int job_serial_no, const QString& part_para_code) {
-  return spc::XBarValue({job_serial_no, part_para_code});
+  return spc::XBarValue({job_serial_no, part_para_code}).value_or(0);
 }
 
 QString clsGeneralWeb::ProcessStatusColor(double xbar, double lcl, double ucl, double cpk,

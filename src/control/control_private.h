@@ -63,6 +63,7 @@ class OcxControlChart::Private {
   explicit Private(OcxControlChart& control);
   // What lies behind the screen of `control`.
   static const Private& Of(const OcxControlChart& control) { return *control.d_; }
+  static Private& Of(OcxControlChart& control) { return *control.d_; }
 
   // Loads and draws at once when another control of the thread has a connection already.
   void StartUp();

@@ -94,10 +94,15 @@ struct ReadingSaver::Pending {
 };
 
 ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode chart) {
-  if (!BeyondLimits(value, ToleranceOf(parameter.LCLXBar, parameter.UCLXBar, Sides::kBoth))) {
-    return ReadingColour::kGreen;
-  }
-  if (BeyondLimits(value, BothSpecificationLimitsOf(parameter))) return ReadingColour::kRed;
+  const Tolerance specification = BothSpecificationLimitsOf(parameter);
+  const Tolerance control = ToleranceOf(parameter.LCLXBar, parameter.UCLXBar, Sides::kBoth);
+  // A side without its control limit is bounded by its specification limit alone.
+  const bool below =
+      parameter.LCLXBar ? BelowLimit(value, control) : BelowLimit(value, specification);
+  const bool above =
+      parameter.UCLXBar ? AboveLimit(value, control) : AboveLimit(value, specification);
+  if (!below && !above) return ReadingColour::kGreen;
+  if (BeyondLimits(value, specification)) return ReadingColour::kRed;
   // Beyond a control limit and within the specification on its side, or without one there.
   const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
   return pre_control ? ReadingColour::kUnchanged : ReadingColour::kYellow;

@@ -51,13 +51,14 @@ LastSampleResult CalculateLastSampleNo(const ParameterKey& key, const LastSample
   return result;
 }
 
-double XBarValue(const ParameterKey& key) {
-  return Reporting("", [&] {
+std::optional<double> XBarValue(const ParameterKey& key) {
+  return Reporting("", [&]() -> std::optional<double> {
     const int last = QueryInt(Sql("select max(SampleNo) from JobSample where {} and {}",
                                   key.Live().Condition(), NotHomogenised()));
     if (last == 0) return 0.0;
-    return QueryNumber(
+    const std::optional<Record> row = FirstRow(
         Sql("select XBar from JobSample where {} and SampleNo = {}", key.Live().Condition(), last));
+    return row ? (*row)[0].MaybeNumber() : std::optional(0.0);
   });
 }
 

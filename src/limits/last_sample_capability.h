@@ -43,8 +43,8 @@ LastSampleResult CalculateLastSampleNo(const ParameterKey& key, const LastSample
 // The standard deviation of the readings of the span's written samples.
 double StdDeviationForLastSampleNo(const ParameterKey& key, const SampleSpan& span);
 
-// The mean of the last sample that counts; 0 without one.
-double XBarValue(const ParameterKey& key);
+// The mean of the last sample that counts; 0 without one, nothing when it has no value.
+std::optional<double> XBarValue(const ParameterKey& key);
 
 // "R", "B", "Y" or "G" for out of control and not capable, in control and not capable, out of
 // control and capable, in control and capable; "N" when the mean and both indices are 0. Mode

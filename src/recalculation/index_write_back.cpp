@@ -33,7 +33,10 @@ LastSamples SampleIndices(const ParameterKey& key, const LastSampleRequest& requ
 QString ColourOfLastSample(const ParameterKey& key, std::optional<double> lcl_xbar,
                            std::optional<double> ucl_xbar, const CapabilityIndices& last,
                            bool full_inspection) {
-  return ProcessStatusColor(XBarValue(key), lcl_xbar, ucl_xbar, last.cpk, last.ppk,
+  // A mean that another system stored without a value lies beyond no limit.
+  const std::optional<double> mean = XBarValue(key);
+  return ProcessStatusColor(mean.value_or(0), mean ? lcl_xbar : std::nullopt,
+                            mean ? ucl_xbar : std::nullopt, last.cpk, last.ppk,
                             full_inspection ? "Ppk" : "Cpk");
 }
 

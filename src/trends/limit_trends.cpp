@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shared/audit.h"
+#include "shared/dialect.h"
 #include "shared/query.h"
 #include "trends/corrective_action_writer.h"
 
@@ -31,22 +32,25 @@ Sql AnyOf(const std::vector<Sql>& conditions) {
 
 // The means beyond the specification limits that are there; none without either.
 Sql BeyondSpecification(const StoredLimits& limits) {
+  const Sql mean = NumberOrNull("XBar");
   std::vector<Sql> sides;
-  if (limits.usl) sides.push_back(Sql("XBar > {}", *limits.usl));
-  if (limits.lsl) sides.push_back(Sql("XBar < {}", *limits.lsl));
+  if (limits.usl) sides.push_back(Sql("{} > {}", mean, *limits.usl));
+  if (limits.lsl) sides.push_back(Sql("{} < {}", mean, *limits.lsl));
   return AnyOf(sides);
 }
 
 // The means beyond a control limit that is there and within the specification on its side; a side
 // without its specification limit has none to lie beyond.
 Sql BeyondControlOnly(const StoredLimits& limits) {
+  const Sql mean = NumberOrNull("XBar");
   std::vector<Sql> sides;
   if (limits.ucl_xbar) {
-    sides.push_back(Sql("(XBar > {}{})", *limits.ucl_xbar,
-                        limits.usl ? Sql(" and XBar <= {}", *limits.usl) : Sql()));
+    sides.push_back(Sql("({} > {}{})", mean, *limits.ucl_xbar,
+                        limits.usl ? Sql(" and {} <= {}", mean, *limits.usl) : Sql()));
   }
   if (limits.lcl_xbar) {
-    sides.push_back(Sql("({}XBar < {})", limits.lsl ? Sql("XBar >= {} and ", *limits.lsl) : Sql(),
+    sides.push_back(Sql("({}{} < {})",
+                        limits.lsl ? Sql("{} >= {} and ", mean, *limits.lsl) : Sql(), mean,
                         *limits.lcl_xbar));
   }
   return AnyOf(sides);
@@ -54,9 +58,10 @@ Sql BeyondControlOnly(const StoredLimits& limits) {
 
 // The ranges beyond a range limit that is there.
 Sql BeyondRangeLimits(const StoredLimits& limits) {
+  const Sql range = NumberOrNull("SampleRange");
   std::vector<Sql> sides;
-  if (limits.ucl_r) sides.push_back(Sql("SampleRange > {}", *limits.ucl_r));
-  if (limits.lcl_r) sides.push_back(Sql("SampleRange < {}", *limits.lcl_r));
+  if (limits.ucl_r) sides.push_back(Sql("{} > {}", range, *limits.ucl_r));
+  if (limits.lcl_r) sides.push_back(Sql("{} < {}", range, *limits.lcl_r));
   return AnyOf(sides);
 }
 

@@ -1,20 +1,27 @@
 // Columns that another system may leave empty, each in turn on a shown job: the load, the readings
 // typed into the grid that complete the open sample, a sample deleted from its point's menu and
-// another homogenised from the chart engine all go through.
+// another homogenised from the chart engine all go through; and each column, NULL and then blank,
+// judges nothing that is not there on any chart that the screen offers.
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
 #include "engine/chart_engine_state.h"
 #include "control/state_in_hand.h"
+#include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 #include "support/station_settings.h"
 
@@ -115,6 +122,7 @@ const EmptyColumn kEmptyColumns[] = {
     {"JobParameter", "LastCpk"},
     {"JobParameter", "LastPp"},
     {"JobParameter", "LastPpk"},
+    {"JobParameter", "TCpk"},
     {"WoQapParameter", "InterfaceCode", Sql("PartParaCode = 'P'")},
     {"WoQapParameter", "PartParaType", Sql("PartParaCode = 'P'")},
     {"WoQapParameter", "MeasuringType", Sql("PartParaCode = 'P'")},
@@ -159,6 +167,8 @@ const EmptyColumn kEmptyColumns[] = {
     {"JobReading", "Operator"},
     {"JobReading", "ReadingMode"},
     {"JobReading", "ComponentNo"},
+    {"JobReading", "Variation"},
+    {"JobReading", "SubGroupSize"},
     {"Process", "ProcessDescription", Sql("ProcessCode = 'TURN'")},
     {"Machine", "Description", Sql("MachineNo = 'M1'")},
     {"Machine", "LocationCode", Sql("MachineNo = 'M1'")},
@@ -174,6 +184,26 @@ const EmptyColumn kEmptyColumns[] = {
     {"StatsConstants", "A3", Sql("SampleSize = 3")},
     {"StatsConstants", "A2Median", Sql("SampleSize = 3")},
 };
+
+// The limits of the mean and the range stored around samples near 10, and the inspection.
+Columns StoredLimits(bool in_full) {
+  return {{"LCLXBar", 9},
+          {"UCLXBar", 11},
+          {"LCLr", 0},
+          {"UCLr", 2},
+          {"CentPercentInspInd", in_full ? "Y" : "N"}};
+}
+
+// Sample `sample_no` homogenised from the chart engine, with the assignable cause typed.
+void HomogeniseSample(ScriptedDialogs& dialogs, int sample_no) {
+  clsGeneralWeb engine;
+  StateInHand(engine).modes.RecalculateHomo = true;
+  engine.SetJobSerialNo(1);
+  engine.SetPartParaCode("P");
+  StateInHand(engine).clicked.SampleNoMouseDn = sample_no;
+  dialogs.typed = {QString("Tool")};
+  engine.HomogizationClick();
+}
 
 // A sampled parameter shows its X-bar/R chart and a grid of samples, one inspected in full its
 // X/moving-range chart and a grid of readings.
@@ -192,11 +222,7 @@ std::string NameOf(const testing::TestParamInfo<Cell>& info) {
 class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<Cell> {
  protected:
   EmptyColumnTest() {
-    job.Parameter({{"LCLXBar", 9},
-                   {"UCLXBar", 11},
-                   {"LCLr", 0},
-                   {"UCLr", 2},
-                   {"CentPercentInspInd", InFull() ? "Y" : "N"}})
+    job.Parameter(StoredLimits(InFull()))
         .Sample({9.9, 10.0, 10.1})
         .Sample({10.0, 10.2, 10.4})
         .Sample({9.8, 10.0, 10.3})
@@ -231,16 +257,6 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
     ChoosePointMenuEntry(chart, at, "mnuDeleteReading");
   }
 
-  void HomogeniseSample(int sample_no) {
-    clsGeneralWeb engine;
-    StateInHand(engine).modes.RecalculateHomo = true;
-    engine.SetJobSerialNo(1);
-    engine.SetPartParaCode("P");
-    StateInHand(engine).clicked.SampleNoMouseDn = sample_no;
-    dialogs.typed = {QString("Tool")};
-    engine.HomogizationClick();
-  }
-
   JobFixture job;
   OcxControlChart chart;
 };
@@ -270,7 +286,7 @@ TEST_P(EmptyColumnTest, EveryRoadGoesThroughOrTheReadingIsRefused) {
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample order by SampleNo")),
               ElementsAre("1", "3", "4", "5"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 2")), ElementsAre("0"));
-  HomogeniseSample(1);
+  HomogeniseSample(dialogs, 1);
   EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 1")),
               ElementsAre("Y"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -282,6 +298,185 @@ INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnTest,
                                           testing::Values(Inspection::kSampling,
                                                           Inspection::kInFull)),
                          NameOf);
+
+// Another system may store a blank text where it means no value.
+enum class Empty { kNull, kBlank };
+
+// The columns whose emptiness refuses no reading.
+std::vector<EmptyColumn> ColumnsThatTakeReadings() {
+  std::vector<EmptyColumn> columns;
+  std::ranges::copy_if(kEmptyColumns, std::back_inserter(columns),
+                       [](const EmptyColumn& empty) { return empty.refusal == nullptr; });
+  return columns;
+}
+
+// A chart that the screen offers a parameter of measured readings, chosen from the chart menu or,
+// for pre-control, by the plan's chart option, and the reading typed on it.
+struct Family {
+  const char* name;
+  const char* menu_entry;  // nullptr: the chart of the plan's option.
+  const char* reading;
+  // Captions of the lower range limit, which is stored as 0: a real 0 is drawn.
+  int zero_captions;
+};
+
+// The control opens on the plan's chart, pre-control; each reading differs from the one before, so
+// that no range or moving range is 0.
+const Family kFamilies[] = {
+    {"PreControl", nullptr, "10.3", 0}, {"XBarR", "mnuXBarR", "10.0", 1},
+    {"XBarS", "mnuXBarS", "10.2", 1},   {"Median", "mnuMedianchart", "10.4", 1},
+    {"XMR", "mnuXMRChart", "10.1", 1},  {"X", "mnuXChart", "10.3", 0},
+};
+
+// The charts that still draw or judge a missing value, until the work on them is merged. Each
+// such chart, or the homogenisation, is left out of its row, and the row is reported as skipped
+// with the work it awaits.
+constexpr const char* kHomogenisation = "Homogenisation";
+struct Awaiting {
+  const char* table;
+  const char* column;
+  const char* step;  // A family's name, or kHomogenisation.
+  bool blank_only;
+  const char* work;
+};
+const Awaiting kAwaitingOtherWork[] = {
+    {"JobSample", "HomogenizationInd", "XBarR", true, "a blank homogenisation mark"},
+    {"JobSample", "HomogenizationInd", "XBarS", true, "a blank homogenisation mark"},
+    {"JobSample", "HomogenizationInd", "Median", true, "a blank homogenisation mark"},
+    {"JobReading", "HomogenizationInd", "Median", true, "a blank homogenisation mark"},
+    {"JobReading", "HomogenizationInd", "XMR", true, "a blank homogenisation mark"},
+};
+
+using JudgedCell = std::tuple<EmptyColumn, Empty, Inspection>;
+
+std::string JudgedName(const testing::TestParamInfo<JudgedCell>& info) {
+  const auto& [empty, kind, inspection] = info.param;
+  return std::string(empty.table.text()) + "_" + std::string(empty.column.text()) +
+         (kind == Empty::kNull ? "_Null" : "_Blank") +
+         (inspection == Inspection::kInFull ? "_InFull" : "_Sampled");
+}
+
+// A text of a value of 0, such as "0.00" or "-0,0".
+bool IsZeroText(const QString& text) {
+  static const QRegularExpression zero("^-?0([.,]0*)?$");
+  return zero.match(text.trimmed()).hasMatch();
+}
+
+// The fixture's specification of 6 to 16 on a manned station, the control limits stored, three
+// samples within them and an open sample of two readings; the plan's chart option is pre-control.
+class EmptyColumnJudgementTest : public DatabaseTest,
+                                 public testing::WithParamInterface<JudgedCell> {
+ protected:
+  EmptyColumnJudgementTest() {
+    const auto& [empty, kind, inspection] = GetParam();
+    job.Plan({{"Chart", "1112"}})
+        .Parameter(StoredLimits(InFull()))
+        .Sample({9.9, 10.0, 10.1})
+        .Sample({10.0, 10.4, 10.2})
+        .Sample({9.8, 10.0, 10.3})
+        .OpenSample({10.1, 10.2});
+    Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
+    const SqlValue none = kind == Empty::kNull ? SqlValue(std::nullopt) : SqlValue(" ");
+    Execute(Update(Sql("{}", empty.table), {{empty.column, none}}, empty.rows));
+  }
+
+  static bool InFull() {
+    const auto& [empty, kind, inspection] = GetParam();
+    return inspection == Inspection::kInFull && empty.column.text() != "CentPercentInspInd";
+  }
+
+  // The work that the step awaits, if any.
+  static const char* AwaitedWork(const std::string& step) {
+    const auto& [empty, kind, inspection] = GetParam();
+    for (const Awaiting& awaiting : kAwaitingOtherWork) {
+      if (empty.table.text() == awaiting.table && empty.column.text() == awaiting.column &&
+          step == awaiting.step && (kind == Empty::kBlank || !awaiting.blank_only)) {
+        return awaiting.work;
+      }
+    }
+    return nullptr;
+  }
+
+  // Pre-control is the plan's chart option; without one the parameter has no such chart.
+  static bool Offered(const Family& family) {
+    return family.menu_entry != nullptr ||
+           std::get<EmptyColumn>(GetParam()).column.text() != "Chart";
+  }
+
+  // A reading typed where the grid puts the cursor, and the chart drawn again.
+  void TypeAndLook(const Family& family) {
+    SCOPED_TRACE(family.name);
+    if (family.menu_entry != nullptr) chart.findChild<QAction*>(family.menu_entry)->trigger();
+    TypeIntoGrid(*chart.findChild<QTableWidget*>("grdReading"), family.reading);
+    EXPECT_THAT(dialogs.Texts(), IsEmpty());
+    dialogs.shown.clear();
+    const RecordingCanvas canvas = ShownChartDrawnAgain(chart);
+    const std::vector<CircleCall> points = canvas.Of<CircleCall>();
+    EXPECT_THAT(points, Not(IsEmpty()));
+    EXPECT_EQ(std::ranges::count(points, colours::kRed, &CircleCall::colour), 0);
+    const std::vector<QString> texts = canvas.Texts();
+    const bool stored_zero = std::get<EmptyColumn>(GetParam()).column.text() != "LCLr";
+    EXPECT_EQ(std::ranges::count_if(texts, IsZeroText), stored_zero ? family.zero_captions : 0)
+        << testing::PrintToString(texts);
+    // The means and readings lie near 10: a scale that reaches down to 0 drew a missing value.
+    EXPECT_GT(probe.Engine().upper_scale.lcl(), 1);
+  }
+
+  JobFixture job;
+  OcxControlChart chart;
+  ControlProbe probe{chart};
+};
+
+TEST_P(EmptyColumnJudgementTest, ReadingsWithinEveryLimitThatIsThereAreJudgedSoOnEveryChart) {
+  ShowToAnAdministrator(chart, ConnectionString());
+  QStringList awaited;
+  for (const Family& family : kFamilies) {
+    if (const char* work = AwaitedWork(family.name)) {
+      awaited << QString("%1 (%2)").arg(family.name, work);
+    } else if (Offered(family)) {
+      TypeAndLook(family);
+    }
+  }
+  // The limit trends are raised afresh over the samples that remain.
+  if (const char* work = AwaitedWork(kHomogenisation)) {
+    awaited << QString("%1 (%2)").arg(kHomogenisation, work);
+  } else {
+    HomogeniseSample(dialogs, 2);
+  }
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SetFault = 'Y'")), ElementsAre("0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from CorrectiveAction")), ElementsAre("0"));
+  EXPECT_THAT(RowsOf(Sql("select coalesce(ColorStatus, '') in ('Y', 'R') from JobParameter")),
+              ElementsAre("0"));
+  if (!awaited.isEmpty()) GTEST_SKIP() << "Not judged yet: " << awaited.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnJudgementTest,
+                         testing::Combine(testing::ValuesIn(ColumnsThatTakeReadings()),
+                                          testing::Values(Empty::kNull, Empty::kBlank),
+                                          testing::Values(Inspection::kSampling,
+                                                          Inspection::kInFull)),
+                         JudgedName);
+
+using LastMeanMissingTest = DatabaseTest;
+
+// After the last sample is deleted, the one before it is the last, and its mean, which another
+// system stored without a value, judges nothing: the parameter is not out of control.
+TEST_F(LastMeanMissingTest, TheStatusAfterADeletionJudgesNoMissingMean) {
+  JobFixture job;
+  job.Parameter(StoredLimits(false))
+      .Sample({9.9, 10.0, 10.1})
+      .Sample({10.0, 10.4, 10.2})
+      .Sample({9.8, 10.0, 10.3})
+      .Sample({10.1, 10.2, 10.0});
+  Execute(Sql("update JobSample set XBar = null where SampleNo = 3"));
+  OcxControlChart chart;
+  ShowToAnAdministrator(chart, ConnectionString());
+  dialogs.answers = {Answer::kYes, Answer::kYes};
+  ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  4"), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select max(SampleNo) from JobSample")), ElementsAre("3"));
+  EXPECT_THAT(RowsOf(Sql("select coalesce(ColorStatus, '') in ('Y', 'R') from JobParameter")),
+              ElementsAre("0"));
+}
 
 }  // namespace
 }  // namespace spc

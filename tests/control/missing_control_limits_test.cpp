@@ -25,6 +25,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const QColor kGreen(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
 
 // The fixture's specification of 6 to 16, with limits recalculated after 25 samples and none stored
 // yet, as a new job has them, sampled or inspected in full.
@@ -89,6 +91,20 @@ TEST_P(MissingControlLimitTest, AMissingSpecificationLimitAsksNothingAndRaisesNo
   EXPECT_THAT(Type({"20"}), ElementsAre(kGreen));
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
   EXPECT_THAT(RowsOf(Sql("select count(*) from CorrectiveAction")), ElementsAre("0"));
+}
+
+// A side without its control limit is bounded by its specification limit alone: 20 and 5 lie
+// beyond the specification of 6 to 16, 12 between the upper control limit, once stored, and USL.
+TEST_P(MissingControlLimitTest, AReadingBeyondTheSpecificationIsRedWithoutItsControlLimit) {
+  Show();
+  EXPECT_THAT(Type({"20", "5"}), ElementsAre(kRed, kRed));
+  EXPECT_THAT(dialogs.Texts(), Each(QString("Beyond Specification Limits! Accept?")));
+}
+
+TEST_P(MissingControlLimitTest, TheControlLimitThatIsThereStillColoursItsSide) {
+  job.Parameter({{"UCLXBar", 11}});
+  Show();
+  EXPECT_THAT(Type({"12", "5", "10"}), ElementsAre(kYellow, kRed, kGreen));
 }
 
 // The name of a case, such as "SampledBlank".

@@ -30,4 +30,12 @@ std::size_t ControlProbe::RecordsWaiting() const {
   return OcxControlChart::Private::Of(chart_).road.CaptureQueue().size();
 }
 
+RecordingCanvas ShownChartDrawnAgain(OcxControlChart& control) {
+  OcxControlChart::Private& shown = OcxControlChart::Private::Of(control);
+  const ChartCanvas& screen = shown.screen.chart->Canvas();
+  RecordingCanvas canvas(screen.Width(), screen.Height(), screen.TwipsPerPixelX());
+  shown.preparation.Draw(shown.preparation.Context().CurrentChart, kChartCanvas, canvas);
+  return canvas;
+}
+
 }  // namespace spc

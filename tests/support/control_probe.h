@@ -13,6 +13,7 @@
 #include "engine/chart_engine_state.h"
 #include "entry/parameter_table.h"
 #include "control/chart_recordset.h"
+#include "support/recording_canvas.h"
 
 namespace spc {
 
@@ -32,5 +33,9 @@ class ControlProbe {
  private:
   const OcxControlChart& chart_;
 };
+
+// The chart on show drawn again, as a resize draws it, on a canvas of the shown size that keeps
+// what is drawn.
+RecordingCanvas ShownChartDrawnAgain(OcxControlChart& control);
 
 }  // namespace spc
