@@ -1,6 +1,7 @@
 // The readings grid of the parameter on show and its page buttons.
 #include <QTableWidget>
 
+#include "shared/job_tables.h"
 #include "shared/reporting.h"
 #include "control/control_private.h"
 
@@ -103,7 +104,7 @@ void OcxControlChart::Private::FillGridPage(GridKind kind) {
 void OcxControlChart::Private::FillPendingColumn() {
   const std::optional<GridSample> open = ReadOpenSample(CurrentKey());
   if (!open) return;
-  if (CurrentParameter()->PartParaCode == selection.ParameterCodes) {
+  if (SameParameterCode(CurrentParameter()->PartParaCode, selection.ParameterCodes)) {
     pending_column = std::min(counts.SampleCountInWindow, selection.FilterCount) + 1;
     grid.ShowOpenSample(*open, pending_column, sample_size, Angle());
   }

@@ -27,6 +27,10 @@ TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   EXPECT_EQ(engine.LastChartFetch()->statistics.CpValue, 7);
   engine.FetchDataForChartForParameter(3, "HIST", "OTHER");
   EXPECT_EQ(engine.LastChartFetch(), nullptr);
+  // The database matches the code in any letter case.
+  engine.FetchDataForChartForParameter(3, "HIST", "p");
+  ASSERT_NE(engine.LastChartFetch(), nullptr);
+  EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 10.5);
 }
 
 // The period's afternoon takes every sample stored within it, however its writer spelled the time.
