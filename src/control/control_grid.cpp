@@ -3,6 +3,7 @@
 
 #include "shared/job_tables.h"
 #include "shared/reporting.h"
+#include "model/sample_numbering.h"
 #include "control/control_private.h"
 
 namespace spc {
@@ -102,8 +103,13 @@ void OcxControlChart::Private::FillGridPage(GridKind kind) {
 }
 
 void OcxControlChart::Private::FillPendingColumn() {
-  const std::optional<GridSample> open = ReadOpenSample(CurrentKey());
+  std::optional<GridSample> open = ReadOpenSample(CurrentKey());
   if (!open) return;
+  // Numbered as the save numbers: a sample holding a reading numbered at or beyond the sample size
+  // takes no more, and the next reading starts the sample after it, in this column.
+  if (NextNumbers(CurrentKey(), CurrentParameter()->SampleSize).sample_no != open->SampleNo) {
+    open->readings.clear();
+  }
   if (SameParameterCode(CurrentParameter()->PartParaCode, selection.ParameterCodes)) {
     pending_column = std::min(counts.SampleCountInWindow, selection.FilterCount) + 1;
     grid.ShowOpenSample(*open, pending_column, sample_size, Angle());
