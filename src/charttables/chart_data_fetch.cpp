@@ -164,7 +164,7 @@ CapabilityRow CapabilityOf(const ChartFetch& fetch) {
 
 void Record(std::vector<CapabilityRow>& capability, const ChartFetch& fetch, bool replace) {
   for (CapabilityRow& row : capability) {
-    if (row.PartParaCode != fetch.parameter.PartParaCode) continue;
+    if (!SameParameterCode(row.PartParaCode, fetch.parameter.PartParaCode)) continue;
     if (replace) row = CapabilityOf(fetch);
     return;
   }
@@ -229,7 +229,7 @@ std::optional<ChartFetch> FetchChartData(const FetchRequest& request,
     std::optional<ChartFetch> last;
     const bool history = request.kind == FetchKind::kHistory || request.history_global_jobs;
     for (const FetchedParameter& parameter : ReadParameterRows(request.job, history)) {
-      if (parameter.PartParaCode != request.part_para_code) continue;
+      if (!SameParameterCode(parameter.PartParaCode, request.part_para_code)) continue;
       const std::vector<TimeWindow> windows = request.kind == FetchKind::kWeekly
                                                   ? WeekWindows(request.period)
                                                   : std::vector{request.period};

@@ -5,6 +5,7 @@
 #include "platform/rounding.h"
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
+#include "shared/job_tables.h"
 #include "charttables/window_statistics.h"
 
 namespace spc {
@@ -97,7 +98,7 @@ void CalculatePpkValue(ChartFetch& fetch) {
 void SetParaDetails(ChartFetch& fetch, const std::vector<CapabilityRow>& recorded) {
   FetchStatistics& statistics = fetch.statistics;
   for (const CapabilityRow& row : recorded) {
-    if (row.PartParaCode != fetch.parameter.PartParaCode) continue;
+    if (!SameParameterCode(row.PartParaCode, fetch.parameter.PartParaCode)) continue;
     statistics.CpValue = row.Cp.value_or(0);
     statistics.CpkValue = row.Cpk.value_or(0);
     statistics.PpValue = row.Pp.value_or(0);

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "charttables/station_chart_header.h"
 #include "charttables/station_chart_steps.h"
@@ -18,7 +19,7 @@ void TakeRecordedIndices(ChartEngineState& state) {
   header.Cp = header.Cpk = header.Pp = header.Ppk = 0;
   const auto& rows = state.capability_rows;
   const auto found = std::find_if(rows.rbegin(), rows.rend(), [&](const CapabilityRow& row) {
-    return row.PartParaCode == state.job.PartParaCode;
+    return SameParameterCode(row.PartParaCode, state.job.PartParaCode);
   });
   if (found == rows.rend()) return;
   header.Cp = found->Cp.value_or(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "shared/job_tables.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
 #include "recalculation/moving_range_update.h"
@@ -129,7 +130,7 @@ int ChartPreparation::Populate(const QString& parameter_code, const ChartCanvase
       if (Jobs.empty() || std::ssize(Jobs[0].Parameters) < slot) continue;
       const JobRecord& job = Jobs[0];
       const ParameterRecord& parameter = job.Parameters[slot - 1];
-      if (parameter.PartParaCode != parameter_code) continue;
+      if (!SameParameterCode(parameter.PartParaCode, parameter_code)) continue;
       context_ = ChartContextOf(job, parameter);
       const ChartFamily family = FamilyOf(context_.CurrentChart);
       if (IsReadingChart(family.drawing) && grid != nullptr) {
@@ -167,7 +168,7 @@ void ChartPreparation::UpdateOnlineChart(const ChartCanvases& canvases, Readings
     int canvas_index = 0;
     if (first.MachineNo == context_.MachineNo && first.JobSerialNo == context_.JobSerialNo) {
       for (size_t k = 1; k <= first.Parameters.size(); ++k) {
-        if (first.Parameters[k - 1].PartParaCode == context_.PartParaCode) {
+        if (SameParameterCode(first.Parameters[k - 1].PartParaCode, context_.PartParaCode)) {
           canvas_index = 3 + static_cast<int>(k);
         }
       }

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
+#include "shared/job_tables.h"
 #include "shared/reporting.h"
 #include "entry/formula_parameters.h"
 #include "entry/key_validation.h"
@@ -119,7 +120,7 @@ void OcxControlChart::Private::CommitReading(const QString& text) {
       const std::vector<ParameterRecord>& parameters = preparation.Jobs.at(job).Parameters;
       const auto shown = [this](const QString& code) -> std::optional<double> {
         for (const ParameterEntryRow& entry : parameter_table) {
-          if (CodeOf(entry[kParameterColumn]) == code)
+          if (SameParameterCode(CodeOf(entry[kParameterColumn]), code))
             return ParseNumber(entry[kLastReadingColumn]);
         }
         return std::nullopt;

@@ -1,7 +1,9 @@
 // The readings grid of the parameter on show and its page buttons.
 #include <QTableWidget>
 
+#include "shared/job_tables.h"
 #include "shared/reporting.h"
+#include "model/sample_numbering.h"
 #include "control/control_private.h"
 
 namespace spc {
@@ -101,9 +103,14 @@ void OcxControlChart::Private::FillGridPage(GridKind kind) {
 }
 
 void OcxControlChart::Private::FillPendingColumn() {
-  const std::optional<GridSample> open = ReadOpenSample(CurrentKey());
+  std::optional<GridSample> open = ReadOpenSample(CurrentKey());
   if (!open) return;
-  if (CurrentParameter()->PartParaCode == selection.ParameterCodes) {
+  // Numbered as the save numbers: a sample holding a reading numbered at or beyond the sample size
+  // takes no more, and the next reading starts the sample after it, in this column.
+  if (NextNumbers(CurrentKey(), CurrentParameter()->SampleSize).sample_no != open->SampleNo) {
+    open->readings.clear();
+  }
+  if (SameParameterCode(CurrentParameter()->PartParaCode, selection.ParameterCodes)) {
     pending_column = std::min(counts.SampleCountInWindow, selection.FilterCount) + 1;
     grid.ShowOpenSample(*open, pending_column, sample_size, Angle());
   }

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "shared/audit.h"
+#include "shared/job_tables.h"
 #include "shared/language.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -156,7 +157,7 @@ void DeleteReading(const JobRecord& job, const QString& code, const DeletionTarg
 
 ParameterRecord* Loaded(std::vector<JobRecord>& jobs, const QString& code) {
   for (ParameterRecord& parameter : jobs.front().Parameters) {
-    if (parameter.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return &parameter;
+    if (SameParameterCode(parameter.PartParaCode, code)) return &parameter;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 namespace {
@@ -29,7 +30,7 @@ void OfflineDeleteUpdateArray(std::vector<OfflineStatsRecord>& table,
   if (table.empty()) throw Error(ErrorNumber::kOutOfRange);
   const size_t passes = table.size() - 1;
   for (size_t i = 0; i < passes && !listed; ++i) {
-    listed = table[i].PartParaCode == record.PartParaCode;
+    listed = SameParameterCode(table[i].PartParaCode, record.PartParaCode);
   }
   if (!listed) return;
   if (flag != u"Y") {

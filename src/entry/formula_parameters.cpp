@@ -1,6 +1,7 @@
 #include "entry/formula_parameters.h"
 
 #include "platform/formula/formula.h"
+#include "shared/job_tables.h"
 
 namespace spc {
 namespace {
@@ -33,7 +34,8 @@ bool HasFormula(const QString& formulae) {
 bool ParameterExistInResult(const QString& code, const QString& formula) {
   bool found = false;
   WalkFormula(
-      formula, [&](const QString& operand) { found = found || operand == code; }, [](QChar) {});
+      formula, [&](const QString& operand) { found = found || SameParameterCode(operand, code); },
+      [](QChar) {});
   return found;
 }
 

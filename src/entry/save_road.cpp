@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/job_load.h"
@@ -345,7 +346,9 @@ void ReadingSaver::Reload(int job_index, int parameter_index) {
   }
   for (JobRecord& fresh : loaded.Jobs) {
     for (ParameterRecord& record : fresh.Parameters) {
-      if (record.PartParaCode == parameter.PartParaCode) parameter = std::move(record);
+      if (SameParameterCode(record.PartParaCode, parameter.PartParaCode)) {
+        parameter = std::move(record);
+      }
     }
   }
   screen_.ParameterReloaded(job_index, parameter_index);

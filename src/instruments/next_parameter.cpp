@@ -2,6 +2,7 @@
 // the next parameter, or ends.
 #include "platform/environment.h"
 #include "platform/number_text.h"
+#include "shared/job_tables.h"
 #include "shared/reporting.h"
 #include "entry/formula_parameters.h"
 #include "instruments/instrument_log.h"
@@ -60,7 +61,7 @@ void InstrumentRoad::ContNext(int value_count, QString value, int job_index) {
     const int grid_row = jobs_.at(job_index).Parameters.at(s.CurParam).GridRow;
     const auto shown = [this](const QString& code) -> std::optional<double> {
       for (const ParameterEntryRow& row : grid_) {
-        if (RetrieveParameter(row[kParameterColumn]) == code) {
+        if (SameParameterCode(RetrieveParameter(row[kParameterColumn]), code)) {
           return ParseNumber(row[kLastReadingColumn]);
         }
       }

@@ -121,9 +121,10 @@ bool BeforeLatestRevisionMonth(const ParameterKey& key, int sample_no) {
   const auto revision = FirstRow(Sql("select Month, Year {} {}", OfRevisions(key), kLatestFirst));
   if (!revision) return false;
   const QDate revision_month = MonthYearDate(JoinMonthYear(*revision));
+  if (!revision_month.isValid()) throw Error(ErrorNumber::kTypeMismatch);
+  // A sample without a date lies in no month that a revision has closed.
   const QDate sample_date = (*sample)[0].Date();
-  if (!revision_month.isValid() || !sample_date.isValid()) throw Error(ErrorNumber::kTypeMismatch);
-  return sample_date < revision_month;
+  return sample_date.isValid() && sample_date < revision_month;
 }
 
 }  // namespace

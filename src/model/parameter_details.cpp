@@ -5,6 +5,7 @@
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
 #include "shared/inspection.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/column_copy.h"
@@ -133,7 +134,7 @@ void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,
         if (!Refill(key, today, parameter)) {
           throw Error(ErrorNumber::kInvalidArgument, MissingRow(key));
         }
-        const bool changed = !code.isEmpty() && parameter.PartParaCode == code;
+        const bool changed = !code.isEmpty() && SameParameterCode(parameter.PartParaCode, code);
         if (changed && deletion_in_progress && job.SingleInstrument == "N") break;
       }
     }

@@ -108,6 +108,14 @@ int TakeMonth(std::string_view& text) {
   return -1;
 }
 
+// Whether the station writes its short dates with slashes, the day before the month ("5/3/2026").
+// Elsewhere a date with slashes is one that the platform wrote, the month first ("3/5/2026").
+bool DayBeforeMonthWithSlashes() {
+  const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  const qsizetype day = format.indexOf(u'd');
+  return format.contains(u'/') && day >= 0 && day < format.indexOf(u'M');
+}
+
 // The hour of the day that `hour` means before `marker`; -1 for an unknown marker.
 int HourOfDay(int hour, std::string_view marker) {
   if (marker.empty()) return hour;
@@ -190,14 +198,18 @@ QString GeneralText(const QDateTime& value) {
 }
 
 QDate ParseStoredDate(std::string_view text) {
-  const bool year_first = text.size() > 4 && text[4] == '-' && text[1] != '-' && text[2] != '-';
+  const size_t length = text.size();
   const int first = TakeNumber(text);
-  if (!TakeSeparator(text, '-', '.')) return {};
+  const bool year_first = length - text.size() == 4;
+  const bool slashed = TakeSeparator(text, '/', '/');
+  if (!slashed && !TakeSeparator(text, '-', '.')) return {};
   const int month = TakeMonth(text);
-  if (!TakeSeparator(text, '-', '.')) return {};
+  if (!(slashed ? TakeSeparator(text, '/', '/') : TakeSeparator(text, '-', '.'))) return {};
   const int last = TakeNumber(text);
   if (first < 0 || last < 0) return {};
-  return year_first ? QDate(first, month, last) : QDate(last, month, first);
+  if (year_first) return {first, month, last};
+  if (slashed && !DayBeforeMonthWithSlashes()) return {last, first, month};
+  return {last, month, first};
 }
 
 QTime ParseStoredTime(std::string_view text) {

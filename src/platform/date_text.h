@@ -34,7 +34,9 @@ QDate ParseGeneralDate(QStringView text);
 // The same, followed by the time with its seconds unless that is midnight.
 QString GeneralText(const QDateTime& value);
 
-// Reads "2026-03-05", "5-Mar-2026" or "5.03.2026", whatever follows. Invalid for anything else.
+// Reads "2026-03-05", "5-Mar-2026", "5.03.2026", "2026/03/05" or "3/5/2026", whatever follows. A
+// date with slashes and the year last is read in the order of the station's short date when that
+// has slashes, and otherwise the month first. Invalid for anything else, the empty text included.
 QDate ParseStoredDate(std::string_view text);
 
 // Reads "02:05:09 PM", "14:05:09" or "14.05", alone or after an ISO date. Invalid for anything

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "statistics/standard_deviation.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "model/job_load.h"
 #include "recalculation/counted_data.h"
@@ -53,7 +54,7 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
   LoadedJob loaded = LoadJobData(job.JobSerialNo, code, false);
   for (JobRecord& fresh : loaded.Jobs) {
     for (ParameterRecord& record : fresh.Parameters) {
-      if (record.PartParaCode.compare(code, Qt::CaseInsensitive) == 0) return std::move(record);
+      if (SameParameterCode(record.PartParaCode, code)) return std::move(record);
     }
   }
   throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");

@@ -53,15 +53,9 @@ Sql Db2TimeDigits(const Sql& c) {
       c, c, c, c, c, c, c, c);
 }
 
-// The embedded database's stored "hh:mm:ss AM" as seconds since midnight: hour 12 counts as 0,
-// and the afternoon adds twelve hours.
-Sql EmbeddedSecondsOfDay(const Sql& c) {
-  return Sql(
-      "((cast(substr({},1,2) as integer) % 12 + (case when upper(substr({},10,2)) = 'PM' then 12"
-      " else 0 end)) * 3600 + cast(substr({},4,2) as integer) * 60"
-      " + cast(substr({},7,2) as integer))",
-      c, c, c, c);
-}
+// The embedded database's stored time of day as seconds since midnight, read by the connection's
+// own function as the control reads every stored time; NULL for a time it cannot read.
+Sql EmbeddedSecondsOfDay(const Sql& c) { return Sql("seconds_of_day({})", c); }
 
 // Access takes one row in an insert. SQL Server takes at most 1,000 rows in one VALUES list and
 // 2,100 markers in a statement; the embedded database 32,766 markers.

@@ -49,6 +49,14 @@ std::string WithHistoryTables(const std::string& statement) {
 
 }  // namespace
 
+bool SameParameterCode(QStringView one, QStringView other) {
+  const auto unpadded = [](QStringView code) {
+    while (code.endsWith(u' ')) code.chop(1);
+    return code;
+  };
+  return unpadded(one).compare(unpadded(other), Qt::CaseInsensitive) == 0;
+}
+
 Sql TableName(JobTable table, bool history) {
   const Twins& twins = kTwins[static_cast<size_t>(table)];
   return Sql("{}", history ? twins.history : twins.live);

@@ -28,6 +28,40 @@ TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   EXPECT_EQ(engine.LastChartFetch()->statistics.CpValue, 7);
   engine.FetchDataForChartForParameter(3, "HIST", "OTHER");
   EXPECT_EQ(engine.LastChartFetch(), nullptr);
+  // The database matches the code in any letter case.
+  engine.FetchDataForChartForParameter(3, "HIST", "p");
+  ASSERT_NE(engine.LastChartFetch(), nullptr);
+  EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 10.5);
+}
+
+// The period's afternoon takes every sample stored within it, however its writer spelled the time.
+TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsHoursInEveryStoredSpellingOfTheTime) {
+  struct Stored {
+    const char* time;
+    double reading;  // Of all three readings of its sample.
+  };
+  const Stored stored[] = {
+      {"14:05:09", 1},   {"2:05:09 PM", 2},  {"13:00:00", 4}, {"02:05:09 PM", 8},
+      {"2:05:09 AM", 0}, {"09:00:00 AM", 0}, {"15:00:01", 0}, {"", 0}};
+  JobFixture job;
+  for (const Stored& sample : stored) {
+    job.At({QDate(2026, 3, 5), QTime(8, 0)})
+        .Sample({sample.reading, sample.reading, sample.reading});
+  }
+  int sample_no = 0;
+  for (const Stored& sample : stored) {
+    Execute(Sql("update JobSample set SampleTime = {} where SampleNo = {}", QString(sample.time),
+                ++sample_no));
+  }
+  Globals().ChartDataSource = "SEARCH";
+  CurrentReportWindow() = {QDate(2026, 3, 5), QDate(2026, 3, 5), QTime(13, 0), QTime(15, 0)};
+  clsGeneralWeb engine;
+  HoldFixtureJob(engine, "STATION1");
+  engine.FetchDataForChartForParameter(3, "HIST", "P");
+  CurrentReportWindow() = {};
+  ASSERT_NE(engine.LastChartFetch(), nullptr);
+  EXPECT_EQ(engine.LastChartFetch()->statistics.NoOfSamples, 4);
+  EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 15.0 / 4);
 }
 
 }  // namespace

@@ -52,14 +52,15 @@ TEST_F(ChartPreparationTest, AnXBarRChartShowsTheNewestWindowOfSamplesWithSolidB
   EXPECT_TRUE(fifth.calls().empty());
 }
 
-TEST_F(ChartPreparationTest, OnlyTheFirstParameterIsExaminedAndItsCodeMustMatchExactly) {
+// The code matches as the database matches it, in any letter case.
+TEST_F(ChartPreparationTest, OnlyTheFirstParameterIsExaminedAndItsCodeMatchesInAnyLetterCase) {
   job.Sample({10, 10.5, 11});
   JobFixture({1, "Q"}).Sample({10, 10.5, 11});
   Load();
-  for (const char* code : {"Q", "p"}) {
-    chart.PopulateChartDetail(code, canvases);
-    EXPECT_TRUE(fourth.calls().empty()) << code;
-  }
+  chart.PopulateChartDetail("Q", canvases);
+  EXPECT_TRUE(fourth.calls().empty());
+  chart.PopulateChartDetail("p", canvases);
+  EXPECT_FALSE(fourth.calls().empty());
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 

@@ -49,10 +49,11 @@ struct EmptyColumn {
   SqlName column;
   Sql rows = Sql("JobSerialNo = 1");  // Which rows lose their value.
   const char* refusal = nullptr;      // The box that refuses the reading, when one does.
+  bool blank = false;                 // The empty text in place of NULL.
 };
 
 void PrintTo(const EmptyColumn& empty, std::ostream* out) {
-  *out << empty.table.text() << "." << empty.column.text();
+  *out << empty.table.text() << "." << empty.column.text() << (empty.blank ? " blank" : "");
 }
 
 // The job's own columns, its plan's, its masters' and the constants of its sample size of three.
@@ -183,6 +184,15 @@ const EmptyColumn kEmptyColumns[] = {
     {"StatsConstants", "E2", Sql("SampleSize = 3")},
     {"StatsConstants", "A3", Sql("SampleSize = 3")},
     {"StatsConstants", "A2Median", Sql("SampleSize = 3")},
+    // Dates and times that another writer left as an empty text.
+    {.table = "Job", .column = "JobStartDate", .blank = true},
+    {.table = "Job", .column = "JobStartTime", .blank = true},
+    {.table = "JobParameter", .column = "JobStartDate", .blank = true},
+    {.table = "JobParameter", .column = "JobStartTime", .blank = true},
+    {.table = "JobSample", .column = "SampleDate", .blank = true},
+    {.table = "JobSample", .column = "SampleTime", .blank = true},
+    {.table = "JobReading", .column = "ReadingDate", .blank = true},
+    {.table = "JobReading", .column = "ReadingTime", .blank = true},
 };
 
 // The limits of the mean and the range stored around samples near 10, and the inspection.
@@ -214,6 +224,7 @@ using Cell = std::tuple<EmptyColumn, Inspection>;
 std::string NameOf(const testing::TestParamInfo<Cell>& info) {
   const auto& [empty, inspection] = info.param;
   return std::string(empty.table.text()) + "_" + std::string(empty.column.text()) +
+         (empty.blank ? "_Blank" : "") +
          (inspection == Inspection::kInFull ? "_InFull" : "_Sampled");
 }
 
@@ -230,7 +241,8 @@ class EmptyColumnTest : public DatabaseTest, public testing::WithParamInterface<
         .Homogenise(4)
         .OpenSample({10.1, 10.2});
     const EmptyColumn& empty = std::get<EmptyColumn>(GetParam());
-    Execute(Update(Sql("{}", empty.table), {{empty.column, std::nullopt}}, empty.rows));
+    const SqlValue value = empty.blank ? SqlValue(QString()) : SqlValue(std::nullopt);
+    Execute(Update(Sql("{}", empty.table), {{empty.column, value}}, empty.rows));
   }
 
   void Show() { ShowToAnAdministrator(chart, ConnectionString()); }

@@ -167,6 +167,22 @@ TEST_F(ReadingEntryTest, TakesTheNextReadingAfterAFullSampleWithoutItsRow) {
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// Another writer numbered a reading of the open sample beyond the sample size, which the sample
+// cannot hold: the sample takes no more, and the next reading goes into X1 of the sample after it.
+TEST_F(ReadingEntryTest, TakesTheNextReadingAfterASampleWithAReadingNumberedBeyondItsSize) {
+  JobFixture().Sample({10, 11, 12});
+  Execute(Sql("update JobParameter set SampleSize = 3"));
+  InsertForeignReading(2, 1, 10);
+  InsertForeignReading(2, 5, 11);
+  Show();
+  EXPECT_EQ(Current(), std::pair(1, 2));
+  Type("13");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_THAT(Readings().mid(3), ElementsAre("2|1|10|NULL|NULL", "2|5|11|NULL|NULL", "3|1|13|M|0"));
+  EXPECT_EQ(Cell(1, 2), "13");
+  EXPECT_EQ(Current(), std::pair(2, 2));
+}
+
 // A sample with its row is closed, also when the sample size was raised after it was written: the
 // next reading starts the sample after it, rather than one that could never be completed.
 TEST_F(ReadingEntryTest, StartsANewSampleAfterOneClosedBeforeTheSampleSizeWasRaised) {

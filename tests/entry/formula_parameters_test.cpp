@@ -17,7 +17,8 @@ TEST(FormulaParametersTest, FindsAnOperandOnlyWhole) {
   EXPECT_FALSE(ParameterExistInResult("DIA", "(DIA1 + DIA2)/2"));
   EXPECT_FALSE(ParameterExistInResult("DIA1", "DIA11*2"));
   EXPECT_TRUE(ParameterExistInResult("DIA1", " DI A1 -3"));
-  EXPECT_FALSE(ParameterExistInResult("dia1", "DIA1"));
+  // A code in other letters is the one that the database matches.
+  EXPECT_TRUE(ParameterExistInResult("dia1", "DIA1"));
 }
 
 TEST(FormulaParametersTest, TreatsNAndEmptyAsMeasured) {

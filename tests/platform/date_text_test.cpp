@@ -34,12 +34,24 @@ TEST_F(DateTextTest, StoredDatesAreReadInEachFormTheDatabasesWrite) {
     const char* text;
     QDate date;
   };
-  for (const Case& c : {Case{"2026-03-05", {2026, 3, 5}}, Case{"5-Mar-2026", {2026, 3, 5}},
-                        Case{"05-mar-2026", {2026, 3, 5}}, Case{"5.03.2026", {2026, 3, 5}},
-                        Case{"2026-03-05 14:05:09", {2026, 3, 5}}, Case{"March 5", {}},
-                        Case{"", {}}, Case{"2026-13-01", {}}}) {
+  for (const Case& c :
+       {Case{"2026-03-05", {2026, 3, 5}}, Case{"5-Mar-2026", {2026, 3, 5}},
+        Case{"05-mar-2026", {2026, 3, 5}}, Case{"5.03.2026", {2026, 3, 5}},
+        Case{"2026-03-05 14:05:09", {2026, 3, 5}}, Case{"March 5", {}}, Case{"", {}},
+        Case{"2026-13-01", {}}, Case{"2026/03/05", {2026, 3, 5}}, Case{"3/5/2026", {2026, 3, 5}},
+        Case{"12/31/2026 2:05:09 PM", {2026, 12, 31}}, Case{"3/5-2026", {}}}) {
     EXPECT_EQ(ParseStoredDate(c.text), c.date) << c.text;
   }
+}
+
+// A station whose short dates have slashes reads them in its own order; one whose dates have dots
+// reads slashes as the platform writes them, the month first.
+TEST_F(DateTextTest, ADateWithSlashesAndTheYearLastIsReadInTheOrderOfTheStationsSlashes) {
+  QLocale::setDefault(QLocale("en_GB"));
+  EXPECT_EQ(ParseStoredDate("3/5/2026"), QDate(2026, 5, 3));
+  EXPECT_EQ(ParseStoredDate("2026/03/05"), QDate(2026, 3, 5));
+  QLocale::setDefault(QLocale("de_DE"));
+  EXPECT_EQ(ParseStoredDate("3/5/2026"), QDate(2026, 3, 5));
 }
 
 TEST_F(DateTextTest, StoredTimesAreReadOnTheTwentyFourHourClock) {

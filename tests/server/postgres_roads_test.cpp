@@ -11,9 +11,11 @@
 #include "shared/query.h"
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
+#include "control/chart_preparation.h"
 #include "control/point_deletion.h"
 #include "control/point_remarks.h"
 #include "control/state_in_hand.h"
+#include "support/control_probe.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"
@@ -87,6 +89,40 @@ class PostgresRoadsTest : public SandboxTest {
       Grid().setCurrentCell(first_row + static_cast<int>(i), 1);
       TypeIntoGrid(Grid(), readings[i]);
     }
+  }
+
+  // Two whole samples and two readings of the next, typed into the grid.
+  void TypeTwoSamplesAndAHalf() {
+    Execute(Sql("update JobParameter set LCLXBar = 5, UCLXBar = 20, LCLr = 0, UCLr = 8"));
+    Show();
+    TypeSample({"10", "12", "11", "13", "14"});
+    for (const int column : {2, 3}) {
+      for (const int row : {1, 2, 3, 4, 5}) {
+        if (column == 3 && row == 3) break;
+        Grid().setCurrentCell(row, column);
+        TypeIntoGrid(Grid(), QString::number(9 + column * 5 + row));
+      }
+    }
+  }
+
+  // A control shown anew draws the two samples, shows the two readings and takes the third.
+  void ShowTheWholeJobAgain() {
+    chart = std::make_unique<OcxControlChart>();
+    Show();
+    const HoverSlot* points = ControlProbe(*chart).Engine().upper_hover.Slot(kChartCanvas);
+    ASSERT_NE(points, nullptr);
+    EXPECT_THAT(points->written(), SizeIs(2));
+    const auto cell = [this](int row) {
+      const QTableWidgetItem* item = Grid().item(row, 3);
+      return item == nullptr ? QString() : item->text();
+    };
+    EXPECT_EQ(cell(1), "25");
+    EXPECT_EQ(cell(2), "26");
+    Grid().setCurrentCell(3, 3);
+    TypeIntoGrid(Grid(), "27");
+    EXPECT_EQ(Readings().back(), "3|3|27|2026-03-05|02:05:09 PM");
+    EXPECT_EQ(cell(3), "27");
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
   }
 
   static inline std::unique_ptr<PostgresServer> server;
@@ -226,6 +262,17 @@ TEST_F(PostgresRoadsTest, QuotesAndBackslashesAreTakenAsTypedByAServerThatEscape
               ElementsAre("Y|" + path));
   EXPECT_THAT(Readings(), SizeIs(5));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// A database that keeps the codes of its job parameters in fixed-width columns hands each back
+// padded with blanks, which the server ignores when it matches them with those of the readings.
+TEST_F(PostgresRoadsTest, AParameterCodeInAFixedWidthColumnShowsTheWholeJob) {
+  TypeTwoSamplesAndAHalf();
+  for (const char* table : {"JobParameter", "WoQapParameter", "PartParameter"}) {
+    CurrentConnection()->Run(std::string("alter table ") + table +
+                             " alter column PartParaCode type char(10) collate nocase");
+  }
+  ShowTheWholeJobAgain();
 }
 
 }  // namespace

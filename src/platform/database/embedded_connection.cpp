@@ -48,6 +48,18 @@ class EmbeddedRow final : public Row {
   int column_count_;
 };
 
+// seconds_of_day(time): the seconds since midnight of a stored time of day, read as every other
+// reader of a stored time reads it; NULL for a time that is missing or cannot be read.
+void SecondsOfDay(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const QTime time =
+      text == nullptr
+          ? QTime()
+          : ParseStoredTime({text, static_cast<size_t>(sqlite3_value_bytes(arguments[0]))});
+  if (!time.isValid()) return sqlite3_result_null(context);
+  sqlite3_result_int(context, time.msecsSinceStartOfDay() / 1000);
+}
+
 class EmbeddedConnection final : public Connection {
  public:
   explicit EmbeddedConnection(const QFileInfo& file) {
@@ -57,6 +69,11 @@ class EmbeddedConnection final : public Connection {
     database_.reset(handle);
     if (result != SQLITE_OK) Fail();
     sqlite3_busy_handler(handle, &EmbeddedConnection::WaitForLock, this);
+    if (sqlite3_create_function_v2(handle, "seconds_of_day", 1,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   &SecondsOfDay, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      Fail();
+    }
 
     bool has_tables = false;
     Send("select 1 from sqlite_schema limit 1", 0, {}, [&](const Row&) { has_tables = true; });

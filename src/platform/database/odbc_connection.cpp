@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -64,13 +65,35 @@ QVariant ToVariant(const BoundValue& value) {
       value.value());
 }
 
+// The ODBC types of a fixed-width text column, SQL_CHAR and SQL_WCHAR.
+constexpr int kFixedWidthTypes[] = {1, -8};
+
+// A fixed-width column pads its text with blanks, which the server ignores when it compares it, so
+// they are no part of the value.
+QVariant Unpadded(QVariant value) {
+  if (value.isNull()) return value;
+  QString text = value.toString();
+  qsizetype length = text.size();
+  while (length > 0 && text[length - 1] == u' ') --length;
+  text.truncate(length);
+  return text;
+}
+
 void VisitRows(QSqlQuery& query, const RowVisitor& visit) {
   const QSqlRecord columns = query.record();
   std::vector<std::string> names(columns.count());
-  for (int i = 0; i < columns.count(); ++i) names[i] = columns.fieldName(i).toStdString();
+  std::vector<bool> fixed_width(columns.count());
+  for (int i = 0; i < columns.count(); ++i) {
+    names[i] = columns.fieldName(i).toStdString();
+    fixed_width[i] = std::ranges::find(kFixedWidthTypes, columns.field(i).typeID()) !=
+                     std::end(kFixedWidthTypes);
+  }
   Record row(std::move(names));
   while (query.next()) {
-    for (int i = 0; i < columns.count(); ++i) row.Set(i, ToValue(query.value(i)));
+    for (int i = 0; i < columns.count(); ++i) {
+      const QVariant value = query.value(i);
+      row.Set(i, ToValue(fixed_width[i] ? Unpadded(value) : value));
+    }
     visit(row);
   }
 }
