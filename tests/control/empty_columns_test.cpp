@@ -315,10 +315,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnTest,
 enum class Empty { kNull, kBlank };
 
 // The columns whose emptiness refuses no reading.
+// Each column once: the judgement empties it as NULL and then as a blank itself.
 std::vector<EmptyColumn> ColumnsThatTakeReadings() {
   std::vector<EmptyColumn> columns;
-  std::ranges::copy_if(kEmptyColumns, std::back_inserter(columns),
-                       [](const EmptyColumn& empty) { return empty.refusal == nullptr; });
+  std::ranges::copy_if(kEmptyColumns, std::back_inserter(columns), [](const EmptyColumn& empty) {
+    return empty.refusal == nullptr && !empty.blank;
+  });
   return columns;
 }
 
