@@ -49,9 +49,8 @@ Sql BeyondControlOnly(const StoredLimits& limits) {
                         limits.usl ? Sql(" and {} <= {}", mean, *limits.usl) : Sql()));
   }
   if (limits.lcl_xbar) {
-    sides.push_back(Sql("({}{} < {})",
-                        limits.lsl ? Sql("{} >= {} and ", mean, *limits.lsl) : Sql(), mean,
-                        *limits.lcl_xbar));
+    sides.push_back(Sql("({}{} < {})", limits.lsl ? Sql("{} >= {} and ", mean, *limits.lsl) : Sql(),
+                        mean, *limits.lcl_xbar));
   }
   return AnyOf(sides);
 }
