@@ -15,6 +15,7 @@
 #include "model/sample_numbering.h"
 #include "model/sample_size_check.h"
 #include "recalculation/deletion_recalculation.h"
+#include "recalculation/figures_write_back.h"
 #include "recalculation/job_recalculation.h"
 #include "control/sample_actions.h"
 
@@ -222,7 +223,7 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       if (target->whole_sample) {
         const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
         const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
-        UpdateJobParameter(work, fresh, chart, target->sample_no);
+        WriteFigures(work, fresh, chart, {.deleted_sample = target->sample_no});
         if (record == &parameter) result.work = work;
       }
       fresh.CurrentChart = record->CurrentChart;

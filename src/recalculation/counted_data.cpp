@@ -21,6 +21,9 @@ Sql CountedSampleNos(const ParameterKey& key, std::optional<int> first) {
 // The readings of the open sample have no sample row to be counted by.
 Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
   Sql counted = Sql("SampleNo in ({})", CountedSampleNos(key, samples.first));
+  if (const std::optional<SampleWindow>& window = samples.window) {
+    return Sql("{} and SampleNo > {} and SampleNo <= {}", counted, window->after, window->last);
+  }
   if (samples.open == OpenSample::kLeftOut || samples.first) return counted;
   return Sql("({} or SampleNo not in (select SampleNo from {} where {}))", counted,
              key.Table(JobTable::kSample), key.Condition());
@@ -57,6 +60,16 @@ void AppendReadingsThatCount(const ParameterRecord& parameter, int except_sample
 
 int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
   return QueryInt(Sql("select count(*) {}", CountedReadingRows(key, samples)));
+}
+
+SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions) {
+  if (positions.size() <= 0) return {};
+  // The highest of the first n samples that count; 0 for none.
+  const auto last_of_first = [&](int n) {
+    if (n <= 0) return 0;
+    return QueryInt(Sql("select max(SampleNo) from ({}) first_samples", CountedSampleNos(key, n)));
+  };
+  return {last_of_first(positions.begin), last_of_first(positions.end)};
 }
 
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first) {

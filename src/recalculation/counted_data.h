@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statistics/control_limits.h"
+#include "statistics/sample_window.h"
 #include "shared/job_tables.h"
 #include "shared/sql.h"
 #include "model/parameter_record.h"
@@ -21,6 +22,8 @@ struct CountedSamples {
   OpenSample open = OpenSample::kLeftOut;
   // Only the first this many samples that count, in sample order; the open one is never among them.
   std::optional<int> first;
+  // Only the samples that count within these numbers; the open one is never among them.
+  std::optional<SampleWindow> window;
 };
 
 // In the order of sample and serial number; readings without a value are left out.
@@ -39,5 +42,9 @@ int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& sample
 
 // The sums over the samples that count, or over the first `first` of them.
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);
+
+// The numbers of the samples that count at `positions` among them, in sample order, as a window;
+// {0, 0} for none.
+SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions);
 
 }  // namespace spc

@@ -36,8 +36,11 @@ struct ParameterKey {
   bool operator==(const ParameterKey&) const = default;
 };
 
-// Keeps the samples or readings that count in statistics.
+// Keeps the samples or readings that count in statistics: only a mark that says yes ("Y" or "y",
+// blanks aside) leaves one out; NULL, a blank and "N" or "n" count.
 Sql NotHomogenised(SqlName alias = "");
+// The samples or readings that such a mark leaves out.
+Sql Homogenised(SqlName alias = "");
 
 // The columns of a job that many of its tables repeat.
 struct JobHeader {

@@ -47,7 +47,7 @@ class MissingSampleFigureTest : public MissingFiguresTest,
 
 // Cp and Cpk over R-bar / d2 (1.693), and the limits worked out over the three samples once the
 // third, 12, 13 and 14, is typed: X-double-bar + 1.023 R-bar, 2.575 R-bar and 2.568 S-bar, with
-// R-bar and S-bar to the parameter's two decimals. With all figures X-double-bar is 13, R-bar 8 / 3
+// R-bar and S-bar as they are. With all figures X-double-bar is 13, R-bar 8 / 3
 // and S-bar 4 / 3; the nine readings have s = 2.12132 whatever figure is missing. Without sample
 // 2's range R-bar is 2 and sigma 1.18133; without its mean X-double-bar is 12; without its
 // deviation S-bar is 1.
@@ -100,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         MissingFigure{
             "SampleRange",
             [] { Execute(Sql("update JobSample set SampleRange = null where SampleNo = 2")); },
-            "15.046|5.15|3.415|1.411|0.847|0.786|0.471"},
+            "15.046|5.15|3.424|1.411|0.847|0.786|0.471"},
         MissingFigure{"XBar",
                       [] { Execute(Sql("update JobSample set XBar = null where SampleNo = 2")); },
-                      "14.731|6.875|3.415|1.058|0.847|0.786|0.629"},
+                      "14.728|6.867|3.424|1.058|0.847|0.786|0.629"},
         MissingFigure{
             "StdDeviation",
             [] { Execute(Sql("update JobSample set StdDeviation = null where SampleNo = 2")); },
-            "15.731|6.875|2.568|1.058|0.635|0.786|0.471"}),
+            "15.728|6.867|2.568|1.058|0.635|0.786|0.471"}),
     [](const testing::TestParamInfo<MissingFigure>& info) { return info.param.column; });
 
 // The limits that the load works out over the samples it holds leave a missing figure out of its

@@ -692,7 +692,7 @@ TEST_P(StoredLimitsTest, ACompletedSampleKeepsTheStoredLimitsItDoesNotWorkOut) {
 }
 
 // With blocks of five the first sample works out no limit; with the S limits following every
-// sample, S 1.58 gives 2.089 * 1.58 = 3.3 and 0.
+// sample, S 1.58 gives 2.089 * 1.58 = 3.301 and 0 at the limits' three decimals.
 INSTANTIATE_TEST_SUITE_P(
     Rules, StoredLimitsTest,
     testing::Values(LimitRule{"EveryBlock",
@@ -700,7 +700,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "20|5|8|NULL|0.5|0.1"},
                     LimitRule{"SFollowsEverySample",
                               {{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 0}},
-                              "20|5|8|NULL|3.3|0"}),
+                              "20|5|8|NULL|3.301|0"}),
     [](const testing::TestParamInfo<LimitRule>& info) { return std::string(info.param.name); });
 
 // A new job shown after one whose sample was typed takes its first reading in X1 of the first

@@ -3,28 +3,19 @@
 // inspection and sampling, beside a homogenised sample and beside an open one.
 #include <gmock/gmock.h>
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QMenu>
 #include <QTableWidget>
-#include <QTest>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "controlchart/cls_general_web.h"
-#include "controlchart/ocx_control_chart.h"
-#include "shared/global_settings.h"
-#include "engine/chart_engine_state.h"
+#include "shared/query.h"
 #include "control/counted_readings.h"
+#include "control/road_steps.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
-#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -159,50 +150,23 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
     return static_cast<int>(kCounting.size()) + (cell.homogenised ? 2 : 1);
   }
 
-  void Show(const Cell& cell) {
-    chart = std::make_unique<OcxControlChart>();
-    ShowToAnAdministrator(*chart, ConnectionString());
-    Choose({1, 1}, cell.family.menu_entry);
-  }
-
-  QWidget& Canvas() { return *chart->findChild<QWidget*>("pctCanvas4"); }
-  QLabel& Readout() { return *chart->findChild<QLabel*>("lblReadingToolTip"); }
+  void Show(const Cell& cell) { road.Show(ConnectionString(), cell.family.menu_entry); }
 
   // Where a left click shows the readout of the sample, or of its last reading.
   QPoint FindLastOf(const Cell& cell) {
-    const QString sample = QString("   Sample No :  %1\u0020").arg(LastSampleNo(cell));
+    if (!cell.family.plots_readings) return road.FindSample(LastSampleNo(cell));
     // Each chart of readings spaces its readout in its own way.
     const QString reading = QString("Reading:%1\n").arg(kLast.back());
-    for (int y = 2; y < Canvas().height(); y += 10) {
-      for (int x = 2; x < Canvas().width(); x += 10) {
-        QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {x, y});
-        const QString text = Readout().text();
-        const QString compact = QString(text).remove(u' ');
-        if (Readout().isHidden()) continue;
-        if (cell.family.plots_readings
-                ? compact.startsWith(reading) || compact.contains("\n" + reading)
-                : text.startsWith(sample)) {
-          return {x, y};
-        }
-      }
-    }
-    ADD_FAILURE() << "no point shows the last sample";
-    return {};
-  }
-
-  void Choose(QPoint at, const char* entry) {
-    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
-    auto& action = *chart->findChild<QAction*>(entry);
-    auto& menu = *chart->findChild<QMenu*>("mnuSampleRemark");
-    ASSERT_TRUE(action.isVisible() && action.isEnabled()) << entry;
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
-    QCoreApplication::processEvents();
+    return road.FindPoint([&](const QString& text) {
+      const QString compact = QString(text).remove(u' ');
+      return compact.startsWith(reading) || compact.contains("\n" + reading);
+    });
   }
 
   // Types the last reading of the last sample after its first two: under them where the grid
   // shows samples in columns, beside them where it shows one reading a column.
   void TypeTheLastReading() {
-    auto& grid = *chart->findChild<QTableWidget*>("grdReading");
+    auto& grid = *road.Chart().findChild<QTableWidget*>("grdReading");
     const auto text = [&](int row, int column) {
       const QTableWidgetItem* item = grid.item(row, column);
       return item == nullptr ? QString() : item->text();
@@ -222,53 +186,6 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
     ADD_FAILURE() << "the grid shows no open sample";
   }
 
-  void ClickToHomogenise(const Cell& cell, const JobFixture& job) {
-    Execute(
-        Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
-            "values (1, 'P', 'N', {})",
-            Globals().ComputerName));
-    Execute(
-        Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, {}, {})",
-            LastSampleNo(cell), Globals().ComputerName));
-    clsGeneralWeb engine;
-    KeysOf(job, engine);
-    // The control sets both before it draws an X-bar/R chart.
-    engine.State().modes.VisualHomo = true;
-    engine.State().modes.RecalculateHomo = true;
-    engine.State().clicked.SampleNoMouseDn = LastSampleNo(cell);
-    dialogs.typed = {QString("Tool")};
-    engine.HomogizationClick();
-  }
-
-  void UpdateThroughEngine(const Cell& cell, const JobFixture& job) {
-    clsGeneralWeb engine;
-    KeysOf(job, engine);
-    engine.State().layout.CurrentChart = cell.family.code;
-    engine.SetSettingJobStartDate("2026-03-02");
-    engine.SetSettingJobStartTime("06.00.00 AM");
-    engine.SetSettingForm("Chart");
-    engine.UpdateJob();
-  }
-
-  static void KeysOf(const JobFixture& job, clsGeneralWeb& engine) {
-    const JobHeader& header = job.header();
-    engine.SetJobSerialNo(1);
-    engine.SetPartParaCode("P");
-    engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
-    engine.SetPartNoFromChart(header.PartNo);
-    engine.SetProcessCodeFromChart(header.ProcessCode);
-    engine.SetMachineNoFromChart(header.MachineNo);
-    engine.SetBatchNoFromChart(header.BatchNo);
-    ChartJob& keys = engine.State().job;
-    keys.WorkOrderNo = header.WorkOrderNo;
-    keys.WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate);
-    keys.PartNo = header.PartNo;
-    keys.ProcessCode = header.ProcessCode;
-    keys.BatchNo = header.BatchNo;
-    keys.MachineNo = header.MachineNo;
-    keys.StationNo = Globals().ComputerName;
-  }
-
   void Travel(const Cell& cell, const JobFixture& job) {
     switch (cell.road) {
       case Road::kTypedReading:
@@ -278,10 +195,10 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
       case Road::kReadingOfSample:
       case Road::kSampleDeletion:
         Show(cell);
-        Choose(FindLastOf(cell), "mnuDeleteReading");
+        road.Choose(FindLastOf(cell), "mnuDeleteReading");
         break;
-      case Road::kHomogenisation: ClickToHomogenise(cell, job); break;
-      case Road::kEngineUpdate: UpdateThroughEngine(cell, job); break;
+      case Road::kHomogenisation: RoadSteps::Homogenise(job, LastSampleNo(cell), dialogs); break;
+      case Road::kEngineUpdate: RoadSteps::UpdateThroughEngine(job, cell.family.code); break;
     }
   }
 
@@ -310,7 +227,7 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9)};
   }
 
-  std::unique_ptr<OcxControlChart> chart;
+  RoadSteps road;
 };
 
 // The roads round their sums and sigmas at different steps; a figure may come out one unit of its
@@ -393,10 +310,10 @@ TEST_P(TypedAndDeletedTest, LeavesWhatTheDeletionOfAStoredSampleLeaves) {
   Prepare(cell, true);
   Show(cell);
   TypeTheLastReading();
-  if (cell.open) TypeIntoGrid(*chart->findChild<QTableWidget*>("grdReading"), "16");
-  Choose(FindLastOf(cell), "mnuDeleteReading");
+  if (cell.open) road.Type("16");
+  road.Choose(FindLastOf(cell), "mnuDeleteReading");
   const QStringList typed = StoredRows();
-  chart.reset();
+  road.Close();
   RestoreDatabase();
 
   const JobFixture job = Prepare(cell, false);
@@ -425,7 +342,7 @@ TEST_P(WithoutD2Test, CpAndCpkAreZeroAndTheRestIsStored) {
   const Cell cell = GetParam();
   KeepDatabase();
   for (const char* d2 : {"null", "0"}) {
-    chart.reset();
+    road.Close();
     RestoreDatabase();
     dialogs.shown.clear();
     const JobFixture job = Prepare(cell, cell.road == Road::kTypedReading);

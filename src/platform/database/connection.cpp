@@ -60,6 +60,29 @@ void Connection::AfterCommit(std::function<void()> action) {
   }
 }
 
+void Connection::InSavepoint(const std::function<void()>& step) {
+  if (!InTransaction()) throw Error(ErrorNumber::kDatabase, "A savepoint needs a transaction");
+  const std::string name = "step_" + std::to_string(++savepoints_);
+  const auto end = [&](const std::string& statement) {
+    Run(statement + name);
+    --savepoints_;
+  };
+  Run("savepoint " + name);
+  const bool doomed = doomed_;
+  const size_t actions = after_commit_.size();
+  try {
+    step();
+  } catch (...) {
+    Run("rollback to savepoint " + name);
+    doomed_ = doomed;
+    after_commit_.erase(after_commit_.begin() + static_cast<std::ptrdiff_t>(actions),
+                        after_commit_.end());
+    end("release savepoint ");
+    throw;
+  }
+  end("release savepoint ");
+}
+
 Transaction::Transaction(std::shared_ptr<Connection> connection)
     : connection_(std::move(connection)) {
   if (!connection_->InTransaction()) {

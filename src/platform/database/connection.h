@@ -53,6 +53,10 @@ class Connection {
   // there is none. A rollback drops it.
   void AfterCommit(std::function<void()> action);
 
+  // Runs `step` within the open transaction so that, when it throws, its own statements alone are
+  // undone and the transaction can still commit the rest; the exception goes on.
+  void InSavepoint(const std::function<void()>& step);
+
  private:
   friend class Transaction;
 
@@ -64,6 +68,7 @@ class Connection {
   virtual void Rollback() noexcept = 0;
 
   int depth_ = 0;
+  int savepoints_ = 0;
   bool doomed_ = false;
   std::vector<std::function<void()>> after_commit_;
 };
