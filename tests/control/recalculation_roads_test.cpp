@@ -13,6 +13,7 @@
 #include "shared/query.h"
 #include "control/counted_readings.h"
 #include "control/road_steps.h"
+#include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -197,8 +198,10 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
         Show(cell);
         road.Choose(FindLastOf(cell), "mnuDeleteReading");
         break;
-      case Road::kHomogenisation: RoadSteps::Homogenise(job, LastSampleNo(cell), dialogs); break;
-      case Road::kEngineUpdate: RoadSteps::UpdateThroughEngine(job, cell.family.code); break;
+      case Road::kHomogenisation:
+        ClickToHomogenise(job.header(), LastSampleNo(cell), dialogs);
+        break;
+      case Road::kEngineUpdate: UpdateJobThroughEngine(job.header(), cell.family.code); break;
     }
   }
 

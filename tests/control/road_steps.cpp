@@ -9,36 +9,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "shared/global_settings.h"
-#include "shared/query.h"
-#include "engine/chart_engine_state.h"
 #include "support/grid_typing.h"
 #include "support/station_settings.h"
 
 namespace spc {
-namespace {
-
-void KeysOf(const JobFixture& job, clsGeneralWeb& engine) {
-  const JobHeader& header = job.header();
-  engine.SetJobSerialNo(1);
-  engine.SetPartParaCode("P");
-  engine.SetWorkOrderNoFromChart(header.WorkOrderNo);
-  engine.SetPartNoFromChart(header.PartNo);
-  engine.SetProcessCodeFromChart(header.ProcessCode);
-  engine.SetMachineNoFromChart(header.MachineNo);
-  engine.SetBatchNoFromChart(header.BatchNo);
-  ChartJob& keys = engine.State().job;
-  keys.WorkOrderNo = header.WorkOrderNo;
-  keys.WorkOrderDate = header.WorkOrderDate.toString(Qt::ISODate);
-  keys.PartNo = header.PartNo;
-  keys.ProcessCode = header.ProcessCode;
-  keys.BatchNo = header.BatchNo;
-  keys.MachineNo = header.MachineNo;
-  keys.StationNo = Globals().ComputerName;
-}
-
-}  // namespace
-
 void RoadSteps::Show(const QString& connection, const char* menu_entry) {
   chart_ = std::make_unique<OcxControlChart>();
   ShowToAnAdministrator(*chart_, connection);
@@ -74,33 +48,6 @@ void RoadSteps::Choose(QPoint at, const char* entry) {
 
 void RoadSteps::Type(const QString& text) {
   TypeIntoGrid(*chart_->findChild<QTableWidget*>("grdReading"), text);
-}
-
-void RoadSteps::Homogenise(const JobFixture& job, int sample_no, ScriptedDialogs& dialogs) {
-  Execute(
-      Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
-          "values (1, 'P', 'N', {})",
-          Globals().ComputerName));
-  Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, {}, {})",
-              sample_no, Globals().ComputerName));
-  clsGeneralWeb engine;
-  KeysOf(job, engine);
-  // The control sets both before it draws an X-bar/R chart.
-  engine.State().modes.VisualHomo = true;
-  engine.State().modes.RecalculateHomo = true;
-  engine.State().clicked.SampleNoMouseDn = sample_no;
-  dialogs.typed = {QString("Tool")};
-  engine.HomogizationClick();
-}
-
-void RoadSteps::UpdateThroughEngine(const JobFixture& job, const char* chart_code) {
-  clsGeneralWeb engine;
-  KeysOf(job, engine);
-  engine.State().layout.CurrentChart = chart_code;
-  engine.SetSettingJobStartDate("2026-03-02");
-  engine.SetSettingJobStartTime("06.00.00 AM");
-  engine.SetSettingForm("Chart");
-  engine.UpdateJob();
 }
 
 }  // namespace spc

@@ -1,6 +1,5 @@
-// The steps of the roads by which a user changes the readings that count: the control on show,
-// a point's menu, a reading typed into the grid, and the chart engine's homogenisation and job
-// update as a host calls them.
+// The steps of the roads by which a user changes the readings that count on a shown control: a
+// point's menu and a reading typed into the grid.
 #pragma once
 
 #include <QPoint>
@@ -9,10 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
-#include "support/job_fixture.h"
-#include "support/scripted_dialogs.h"
 
 namespace spc {
 
@@ -32,11 +28,6 @@ class RoadSteps {
 
   // Types `text` and Enter into the grid's current cell, where the cursor stands after a load.
   void Type(const QString& text);
-
-  // The engine's click on `sample_no` of its X-bar/R chart, the cause typed as "Tool".
-  static void Homogenise(const JobFixture& job, int sample_no, ScriptedDialogs& dialogs);
-  // The chart form's job update through the engine, drawn as `chart_code`.
-  static void UpdateThroughEngine(const JobFixture& job, const char* chart_code);
 
  private:
   std::unique_ptr<OcxControlChart> chart_;

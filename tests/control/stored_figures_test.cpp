@@ -11,6 +11,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
+#include "support/engine_roads.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
@@ -73,9 +74,10 @@ class StoredFiguresTest : public DatabaseTest {
   void Travel(Road road_taken, int count) {
     if (road_taken == Road::kTyped) return TypeSamples(count);
     for (int k = 0; k < count; ++k) job->Sample(kSamples[k]);
-    if (road_taken == Road::kEngineUpdate) return RoadSteps::UpdateThroughEngine(*job, "XBARR");
+    if (road_taken == Road::kEngineUpdate) return UpdateJobThroughEngine(job->header(), "XBARR");
     job->Sample(kOff);
-    if (road_taken == Road::kHomogenised) return RoadSteps::Homogenise(*job, count + 1, dialogs);
+    if (road_taken == Road::kHomogenised)
+      return ClickToHomogenise(job->header(), count + 1, dialogs);
     road.Show(ConnectionString(), "mnuXBarR");
     road.Choose(road.FindSample(count + 1), "mnuDeleteReading");
   }
@@ -199,7 +201,7 @@ TEST_F(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
     Execute(
         Sql("update JobReading set HomogenizationInd = {} where SampleNo = {}", mark, sample_no));
   }
-  RoadSteps::UpdateThroughEngine(*job, "XBARR");
+  UpdateJobThroughEngine(job->header(), "XBARR");
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
               ElementsAre("1.284|1.119|1.284|1.119"));
 }

@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "control/chart_preparation.h"
 #include "support/control_probe.h"
@@ -27,11 +29,38 @@ QPoint FindPoint(OcxControlChart& chart, const QString& caption) {
   throw std::runtime_error("no point shows " + caption.toStdString());
 }
 
-QPoint PointOnCanvas(const OcxControlChart& chart, std::size_t position) {
+namespace {
+
+const HoverSlot& DrawnPoints(const OcxControlChart& chart) {
   const HoverSlot* points = ControlProbe(chart).Engine().upper_hover.Slot(kChartCanvas);
   if (points == nullptr) throw std::runtime_error("no chart is drawn");
-  const HoverBox& box = points->at(position).box;
+  return *points;
+}
+
+QPoint MiddleOf(const OcxControlChart& chart, const HoverBox& box) {
   return ControlProbe(chart).CanvasPixel({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
+}  // namespace
+
+QPoint PointOnCanvas(const OcxControlChart& chart, std::size_t position) {
+  return MiddleOf(chart, DrawnPoints(chart).at(position).box);
+}
+
+QPoint SamplePoint(const OcxControlChart& chart, int sample_no) {
+  for (const auto& [position, point] : DrawnPoints(chart).written()) {
+    if (point.sample_no == sample_no) return MiddleOf(chart, point.box);
+  }
+  throw std::runtime_error("no point of sample " + std::to_string(sample_no));
+}
+
+QPoint LastReadingPoint(const OcxControlChart& chart, int sample_no) {
+  const std::vector<int>& samples = ControlProbe(chart).Jobs().at(0).Parameters.at(0).SampleNos;
+  const auto last = std::find(samples.rbegin(), samples.rend(), sample_no);
+  if (last == samples.rend()) {
+    throw std::runtime_error("no reading of sample " + std::to_string(sample_no));
+  }
+  return PointOnCanvas(chart, static_cast<std::size_t>(samples.rend() - last - 1));
 }
 
 void ChoosePointMenuEntry(OcxControlChart& chart, QPoint at, const char* entry) {

@@ -72,6 +72,10 @@ void Sandbox::KeepDatabase() {
 
 void Sandbox::RestoreDatabase() const { CopyDatabase(kept_.get(), OpenFile(DatabaseFile()).get()); }
 
+void Sandbox::CopyDatabaseTo(const QString& file) const {
+  CopyDatabase(OpenFile(DatabaseFile()).get(), OpenFile(file).get());
+}
+
 QString Sandbox::OdbcConnectionString() const {
   return QString("DRIVER=%1;Database=%2").arg(SQLITE_ODBC_DRIVER, DatabaseFile());
 }

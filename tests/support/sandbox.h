@@ -36,6 +36,8 @@ class Sandbox {
   // Keeps a copy of the whole database as it stands, and puts that copy back over it.
   void KeepDatabase();
   void RestoreDatabase() const;
+  // Writes a copy of the database as it stands to `file`.
+  void CopyDatabaseTo(const QString& file) const;
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
   QString DatabaseFile() const { return Path("quality.db"); }
