@@ -103,7 +103,9 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   ParameterInWork& work = figures.work;
   if (StoredLimitsOptionOn()) work.CalculateControlLimitText = GetSetting("CalculateControlLimit");
   const int sample_no = row ? row->sample_no : 0;
-  WorkOutFigures(work, Spread(work, parameter, sample_no, loaded_current && row), chart);
+  // Another station's homogenisation or deletion since the load changes the samples that count.
+  const bool same_samples = row && work.SampleCount == parameter.SampleCount + 1;
+  WorkOutFigures(work, Spread(work, parameter, sample_no, loaded_current && same_samples), chart);
   if (row && SetFault(work, row->mean) != row->setfault) {
     Execute(Update(work.Key.Table(JobTable::kSample), {{"SetFault", SetFault(work, row->mean)}},
                    work.Key.Condition() + Sql(" and SampleNo = {}", sample_no)));
