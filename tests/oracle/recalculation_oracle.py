@@ -241,13 +241,17 @@ def _flag(value) -> str:
 
 
 def _round(value: float, decimals: int) -> float:
-    """Half away from zero, on the decimal form of the value."""
+    """Half away from zero, on the value's decimal form to 12 significant digits.
+
+    Sums and differences of readings carry binary noise far below the twelfth digit
+    (10.132 + 9.997 halves to 10.064499999999999), which must not turn a half down.
+    """
     if value is None:
         return None
     if math.isnan(value) or math.isinf(value):
         return value
     quantum = Decimal(1).scaleb(-decimals)
-    result = float(Decimal(repr(float(value))).quantize(quantum, rounding=ROUND_HALF_UP))
+    result = float(Decimal(format(float(value), ".12g")).quantize(quantum, rounding=ROUND_HALF_UP))
     return 0.0 if result == 0 else result
 
 
