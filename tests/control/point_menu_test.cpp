@@ -519,13 +519,13 @@ TEST_F(PointMenuTest, TheEntryTableFollowsEachDeletion) {
 
 // The deletion from the menu stores the limits that the recalculation works out: four samples
 // (10, 10.24) are left, R-bar 0.24 gives 10.12 +- 1.880 * 0.24 and 3.267 * 0.24, and S-bar
-// 0.68 / 4 = 0.17 (each sample's S is 0.24 / sqrt 2) gives 3.267 * 0.17 and 0.
+// 0.169706 (each sample's S is 0.24 / sqrt 2), not rounded first, gives 3.267 * 0.169706 and 0.
 TEST_F(PointMenuTest, ADeletionFromTheMenuStoresTheLimitsItWorksOut) {
   JobFixture job = FourSamplesInBlocksOf(2);
   job.Sample({10, 11});
   Show();
   Choose(Find("   Sample No :  5"), "mnuDeleteReading");
-  EXPECT_THAT(StoredLimitsWithS(), ElementsAre("10.57|9.67|0.78|0|0.56|0"));
+  EXPECT_THAT(StoredLimitsWithS(), ElementsAre("10.57|9.67|0.78|0|0.55|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
@@ -664,7 +664,7 @@ TEST_F(PointMenuTest, ASampleMarkedInLowerCaseLeavesTooFewSamplesForTheLimits) {
 // A sample deleted from the X chart while another is open: the spread takes every reading that
 // counts, the open one too. Readings 10, 11, 12, 9, 10, 14 and 15 have s = 2.2253946 (2.225 where
 // the readings are rounded), and the samples the mean 11: Cp 10 / 6s, Cpk and Ppk 5 / 3s. Inspected
-// in full, Cpk centres on the readings' mean 11.571: 4.429 / 3s.
+// in full, Cpk centres on the readings' mean 11.5714: 4.4286 / 3s, s not rounded first.
 class OpenSampleDeletionTest
     : public PointMenuTest,
       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
@@ -685,7 +685,7 @@ TEST_P(OpenSampleDeletionTest, LeavesTheOpenReadingsInTheSpread) {
 
 INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, OpenSampleDeletionTest,
                          testing::Values(std::pair("N", "0.749|0.749|0.749|0.749"),
-                                         std::pair("Y", "0.749|0.664|0.749|0.749")));
+                                         std::pair("Y", "0.749|0.663|0.749|0.749")));
 
 // Another system left the second reading of sample 1 without a value. The deletion of sample 5
 // stands, and the four samples left make two whole blocks of two: X-double-bar 47 / 4, R-bar 2 and
