@@ -277,14 +277,10 @@ void ReadingSaver::StoreFigures(Pending& pending) {
   const bool current = pending.numbers == ExpectedNumbers(parameter) && !FiguresPending(key);
   // A figure that cannot be stored costs the reading and its sample nothing: the next save of the
   // parameter works every figure out again.
-  try {
-    CurrentConnection()->InSavepoint([&] {
-      pending.figures =
-          StoreFiguresOfSample(pending.Job(jobs_), parameter, pending.sample, chart_, current);
-    });
-  } catch (...) {
-    pending.figures_failure = std::current_exception();
-  }
+  pending.figures_failure = CurrentConnection()->InSavepoint([&] {
+    pending.figures =
+        StoreFiguresOfSample(pending.Job(jobs_), parameter, pending.sample, chart_, current);
+  });
 }
 
 void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {

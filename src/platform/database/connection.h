@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -54,8 +55,10 @@ class Connection {
   void AfterCommit(std::function<void()> action);
 
   // Runs `step` within the open transaction so that, when it throws, its own statements alone are
-  // undone and the transaction can still commit the rest; the exception goes on.
-  void InSavepoint(const std::function<void()>& step);
+  // undone and the transaction can still commit the rest: gives its exception then, none after a
+  // step that ended well. Throws when the savepoint cannot be set or rolled back to, which leaves
+  // the transaction to fail.
+  std::exception_ptr InSavepoint(const std::function<void()>& step);
 
  private:
   friend class Transaction;
