@@ -77,10 +77,11 @@ struct BandColours {
 struct ChartLimits {
   double USLChart = 0;
   double LSLChart = 0;
-  double UCLChart = 0;
-  double LCLChart = 0;
-  double UCLXBar = 0;
-  double LCLXBar = 0;
+  // Control limits are missing on a new job until their first recalculation.
+  std::optional<double> UCLChart;
+  std::optional<double> LCLChart;
+  std::optional<double> UCLXBar;
+  std::optional<double> LCLXBar;
   QString USLValue;
   QString LSLvalue;
   bool USLMissing = false;  // Left NULL by another system.
@@ -107,10 +108,11 @@ struct ChartLimits {
 struct LimitResults {
   QString RBarValue;  // The mean range or moving range, as text.
   double SBarValue = 0;
-  double UCLXBarValue = 0;  // X-bar limits paired with the range.
-  double LCLXBarValue = 0;
-  double UCLxSValue = 0;  // X-bar limits paired with the standard deviation.
-  double LCLxSValue = 0;
+  // Missing while the job parameter has none stored.
+  std::optional<double> UCLXBarValue;  // X-bar limits paired with the range.
+  std::optional<double> LCLXBarValue;
+  std::optional<double> UCLxSValue;  // X-bar limits paired with the standard deviation.
+  std::optional<double> LCLxSValue;
   QString UCLrValue;
   QString LCLrValue;
   double SigmaRBarByD2 = 0;

@@ -1,5 +1,12 @@
 // The chart engine of one control: the state of the chart in hand, its scales and hover tables,
 // and the routines that the drawers and the chart tables share.
+//
+// Every Set member, and every member that takes another job or parameter into the engine, waits
+// while an action of the engine is under way, such as HomogizationClick while it asks its question
+// and the cause, and takes effect in its turn when the action ends: the action finishes for the
+// job parameter it began on. An engine of the host's waits as well while any control of the
+// thread is in the middle of an action, such as a box it opened, in the one order of the host's
+// calls to the controls and the engines.
 #pragma once
 
 #include <QDate>
@@ -17,6 +24,8 @@
 namespace spc {
 
 class ChartCanvas;
+class HeldChanges;
+struct ControlsOwnEngine;
 struct ChartEngineState;
 struct EngineCapability;
 struct ChartFetch;
@@ -25,6 +34,8 @@ struct Readout;
 class clsGeneralWeb {
  public:
   clsGeneralWeb();
+  // The engine a control draws with, which its redraws set and read back at once.
+  explicit clsGeneralWeb(const ControlsOwnEngine& own);
   ~clsGeneralWeb();
   clsGeneralWeb(const clsGeneralWeb&) = delete;
   clsGeneralWeb& operator=(const clsGeneralWeb&) = delete;
@@ -252,9 +263,9 @@ class clsGeneralWeb {
   // one transaction (not for a pre-control chart with samples, nor for a parameter inspected in
   // full without readings that count). SampleNoDeletion and CallFromChartHomo are honoured. Shows
   // the error box and computes nothing when no job parameter matches.
-  void SetSettingJobStartDate(const QString& date) { setting_job_start_date_ = date; }
+  void SetSettingJobStartDate(const QString& date);
   void SetSettingJobStartTime(const QString& time);
-  void SetSettingForm(const QString& form) { setting_form_ = form; }
+  void SetSettingForm(const QString& form);
   void UpdateJob();
   // Writes the indices of the parameter in hand back to its job parameter: the current ones of
   // State().capability and those over its last samples, which it works out into the same place
@@ -357,11 +368,14 @@ class clsGeneralWeb {
   static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
+  void TransferDataInTurn();
+  void TransferHomogenizedInTurn();
   // TransferHomogenValReCalc without its transaction and error box; without `by_job_keys` the job
   // parameter is found by the job alone.
   void RecalculateHomogenised(bool by_job_keys);
 
   std::unique_ptr<ChartEngineState> state_;
+  std::unique_ptr<HeldChanges> held_;
   std::unique_ptr<ChartFetch> last_fetch_;
   QString setting_job_start_date_;
   QString setting_job_start_time_;

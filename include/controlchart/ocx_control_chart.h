@@ -9,7 +9,11 @@
 //   chart.SetDatabase("SQLITE");  // Last: loads and draws.
 //
 // Most setters only store their value, and the settings are shared by every control of the
-// thread; the screen changes when `SetDatabase` runs the refresh.
+// thread; the screen changes when `SetDatabase` runs the refresh. While the operator is in the
+// middle of something (a reading half typed, a question open, the e-mail panel or the red lining
+// in use), every setter waits, and takes effect in its turn once that is over: what the operator
+// confirms is written for the job, user and settings it was asked for. The host's own number
+// (i_CheckPreviousTab) and DeleteOperation, which the host reads back, change at once.
 #pragma once
 
 #include <QImage>
@@ -35,7 +39,9 @@ class OcxControlChart : public QWidget {
   int i_CheckPreviousTab() const;
   void Seti_CheckPreviousTab(int value);
 
-  // The job and parameter records of the given rows, as the job load builds them. The two dates
+  // Loads the jobs of the given rows and shows the first, as the refresh shows the host's
+  // selection; while the operator is in the middle of something on the jobs shown, it waits as the
+  // setters do. The two dates
   // of a job row are in the locale's short form ("3/2/2026" in the United States) or in ISO form;
   // a date in neither stops the jobs there, with an error box that names it.
   void AddJobs(TextTable& job_details, TextTable& parameters);

@@ -24,11 +24,10 @@ void WorkOutIndices(ChartFetch& fetch) {
 
 void WriteWeek(ChartFetch& fetch) {
   WorkOutIndices(fetch);
-  // Homogenised ones included.
   const int readings = GetReadingCountCpCpkPpPpk(fetch.period, fetch.Key());
-  const std::optional<Record> first = FirstRow(
-      SelectFirst(1, IndividualColumns(fetch),
-                  Sql("{} order by {}", IndividualReadings(fetch, fetch.source), ReadingMoment())));
+  const std::optional<Record> first =
+      FirstRow(SelectFirst(1, IndividualColumns(fetch),
+                           Sql("{} order by {}", IndividualReadings(fetch), ReadingMoment())));
   const FetchStatistics& statistics = fetch.statistics;
   InTransaction([&] {
     if (first) {

@@ -10,6 +10,7 @@
 #include "limits/revision_lookups.h"
 #include "engine/chart_engine_state.h"
 #include "engine/sliding_limits.h"
+#include "charttables/counted_readings.h"
 #include "charttables/fetch_limits.h"
 #include "charttables/parameter_rows.h"
 #include "charttables/window_statistics.h"
@@ -31,10 +32,7 @@ ChartSource OwnSource(const FetchRequest& request, const TimeWindow& window) {
 
 bool HasSamples(const FetchedParameter& parameter, const ChartSource& own) {
   const ParameterKey key = own.Key(parameter.JobSerialNo, parameter.PartParaCode);
-  if (parameter.FullInspection) {
-    return QueryInt(Sql("select count(*) from {} where {}{}", key.Table(JobTable::kReading),
-                        key.Condition(), own.Window(Sql("ReadingDate"), Sql("ReadingTime")))) > 0;
-  }
+  if (parameter.FullInspection) return CountChartReadings(key, own) > 0;
   // With the pre-control chart chosen, every sample of the job counts. Access keeps the seconds.
   const Sql window = parameter.ChartChosen(4) ? Sql()
                                               : own.Window(Sql("SampleDate"), Sql("SampleTime"),
@@ -46,10 +44,9 @@ bool HasSamples(const FetchedParameter& parameter, const ChartSource& own) {
 std::vector<FetchedReading> ReadFetchReadings(const FetchedParameter& parameter,
                                               const ChartSource& own) {
   const ParameterKey key = own.Key(parameter.JobSerialNo, parameter.PartParaCode);
-  return Query(Sql("select SampleNo, ReadingSerialNo, Reading, ReadingDate, ReadingTime from {}"
-                   " where {}{} order by SampleNo, ReadingSerialNo",
-                   key.Table(JobTable::kReading), key.Condition(),
-                   own.Window(Sql("ReadingDate"), Sql("ReadingTime"))),
+  return Query(Sql("select SampleNo, ReadingSerialNo, Reading, ReadingDate, ReadingTime {}"
+                   " order by SampleNo, ReadingSerialNo",
+                   ChartReadingRows(key, own)),
                [](const Row& row) {
                  return FetchedReading{row[0].Int(), row[1].Int(), row[2].Number(), row[3].Date(),
                                        row[4].Time()};
@@ -68,6 +65,7 @@ FetchStatistics StoredLimits(const FetchedParameter& parameter) {
 
 void SlidingLimitsOf(ChartFetch& fetch) {
   const FetchStatistics& statistics = fetch.statistics;
+  const LimitPair stored_s = StoredSigmaLimits(fetch);
   ChartEngineState state;
   state.job.JobSerialNo = fetch.parameter.JobSerialNo;
   state.job.PartParaCode = fetch.parameter.PartParaCode;
@@ -82,8 +80,8 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    fetch.parameter.Precision,
                    fetch.parameter.UCLXBarValue.value_or(0),
                    fetch.parameter.LCLXBarValue.value_or(0),
-                   FormatFixed(statistics.UCLr, fetch.parameter.Precision),
-                   FormatFixed(statistics.LCLr, fetch.parameter.Precision),
+                   FormatFixed(stored_s.upper, fetch.parameter.Precision),
+                   FormatFixed(stored_s.lower, fetch.parameter.Precision),
                    statistics.SBarValue};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;

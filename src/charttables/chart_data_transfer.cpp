@@ -3,6 +3,7 @@
 #include "shared/dialect.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
+#include "charttables/counted_readings.h"
 #include "charttables/station_tables.h"
 
 namespace spc {
@@ -20,14 +21,15 @@ int ReadingsOf(const ParameterKey& key, const ChartSource& source) {
                       key.Condition(), source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }
 
-// Whether the parameter has anything to chart: samples in the window, or readings under 100 %
-// inspection; on an archived job that holds for a variable, and an attribute wants two readings.
+// Whether the parameter has anything to chart: samples that count in the window, or readings that
+// count under 100 % inspection; on an archived job that holds for a variable, and an attribute
+// wants two readings.
 bool HasChartData(const IndexRequest& request, const IndexedJobParameter& parameter) {
   const ParameterKey key = request.source.Key(parameter.JobSerialNo, parameter.chart.PartParaCode);
   if (request.history_job && parameter.chart.PartParaType != u"V") {
     return parameter.chart.PartParaType == u"A" && ReadingsOf(key, request.source) >= 2;
   }
-  return parameter.FullInspection ? ReadingsOf(key, request.source) > 0
+  return parameter.FullInspection ? CountChartReadings(key, request.source) > 0
                                   : SamplesOf(key, request.source) > 0;
 }
 

@@ -47,8 +47,8 @@ struct FetchedParameter {
   std::optional<double> LCLXBarValue;
   std::optional<double> UCLr;
   std::optional<double> LCLr;
-  double UCLs = 0;
-  double LCLs = 0;
+  std::optional<double> UCLs;
+  std::optional<double> LCLs;
   std::optional<double> Cp;  // The stored indices.
   std::optional<double> Cpk;
   std::optional<double> Pp;
@@ -81,7 +81,7 @@ struct FetchedParameter {
   }
 };
 
-// One reading of the fetch's reading statement, in sample and reading order.
+// One reading that counts of the fetch's own source, in sample and reading order.
 struct FetchedReading {
   int SampleNo = 0;
   int ReadingSerialNo = 0;

@@ -2,41 +2,61 @@
 
 #include "shared/job_tables.h"
 #include "shared/query.h"
+#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
 
-// The last column and "from ... where ..." of the counted readings. Joined for their ranges, the
-// samples are looked up once per reading; otherwise they are listed once, and their readings
-// taken sample by sample.
-Sql CountedReadingsRest(const ChartFetch& fetch, SampleRanges ranges) {
-  const ParameterKey key = fetch.Key();
-  const Sql window = fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  if (ranges == SampleRanges::kLeftOut) {
-    return Sql(
-        "null from {} JR where {} and JR.SampleNo in (select JS.SampleNo from {} JS where {} and "
-        "{}){}",
-        key.Table(JobTable::kReading), key.Condition("JR"), key.Table(JobTable::kSample),
-        key.Condition("JS"), NotHomogenised("JS"), window);
-  }
-  return Sql(
-      "JS.SampleRange from {} JR, {} JS where {} and {} and JR.JobSerialNo = JS.JobSerialNo and "
-      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo{}",
-      key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-      NotHomogenised("JS"), window);
+struct SampleRange {
+  int sample_no = 0;
+  std::optional<double> range;
+};
+
+// The ranges of the samples that count, in sample order.
+std::vector<SampleRange> SampleRanges(const ParameterKey& key) {
+  return Query(Sql("select SampleNo, SampleRange from {} where {} and {} order by SampleNo",
+                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()),
+               [](const Row& row) {
+                 return SampleRange{row[0].Int(), row[1].OptionalNumber()};
+               });
 }
 
 }  // namespace
 
-std::vector<CountedReading> CountedReadings(const ChartFetch& fetch, SampleRanges ranges) {
-  return Query(Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, {} "
-                   "order by JR.SampleNo, JR.ReadingSerialNo",
-                   CountedReadingsRest(fetch, ranges)),
-               [](const Row& row) {
-                 return CountedReading{row[0].Int(), row[1].Number(),
-                                       QDateTime(row[2].Date(), row[3].Time(), Qt::UTC),
-                                       row[4].OptionalNumber()};
-               });
+Sql ChartReadingRows(const ParameterKey& key, const Sql& condition) {
+  return Sql("{} and Reading is not null{}",
+             CountedReadingRows(key, CountedSamples{.open = OpenSample::kCounted}), condition);
+}
+
+Sql ChartReadingRows(const ParameterKey& key, const ChartSource& source) {
+  return ChartReadingRows(key, source.Window(Sql("ReadingDate"), Sql("ReadingTime")));
+}
+
+int CountChartReadings(const ParameterKey& key, const ChartSource& source) {
+  return QueryInt(Sql("select count(*) {}", ChartReadingRows(key, source)));
+}
+
+std::vector<CountedReading> CountedReadings(const ChartFetch& fetch) {
+  const ParameterKey key = fetch.Key();
+  std::vector<CountedReading> readings =
+      Query(Sql("select SampleNo, Reading, ReadingDate, ReadingTime {} "
+                "order by SampleNo, ReadingSerialNo",
+                ChartReadingRows(key, fetch.source)),
+            [](const Row& row) {
+              return CountedReading{.sample_no = row[0].Int(),
+                                    .value = row[1].Number(),
+                                    .taken = QDateTime(row[2].Date(), row[3].Time(), Qt::UTC)};
+            });
+  // Both in sample order: each reading finds its sample's range in one pass.
+  const std::vector<SampleRange> ranges = SampleRanges(key);
+  auto sample = ranges.begin();
+  for (CountedReading& reading : readings) {
+    while (sample != ranges.end() && sample->sample_no < reading.sample_no) ++sample;
+    if (sample != ranges.end() && sample->sample_no == reading.sample_no) {
+      reading.sample_range = sample->range;
+    }
+  }
+  return readings;
 }
 
 }  // namespace spc

@@ -4,6 +4,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "charttables/chart_header.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 namespace {
@@ -38,25 +39,13 @@ void WriteHeader(const ChartFetch& fetch) {
 }
 
 // The readings that the fetch's statistics take, so that every figure of the histogram comes from
-// one set: those of the samples not homogenised, under any inspection. A row without a value is
-// no reading.
+// one set.
 void CopyReadings(const ChartFetch& fetch) {
-  const ChartSource& source = fetch.source;
-  const Sql from =
-      Sql("{} JR, {} JS", source.Table(JobTable::kReading), source.Table(JobTable::kSample));
-  Sql condition =
-      fetch.Key().Condition("JR") + source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  condition +=
-      Sql(" and JS.JobSerialNo = JR.JobSerialNo and JS.PartParaCode = JR.PartParaCode"
-          " and JS.SampleNo = JR.SampleNo and JR.Reading is not null and {}",
-          NotHomogenised("JS"));
-  if (source.window) condition += Sql(" and {}", NotHomogenised("JR"));
   // A server need not keep the order of the rows it is given: each keeps its place.
   Execute(Sql(
       "insert into HistDetail (ChartSerialNumber, Reading, StationNo, SampleNo, ReadingSerialNo)"
-      " select {}, JR.Reading, {}, JR.SampleNo, JR.ReadingSerialNo from {} where {}"
-      " order by JR.SampleNo, JR.ReadingSerialNo",
-      fetch.serial, fetch.station, from, condition));
+      " select {}, Reading, {}, SampleNo, ReadingSerialNo {} order by SampleNo, ReadingSerialNo",
+      fetch.serial, fetch.station, ChartReadingRows(fetch.Key(), fetch.source)));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {
 
 // The writer without its error box.
 void WriteXmrChart(const ChartFetch& fetch) {
-  const std::vector<CountedReading> readings = CountedReadings(fetch, SampleRanges::kLeftOut);
+  const std::vector<CountedReading> readings = CountedReadings(fetch);
   if (readings.empty()) return;
   std::vector<double> values;
   values.reserve(readings.size());

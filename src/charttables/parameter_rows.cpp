@@ -25,8 +25,8 @@ FetchedParameter ParameterOf(const Row& row) {
   parameter.LCLXBarValue = row["LCLXBar"].OptionalNumber();
   parameter.UCLr = row["UCLr"].OptionalNumber();
   parameter.LCLr = row["LCLr"].OptionalNumber();
-  parameter.UCLs = row["UCLs"].Number();
-  parameter.LCLs = row["LCLs"].Number();
+  parameter.UCLs = row["UCLs"].OptionalNumber();
+  parameter.LCLs = row["LCLs"].OptionalNumber();
   parameter.Cp = row["Cp"].OptionalNumber();
   parameter.Cpk = row["Cpk"].OptionalNumber();
   parameter.Pp = row["Pp"].OptionalNumber();

@@ -5,6 +5,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "charttables/chart_header.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 namespace {
@@ -30,20 +31,18 @@ BestSample BestSampleOf(const ChartFetch& fetch) {
   return {(*row)[0].OptionalNumber(), (*row)[1].Text()};
 }
 
-// The readings of the source, and for a window also those of the setting samples.
+// The readings of the source that count, and for a window also those of the setting samples.
 Sql ChartReadings(const ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
-  const Sql table = key.Table(JobTable::kReading);
   Sql chosen = fetch.source.Window(Sql("ReadingDate"), Sql("ReadingTime"));
-  if (fetch.source.window && QueryInt(Sql("select count(*) from {} where {}", table,
-                                          key.Condition())) >= kSettingSamples) {
+  if (fetch.source.window &&
+      QueryInt(Sql("select count(*) from {} where {}", key.Table(JobTable::kReading),
+                   key.Condition())) >= kSettingSamples) {
     chosen = Sql(" and ((1 = 1{}) or SampleNo between 1 and {})", chosen, kSettingSamples);
   }
-  return Sql(
-      "select {}, SampleNo, Reading, {}, {} from {} where {}{} "
-      "order by SampleNo, ReadingSerialNo",
-      fetch.serial, StoredDateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station, table,
-      key.Condition(), chosen);
+  return Sql("select {}, SampleNo, Reading, {}, {} {} order by SampleNo, ReadingSerialNo",
+             fetch.serial, StoredDateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station,
+             ChartReadingRows(key, chosen));
 }
 
 void WritePreControlChart(const ChartFetch& fetch) {

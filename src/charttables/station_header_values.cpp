@@ -2,6 +2,9 @@
 
 #include "platform/number_text.h"
 #include "platform/rounding.h"
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 
@@ -62,9 +65,15 @@ void TakeHeaderIndices(StationChartHeader& indices, const Row& header, int decim
   if (const auto ppk = header["Ppk"].OptionalNumber()) indices.Ppk = *ppk;
 }
 
-void TakeSampleSpread(ChartLimits& limits, const Row& header, size_t samples) {
-  limits.StdDev = NumberOf(header, "SD");
-  limits.NoOfReadings = limits.SampleSize * static_cast<int>(samples);
+void TakeSampleSpread(ChartEngineState& state, const Row& header) {
+  // The readings that the fetch takes: an archived job's chart reads the whole archived job.
+  const QString tag =
+      state.modes.HistoryChart ? kHistorySource.toString() : Globals().ChartDataSource;
+  const ChartSource source = SourceOf(tag, state.modes.HistoryGlobalJobs, CurrentTimeWindow());
+  const ParameterKey key =
+      source.Key(state.job.JobSerialNo, header["PartParaCode"].Text().trimmed());
+  state.limits.StdDev = NumberOf(header, "SD");
+  state.limits.NoOfReadings = CountChartReadings(key, source);
 }
 
 }  // namespace spc

@@ -56,7 +56,8 @@ void TakeStoredPair(ChartEngineState& state, const Row& header, const StoredPair
 // Cp and Cpk at the chart's decimals; a missing Pp or Ppk keeps the recorded one.
 void TakeHeaderIndices(StationChartHeader& indices, const Row& header, int decimals);
 
-// The standard deviation and the count of readings of a chart of `samples` samples.
-void TakeSampleSpread(ChartLimits& limits, const Row& header, size_t samples);
+// The standard deviation and the count of the readings that count in the engine's source, which
+// the figures of the page take: the open sample's too, whose readings have no point of their own.
+void TakeSampleSpread(ChartEngineState& state, const Row& header);
 
 }  // namespace spc

@@ -34,7 +34,7 @@ void DrawMedian(DriverRun& run) {
   limits.XDoubleBar = GeneralText(ChartRounded(NumberOf(header, "XMedianBar"), decimals));
   state.results.RBarValue = DecToString(NumberOf(header, "RBar"), decimals);
   TakeHeaderIndices(state.station_header, header, decimals);
-  TakeSampleSpread(limits, header, records.size());
+  TakeSampleSpread(state, header);
   DrawPair(run, records);
 }
 
@@ -51,7 +51,7 @@ void DrawXBarS(DriverRun& run) {
   indices.Cpk = NumberOf(header, "Cpk");
   indices.Pp = NumberOf(header, "Pp");
   indices.Ppk = NumberOf(header, "Ppk");
-  TakeSampleSpread(state.limits, header, records.size());
+  TakeSampleSpread(state, header);
   DrawPair(run, records);
 }
 

@@ -104,7 +104,7 @@ void DrawXBarR(DriverRun& run) {
   limits.XDoubleBar = combined ? GeneralText(centre) : DecToString(centre, decimals);
   state.results.RBarValue = FormatNumber(NumberOf(header, "RBar"), decimals);
   TakeHeaderIndices(state.station_header, header, decimals);
-  TakeSampleSpread(limits, header, records->size());
+  TakeSampleSpread(state, header);
   if (state.modes.VisualHomo) {
     if (state.modes.HomogenizationDone)
       KeepHomogenisedLimits(run, centre, NumberOf(header, "RBar"));

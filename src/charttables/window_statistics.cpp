@@ -10,6 +10,7 @@
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/stats_constants.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 namespace {
@@ -20,35 +21,16 @@ Sql SampleCount(const ChartFetch& fetch, const Sql& mark) {
              key.Condition(), mark, fetch.source.Window(Sql("SampleDate"), Sql("SampleTime")));
 }
 
-// The readings of the key joined to their samples, in sample and reading order, that `counted`
-// keeps.
-Sql JoinedReadings(const ParameterKey& key, const Sql& window, const Sql& counted) {
-  return Sql(
-      "select JR.Reading from {} JR join {} JS on JS.JobSerialNo = JR.JobSerialNo and"
-      " JS.PartParaCode = JR.PartParaCode and JS.SampleNo = JR.SampleNo where {}{} and {}"
-      " order by JR.SampleNo, JR.ReadingSerialNo",
-      key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"), window,
-      counted);
-}
-
-// A row stored without a value is no reading.
-std::vector<double> ReadReadings(const Sql& statement) {
-  std::vector<double> readings;
-  ForEachRow(statement, [&](const Row& row) {
-    if (const std::optional<double> reading = row[0].OptionalNumber()) readings.push_back(*reading);
-  });
-  return readings;
-}
-
-// The readings of the samples that are not homogenised, in the order they were taken; a windowed
-// source judges each reading by its own mark.
-std::vector<double> CountedReadings(const ChartFetch& fetch) {
+// The readings that count, in the order they were taken; a windowed deviation of a history chart
+// reads the history tables.
+std::vector<double> ValuesThatCount(const ChartFetch& fetch) {
   ParameterKey key = fetch.Key();
-  if (!fetch.source.window) return ReadReadings(JoinedReadings(key, {}, NotHomogenised("JS")));
-  key.history = key.history || fetch.HistoryChart;
-  return ReadReadings(
-      JoinedReadings(key, fetch.source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
-                     NotHomogenised("JR")));
+  if (fetch.source.window) key.history = key.history || fetch.HistoryChart;
+  std::vector<double> readings;
+  ForEachRow(Sql("select Reading {} order by SampleNo, ReadingSerialNo",
+                 ChartReadingRows(key, fetch.source)),
+             [&](const Row& row) { readings.push_back(row[0].Number()); });
+  return readings;
 }
 
 // Over every reading: the first counts as a moving range of 0.
@@ -75,9 +57,7 @@ bool RecalculationDue(const FetchedParameter& parameter, int counted_samples) {
 }
 
 int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key) {
-  return QueryInt(Sql("select count(JR.Reading) from {} JR where {}{}",
-                      key.Table(JobTable::kReading), key.Condition("JR"),
-                      TimeWindowCondition(window, Sql("JR.ReadingDate"), Sql("JR.ReadingTime"))));
+  return CountChartReadings(key, ChartSource{key.history, window});
 }
 
 void GetSampleNo(ChartFetch& fetch) {
@@ -111,12 +91,26 @@ void CalAverages(ChartFetch& fetch) {
   if (recalculated && (RecalculationDue(fetch.parameter, counted) || fetch.HomogenizationDone)) {
     RangeLimits(fetch);
   }
-  statistics.UCLs = RoundTo(statistics.constants.b4 * statistics.SBarValue, precision);
-  statistics.LCLs = RoundTo(statistics.constants.b3 * statistics.SBarValue, precision);
+  const LimitPair s_limits = SigmaLimits(fetch);
+  statistics.UCLs = s_limits.upper;
+  statistics.LCLs = s_limits.lower;
+}
+
+LimitPair SigmaLimits(const ChartFetch& fetch) {
+  const FetchStatistics& statistics = fetch.statistics;
+  const int precision = fetch.parameter.Precision;
+  return {RoundTo(statistics.constants.b4 * statistics.SBarValue, precision),
+          RoundTo(statistics.constants.b3 * statistics.SBarValue, precision)};
+}
+
+LimitPair StoredSigmaLimits(const ChartFetch& fetch) {
+  const LimitPair of_s_bar = SigmaLimits(fetch);
+  return {fetch.parameter.UCLs.value_or(of_s_bar.upper),
+          fetch.parameter.LCLs.value_or(of_s_bar.lower)};
 }
 
 void CalculateStddeviation(ChartFetch& fetch) {
-  const std::vector<double> readings = CountedReadings(fetch);
+  const std::vector<double> readings = ValuesThatCount(fetch);
   if (!readings.empty()) fetch.statistics.OverallStdDev = StandardDeviation(readings);
 }
 
@@ -125,7 +119,7 @@ std::optional<double> SigmaOfRanges(const ChartFetch& fetch) {
   if (fetch.parameter.SampleSize != 1) {
     return SigmaFromRanges(statistics.RBarValue, statistics.constants.d2);
   }
-  return SigmaOfMovingRanges(MeanMovingRange(CountedReadings(fetch)));
+  return SigmaOfMovingRanges(MeanMovingRange(ValuesThatCount(fetch)));
 }
 
 std::optional<double> SigmaOfMovingRanges(double mr_bar) {
@@ -134,16 +128,8 @@ std::optional<double> SigmaOfMovingRanges(double mr_bar) {
 }
 
 void CalAveragesFor100PercentInspection(ChartFetch& fetch) {
-  const ParameterKey key = fetch.Key();
   const FetchedParameter& parameter = fetch.parameter;
-  // The whole history keeps homogenised readings; otherwise they are left out, by the sample's mark
-  // over the whole job and by the reading's in a window.
-  const bool whole_history = !fetch.source.window && key.history;
-  const std::vector<double> readings =
-      whole_history ? ReadReadings(Sql("select JR.Reading from {} JR where {} order by JR.SampleNo,"
-                                       " JR.ReadingSerialNo",
-                                       key.Table(JobTable::kReading), key.Condition("JR")))
-                    : CountedReadings(fetch);
+  const std::vector<double> readings = ValuesThatCount(fetch);
   if (readings.empty()) return;
   double sum = 0;
   for (const double reading : readings) sum += reading;

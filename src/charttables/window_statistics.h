@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "statistics/control_limits.h"
 #include "charttables/chart_fetch.h"
 
 namespace spc {
@@ -16,8 +17,13 @@ void GetSampleNo(ChartFetch& fetch);
 // inspection, the S limits and the range limits when they are due.
 void CalAverages(ChartFetch& fetch);
 
-// The overall standard deviation of the readings of samples that are not homogenised; a windowed
-// source judges each reading by its own mark.
+// The S chart's limits B4 x S-bar and B3 x S-bar.
+LimitPair SigmaLimits(const ChartFetch& fetch);
+// The S chart's stored limits, each of S-bar where it is not stored. The range chart's limits,
+// which bound ranges, are never the S chart's.
+LimitPair StoredSigmaLimits(const ChartFetch& fetch);
+
+// The overall standard deviation of the readings that count.
 void CalculateStddeviation(ChartFetch& fetch);
 
 // The short-term sigma of the fetch: R-bar / d2 or, for samples of one reading, which have no range
@@ -28,12 +34,11 @@ std::optional<double> SigmaOfRanges(const ChartFetch& fetch);
 // spans.
 std::optional<double> SigmaOfMovingRanges(double mr_bar);
 
-// Under 100 % inspection: the mean of the readings, their mean moving range, their standard
-// deviation and, when due, the limits of the individuals and the moving-range chart.
+// Under 100 % inspection: the mean of the readings that count, their mean moving range, their
+// standard deviation and, when due, the limits of the individuals and the moving-range chart.
 void CalAveragesFor100PercentInspection(ChartFetch& fetch);
 
-// The readings of the key inside `window`, homogenised ones included. The window applies whatever
-// the source tag says.
+// The readings of the key that count inside `window`, which applies whatever the source tag says.
 int GetReadingCountCpCpkPpPpk(const TimeWindow& window, const ParameterKey& key);
 
 // Whether the limits are recalculated at this count of samples: every RecalcLimitAfterSamples,

@@ -5,6 +5,7 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "charttables/chart_header.h"
+#include "charttables/counted_readings.h"
 
 namespace spc {
 namespace {
@@ -17,7 +18,7 @@ void WriteXChart(const ChartFetch& fetch) {
     Execute(
         Sql("insert into XDetail (ReadingNo, ChartSerialNumber, XValue, SampleDateTime, "
             "StationNo, BatchNo, RollNo, SampleNo) select {} {}",
-            IndividualColumns(fetch), IndividualReadings(fetch, fetch.source)));
+            IndividualColumns(fetch), IndividualReadings(fetch)));
     const std::optional<Record> points =
         FirstRow(Sql("select count(*), avg(XValue) from XDetail where {}", chart.Condition()));
     if ((*points)[0].Int() == 0) return;
@@ -39,28 +40,15 @@ void WriteXHeader(const ChartFetch& fetch, double mean) {
 }
 
 Sql IndividualColumns(const ChartFetch& fetch) {
-  return Sql("JR.ReadingSerialNo, {}, JR.Reading, {}, {}, JR.BatchNo, JR.RollNo, JR.SampleNo",
-             fetch.serial, StoredDateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")),
-             fetch.station);
+  return Sql("ReadingSerialNo, {}, Reading, {}, {}, BatchNo, RollNo, SampleNo", fetch.serial,
+             StoredDateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station);
 }
 
-Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source) {
-  const ParameterKey key = source.Key(fetch.parameter.JobSerialNo, fetch.parameter.PartParaCode);
-  const Sql reading_window = source.Window(Sql("JR.ReadingDate"), Sql("JR.ReadingTime"));
-  const bool whole_history_job = source.history && !source.window;
-  if (fetch.parameter.FullInspection && !whole_history_job) {
-    return Sql("from {} JR where {}{}", key.Table(JobTable::kReading), key.Condition("JR"),
-               reading_window);
-  }
-  // The samples are listed once, rather than each looked up for every reading.
-  return Sql(
-      "from {} JR where {}{} and JR.SampleNo in (select JS.SampleNo from {} JS where {} and {}{})",
-      key.Table(JobTable::kReading), key.Condition("JR"), reading_window,
-      key.Table(JobTable::kSample), key.Condition("JS"), NotHomogenised("JS"),
-      source.Window(Sql("JS.SampleDate"), Sql("JS.SampleTime")));
+Sql IndividualReadings(const ChartFetch& fetch) {
+  return ChartReadingRows(fetch.Key(), fetch.source);
 }
 
-Sql ReadingMoment() { return DateTimeOf(Sql("JR.ReadingDate"), Sql("JR.ReadingTime")); }
+Sql ReadingMoment() { return DateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")); }
 
 void TransferXChartData(const ChartFetch& fetch) {
   Reporting("", [&] { WriteXChart(fetch); });

@@ -9,11 +9,8 @@ namespace spc {
 // SampleDateTime, StationNo, BatchNo, RollNo and SampleNo.
 Sql IndividualColumns(const ChartFetch& fetch);
 
-// "from ... where ..." of the chart's readings in `source`, unordered. A whole history job, and
-// sampling inspection, take the readings of samples that are not homogenised; 100 % inspection
-// takes every reading of the job or window. A windowed source under sampling also wants the sample
-// inside the window.
-Sql IndividualReadings(const ChartFetch& fetch, const ChartSource& source);
+// "from ... where ..." of the chart's readings, unordered: those of the source that count.
+Sql IndividualReadings(const ChartFetch& fetch);
 
 // The moment of a reading of IndividualReadings.
 Sql ReadingMoment();

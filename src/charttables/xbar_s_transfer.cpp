@@ -6,6 +6,7 @@
 #include "shared/reporting.h"
 #include "limits/window_limits.h"
 #include "charttables/chart_header.h"
+#include "charttables/window_statistics.h"
 
 namespace spc {
 namespace {
@@ -16,14 +17,14 @@ void TakeStoredLimits(ChartFetch& fetch) {
   FetchStatistics& statistics = fetch.statistics;
   statistics.UCLxSValue = fetch.parameter.UCLXBarValue.value_or(0);
   statistics.LCLxSValue = fetch.parameter.LCLXBarValue.value_or(0);
-  statistics.UCLs = fetch.parameter.UCLr.value_or(0);
-  statistics.LCLs = fetch.parameter.LCLr.value_or(0);
+  const LimitPair s_limits = StoredSigmaLimits(fetch);
+  statistics.UCLs = s_limits.upper;
+  statistics.LCLs = s_limits.lower;
 }
 
 // For the whole job, the limits of both charts: those over the last complete block of the
 // recalculation period where the limits are recalculated repeatedly and enough samples count, the
-// stored ones otherwise (the S chart then takes the stored range limits). A window keeps the
-// fetch's limits.
+// stored ones otherwise. A window keeps the fetch's limits.
 void XBarSLimitStep(ChartFetch& fetch) {
   if (fetch.source.window) return;
   const FetchedParameter& parameter = fetch.parameter;

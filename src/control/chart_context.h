@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 #include "shared/chart_code.h"
 #include "model/job_record.h"
 
@@ -25,8 +27,8 @@ struct ChartContext {
   int NextSampleNo = 0;
   double LSLValue = 0;
   double USLValue = 0;
-  double LCLXBar = 0;
-  double UCLXBar = 0;
+  std::optional<double> LCLXBar;
+  std::optional<double> UCLXBar;
 };
 
 // Everything but the one-sided indicator.

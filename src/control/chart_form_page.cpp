@@ -53,12 +53,15 @@ QStringView PageSource(const QString& chart_code, bool history) {
   return IsCapabilityTrend(chart_code) ? kPeriodSource : kLiveSource;
 }
 
-// The engine takes the job's keys, and its period runs over the whole job.
-void HoldJob(clsGeneralWeb& engine, const ChartPage& page, const JobRecord& job, bool history) {
+// The engine takes the job's keys.
+void HoldJob(clsGeneralWeb& engine, const JobRecord& job, bool history) {
   engine.SetJobSerialNo(job.JobSerialNo);
   HoldJobKeys(engine, job);
-  ChartEngineState& state = engine.State();
-  state.modes.HistoryChart = history;
+  engine.State().modes.HistoryChart = history;
+}
+
+// The page's source, whose period runs over the whole job.
+void HoldWholeJob(const ChartPage& page, const JobRecord& job, bool history) {
   Globals().ChartDataSource = PageSource(page.chart_code.toString(), history).toString();
   ReportWindow& period = CurrentReportWindow();
   period.FromDate = job.JobStartDate;
@@ -75,7 +78,16 @@ void DrawChartFormPage(clsGeneralWeb& engine, const QString& chart_code, const P
                        ChartCanvas& canvas, bool printing, QString& trend_summary) {
   const struct ChartPage* page = PageOf(chart_code);
   if (page == nullptr) return;
-  HoldJob(engine, *page, subject.job, subject.history);
+  HoldWholeJob(*page, subject.job, subject.history);
+  DrawChartFormPageOfSource(engine, chart_code, subject, canvas, printing, trend_summary);
+}
+
+void DrawChartFormPageOfSource(clsGeneralWeb& engine, const QString& chart_code,
+                               const PageSubject& subject, ChartCanvas& canvas, bool printing,
+                               QString& trend_summary) {
+  const struct ChartPage* page = PageOf(chart_code);
+  if (page == nullptr) return;
+  HoldJob(engine, subject.job, subject.history);
   ChartEngineState& state = engine.State();
   ChartLayout& layout = state.layout;
   layout.CurrentChart = chart_code.toUpper();

@@ -28,4 +28,10 @@ bool IsChartFormPage(const QString& chart_code);
 void DrawChartFormPage(clsGeneralWeb& engine, const QString& chart_code, const PageSubject& subject,
                        ChartCanvas& canvas, bool printing, QString& trend_summary);
 
+// The same page from the source and period that the thread holds, as the chart dates form's host
+// draws it over its period once it has set them.
+void DrawChartFormPageOfSource(clsGeneralWeb& engine, const QString& chart_code,
+                               const PageSubject& subject, ChartCanvas& canvas, bool printing,
+                               QString& trend_summary);
+
 }  // namespace spc

@@ -111,12 +111,18 @@ void SetHistogram(clsGeneralWeb& web, const ChartHandOver& chart) {
   web.SetIncrementValue(0);
 }
 
+// Each may be missing.
 struct ChartLimitPairs {
-  double upper = 0;
-  double lower = 0;
-  double dispersion_upper = 0;
-  double dispersion_lower = 0;
+  std::optional<double> upper;
+  std::optional<double> lower;
+  std::optional<double> dispersion_upper;
+  std::optional<double> dispersion_lower;
 };
+
+// A dispersion limit as the engine keeps it: as text, empty while it is missing.
+QString DispersionText(std::optional<double> limit) {
+  return limit ? GeneralText(*limit) : QString();
+}
 
 std::optional<ChartLimitPairs> LimitsOf(ChartCode code, const ParameterRecord& p) {
   switch (code) {
@@ -146,8 +152,8 @@ void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
   if (const auto limits = LimitsOf(context.CurrentChart, parameter)) {
     engine.limits.UCLXBar = limits->upper;
     engine.limits.LCLXBar = limits->lower;
-    web.SetUCLs(limits->dispersion_upper);
-    web.SetLCLs(limits->dispersion_lower);
+    engine.limits.UCLs = DispersionText(limits->dispersion_upper);
+    engine.limits.LCLs = DispersionText(limits->dispersion_lower);
   }
   engine.job.StationNo = Globals().ComputerName;
   web.SetJobSerialNo(context.JobSerialNo);

@@ -281,9 +281,4 @@ void ChartPreparation::RefreshStatistics(bool last_samples) {
   Reporting("", [&] { counts_ = CountInWindow(Stored(), WindowFor(false)); });
 }
 
-double ChartPreparation::CalculateKurtosis(std::span<const double> readings) {
-  histogram_.ReadingsMean = CalculateMean(readings);
-  return spc::CalculateKurtosis(readings, {histogram_.Mean, histogram_.StdDev}, decimals_shown_);
-}
-
 }  // namespace spc

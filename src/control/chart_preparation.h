@@ -86,9 +86,6 @@ class ChartPreparation {
   void RefreshStatistics(bool last_samples);
   // The counts of the current parameter, over the window when asked; sets the total's caption.
   void CalculateTotalNoOfReadings(bool last_samples);
-  // The kurtosis of the host's readings, standardised by the histogram on show and rounded to its
-  // decimals; their mean becomes ReadingsMean.
-  double CalculateKurtosis(std::span<const double> readings);
   // Reads the current parameter's readings and samples again at their next use: after a reading
   // is saved or deleted. The statistics read them once for all the routines of a refresh.
   void ForgetStoredReadings() { stored_.reset(); }

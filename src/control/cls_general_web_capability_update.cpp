@@ -38,8 +38,8 @@ int GetCpkPpkLastSamples(const ParameterKey& key) {
 // into the engine; nothing changes without a row. The decimals are taken as stored. A NULL column
 // leaves its member as it is, as the load leaves its field: another system may not fill them all.
 // A NULL inspection is sampling, as the load reads it, and a side without its limit does not apply.
-void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
-  const ParameterKey key{Globals().JobSerialNo, code};
+// They are the limits of the engine's own job parameter, whatever job the thread has moved on to.
+void ReloadStoredLimits(const ParameterKey& key, ChartEngineState& state) {
   const std::optional<Record> row = FirstRow(
       Sql("select LSLValue, USLValue, PrecisionInd, OneSidedInd, CentPercentInspInd, LCLXBar, "
           "UCLXBar, SampleSize, UCLR, LCLR, LCLs, UCLs from JobParameter where {}",
@@ -51,8 +51,8 @@ void ReloadStoredLimits(const QString& code, ChartEngineState& state) {
   CopyColumnAsText(r[0], limits.LSLvalue);
   CopyColumnAsText(r[1], limits.USLValue);
   CopyColumn(r[2], limits.PrecisionChart);
-  limits.LSLMissing = r[0].IsNull();
-  limits.USLMissing = r[1].IsNull();
+  limits.LSLMissing = r[0].IsMissing();
+  limits.USLMissing = r[1].IsMissing();
   CopyColumn(r[3], limits.OneSideInd);
   limits.OneSideInd = IndicatorOf(SidesWithLimits(limits, limits.OneSideInd));
   limits.PercentInsp = InspectionOf(r[4]);
@@ -72,7 +72,7 @@ LastSamples LastIndicesOf(const ParameterKey& key, ChartCode chart, int last_sam
                           ChartEngineState& state, const CapabilityIndices& current) {
   if (chart == ChartCode::kPreControl || chart == ChartCode::kPct) return {.indices = current};
   const int sample_count = GetSampleCountForChart(key);
-  if (state.modes.CallFromChartHomo) ReloadStoredLimits(key.code, state);
+  if (state.modes.CallFromChartHomo) ReloadStoredLimits(key, state);
   const ChartLimits& limits = state.limits;
   const Tolerance tolerance{NumberOf(limits.LSLvalue), NumberOf(limits.USLValue),
                             SidesWithLimits(limits, limits.OneSideInd)};

@@ -11,6 +11,7 @@
 #include "recalculation/homogenisation_recalculation.h"
 #include "recalculation/job_recalculation.h"
 #include "engine/chart_engine_state.h"
+#include "engine/held_changes.h"
 #include "engine/offline_stats_table.h"
 #include "control/engine_figures.h"
 #include "control/sample_homogenisation.h"
@@ -49,7 +50,10 @@ bool HasKeysOf(const JobRecord& loaded, const ChartJob& held) {
 
 }  // namespace
 
+// The host's changes of the engine wait while the question and the cause are open: the sample
+// clicked is homogenised, and its figures written, for the job parameter it was clicked on.
 void clsGeneralWeb::HomogizationClick() {
+  const HeldChanges::Action action(*held_);
   ChartEngineState& state = *state_;
   const bool history = Globals().ChartDataSource == u"HISTR";
   std::vector<JobRecord> jobs;
@@ -73,6 +77,10 @@ void clsGeneralWeb::HomogizationClick() {
 }
 
 void clsGeneralWeb::TransferHomogenizedValues() {
+  held_->WhenFree([this] { TransferHomogenizedInTurn(); });
+}
+
+void clsGeneralWeb::TransferHomogenizedInTurn() {
   ChartEngineState& state = *state_;
   const GlobalSettings& settings = Globals();
   state.job.StationNo = settings.DovitNetwork ? settings.NetworkStationName : settings.ComputerName;
@@ -120,10 +128,6 @@ void clsGeneralWeb::RecalculateHomogenised(bool by_job_keys) {
   const ParameterInWork work =
       RecalculateAfterHomogenisation(jobs.front(), record, ChartCode::kXBarR);
   WriteBackByEngine(work, record, *this);
-}
-
-void clsGeneralWeb::SetSettingJobStartTime(const QString& time) {
-  setting_job_start_time_ = QString(time).replace(u'.', u':');
 }
 
 void clsGeneralWeb::UpdateJob() {

@@ -3,6 +3,7 @@
 #include "shared/reporting.h"
 #include "engine/chart_engine_state.h"
 #include "engine/engine_lookups.h"
+#include "engine/held_changes.h"
 
 namespace spc {
 
@@ -19,7 +20,7 @@ int clsGeneralWeb::GetBatchNoList(int position, int chart_serial_no, const QStri
 }
 
 void clsGeneralWeb::GetJobDetailsForChart() {
-  Reporting("", [&] { spc::GetJobDetailsForChart(state_->job); });
+  held_->WhenFree([this] { Reporting("", [this] { spc::GetJobDetailsForChart(state_->job); }); });
 }
 
 bool clsGeneralWeb::AccessRights(const QString& rights, int position, const QString& wanted) {

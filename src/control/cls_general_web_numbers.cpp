@@ -16,8 +16,6 @@ QString clsGeneralWeb::DecToString(double value, int decimals) {
   return Reporting("", [&] { return spc::DecToString(value, decimals); });
 }
 
-void clsGeneralWeb::SetZoneColours(int fill_style) { state_->bands = ZoneColours(fill_style); }
-
 void clsGeneralWeb::Hex2RGB(QString& text, std::uint8_t& red, std::uint8_t& green,
                             std::uint8_t& blue) {
   Rgb rgb{red, green, blue};

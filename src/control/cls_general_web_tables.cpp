@@ -1,6 +1,7 @@
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
+#include "engine/held_changes.h"
 #include "charttables/chart_data_fetch.h"
 #include "charttables/fetch_limits.h"
 #include "control/chart_fetch_request.h"
@@ -57,7 +58,9 @@ void clsGeneralWeb::FetchStatisticsForParameter(int chart_serial_number, const Q
 }
 
 void clsGeneralWeb::SetParaDetails() {
-  if (last_fetch_) spc::SetParaDetails(*last_fetch_, state_->capability_rows);
+  held_->WhenFree([this] {
+    if (last_fetch_) spc::SetParaDetails(*last_fetch_, state_->capability_rows);
+  });
 }
 
 }  // namespace spc

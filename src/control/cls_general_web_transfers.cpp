@@ -10,6 +10,7 @@
 #include "shared/reporting.h"
 #include "engine/chart_engine_state.h"
 #include "engine/engine_lookups.h"
+#include "engine/held_changes.h"
 #include "charts/wear/draw_wear_trend.h"
 #include "charts/wear/wear_panels.h"
 #include "charttables/chart_data_transfer.h"
@@ -121,12 +122,6 @@ void clsGeneralWeb::FlushTemporaryTables() {
   Reporting("", [&] { spc::FlushTemporaryTables(state.job.StationNo); });
 }
 
-void clsGeneralWeb::SetInstrument(const QString& instrument) { state_->Instrument = instrument; }
-
-void clsGeneralWeb::SetInstrumentDesc(const QString& description) {
-  state_->InstrumentDesc = description;
-}
-
 void clsGeneralWeb::FillChartIndex() {
   ChartEngineState& state = *state_;
   state.wear = WearTrend();
@@ -155,6 +150,10 @@ void clsGeneralWeb::ShowWearDetail(ChartCanvas& canvas) {
 }
 
 void clsGeneralWeb::TransferDataForChart() {
+  held_->WhenFree([this] { TransferDataInTurn(); });
+}
+
+void clsGeneralWeb::TransferDataInTurn() {
   ChartEngineState& state = *state_;
   StationCharts& charts = state.station_charts;
   charts.ParetoFlag = false;

@@ -68,13 +68,8 @@ void OcxControlChart::Private::ShowCarouselBars() {
 }
 
 // The carousel waits while the jobs are in use or changes of them wait: a refresh may open a
-// message box, whose own event loop would let the timer in again. Nor does it page on under the
-// e-mail panel or the red-lining toolbar: the refresh would give the grid the keys typed for the
-// mail or a comment, and they would be taken as a reading.
-bool OcxControlChart::Private::CarouselBusy() const {
-  return JobsInUse() || !waiting_changes.empty() || mail.FraEmail->isVisible() ||
-         markup.FraTlb->isVisible();
-}
+// message box, whose own event loop would let the timer in again.
+bool OcxControlChart::Private::CarouselBusy() const { return JobsInUse() || ChangesWait(); }
 
 void OcxControlChart::Private::PageCarousel(std::optional<int> target, const char* procedure) {
   if (!target) return;

@@ -136,7 +136,8 @@ void OcxControlChart::Private::CanvasMouseDown(const QMouseEvent& event) {
 void OcxControlChart::Private::StoreDefaultChart() {
   Reporting("pctCanvas_MouseDown()", [&] {
     const ParameterRecord* parameter = CurrentParameter();
-    if (parameter == nullptr || chart == ChartCode::kPct) return;
+    // An attribute chart is a look at the job's defect tables, not a way to draw its readings.
+    if (parameter == nullptr || chart == ChartCode::kPct || IsAttributeChart(chart)) return;
     SaveSetting(parameter->CentPercentInspInd == u"Y" ? "DefaultChartFor100PerCent"
                                                       : "DefaultChartForSampling",
                 TextOf(chart).toUpper());

@@ -23,6 +23,11 @@ const QColor kWithinSpecification(255, 255, 0);
 const QColor kBeyondSpecification(255, 0, 0);
 const QString kNoPlaceForReading =
     QStringLiteral("A reading can only be typed into the next empty reading cell");
+const QString kWorkedOutByFormula = QStringLiteral(
+    "The readings of this parameter are worked out by its formula %1: they cannot be "
+    "typed");
+const QString kReadingNotEntered = QStringLiteral(
+    "The reading is not stored yet: press Enter to store it, or Backspace to clear it");
 
 std::optional<QColor> CellColour(ReadingColour colour) {
   switch (colour) {
@@ -50,21 +55,30 @@ bool OcxControlChart::Private::TakesTypedReadings() const {
 // samples in the empty reading rows of the pending column.
 bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   Private& p = owner;
-  if (!p.TakesTypedReadings()) return false;
+  if (!p.TakesTypedReadings() || HasFormula(p.CurrentParameter()->Formulae)) return false;
   const int filter = p.selection.FilterCount;
   if (p.ChartOfReadings()) return row == 1 && column == p.NextReadingColumn();
   p.pending_column = std::min(p.counts.SampleCountInWindow, filter) + 1;
-  if (column != p.pending_column || row == 0 || row >= p.grid.RowCount() - 3) return false;
+  // Only the place that the save road gives the reading: a stored 0 is a reading, and a row that
+  // another system left without a value is passed over.
+  if (column != p.pending_column || row != p.NextReadingRow()) return false;
   const QTableWidgetItem* item = p.screen.grdReading->item(row, column);
-  const QString shown = item == nullptr ? QString() : item->text().trimmed();
-  return shown.isEmpty() || ParseNumber(shown) == 0.0;
+  return item == nullptr || item->text().trimmed().isEmpty();
 }
 
 // A parameter without a sample size has no empty reading cell, for a reason of its own.
 void OcxControlChart::Private::GridRules::KeyWithoutPlace() {
-  if (owner.TakesTypedReadings() && HasSampleSize(*owner.CurrentParameter())) {
+  if (!owner.TakesTypedReadings()) return;
+  const ParameterRecord& parameter = *owner.CurrentParameter();
+  if (HasFormula(parameter.Formulae)) {
+    ShowMessage({.text = kWorkedOutByFormula.arg(parameter.Formulae.trimmed())});
+  } else if (HasSampleSize(parameter)) {
     ShowMessage({.text = kNoPlaceForReading});
   }
+}
+
+void OcxControlChart::Private::GridRules::KeyLeavesReading() {
+  if (owner.TakesTypedReadings()) ShowMessage({.text = kReadingNotEntered});
 }
 
 void OcxControlChart::Private::GridRules::EditorOpened() { owner.enter_pressed = false; }
@@ -109,19 +123,14 @@ void OcxControlChart::Private::CommitReading(const QString& text) {
         }
         return std::nullopt;
       };
-      const ParameterRecord& parameter = parameters.at(index);
-      if (!HasFormula(parameter.Formulae)) {
-        saver.SaveReading({.text = text, .job_index = job, .parameter_index = index});
-        const int next = index + 1;
-        if (next < preparation.Settings.ParameterCount && next < std::ssize(parameters) &&
-            HasFormula(parameters.at(next).Formulae) &&
-            !ParameterExistInResult(parameters.at(next).PartParaCode,
-                                    parameters.at(next).Formulae)) {
-          preparation.CurrentParameterIndex = next;
-          saver.CalReadOfNextParameter(job, next, shown);
-        }
-      } else if (ParameterExistInResult(parameter.PartParaCode, parameter.Formulae)) {
-        saver.CalReadOfNextParameter(job, index, shown);
+      // A formula parameter opens no cell, so the reading is a measured one.
+      saver.SaveReading({.text = text, .job_index = job, .parameter_index = index});
+      const int next = index + 1;
+      if (next < preparation.Settings.ParameterCount && next < std::ssize(parameters) &&
+          HasFormula(parameters.at(next).Formulae) &&
+          !ParameterExistInResult(parameters.at(next).PartParaCode, parameters.at(next).Formulae)) {
+        preparation.CurrentParameterIndex = next;
+        saver.CalReadOfNextParameter(job, next, shown);
       }
       typed = false;
     }
@@ -131,18 +140,25 @@ void OcxControlChart::Private::CommitReading(const QString& text) {
 }
 
 void OcxControlChart::Private::MoveToNextReading() {
+  PointAtNextReading();
+  screen.grdReading->setFocus();
+}
+
+void OcxControlChart::Private::PointAtNextReading() {
   QTableWidget& table = *screen.grdReading;
   const int filter = selection.FilterCount;
   if (ChartOfReadings()) {
     table.setCurrentCell(1, NextReadingColumn());
   } else {
-    // The next place of the open sample, after a row without a value too, which shows empty.
-    const int column = std::min(counts.SampleCountInWindow, filter) + 1;
-    const int reading_rows = table.rowCount() - 4;
-    const int next = CurrentParameter()->LastReadingSerialNo + 1;
-    table.setCurrentCell(std::max(1, std::min(next, reading_rows)), column);
+    table.setCurrentCell(NextReadingRow(), std::min(counts.SampleCountInWindow, filter) + 1);
   }
-  table.setFocus();
+}
+
+// The next place of the open sample, after a row without a value too, which shows empty.
+int OcxControlChart::Private::NextReadingRow() const {
+  const int reading_rows = screen.grdReading->rowCount() - 4;
+  const int next = CurrentParameter()->LastReadingSerialNo + 1;
+  return std::max(1, std::min(next, reading_rows));
 }
 
 int OcxControlChart::Private::NextReadingColumn() const {
@@ -150,7 +166,10 @@ int OcxControlChart::Private::NextReadingColumn() const {
 }
 
 void OcxControlChart::Private::AwaitFirstReading() {
-  if (TakesTypedReadings()) MoveToNextReading();
+  if (TakesTypedReadings()) return MoveToNextReading();
+  if (selection.AutomaticMode && !selection.HistoryJob && CurrentParameter() != nullptr) {
+    PointAtNextReading();
+  }
 }
 
 ParameterEntryRow* OcxControlChart::Private::EntryView::RowOf(int job_index, int parameter_index) {
@@ -186,7 +205,8 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
         reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
     const bool individuals = p.ChartOfReadings() || p.chart == ChartCode::kPct;
-    if (individuals || reading.completed_sample) {
+    // The chart shows its last window again, and so does a grid that was paged back.
+    if (individuals || reading.completed_sample || p.paged) {
       p.ControlChartUpdation();
     } else {
       p.FillPendingColumn();

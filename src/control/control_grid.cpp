@@ -43,6 +43,7 @@ void OcxControlChart::Private::EnablePageButtons(std::optional<bool> previous,
 // use, so that the open sample never takes a closed sample's column.
 void OcxControlChart::Private::RebuildGrid(GridKind kind, const WindowCounts& parameter_counts) {
   counts = parameter_counts;
+  paged = false;
   const bool readings = OfReadings(kind);
   const int found = readings ? counts.ReadingPlacesInWindow : counts.SampleCountInWindow;
   const int filter = selection.FilterCount;
@@ -118,6 +119,7 @@ void OcxControlChart::Private::TurnPage(PageRequest request, const char* procedu
     } else {
       EnablePageButtons(std::nullopt, true);
     }
+    paged = true;
     paging.Navigate = request == PageRequest::kPrevious;
     paging.NavigateNext = request == PageRequest::kNext;
     FillGridPage(GridOfChart());

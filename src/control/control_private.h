@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -32,6 +31,7 @@
 #include "control/markup.h"
 #include "control/point_readout.h"
 #include "control/readings_sheet.h"
+#include "control/thread_changes.h"
 
 namespace spc {
 
@@ -66,8 +66,8 @@ class OcxControlChart::Private {
 
   // Loads and draws at once when another control of the thread has a connection already.
   void StartUp();
-  // Loads the thread's job again and shows it.
-  void Refresh();
+  // Loads the thread's job again and shows it, or the jobs of the rows that the host handed over.
+  void Refresh(const JobSelection* host_rows = nullptr);
   // Forgets the thread's connection and selection, and lets the window lead nowhere.
   void ShutDown();
 
@@ -104,7 +104,7 @@ class OcxControlChart::Private {
   ControlScreen screen;
   MailPanel mail;
   ReadingsSheet grid;
-  clsGeneralWeb engine;
+  clsGeneralWeb engine{ControlsOwnEngine{}};
   HostValues host;
   Selection selection;
   // The loaded jobs, the chart of the first parameter, its statistics and the page position.
@@ -167,6 +167,7 @@ class OcxControlChart::Private {
     explicit GridRules(Private& owner) : owner(owner) {}
     bool MayEdit(int row, int column) override;
     void KeyWithoutPlace() override;
+    void KeyLeavesReading() override;
     void EditorOpened() override;
     KeyOutcome KeyTyped(char16_t key, const QString& text) override;
     void Entered(const QString& text) override;
@@ -196,9 +197,10 @@ class OcxControlChart::Private {
   // Enter on a usable number arms the commit; a refused key or a new editor disarms it.
   bool enter_pressed = false;
   bool typed = false;  // A key other than Enter was typed since.
+  bool paged = false;  // A page button turned the grid since it was last built.
 
   // The steps, shared by the members above.
-  bool Load();
+  bool Load(const JobSelection* host_rows = nullptr);
   void ClearScreen();
   void ShowSquareRootSwitch();  // Under the customer option of the square-root method.
   void ShowMachineCaptions();
@@ -210,6 +212,7 @@ class OcxControlChart::Private {
   // With the values of Pp and Ppk, or of Cp and Cpk, under the names of the parameter's kind.
   void ShowCapability(bool performance_values);
   void ShowFormula();
+  void FollowWithFormula();
   void SwitchCapabilityMethod();
   void ShowLimits();
   // The figures of the panel that every reading moves: extremes, counts beyond the limits, mean,
@@ -232,11 +235,15 @@ class OcxControlChart::Private {
   void UnSubClass();
   bool TakesTypedReadings() const;
   void CommitReading(const QString& text);
+  // The grid's cursor goes to the place of the next reading, and the grid takes the focus.
   void MoveToNextReading();
+  void PointAtNextReading();
   // On a chart of readings, the grid column of the next reading: after every reading's place.
+  int NextReadingRow() const;
   int NextReadingColumn() const;
   // A control that takes typed readings takes the first key after a load; any other leaves the
-  // focus where the host has it.
+  // focus where the host has it, and one in automatic mode shows where the gauge's next reading
+  // goes.
   void AwaitFirstReading();
   // The cell of the last reading saved takes its colour wherever the grid shows that reading.
   struct MarkedReading {
@@ -280,9 +287,15 @@ class OcxControlChart::Private {
     Private& owner_;
   };
   int actions_in_hand = 0;
-  std::deque<std::function<void()>> waiting_changes;
+  // The changes wait for every control of the thread, in the one order the host made them: the
+  // settings they write are the thread's, and a reading half typed on one control is stored under
+  // the user and options it was typed with.
+  static bool AnyJobsInUse();
+  static bool ChangesWait();
   QTimer* TmrJobChange = nullptr;  // Looks for free jobs while changes wait.
   void ConnectJobChanges();
+  // The control leaves the thread: its changes that wait go with it.
+  void LeaveThread();
   void RunWaitingChanges();
   // Works through the instruments' records that wait.
   void DrainRecords();

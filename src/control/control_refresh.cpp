@@ -76,7 +76,7 @@ void OcxControlChart::Private::StartUp() {
   AwaitFirstReading();
 }
 
-void OcxControlChart::Private::Refresh() {
+void OcxControlChart::Private::Refresh(const JobSelection* host_rows) {
   markup.Clear();
   EnablePageButtons(false, false);
   ShowSquareRootSwitch();
@@ -92,11 +92,9 @@ void OcxControlChart::Private::Refresh() {
       screen.cmdRedLining->hide();
       screen.cmdEmail->hide();
     }
-    if (!Load()) return;
+    if (!Load(host_rows)) return;
+    road.ListenToJobsShown(window);
     const ParameterRecord& first = *CurrentParameter();
-    // The P chart's limits are taken with this job's count of readings.
-    reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
-    engine.State().limits.ReadingCountControl = reading_count;
     if (IsAttributeChart(first)) {
       AttributeChartChosen(kAttributeMenu[0]);
     } else {
@@ -124,7 +122,18 @@ void OcxControlChart::Private::Refresh() {
     ShowJobCaptions();
     if (host.FennickFlag) ShowCustomerScreen();
   });
+  FollowWithFormula();
   AwaitFirstReading();
+}
+
+// An open formula panel gives the formulas of the job now shown, and closes without one.
+void OcxControlChart::Private::FollowWithFormula() {
+  if (screen.FraFormula->isHidden()) return;
+  if (CurrentParameter() == nullptr) {
+    screen.ShowFormulaPanel(false);
+  } else {
+    ShowFormula();
+  }
 }
 
 void OcxControlChart::Private::ShutDown() {
@@ -138,7 +147,7 @@ void OcxControlChart::Private::ShutDown() {
 
 // Shared by start-up and refresh. Nothing of the previous job stays on screen, also when the
 // connection or the load fails.
-bool OcxControlChart::Private::Load() {
+bool OcxControlChart::Private::Load(const JobSelection* host_rows) {
   ClearScreen();
   const GlobalSettings& globals = Globals();
   selection = {.JobSerialNo = globals.JobSerialNo,
@@ -157,9 +166,13 @@ bool OcxControlChart::Private::Load() {
   }
   if (!globals.Connection) return false;
   Globals().ComputerName = GetLocalComputerName();
-  LoadedJob loaded = LoadJobData(
-      selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob, components,
-      [this] { CreateTrendAnalysers(trend_analysers); }, selection.AutomaticMode);
+  const auto start_trend_analysis = [this] { CreateTrendAnalysers(trend_analysers); };
+  LoadedJob loaded =
+      host_rows != nullptr
+          ? LoadJobRows(*host_rows, selection.HistoryJob, components, start_trend_analysis,
+                        selection.AutomaticMode)
+          : LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob,
+                        components, start_trend_analysis, selection.AutomaticMode);
   road.SetTables(loaded.Instruments, loaded.Station);
   road.SetRejectionPercentage(GetSetting("RejectionPercentage", "Options").toDouble());
   components = loaded.Components;
@@ -170,6 +183,9 @@ bool OcxControlChart::Private::Load() {
     jobs.clear();
     return false;
   }
+  // The control's copies name what it shows: the host's rows, when it handed them over.
+  selection.JobSerialNo = jobs.front().JobSerialNo;
+  selection.ParameterCodes = jobs.front().Parameters.front().PartParaCode;
   preparation.CurrentJobIndex = 0;
   preparation.CurrentParameterIndex = 0;
   preparation.ForgetStoredReadings();
@@ -196,6 +212,9 @@ bool OcxControlChart::Private::Load() {
   sample_size = parameter.SampleSize;
   saver.SetShown(0, 0, chart);
   saver.SetManned(loaded.Station.manned);
+  // The histogram is drawn, and the P chart's limits taken, with this job's count of readings.
+  reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
+  engine.State().limits.ReadingCountControl = reading_count;
   return true;
 }
 
@@ -217,6 +236,10 @@ void OcxControlChart::Private::ClearScreen() {
   screen.lblMachineNoDesc->clear();
   screen.lblCell->clear();
   screen.fraStatistics->setTitle("Statistical Analysis");
+  // The readout was of a point of the job before; the Alt key would show it again.
+  readout_label->hide();
+  readout_label->clear();
+  last_readout = {};
 }
 
 void OcxControlChart::Private::ShowSquareRootSwitch() {

@@ -36,12 +36,10 @@ QString DpmCaption(double dpm) {
 }  // namespace
 
 QString MeanCaption(double mean) {
-  QString caption = FormatPattern(mean, u"##0.####");
-  // The point is looked for as such: under a decimal comma the caption stays as it is.
-  const qsizetype point = caption.indexOf(u'.');
-  const qsizetype decimals = point < 0 ? caption.size() : caption.size() - point - 1;
-  if (decimals >= 1 && decimals <= 3) return FormatPattern(mean, u"##0.0000");
-  return caption;
+  constexpr int kMostDecimals = 4;
+  const int decimals = DecimalsShown(mean, kMostDecimals);
+  if (decimals >= 1 && decimals < kMostDecimals) return FormatPattern(mean, u"##0.0000");
+  return FormatPattern(mean, u"##0.####");
 }
 
 std::optional<DefectsAndMean> DisplayDPMMean(const HistogramStatistics& statistics,

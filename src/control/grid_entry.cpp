@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/number_text.h"
 #include "entry/key_validation.h"
 
@@ -105,6 +108,21 @@ KeyOutcome ReadingDelegate::CheckKey(QLineEdit& line, char16_t key) {
   return outcome;
 }
 
+// Tab, the arrows up and down and the page keys would close the editor and drop what it holds;
+// the arrows left and right, Home and End move within it.
+bool ReadingDelegate::KeepsReading(const QLineEdit& line, const QKeyEvent& event) {
+  constexpr std::array kLeaving = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,
+                                   Qt::Key_Down, Qt::Key_PageUp,  Qt::Key_PageDown};
+  if (line.text().trimmed().isEmpty() ||
+      std::ranges::find(kLeaving, event.key()) == kLeaving.end()) {
+    return false;
+  }
+  checking_key_ = true;
+  rules_.KeyLeavesReading();
+  checking_key_ = false;
+  return true;
+}
+
 // Pasted or composed text is typed key by key: it passes the checks that typed keys pass, and a
 // key that is refused refuses the reading, with the same message. Enter stays the operator's own:
 // a carriage return, a line break or any other control character is no key, and is refused as a
@@ -169,6 +187,7 @@ bool ReadingDelegate::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
+    if (KeepsReading(*line, static_cast<const QKeyEvent&>(*event))) return true;
     if (const std::optional<char16_t> typed = TypedKey(static_cast<const QKeyEvent&>(*event))) {
       const char16_t key = ReadingCharacter(*typed);
       const QPointer<QLineEdit> alive(line);

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
+class QKeyEvent;
 class QLineEdit;
 
 namespace spc {
@@ -26,6 +27,9 @@ class GridEntryRules {
   virtual void EditorOpened() = 0;
   // A key that types was pressed on a cell that may not be edited.
   virtual void KeyWithoutPlace() = 0;
+  // A key that would leave the editor, such as Tab or an arrow, was pressed while it holds a
+  // reading not yet entered: the editor keeps the reading.
+  virtual void KeyLeavesReading() = 0;
   // Whether the key, typed into the editor that holds `text`, may reach it.
   virtual KeyOutcome KeyTyped(char16_t key, const QString& text) = 0;
   // Enter on an accepted text: the editor has been closed.
@@ -56,6 +60,8 @@ class ReadingDelegate : public QStyledItemDelegate {
  private:
   // Asks the rules about `key` for the text in `line`; empties it for a reading they discard.
   KeyOutcome CheckKey(QLineEdit& line, char16_t key);
+  // Keeps the reading typed so far in its editor when a key would leave it.
+  bool KeepsReading(const QLineEdit& line, const QKeyEvent& event);
   void Paste(QLineEdit& line, const QString& text);
   bool PasteOnGrid();
 

@@ -18,7 +18,8 @@ PageStep TurnPage(int found, int page_size, int start, PageRequest request) {
       return {.start = start + page_size};
     case PageRequest::kNone: break;
   }
-  return {.start = found - page_size};
+  // The newest page of several: older pages lie behind it, none after it.
+  return {.start = found - page_size, .previous_enabled = true, .next_enabled = false};
 }
 
 }  // namespace spc

@@ -16,7 +16,8 @@ struct PageStep {
 };
 
 // `found` rows in pages of `page_size`, the page now starting at `start`. A page step moves by a
-// whole page and stops at either end; without a request the last page is shown.
+// whole page and stops at either end; without a request the last page is shown, with the way back
+// open.
 PageStep TurnPage(int found, int page_size, int start, PageRequest request);
 
 }  // namespace spc

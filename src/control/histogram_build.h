@@ -20,8 +20,8 @@ struct HistogramStatistics {
   float XMax = 0;
   float XMin = 0;
   float ClassWidth = 0;
-  double UCLXBar = 0;
-  double LCLXBar = 0;
+  std::optional<double> UCLXBar;  // Missing until the job parameter stores them.
+  std::optional<double> LCLXBar;
   double NominalValue = 0;
   double Mean = 0;
   double StdDev = 0;

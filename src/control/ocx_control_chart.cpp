@@ -1,6 +1,7 @@
 // The host's side of the control: setters that store, and the few members that act.
 #include "controlchart/ocx_control_chart.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -11,6 +12,8 @@
 #include <span>
 
 #include "platform/error.h"
+#include "statistics/standard_deviation.h"
+#include "statistics/standardised.h"
 #include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
@@ -26,6 +29,34 @@ namespace {
 
 // The host hands counts over as 16-bit numbers, and none of them is negative.
 bool IsHostCount(int count) { return count >= 0 && count <= std::numeric_limits<int16_t>::max(); }
+
+// A setting of the thread, once the jobs are free: an action under way keeps the settings it
+// began with.
+template <typename Value>
+void SetWhenFree(OcxControlChart::Private& control, Value GlobalSettings::*setting, Value value) {
+  control.WhenJobsFree([setting, value = std::move(value)] { Globals().*setting = value; });
+}
+
+// The same for a value of this control alone.
+template <typename Value>
+void SetWhenFree(OcxControlChart::Private& control, Value HostValues::*member, Value value) {
+  control.WhenJobsFree(
+      [&control, member, value = std::move(value)] { control.host.*member = value; });
+}
+
+// The page keeps its size when the host gives one that no page can have.
+void StoreFilterCount(OcxControlChart::Private& control, int filter_count) {
+  Reporting("FilterCount()", [&] {
+    if (!IsHostCount(filter_count)) {
+      throw Error(ErrorNumber::kInvalidArgument,
+                  QString("A page shows from 0 to 32767 points, not %1: it stays at %2")
+                      .arg(filter_count)
+                      .arg(control.selection.FilterCount));
+    }
+    control.selection.FilterCount = filter_count;
+    Globals().FilterCount = filter_count;
+  });
+}
 
 }  // namespace
 
@@ -97,6 +128,11 @@ OcxControlChart::Private::Private(OcxControlChart& owner)
       QObject::connect(action, &QAction::triggered, &owner, [this] { AwaitFirstReading(); });
     }
   }
+  // A click on a button or a check box leaves the keyboard where it was: the next reading typed
+  // still reaches the grid. Tab still reaches them.
+  for (QAbstractButton* button : owner.findChildren<QAbstractButton*>()) {
+    if (button->focusPolicy() & Qt::ClickFocus) button->setFocusPolicy(Qt::TabFocus);
+  }
   screen.chart->installEventFilter(&redraw_on_resize);
   screen.histogram->installEventFilter(&redraw_on_resize);
   screen.chart->installEventFilter(&chart_clicks);
@@ -122,46 +158,42 @@ OcxControlChart::OcxControlChart(QWidget* parent)
   d_->StartUp();
 }
 
-OcxControlChart::~OcxControlChart() { d_->ShutDown(); }
+OcxControlChart::~OcxControlChart() {
+  d_->ShutDown();
+  d_->LeaveThread();
+}
 
 int OcxControlChart::i_CheckPreviousTab() const { return d_->host.i_CheckPreviousTab; }
 void OcxControlChart::Seti_CheckPreviousTab(int value) { d_->host.i_CheckPreviousTab = value; }
 
+// The host's jobs are loaded whole and shown, as a refresh shows the host's selection: records
+// built alone would lack the settings and readings of what the screen shows.
 void OcxControlChart::AddJobs(TextTable& job_details, TextTable& parameters) {
-  d_->WhenJobsFree([this, job_details, parameters] {
-    d_->preparation.Jobs = spc::AddJobs(job_details, parameters, d_->selection.HistoryJob);
-  });
+  d_->WhenJobsFree([this, rows = JobSelection{.Jobdetails = job_details,
+                                              .Parameters = parameters}] { d_->Refresh(&rows); });
 }
 
+// The host's readings are standardised by their own mean and deviation, whatever job is shown, and
+// their figure keeps every digit that a double carries: no parameter's decimals apply to them.
 double OcxControlChart::CalculateKurtosis(std::vector<double>& readings, int count) {
-  // Standardised by the histogram's mean and deviation, as the stored figures were.
-  const HistogramStatistics& histogram = d_->preparation.Histogram();
+  constexpr int kEveryDecimal = 22;
   const auto n = static_cast<size_t>(std::clamp<int>(count, 0, static_cast<int>(readings.size())));
-  return spc::CalculateKurtosis(std::span(readings).first(n),
-                                {.mean = histogram.Mean, .std_dev = histogram.StdDev},
-                                histogram.DecimalsShown);
+  const std::span<const double> own = std::span(readings).first(n);
+  return spc::CalculateKurtosis(own, {.mean = MeanOf(own), .std_dev = StandardDeviation(own)},
+                                kEveryDecimal);
 }
 
-// The job and its parameters change for the thread once no control of it is in the middle of an
-// action: the drawers of the open one read them.
+// Every setting changes once no control of the thread is in the middle of an action: the action
+// writes for the job, user and options it was asked for, and the drawers of the open one read them.
+// The host's own number and the deletion flag, which the host reads back, change at once.
 void OcxControlChart::SetJobSerialNo(int job_serial_no) {
-  d_->WhenJobsFree([job_serial_no] { Globals().JobSerialNo = job_serial_no; });
+  SetWhenFree(*d_, &GlobalSettings::JobSerialNo, job_serial_no);
 }
 void OcxControlChart::SetConnString(const QString& connection_string) {
-  Globals().ConnString = connection_string;
+  SetWhenFree(*d_, &GlobalSettings::ConnString, connection_string);
 }
-// The page keeps its size when the host gives one that no page can have.
 void OcxControlChart::SetFilterCount(int filter_count) {
-  Reporting("FilterCount()", [&] {
-    if (!IsHostCount(filter_count)) {
-      throw Error(ErrorNumber::kInvalidArgument,
-                  QString("A page shows from 0 to 32767 points, not %1: it stays at %2")
-                      .arg(filter_count)
-                      .arg(d_->selection.FilterCount));
-    }
-    d_->selection.FilterCount = filter_count;
-    Globals().FilterCount = filter_count;
-  });
+  d_->WhenJobsFree([this, filter_count] { StoreFilterCount(*d_, filter_count); });
 }
 
 void OcxControlChart::DisplayCheckBoxAngle() {
@@ -173,14 +205,20 @@ void OcxControlChart::DisplayCheckBoxAngle() {
 }
 
 void OcxControlChart::SetVisibleAddDeleteMenu(int value) {
-  Globals().VisibleAddDeleteMenu = value != 0;
+  SetWhenFree(*d_, &GlobalSettings::VisibleAddDeleteMenu, value != 0);
 }
 void OcxControlChart::SetParameterCodes(const QString& codes) {
-  d_->WhenJobsFree([codes] { Globals().ParameterCodes = codes; });
+  SetWhenFree(*d_, &GlobalSettings::ParameterCodes, codes);
 }
-void OcxControlChart::SetAutomaticMode(bool automatic) { Globals().AutomaticMode = automatic; }
-void OcxControlChart::SetCallingForm(const QString& form) { Globals().CallingForm = form; }
-void OcxControlChart::SetServer(const QString& server) { Globals().Server = server; }
+void OcxControlChart::SetAutomaticMode(bool automatic) {
+  SetWhenFree(*d_, &GlobalSettings::AutomaticMode, automatic);
+}
+void OcxControlChart::SetCallingForm(const QString& form) {
+  SetWhenFree(*d_, &GlobalSettings::CallingForm, form);
+}
+void OcxControlChart::SetServer(const QString& server) {
+  SetWhenFree(*d_, &GlobalSettings::Server, server);
+}
 
 // Set while a box is open, it loads the job once the action that asked is over.
 void OcxControlChart::SetDatabase(const QString& database) {
@@ -217,17 +255,29 @@ QString OcxControlChart::SumXRSDBar(int job_serial_no, const QString& part_para_
 }
 
 void OcxControlChart::SetHistoryJob(bool history) {
-  d_->selection.HistoryJob = history;
-  Globals().HistoryJob = history;
+  d_->WhenJobsFree([this, history] {
+    d_->selection.HistoryJob = history;
+    Globals().HistoryJob = history;
+  });
 }
-void OcxControlChart::SetQuenbyCommonFile(bool on) { Globals().QuenbyCommonFile = on; }
-void OcxControlChart::SetCalCtrlLimit(bool on) { Globals().CalCtrlLimit = on; }
-void OcxControlChart::SetOstrelMarn(bool on) { Globals().OstrelMarn = on; }
-void OcxControlChart::SetComponentNoo(bool on) { Globals().ComponentNoo = on; }
-void OcxControlChart::SetDovitNetwork(bool on) { Globals().DovitNetwork = on; }
-void OcxControlChart::SetSelkirn(bool on) { Globals().Selkirn = on; }
-void OcxControlChart::SetVisibleButton(bool visible) { Globals().VisibleButton = visible; }
-void OcxControlChart::SetVarnholt(bool on) { Globals().Varnholt = on; }
+void OcxControlChart::SetQuenbyCommonFile(bool on) {
+  SetWhenFree(*d_, &GlobalSettings::QuenbyCommonFile, on);
+}
+void OcxControlChart::SetCalCtrlLimit(bool on) {
+  SetWhenFree(*d_, &GlobalSettings::CalCtrlLimit, on);
+}
+void OcxControlChart::SetOstrelMarn(bool on) { SetWhenFree(*d_, &GlobalSettings::OstrelMarn, on); }
+void OcxControlChart::SetComponentNoo(bool on) {
+  SetWhenFree(*d_, &GlobalSettings::ComponentNoo, on);
+}
+void OcxControlChart::SetDovitNetwork(bool on) {
+  SetWhenFree(*d_, &GlobalSettings::DovitNetwork, on);
+}
+void OcxControlChart::SetSelkirn(bool on) { SetWhenFree(*d_, &GlobalSettings::Selkirn, on); }
+void OcxControlChart::SetVisibleButton(bool visible) {
+  SetWhenFree(*d_, &GlobalSettings::VisibleButton, visible);
+}
+void OcxControlChart::SetVarnholt(bool on) { SetWhenFree(*d_, &GlobalSettings::Varnholt, on); }
 
 QString OcxControlChart::DispalyConfig() { return InstrumentRoad::DispalyConfig(); }
 // Called from inside a box of the control, the road waits for its answer, as records do.
@@ -236,11 +286,13 @@ void OcxControlChart::ProcessDataGrid() {
   d_->WorkRecordsWhenJobsFree(&InstrumentRoad::ProcessDataGrid);
 }
 
-void OcxControlChart::SetLoggedInUser(const QString& user) { Globals().LoggedInUser = user; }
+void OcxControlChart::SetLoggedInUser(const QString& user) {
+  SetWhenFree(*d_, &GlobalSettings::LoggedInUser, user);
+}
 bool OcxControlChart::CloseUserControl() const { return d_->host.CloseUserControl; }
 void OcxControlChart::SetDeleteOperation(bool deleted) { d_->host.DeleteOperation = deleted; }
 bool OcxControlChart::DeleteOperation() const { return d_->host.DeleteOperation; }
-void OcxControlChart::SetComponentNoFlag(bool on) { Globals().ComponentNoo = on; }
+void OcxControlChart::SetComponentNoFlag(bool on) { SetComponentNoo(on); }
 
 int OcxControlChart::NoOfParameter() {
   return Reporting("NoOfParameter()", [] { return spc::NoOfParameter(Globals().JobSerialNo); });
@@ -274,23 +326,37 @@ bool OcxControlChart::ComponentNoAssigned(const QString& job_serial_nos) {
   });
 }
 
-void OcxControlChart::SetWebdashboardFlag(bool on) { Globals().WebdashboardFlag = on; }
-void OcxControlChart::SetDravikFlag(bool on) { d_->host.DravikFlag = on; }
-void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
-  d_->host.PreCntrlChartApprvCnt = count;
+void OcxControlChart::SetWebdashboardFlag(bool on) {
+  SetWhenFree(*d_, &GlobalSettings::WebdashboardFlag, on);
 }
-void OcxControlChart::SetLastMonthFlag(bool on) { Globals().LastMonthFlag = on; }
-void OcxControlChart::SetForAutoScroll(bool on) { d_->host.ForAutoScroll = on; }
+void OcxControlChart::SetDravikFlag(bool on) { SetWhenFree(*d_, &HostValues::DravikFlag, on); }
+void OcxControlChart::SetPreCntrlChartApprvCnt(int count) {
+  SetWhenFree(*d_, &HostValues::PreCntrlChartApprvCnt, count);
+}
+void OcxControlChart::SetLastMonthFlag(bool on) {
+  SetWhenFree(*d_, &GlobalSettings::LastMonthFlag, on);
+}
+void OcxControlChart::SetForAutoScroll(bool on) {
+  SetWhenFree(*d_, &HostValues::ForAutoScroll, on);
+}
 // A step on the way ends with the list it began with.
 void OcxControlChart::SetForAutoScrollJobs(const QString& jobs) {
   d_->WhenJobsFree([this, jobs] { d_->carousel.SetList(jobs); });
 }
 
-void OcxControlChart::SetFennickFlag(bool on) { d_->SetFennickFlag(on); }
+void OcxControlChart::SetFennickFlag(bool on) {
+  d_->WhenJobsFree([this, on] { d_->SetFennickFlag(on); });
+}
 
-void OcxControlChart::SetControlLoad(bool loaded) { d_->host.ControlLoad = loaded; }
-void OcxControlChart::SetWindowsUser(const QString& user) { d_->host.WindowsUser = user; }
-void OcxControlChart::SetRoleID(const QString& role) { Globals().RoleID = role; }
+void OcxControlChart::SetControlLoad(bool loaded) {
+  SetWhenFree(*d_, &HostValues::ControlLoad, loaded);
+}
+void OcxControlChart::SetWindowsUser(const QString& user) {
+  SetWhenFree(*d_, &HostValues::WindowsUser, user);
+}
+void OcxControlChart::SetRoleID(const QString& role) {
+  SetWhenFree(*d_, &GlobalSettings::RoleID, role);
+}
 void OcxControlChart::SetAttributiveChartPara(const QString& codes) { SetParameterCodes(codes); }
 
 }  // namespace spc

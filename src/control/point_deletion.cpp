@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/date_text.h"
 #include "platform/dialogs.h"
+#include "platform/number_text.h"
 #include "shared/audit.h"
 #include "shared/language.h"
 #include "shared/query.h"
@@ -25,7 +27,8 @@ namespace {
 struct DeletionTarget {
   bool whole_sample = false;
   int sample_no = 0;
-  int reading_no = 0;  // 0 for a whole sample chosen on the X-bar/R chart.
+  int reading_no = 0;        // 0 for a whole sample chosen on the X-bar/R chart.
+  std::optional<int> point;  // Among the parameter's readings, off the X-bar/R chart.
 };
 
 // On the X-bar/R chart the clicked sample; on the other charts the reading at `point` of the
@@ -43,7 +46,32 @@ std::optional<DeletionTarget> ChooseTarget(ChartCode chart, const ParameterRecor
   const bool complete = reading_no == parameter.SampleSize || parameter.NextSampleNo > sample_no;
   return DeletionTarget{.whole_sample = complete,
                         .sample_no = complete ? sample_no : parameter.NextSampleNo,
-                        .reading_no = reading_no};
+                        .reading_no = reading_no,
+                        .point = point};
+}
+
+QString Moment(QDate date, QTime time, double value) {
+  return " of " + FormatDate(date) + " " + FormatTime(time) + ": " + GeneralText(value);
+}
+
+// The question names the point clicked, as its readout does: the sample, and on a chart of
+// readings the reading, with its time and value.
+QString Naming(const DeletionTarget& target, const ParameterRecord& parameter) {
+  QString naming = "Sample " + QString::number(target.sample_no);
+  if (target.point) {
+    const auto at = static_cast<size_t>(*target.point);
+    naming += ", reading " + QString::number(target.reading_no);
+    if (at >= parameter.ReadingTimes.size() || at >= parameter.ReadingDates.size() ||
+        !parameter.Readings.at(at)) {
+      return naming;
+    }
+    return naming +
+           Moment(parameter.ReadingDates[at], parameter.ReadingTimes[at], *parameter.Readings[at]);
+  }
+  const auto found =
+      std::ranges::find(parameter.SampleDetails, target.sample_no, &SampleDetailRecord::SampleNo);
+  if (found == parameter.SampleDetails.end() || !found->XBar) return naming;
+  return naming + Moment(found->SampleDate, found->SampleTime, *found->XBar);
 }
 
 struct Place {
@@ -75,9 +103,10 @@ QString DeletedText(const DeletionTarget& target) {
 const QString kTitle = "DazOzazi";
 constexpr int kClosedRevisionMessage = 4419;
 
-bool Asked(const QString& question) {
-  return ShowMessage({.text = question, .title = kTitle, .buttons = Buttons::kYesNo}) ==
-         Answer::kYes;
+// A question about the point clicked names it on its second line.
+bool Asked(const QString& question, const QString& naming = {}) {
+  const QString text = naming.isEmpty() ? question : question + "\n" + naming;
+  return ShowMessage({.text = text, .title = kTitle, .buttons = Buttons::kYesNo}) == Answer::kYes;
 }
 
 void Refuse(const QString& text, const QString& title = {}) {
@@ -139,7 +168,8 @@ const QString kSingleInstrumentReading =
 // A reading of a single-instrument job goes for the clicked parameter or for all; nothing while
 // another parameter has a later reading, nor for all when it would leave another parameter's
 // sample, closed by the reading of that cycle, short of it.
-std::optional<QStringList> CodesForReading(const JobRecord& job, const DeletionTarget& target) {
+std::optional<QStringList> CodesForReading(const JobRecord& job, const DeletionTarget& target,
+                                           const QString& naming) {
   const QString& code = job.Parameters.front().PartParaCode;
   if (job.SingleInstrument != u"Y") return QStringList{code};
   for (const ParameterRecord& parameter : job.Parameters) {
@@ -148,7 +178,8 @@ std::optional<QStringList> CodesForReading(const JobRecord& job, const DeletionT
       return std::nullopt;
     }
   }
-  if (Asked("Are you sure Do you want to delete reading only for the selected Parameter?")) {
+  if (Asked("Are you sure Do you want to delete reading only for the selected Parameter?",
+            naming)) {
     return QStringList{code};
   }
   if (!Asked("Are you sure Do you want to delete reading for all parameter?")) return std::nullopt;
@@ -162,8 +193,9 @@ std::optional<QStringList> CodesForReading(const JobRecord& job, const DeletionT
   return codes;
 }
 
-std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no) {
-  if (!Asked("Are you sure you want to delete this sample?")) return std::nullopt;
+std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no,
+                                          const QString& naming) {
+  if (!Asked("Are you sure you want to delete this sample?", naming)) return std::nullopt;
   const QStringList codes = job.SingleInstrument == u"Y"
                                 ? CodesOfJob(job.JobSerialNo)
                                 : QStringList{job.Parameters.front().PartParaCode};
@@ -199,12 +231,14 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
     ShowLangMessage({.number = kClosedRevisionMessage});
     return {};
   }
+  const QString naming = Naming(*target, parameter);
   if (!target->whole_sample && job.SingleInstrument != u"Y" &&
-      !Asked("Are you sure you want to delete this reading?")) {
+      !Asked("Are you sure you want to delete this reading?", naming)) {
     return {};
   }
-  const std::optional<QStringList> codes =
-      target->whole_sample ? CodesForSample(job, target->sample_no) : CodesForReading(job, *target);
+  const std::optional<QStringList> codes = target->whole_sample
+                                               ? CodesForSample(job, target->sample_no, naming)
+                                               : CodesForReading(job, *target, naming);
   if (!codes) return {};
 
   DeletionResult result{.deleted = true, .done = DeletedText(*target)};

@@ -9,21 +9,16 @@ namespace spc {
 namespace {
 
 constexpr QStringView kStored = u"###0.####";
+constexpr int kStoredDecimals = 4;
 constexpr QStringView kShown = u"###0.##";
 
 QString IndexText(const Field& field) {
-  return field.IsNull() ? QString() : FormatPattern(field.Number(), kStored);
+  return field.IsMissing() ? QString() : FormatPattern(field.Number(), kStored);
 }
 
 QString ShownIndex(const QString& stored) {
   const std::optional<double> value = ParseNumber(stored);
   return value ? FormatPattern(*value, kShown) : QString();
-}
-
-// The characters after the first point; none when there is no point.
-int DecimalsOf(const QString& text) {
-  const qsizetype point = text.indexOf(u'.');
-  return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 }  // namespace
@@ -50,8 +45,8 @@ CapabilityTexts ReadCapabilityTexts(const ParameterKey& key, bool hundred_percen
 std::pair<QString, QString> LimitTexts(double usl, double lsl) {
   QString upper = FormatPattern(usl, kStored);
   QString lower = FormatPattern(lsl, kStored);
-  const int upper_decimals = DecimalsOf(upper);
-  const int lower_decimals = DecimalsOf(lower);
+  const int upper_decimals = DecimalsShown(usl, kStoredDecimals);
+  const int lower_decimals = DecimalsShown(lsl, kStoredDecimals);
   if (upper_decimals == 0 && lower_decimals == 0) {
     return {FormatPattern(usl, u"0.00"), FormatPattern(lsl, u"0.00")};
   }

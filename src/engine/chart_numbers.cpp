@@ -11,14 +11,11 @@ namespace spc {
 
 QString DecToString(double value, int decimals) {
   if (!std::isfinite(value)) throw Error(ErrorNumber::kOverflow);
-  const QString general = GeneralText(value);
-  // Only a point counts: where the locale writes a comma, every value takes the locale format.
-  const qsizetype point = general.indexOf(u'.');
-  const qsizetype written = point > 0 ? general.size() - point - 1 : 0;
-  if (written <= decimals) return FormatNumber(value, decimals);
-  QString rounded = GeneralText(RoundHalfEvenTo(value, decimals));
-  if (!rounded.contains(u'.')) rounded += u'.' + QString(decimals, u'0');
-  return rounded;
+  if (GeneralDecimals(value) <= decimals) return FormatNumber(value, decimals);
+  const double rounded = RoundHalfEvenTo(value, decimals);
+  QString text = GeneralText(rounded);
+  if (GeneralDecimals(rounded) == 0) text += DecimalSeparator() + QString(decimals, u'0');
+  return text;
 }
 
 QString DecToFixed(double value, int decimals) {

@@ -1,5 +1,7 @@
 #include "engine/hover_table.h"
 
+#include <cmath>
+
 #include "platform/error.h"
 #include "platform/number_text.h"
 
@@ -20,6 +22,10 @@ bool HoverBox::Contains(double x, double y) const {
   const auto fy = static_cast<float>(y);
   return static_cast<float>(left) < fx && fx < static_cast<float>(right) &&
          static_cast<float>(top) < fy && fy < static_cast<float>(bottom);
+}
+
+double HoverBox::DistanceFromCentre(double x, double y) const {
+  return std::hypot(x - (left + right) / 2, y - (top + bottom) / 2);
 }
 
 const HoverPoint& HoverSlot::operator[](std::size_t index) const {
@@ -55,10 +61,19 @@ HoverSlot* HoverTable::Slot(int slot) {
 std::optional<int> HoverTable::HitTest(int slot, double x, double y) const {
   const HoverSlot* points = Slot(slot);
   if (points == nullptr) return std::nullopt;
+  // On a crowded chart the boxes of neighbouring points overlap: the point whose marker lies
+  // nearest takes the click, the earlier one of two as near.
+  std::optional<int> nearest;
+  double nearest_distance = 0;
   for (const auto& [index, point] : points->written()) {
-    if (point.box.Contains(x, y)) return static_cast<int>(index);
+    if (!point.box.Contains(x, y)) continue;
+    const double distance = point.box.DistanceFromCentre(x, y);
+    if (!nearest || distance < nearest_distance) {
+      nearest = static_cast<int>(index);
+      nearest_distance = distance;
+    }
   }
-  return std::nullopt;
+  return nearest;
 }
 
 }  // namespace spc

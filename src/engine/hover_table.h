@@ -25,6 +25,7 @@ struct HoverBox {
   static HoverBox Around(double x, double y, double half = 100);
   // Strictly inside; edges and positions are compared as floats, as the canvas reports them.
   bool Contains(double x, double y) const;
+  double DistanceFromCentre(double x, double y) const;
 };
 
 // The arrow and the degrees, minutes and seconds that follow the value on the first line of the
@@ -84,7 +85,7 @@ class HoverTable {
   // Nothing for a slot outside 0..5 or one that no drawing has filled yet.
   const HoverSlot* Slot(int slot) const;
   HoverSlot* Slot(int slot);
-  // The first point of the slot whose box holds the position.
+  // The point of the slot whose box holds the position and whose centre lies nearest to it.
   std::optional<int> HitTest(int slot, double x, double y) const;
 
  private:

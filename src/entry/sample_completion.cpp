@@ -24,7 +24,11 @@ std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
   ForEachRow(Sql("select Reading from {} where {} and SampleNo = {} and Reading is not null "
                  "order by ReadingSerialNo",
                  key.Table(JobTable::kReading), key.Condition(), sample_no),
-             [&](const Row& row) { values.push_back(row[0].Number()); });
+             [&](const Row& row) {
+               if (const std::optional<double> value = row[0].MaybeNumber()) {
+                 values.push_back(*value);
+               }
+             });
   return values;
 }
 
@@ -34,8 +38,10 @@ bool StoredLimitsOptionOn() {
 }
 
 QString SetFault(const ParameterInWork& work, double mean) {
-  const bool beyond = mean > work.Specification.upper || mean < work.Specification.lower ||
-                      mean > work.UCLXBar || mean < work.LCLXBar;
+  const Tolerance specification{work.Specification.lower, work.Specification.upper,
+                                SidesWithLimits(Sides::kBoth, !work.LSLMissing, !work.USLMissing)};
+  const bool beyond = BeyondLimits(mean, specification) ||
+                      BeyondLimits(mean, ToleranceOf(work.LCLXBar, work.UCLXBar, Sides::kBoth));
   return beyond ? "Y" : "N";
 }
 

@@ -96,7 +96,9 @@ struct ReadingSaver::Pending {
 };
 
 ReadingColour ColourOf(double value, const ParameterRecord& parameter, ChartCode chart) {
-  if (parameter.LCLXBar <= value && value <= parameter.UCLXBar) return ReadingColour::kGreen;
+  if (!BeyondLimits(value, ToleranceOf(parameter.LCLXBar, parameter.UCLXBar, Sides::kBoth))) {
+    return ReadingColour::kGreen;
+  }
   if (BeyondLimits(value, BothSpecificationLimitsOf(parameter))) return ReadingColour::kRed;
   // Beyond a control limit and within the specification on its side, or without one there.
   const bool pre_control = chart == ChartCode::kPreControl || chart == ChartCode::kPct;
@@ -202,7 +204,8 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
   const JobRecord& job = pending.Job(jobs_);
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const Tolerance specification = SpecificationOf(parameter);
-  const Tolerance control{parameter.LCLXBar, parameter.UCLXBar, ParseSides(parameter.OneSidedInd)};
+  const Tolerance control =
+      ToleranceOf(parameter.LCLXBar, parameter.UCLXBar, ParseSides(parameter.OneSidedInd));
   bool save_allowed = !request.automatic || request.save_allowed;
   const ParameterRecord& shown = jobs_.at(shown_job_).Parameters.at(shown_parameter_);
   const bool elapsed = FrequencyElapsed(request, shown, parameter, Now());

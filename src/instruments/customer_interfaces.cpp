@@ -8,9 +8,8 @@
 
 namespace spc {
 
-bool InstrumentRoad::RuvoInstrument(const QString& value, int job_index) {
+bool InstrumentRoad::RuvoInstrument(int address, int job_index) {
   return Reporting("RuvoInstrument()", [&] {
-    const int address = AddressOf(value);
     const std::vector<ParameterRecord>& parameters = jobs_.at(job_index).Parameters;
     for (int p = 0; p < std::ssize(parameters); ++p) {
       if (AddressOf(parameters[p]) != address) continue;
@@ -55,16 +54,22 @@ bool InstrumentRoad::CheckTwoParameter(int value_count, const QStringList& value
       double x = 0;
     };
     std::vector<Tested> tested;
-    int inside = 0;
-    for (int n = 0; n < value_count; ++n) {
+    // A value that is no number is not tested: it is logged where it would be saved. So are
+    // the values beyond the job's last parameter.
+    bool outside = false;
+    const int values_tested =
+        std::min(value_count, static_cast<int>(job.Parameters.size()) - state_.CurParam);
+    for (int n = 0; n < values_tested; ++n) {
       const int k = state_.CurParam + n;
       const ParameterRecord& parameter = job.Parameters.at(k);
       grid_.at(parameter.GridRow)[kLastReadingColumn] = values.at(n);
-      const double x = ReadNumber(values.at(n)) + parameter.SettingValue;
-      if (WithinBand(BothSpecificationLimitsOf(parameter), x)) ++inside;
+      const std::optional<double> number = GaugeNumber(values.at(n));
+      if (!number) continue;
+      const double x = *number + parameter.SettingValue;
+      outside = outside || !WithinBand(BothSpecificationLimitsOf(parameter), x);
       tested.push_back({k, x});
     }
-    if (inside == value_count) return true;
+    if (!outside) return true;
     for (const Tested& value : tested) {
       state_.WithinPercentage = false;
       const ParameterRecord& parameter = job.Parameters.at(value.parameter);

@@ -16,7 +16,14 @@ namespace spc {
 InstrumentRoad::InstrumentRoad(std::vector<JobRecord>& jobs, ParameterEntryTable& grid,
                                ReadingSaver& saver, RoadHost host)
     : jobs_(jobs), grid_(grid), saver_(saver), host_(std::move(host)) {
-  if (!host_.pump_events) host_.pump_events = [] { QCoreApplication::processEvents(); };
+  // A pass inside the handling of a posted event leaves the other posted events waiting: such as
+  // the gatherer's next records, which the road would then not take into this drain.
+  if (!host_.pump_events) {
+    host_.pump_events = [] {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    };
+  }
   if (!host_.pause) host_.pause = [](std::chrono::milliseconds ms) { QThread::msleep(ms.count()); };
 }
 
@@ -75,14 +82,14 @@ void InstrumentRoad::WorkRecord(Drain& drain, const DataRecord& record) {
     if (Globals().SkipCycleCheck) {
       if (IsRepeat()) {
         drain.last_was_repeat = true;
-        return;
+        return LogRepeat(record);
       }
     } else {
       host_.pause(std::chrono::milliseconds(50));
     }
   }
   const std::optional<int> job_index = MatchRow(drain, record);
-  if (!job_index) return;
+  if (!job_index) return LogRecordOfNoJob(record);
   drain.last_matched_job = job_index;
   const JobRecord& job = jobs_.at(*job_index);
   const qsizetype value_count = record.ReadingArr.size() - 1;
@@ -106,8 +113,9 @@ std::optional<int> InstrumentRoad::RuvoRow(const DataRecord& record) const {
   if (!tables_.ruvo_present || IsNabo(jobs_.front().Parameters.front())) return std::nullopt;
   const std::optional<ParameterAt> first = FirstRuvoOnPort(jobs_, record.PortNo);
   if (!first) return std::nullopt;
-  const int address = AddressOf(record.ReadingArr.value(0));
-  const ParameterAt at = RuvoWithAddress(jobs_, record.PortNo, address).value_or(*first);
+  const std::optional<int> address = AddressIn(record.ReadingArr.value(0));
+  const ParameterAt at =
+      (address ? RuvoWithAddress(jobs_, record.PortNo, *address) : std::nullopt).value_or(*first);
   const auto& rows = tables_.ports;
   for (int i = 0; i < std::ssize(rows); ++i) {
     if (rows[i].job_index == at.job && rows[i].parameter_index == at.parameter) return i;

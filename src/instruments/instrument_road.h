@@ -23,6 +23,8 @@
 
 namespace spc {
 
+struct PortGroup;
+
 // The control's side of the road.
 struct RoadHost {
   std::function<void()> fill_grid_before_dumping = [] {};
@@ -69,6 +71,8 @@ class InstrumentRoad {
 
   // Makes the listeners of automatic mode, which lead their records to `window`.
   void ListnerObject(bool automatic, WindowHandle window);
+  // Once it listens, the road listens to the ports of the jobs loaded last as well.
+  void ListenToJobsShown(WindowHandle window);
   void ReleaseListeners();
 
   // Queues the record and works through the queue unless that is being done.
@@ -126,11 +130,13 @@ class InstrumentRoad {
                         const DataRecord& record, int value_index);
   void SingleSwitch(int job_index, const QString& value, const QString& port,
                     const QString& channel);
+  void EndShownCycle();
   void ValidateDataInGrid();
   void DiscardSwitchValues(int switch_job);
 
   // The customer interfaces.
-  bool RuvoInstrument(const QString& value, int job_index);
+  // Makes the parameter of the value's address current.
+  bool RuvoInstrument(int address, int job_index);
   void WriteLogFileForRuvo(int job_index, int address);
   void NaboInstrument(const QString& value, int job_index, int value_count);
 
@@ -141,6 +147,7 @@ class InstrumentRoad {
                           int parameter_index);
   bool CheckFreqElapsOrNot(int job_index, int parameter_index) const;
   void CreateListnerClassObject(WindowHandle window);
+  std::optional<GathererCommand> StartCommand(const PortGroup& group) const;
 
   std::vector<JobRecord>& jobs_;
   ParameterEntryTable& grid_;

@@ -44,9 +44,11 @@ void InstrumentRoad::ContNext(int value_count, QString value, int job_index) {
     RoadState& s = state_;
     std::optional<double> number;
     // A multi-address instrument's value begins with its address; a number must follow.
-    if (IsRuvo(jobs_.at(s.CurJob).Parameters.at(s.CurParam))) {
+    const ParameterRecord& addressed = jobs_.at(s.CurJob).Parameters.at(s.CurParam);
+    if (IsRuvo(addressed)) {
+      number = GaugeNumber(value.mid(3));
+      if (!number) return LogValueNotSaved(addressed, value);
       value = value.mid(3);
-      number = ReadNumber(value);
     }
     PumpEvents(4);
     if (value.isEmpty() || value_count < 0) return;

@@ -90,13 +90,17 @@ void InstrumentRoad::SendThroughComPort(const QString& status, const QString& ac
     }
     const QString message = line + ',' + display.display_port + ',' + display.baud_rate + ',' +
                             display.parity + ',' + display.data_bits + ',' + display.stop_bits;
-    // The listener of the first instrument row that serves the parameter.
+    // The listener of the first instrument row that serves the parameter: any of its job's for a
+    // single-instrument job and the interfaces that measure the job's parameters on one line,
+    // else the row of the parameter's own instrument, which it may share with the parameters
+    // before it.
+    if (job.SingleInstrument != u"Y" && job.SingleInstrument != u"N") return;
+    const bool whole_job = job.SingleInstrument == u"Y" || parameter.InterfaceCode == u"Ruvo" ||
+                           parameter.InterfaceCode == u"Quillon";
     for (const InstrumentPortRow& row : tables_.ports) {
-      if (row.job_index != job_index) continue;
-      const bool whole_job = job.SingleInstrument == u"Y" || parameter.InterfaceCode == u"Ruvo" ||
-                             parameter.InterfaceCode == u"Quillon";
-      if (job.SingleInstrument != u"Y" && job.SingleInstrument != u"N") return;
-      if (!whole_job && row.parameter_index != parameter_index) continue;
+      if (whole_job ? row.job_index != job_index : row.instrument_no != parameter.InstrumentNo) {
+        continue;
+      }
       clsListner* listener = listeners_ ? listeners_->OfPort(row.port) : nullptr;
       if (listener) listener->AckThSerialPort("R", "SC", display.port, ack_channel, message);
       return;
@@ -104,8 +108,8 @@ void InstrumentRoad::SendThroughComPort(const QString& status, const QString& ac
   });
 }
 
-// The minutes on the clock since the parameter's last reading: from 10:00:50 to 10:30:10 is 30 of
-// them. A change of day adds one day's minutes, however many days have passed.
+// The minutes on the clock since the parameter's last reading, by date and time: from 10:00:50 to
+// 10:30:10 is 30 of them, and each day between adds a day's minutes.
 bool InstrumentRoad::CheckFreqElapsOrNot(int job_index, int parameter_index) const {
   if (!Globals().SampleFrequencyCheck) return true;
   const ParameterRecord& parameter = jobs_.at(job_index).Parameters.at(parameter_index);
@@ -114,9 +118,9 @@ bool InstrumentRoad::CheckFreqElapsOrNot(int job_index, int parameter_index) con
   if (!last.isValid()) return true;
   const QDateTime now = Now();
   const auto minute_of_day = [](QTime time) { return time.hour() * 60 + time.minute(); };
-  constexpr int kMinutesOfADay = 24 * 60;
-  const int day = last.date().daysTo(now.date()) > 0 ? kMinutesOfADay : 0;
-  const int minutes = day + minute_of_day(now.time()) - minute_of_day(last.time());
+  constexpr qint64 kMinutesOfADay = 24 * 60;
+  const qint64 minutes = last.date().daysTo(now.date()) * kMinutesOfADay +
+                         minute_of_day(now.time()) - minute_of_day(last.time());
   return minutes >= parameter.SampleFrequency;
 }
 
@@ -132,58 +136,75 @@ void InstrumentRoad::ListnerObject(bool automatic, WindowHandle window) {
 
 void InstrumentRoad::ReleaseListeners() { listeners_.reset(); }
 
+void InstrumentRoad::ListenToJobsShown(WindowHandle window) {
+  Reporting("ListnerObject()", [&] {
+    if (listeners_ && !Globals().ListenersOff) CreateListnerClassObject(window);
+  });
+}
+
+// One listener per port of the instrument table. One that listens already with the same settings
+// goes on, so that nothing it has not read yet is lost; one whose port the table no longer has
+// goes on too, and what it hears is logged as a record of no job.
 void InstrumentRoad::CreateListnerClassObject(WindowHandle window) {
-  Reporting(
-      "CreateListnerClassObject()", [&] {
-        struct PortGroup {
-          QString port;
-          std::vector<const InstrumentPortRow*> members;
-          QString serial_port;  // Of the last member.
-        };
-        std::vector<PortGroup> groups;
-        for (const InstrumentPortRow& row : tables_.ports) {
-          auto group = std::ranges::find(groups, row.port, &PortGroup::port);
-          if (group == groups.end()) group = groups.insert(groups.end(), {row.port, {}, {}});
-          group->members.push_back(&row);
-          group->serial_port = row.serial_port;
-        }
-        for (const PortGroup& group : groups) {
-          const InstrumentPortRow& first = *group.members.front();
-          const ParameterRecord& p = jobs_.at(first.job_index).Parameters.at(first.parameter_index);
-          GathererCommand command{.mode = "R",
-                                  .station = Globals().ComputerName,
-                                  .port = p.PortNo,
-                                  .baud_rate = p.BaudRate,
-                                  .data_bits = p.Databits,
-                                  .stop_bits = p.Stopbits,
-                                  .parity = p.Parity};
-          QStringList channels;
-          std::vector<int> data_bits;
-          for (const InstrumentPortRow* member : group.members) {
-            command.interface_names
-                << jobs_.at(member->job_index).Parameters.at(member->parameter_index).InterfaceDLL;
-            // An empty channel of the first member goes as 0.
-            channels << (channels.isEmpty() && member->channel.isEmpty() ? "0" : member->channel);
-            data_bits.push_back(member->data_bits.toInt());
-          }
-          const bool single = first.channel.toDouble() <= 0 && group.members.size() == 1;
-          listeners_->ports.push_back({group.port, std::make_unique<clsListner>()});
-          auto& listener = listeners_->ports.back();
-          listener.listener->SetWindowHandle(window);
-          if (data_bits.front() < 1 || single) {
-            const double serial = group.serial_port.toDouble();
-            if (serial != 1 && serial != 2) continue;
-            command.kind = serial == 1 ? "S" : "RR";
-            if (serial == 2) command.channels = channels;
-          } else {
-            command.kind = "P";
-            command.baud_rate = command.data_bits = command.stop_bits = command.parity = "";
-            command.channels = channels;
-            command.parallel_data_bits = data_bits;
-          }
-          listener.listener->CallExe(command);
-        }
-      });
+  Reporting("CreateListnerClassObject()", [&] {
+    std::vector<Listeners::OnPort>& ports = listeners_->ports;
+    for (const PortGroup& group : PortGroupsOf(tables_.ports)) {
+      std::optional<GathererCommand> command = StartCommand(group);
+      auto on_port = std::ranges::find(ports, group.port, &Listeners::OnPort::port);
+      if (on_port != ports.end() && on_port->command == command) continue;
+      if (on_port == ports.end()) on_port = ports.insert(ports.end(), {group.port, {}, {}});
+      on_port->listener.reset();  // Its port is opened anew below.
+      on_port->listener = std::make_unique<clsListner>();
+      on_port->listener->SetWindowHandle(window);
+      if (command) on_port->listener->CallExe(*command);
+      on_port->command = std::move(command);
+    }
+  });
+}
+
+std::optional<GathererCommand> InstrumentRoad::StartCommand(const PortGroup& group) const {
+  const InstrumentPortRow& first = *group.members.front();
+  const ParameterRecord& p = jobs_.at(first.job_index).Parameters.at(first.parameter_index);
+  GathererCommand command{.mode = "R",
+                          .station = Globals().ComputerName,
+                          .port = p.PortNo,
+                          .baud_rate = p.BaudRate,
+                          .data_bits = p.Databits,
+                          .stop_bits = p.Stopbits,
+                          .parity = p.Parity};
+  QStringList channels;
+  std::vector<int> data_bits;
+  for (const InstrumentPortRow* member : group.members) {
+    command.interface_names
+        << jobs_.at(member->job_index).Parameters.at(member->parameter_index).InterfaceDLL;
+    // An empty channel of the first member goes as 0.
+    channels << (channels.isEmpty() && member->channel.isEmpty() ? "0" : member->channel);
+    data_bits.push_back(member->data_bits.toInt());
+  }
+  const bool single = first.channel.toDouble() <= 0 && group.members.size() == 1;
+  if (data_bits.front() < 1 || single) {
+    const double serial = group.serial_port.toDouble();
+    if (serial != 1 && serial != 2) return std::nullopt;
+    command.kind = serial == 1 ? "S" : "RR";
+    if (serial == 2) command.channels = channels;
+  } else {
+    command.kind = "P";
+    command.baud_rate = command.data_bits = command.stop_bits = command.parity = "";
+    command.channels = channels;
+    command.parallel_data_bits = data_bits;
+  }
+  return command;
+}
+
+std::vector<PortGroup> PortGroupsOf(const std::vector<InstrumentPortRow>& rows) {
+  std::vector<PortGroup> groups;
+  for (const InstrumentPortRow& row : rows) {
+    auto group = std::ranges::find(groups, row.port, &PortGroup::port);
+    if (group == groups.end()) group = groups.insert(groups.end(), {row.port, {}, {}});
+    group->members.push_back(&row);
+    group->serial_port = row.serial_port;
+  }
+  return groups;
 }
 
 }  // namespace spc

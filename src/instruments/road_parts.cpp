@@ -22,12 +22,19 @@ std::optional<ParameterAt> FirstParameter(const std::vector<JobRecord>& jobs, Te
   return std::nullopt;
 }
 
+void LogRecordNotSaved(const DataRecord& record, const QString& why) {
+  const QString channel =
+      record.ChannelNo.isEmpty() ? QString() : " : Channel: " + record.ChannelNo;
+  AppendToLogFile("DateTime=" + StampText(record) + " : Port: " + record.PortNo + channel +
+                  ": Reading " + record.ReadingArr.join(u'#') + " " + why + " and was not saved");
+}
+
 }  // namespace
 
-int AddressOf(const QString& value) {
+std::optional<int> AddressIn(const QString& value) {
   bool number = false;
   const int address = value.mid(1, 2).toInt(&number);
-  if (!number) throw Error(ErrorNumber::kTypeMismatch, "No instrument address in " + value);
+  if (!number) return std::nullopt;
   return address;
 }
 
@@ -70,6 +77,19 @@ QString StampText(const DataRecord& record) {
 void LogValueNotSaved(const ParameterRecord& parameter, const QString& value) {
   AppendToLogFile("DateTime=" + StampText(Now()) + " : Parameter: " + parameter.PartParaCode +
                   ": Value " + value + " is no number and was not saved");
+}
+
+void LogValueBeyondParameters(const QString& instrument, const QString& value) {
+  AppendToLogFile("DateTime=" + StampText(Now()) + " : Instrument: " + instrument + ": Value " +
+                  value + " is beyond the instrument's parameters and was not saved");
+}
+
+void LogRecordOfNoJob(const DataRecord& record) {
+  LogRecordNotSaved(record, "is for no parameter of the jobs shown");
+}
+
+void LogRepeat(const DataRecord& record) {
+  LogRecordNotSaved(record, "is taken for a repeat of the last saved reading");
 }
 
 }  // namespace spc

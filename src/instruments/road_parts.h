@@ -26,6 +26,7 @@ struct InstrumentRoad::Listeners {
   std::unique_ptr<clsListner> ack;
   struct OnPort {
     QString port;
+    std::optional<GathererCommand> command;  // Of its start; none for a port it cannot open.
     std::unique_ptr<clsListner> listener;
   };
   std::vector<OnPort> ports;  // One per port, in the order of the instrument table.
@@ -38,6 +39,14 @@ struct InstrumentRoad::Listeners {
   }
 };
 
+// The instrument rows of one port, in the order of the table.
+struct PortGroup {
+  QString port;
+  std::vector<const InstrumentPortRow*> members;
+  QString serial_port;  // Of the last member.
+};
+std::vector<PortGroup> PortGroupsOf(const std::vector<InstrumentPortRow>& rows);
+
 inline bool IsNabo(const ParameterRecord& parameter) { return parameter.InterfaceCode == u"Nabo"; }
 inline bool IsRuvo(const ParameterRecord& parameter) { return parameter.InterfaceCode == u"Ruvo"; }
 
@@ -46,9 +55,9 @@ struct ParameterAt {
   int parameter = 0;
 };
 
-// The second and third characters of a multi-address instrument's value; throws when they are no
+// The second and third characters of a multi-address instrument's value; nothing when they are no
 // number.
-int AddressOf(const QString& value);
+std::optional<int> AddressIn(const QString& value);
 // An empty address is 0.
 int AddressOf(const ParameterRecord& parameter);
 
@@ -70,5 +79,12 @@ QString StampText(const DataRecord& record);
 
 // A line in the day log for a value that is no number.
 void LogValueNotSaved(const ParameterRecord& parameter, const QString& value);
+// A line for a value of a record that has more values than its instrument has parameters.
+void LogValueBeyondParameters(const QString& instrument, const QString& value);
+// A line for a record that no instrument of the jobs shown sends.
+void LogRecordOfNoJob(const DataRecord& record);
+// A line for a record that comes so soon after the last saved reading that it is taken for its
+// repeat.
+void LogRepeat(const DataRecord& record);
 
 }  // namespace spc

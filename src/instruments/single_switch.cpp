@@ -31,9 +31,13 @@ void InstrumentRoad::SingleInstrument(const QString& value, int job_index, int v
     if (ShowsAsText(value, value_count)) {
       grid_.at(parameters.at(s.CurParam).GridRow)[kLastReadingColumn] = value;
     }
-    // The last parameter has none after it to hand the value on to: it takes the first value.
+    // The last parameter has none after it to hand the value on to: it takes the first value,
+    // and the values after that are beyond the job's parameters.
     if (s.CurParam + 1 >= std::ssize(parameters)) {
-      if (value_index == 0 && job.SingleSwitch != u"Y") ContNext(value_count, value, job_index);
+      if (job.SingleSwitch != u"Y" && value_index == 0) ContNext(value_count, value, job_index);
+      if (job.SingleSwitch != u"Y" && value_index > 0) {
+        LogValueBeyondParameters(parameters.at(s.CurParam).InstrumentNo, value);
+      }
       s.SingleInstrumentDone = true;
       return;
     }
@@ -81,6 +85,14 @@ void InstrumentRoad::SingleInstrument(const QString& value, int job_index, int v
   });
 }
 
+// The switch has come round to a parameter that still shows its value: the cycle shown ends
+// before the value takes its place.
+void InstrumentRoad::EndShownCycle() {
+  const int parameter = state_.CurParam;
+  ValidateDataInGrid();
+  state_.CurParam = parameter;
+}
+
 void InstrumentRoad::SingleSwitch(int job_index, const QString& value, const QString& port,
                                   const QString& channel) {
   Reporting("SingleSwitch()", [&] {
@@ -93,8 +105,10 @@ void InstrumentRoad::SingleSwitch(int job_index, const QString& value, const QSt
       s.SwitchDone = true;
       return;
     }
-    const ParameterRecord& parameter = job.Parameters.at(s.CurParam);
-    ParameterEntryRow& row = grid_.at(parameter.GridRow);
+    if (!grid_.at(job.Parameters.at(s.CurParam).GridRow)[kSwitchValueColumn].isEmpty()) {
+      EndShownCycle();
+    }
+    ParameterEntryRow& row = grid_.at(jobs_.at(job_index).Parameters.at(s.CurParam).GridRow);
     row[kSwitchValueColumn] = value;
     row[kSwitchPortColumn] = port;
     row[kSwitchChannelColumn] = channel;

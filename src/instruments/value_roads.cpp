@@ -40,6 +40,7 @@ void InstrumentRoad::SingleValueRoad(Drain& drain, const DataRecord& record, int
   for (int n = 0; n < values; ++n) {
     const QString& value = record.ReadingArr.at(n);
     const JobRecord& job = jobs_.at(job_index);
+    state_.FrequencyNotElapsed = false;  // Of this value's signal, when it gets one.
     if (!drain.signal_text.isEmpty() && job.SingleSwitch != u"Y" &&
         !ChecksAndSignal(drain, record, job_index, n)) {
       return;
@@ -53,7 +54,8 @@ void InstrumentRoad::SingleValueRoad(Drain& drain, const DataRecord& record, int
     }
     if (state_.FrequencyNotElapsed) {
       const ParameterRecord& parameter = jobs_.at(job_index).Parameters.at(state_.CurParam);
-      WriteLogFile(jobs_.at(job_index), parameter, {.value = ReadNumber(value), .at = Now()});
+      WriteLogFile(jobs_.at(job_index), parameter,
+                   {.value = ReadNumber(WorkingValue(value, job_index)), .at = Now()});
     }
     if (state_.CycleCompleted) return;
     const ParameterRecord& current = jobs_.at(job_index).Parameters.at(state_.CurParam);
@@ -76,8 +78,14 @@ bool InstrumentRoad::ChecksAndSignal(Drain& drain, const DataRecord& record, int
       return p.PortNo == record.PortNo && IsRuvo(p);
     });
     if (on_port != job.Parameters.end()) {
-      if (!RuvoInstrument(value, job_index)) {
-        WriteLogFileForRuvo(job_index, AddressOf(value));
+      // A value without its address is for none of the parameters.
+      const std::optional<int> address = AddressIn(value);
+      if (!address) {
+        LogValueNotSaved(*on_port, value);
+        return false;
+      }
+      if (!RuvoInstrument(*address, job_index)) {
+        WriteLogFileForRuvo(job_index, *address);
         return false;
       }
       const ParameterRecord& addressed = job.Parameters.at(state_.CurParam);
@@ -87,17 +95,18 @@ bool InstrumentRoad::ChecksAndSignal(Drain& drain, const DataRecord& record, int
       job_index = static_cast<int>(jobs_.size()) - 1;
     }
   }
-  const bool signals = !Globals().SampleFrequencyCheck;
   const bool band = rejection_percentage_ > 0;
   const int value_count = static_cast<int>(record.ReadingArr.size()) - 1;
-  // The band and the signal take the value as a number; without them a text goes on as it is.
-  const double x =
-      band || signals ? ReadNumber(WorkingValue(value, job_index)) + state_.CurSettingValue : 0;
+  if (band && n == 0 && value_count > 0 &&
+      !CheckTwoParameter(value_count, record.ReadingArr, job_index)) {
+    return false;
+  }
+  // A value that is no number is neither checked nor signalled: it goes on, to be logged where
+  // it would be saved.
+  const std::optional<double> number = GaugeNumber(WorkingValue(value, job_index));
+  if (!number) return true;
+  const double x = *number + state_.CurSettingValue;
   if (band) {
-    if (n == 0 && value_count > 0 &&
-        !CheckTwoParameter(value_count, record.ReadingArr, job_index)) {
-      return false;
-    }
     state_.WithinPercentage = WithinBand(state_.CurSpecification, x);
     if (!state_.WithinPercentage) {
       const JobRecord& job = jobs_.at(job_index);
@@ -108,7 +117,9 @@ bool InstrumentRoad::ChecksAndSignal(Drain& drain, const DataRecord& record, int
   } else {
     state_.WithinPercentage = true;
   }
-  if (signals) SendTrendSignalToOperator(drain.signal_text, "ACK", job_index, true, false);
+  if (!Globals().SampleFrequencyCheck) {
+    SendTrendSignalToOperator(drain.signal_text, "ACK", job_index, true, false);
+  }
   return true;
 }
 
@@ -141,17 +152,18 @@ void InstrumentRoad::SeveralValuesRoad(Drain& drain, const DataRecord& record, i
     state_.CurJob = job_index;
     drain.signal_text = parameter.AckChannelNo;
     const QString working = WorkingValue(values.at(c), job_index);
-    if (rejection_percentage_ > 0) {
-      const double x = ReadNumber(working) + parameter.SettingValue;
+    // A value that is no number is neither checked nor signalled, and the save logs it.
+    const std::optional<double> number = GaugeNumber(working);
+    state_.WithinPercentage = true;
+    if (number && rejection_percentage_ > 0) {
+      const double x = *number + parameter.SettingValue;
       state_.WithinPercentage = WithinBand(BothSpecificationLimitsOf(parameter), x);
       if (!state_.WithinPercentage) {
         OutOfBandBlock(job_index, k, x,
                        "Reading is out of percentage - ProcessData procedure of Else condition");
       }
-    } else {
-      state_.WithinPercentage = true;
     }
-    if (!Globals().SampleFrequencyCheck && state_.WithinPercentage) {
+    if (number && !Globals().SampleFrequencyCheck && state_.WithinPercentage) {
       SendTrendSignalToOperator(drain.signal_text, "ACK", job_index, true, true);
     }
     if (value_count == 4 && c == 2) {
@@ -162,6 +174,7 @@ void InstrumentRoad::SeveralValuesRoad(Drain& drain, const DataRecord& record, i
       ++c;
     }
   }
+  for (; c < value_count; ++c) LogValueBeyondParameters(drain.row_instrument, values.at(c));
 }
 
 }  // namespace spc

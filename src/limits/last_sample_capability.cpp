@@ -61,8 +61,8 @@ double XBarValue(const ParameterKey& key) {
   });
 }
 
-QString StatusColour(double xbar, double lcl, double ucl, double cpk, double ppk,
-                     const QString& mode, double cpk_limit, double ppk_limit) {
+QString StatusColour(double xbar, std::optional<double> lcl, std::optional<double> ucl, double cpk,
+                     double ppk, const QString& mode, double cpk_limit, double ppk_limit) {
   if (xbar == 0 && cpk == 0 && ppk == 0) return "N";
   const auto capable = [](double index, double limit) {
     return index >= (limit == 0 ? kDefaultCapabilityLimit : limit);
@@ -75,13 +75,14 @@ QString StatusColour(double xbar, double lcl, double ucl, double cpk, double ppk
   } else {
     return "";
   }
-  const bool in_control = lcl <= xbar && xbar <= ucl;
+  // A limit that is not there yet bounds nothing.
+  const bool in_control = (!lcl || *lcl <= xbar) && (!ucl || xbar <= *ucl);
   if (is_capable) return in_control ? "G" : "Y";
   return in_control ? "B" : "R";
 }
 
-QString ProcessStatusColor(double xbar, double lcl, double ucl, double cpk, double ppk,
-                           const QString& mode) {
+QString ProcessStatusColor(double xbar, std::optional<double> lcl, std::optional<double> ucl,
+                           double cpk, double ppk, const QString& mode) {
   return Reporting("", [&] {
     const auto limits = FirstRow(Sql("select CpkLimit, PpkLimit from XBarSettings"));
     const double cpk_limit = limits ? (*limits)[0].Number() : 0;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "statistics/capability.h"
 #include "statistics/chart_constants.h"
 #include "statistics/sample_window.h"
@@ -47,11 +49,11 @@ double XBarValue(const ParameterKey& key);
 // "R", "B", "Y" or "G" for out of control and not capable, in control and not capable, out of
 // control and capable, in control and capable; "N" when the mean and both indices are 0. Mode
 // "Ppk" judges Ppk, "Cpk" Cpk; any other gives an empty text. A limit of 0 stands for 1.66.
-QString StatusColour(double xbar, double lcl, double ucl, double cpk, double ppk,
-                     const QString& mode, double cpk_limit, double ppk_limit);
+QString StatusColour(double xbar, std::optional<double> lcl, std::optional<double> ucl, double cpk,
+                     double ppk, const QString& mode, double cpk_limit, double ppk_limit);
 
 // StatusColour against the limits of the first XBarSettings row.
-QString ProcessStatusColor(double xbar, double lcl, double ucl, double cpk, double ppk,
-                           const QString& mode);
+QString ProcessStatusColor(double xbar, std::optional<double> lcl, std::optional<double> ucl,
+                           double cpk, double ppk, const QString& mode);
 
 }  // namespace spc

@@ -1,7 +1,10 @@
-// Copies a column into a record field. A NULL leaves the field as it is.
+// Copies a column into a record field. A NULL, and for a number a blank text, leaves the field as
+// it is.
 #pragma once
 
 #include <QString>
+
+#include <optional>
 
 #include "platform/database/row.h"
 #include "platform/number_text.h"
@@ -13,16 +16,19 @@ inline void CopyColumn(const Field& field, QString& to) {
 }
 
 inline void CopyColumn(const Field& field, int& to) {
-  if (!field.IsNull()) to = field.Int();
+  if (!field.IsMissing()) to = field.Int();
 }
 
 inline void CopyColumn(const Field& field, double& to) {
-  if (!field.IsNull()) to = field.Number();
+  if (!field.IsMissing()) to = field.Number();
 }
+
+// A column that may be missing: NULL and a blank text leave the field without a value.
+inline void CopyColumn(const Field& field, std::optional<double>& to) { to = field.MaybeNumber(); }
 
 // A number column into the plain text of its number, as the chart engine keeps its limits.
 inline void CopyColumnAsText(const Field& field, QString& to) {
-  if (!field.IsNull()) to = GeneralText(field.Number());
+  if (!field.IsMissing()) to = GeneralText(field.Number());
 }
 
 }  // namespace spc

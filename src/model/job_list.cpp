@@ -49,6 +49,32 @@ int SerialNoOf(const QString& text) {
 // A date as the job list writes it, which is also the form the database stores.
 QString DateText(const Field& field) { return field.Required().Date().toString(Qt::ISODate); }
 
+// The job's header columns that its parameters repeat, in the order of a job row; where another
+// system left a copy NULL, the job's own value stands in for it.
+constexpr const char* kHeaderColumns[] = {"JobStartTime",  "JobStartDate", "WorkOrderNo",
+                                          "WorkOrderDate", "BatchNo",      "PartNo",
+                                          "ProcessCode",   "MachineNo"};
+
+// The header columns of a job parameter's row; one that neither the parameter nor its job holds
+// is refused by name.
+struct HeaderOfRow {
+  const Row& row;
+  int job_serial_no;
+  const QString& code;
+
+  // The job's own columns follow the parameter's code and description.
+  Field Present(int column) const {
+    if (!row[column].IsMissing()) return row[column];
+    if (!row[column + 10].IsMissing()) return row[column + 10];
+    throw Error(ErrorNumber::kInvalidUseOfNull,
+                QString("The %1 of parameter %2 of job %3 is missing")
+                    .arg(kHeaderColumns[column], code.trimmed())
+                    .arg(job_serial_no));
+  }
+  QString Text(int column) const { return Present(column).Text(); }
+  QString Date(int column) const { return DateText(Present(column)); }
+};
+
 // The date that the job list writes and the database stores, "2026-03-02", alone or with the
 // stored time after it.
 QDate IsoDate(const QString& text) {
@@ -139,22 +165,28 @@ JobSelection GetJobNParameterDetail(int job_serial_no, const QString& code, bool
   return Reporting("GetJobNParameterDetail()", [&] {
     JobSelection selection;
     const QString job = QString::number(job_serial_no);
-    ForEachRow(Sql("select Jp.JobStartTime, Jp.JobStartDate, Jp.WorkOrderNo, Jp.WorkOrderDate, "
-                   "Jp.BatchNo, Jp.PartNo, Jp.ProcessCode, Jp.MachineNo, Jp.PartParaCode, "
-                   "Pp.PartParaDescription from {} Jp, PartParameter Pp where Jp.PartParaCode = "
-                   "Pp.PartParaCode and Jp.JobSerialNo = {} and Jp.PartParaType <> 'A' and "
-                   "Jp.PartParaCode = {}",
-                   TableName(JobTable::kParameter, history), job_serial_no, code),
-               [&](const Row& row) {
-                 if (selection.Jobdetails.empty()) {
-                   selection.Jobdetails = {
-                       {job, row[0].Required().Text(), DateText(row[1]), row[2].Required().Text(),
-                        DateText(row[3]), row[4].Required().Text(), row[5].Required().Text(),
-                        row[6].Required().Text(), row[7].Required().Text(), ""},
-                       QStringList(kJobColumns)};
-                 }
-                 selection.Parameters.push_back({job, row[8].Text(), row[9].Text(), ""});
-               });
+    // A parameter of no stated type is a variable one.
+    ForEachRow(
+        Sql("select Jp.JobStartTime, Jp.JobStartDate, Jp.WorkOrderNo, Jp.WorkOrderDate, "
+            "Jp.BatchNo, Jp.PartNo, Jp.ProcessCode, Jp.MachineNo, Jp.PartParaCode, "
+            "Pp.PartParaDescription, J.JobStartTime, J.JobStartDate, J.WorkOrderNo, "
+            "J.WorkOrderDate, J.BatchNo, J.PartNo, J.ProcessCode, J.MachineNo from {} Jp join "
+            "PartParameter Pp on "
+            "Jp.PartParaCode = Pp.PartParaCode left join {} J on J.JobSerialNo = Jp.JobSerialNo "
+            "where Jp.JobSerialNo = {} and (Jp.PartParaType is null or Jp.PartParaType <> 'A') "
+            "and Jp.PartParaCode = {}",
+            TableName(JobTable::kParameter, history), TableName(JobTable::kJob, history),
+            job_serial_no, code),
+        [&](const Row& row) {
+          if (selection.Jobdetails.empty()) {
+            const HeaderOfRow header{row, job_serial_no, code};
+            selection.Jobdetails = {
+                {job, header.Text(0), header.Date(1), header.Text(2), header.Date(3),
+                 header.Text(4), header.Text(5), header.Text(6), header.Text(7), ""},
+                QStringList(kJobColumns)};
+          }
+          selection.Parameters.push_back({job, row[8].Text(), row[9].Text(), ""});
+        });
     if (selection.Parameters.empty()) throw Error(ErrorNumber::kNoCurrentRow);
     selection.DisplayedParameterCount = std::min(static_cast<int>(selection.Parameters.size()), 4);
     selection.Parameters.emplace_back(kParameterColumns);

@@ -16,15 +16,13 @@ bool HasVariableData(const std::vector<JobRecord>& jobs) {
   return chart_option != "1122" && chart_option != "2211";
 }
 
-}  // namespace
-
-LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
-                      const ComponentCount& components,
-                      const std::function<void()>& start_trend_analysis, bool automatic) {
+LoadedJob LoadSelected(const std::function<JobSelection()>& select, bool history,
+                       const ComponentCount& components,
+                       const std::function<void()>& start_trend_analysis, bool automatic) {
   LoadedJob load{.Components = components};
   if (start_trend_analysis) start_trend_analysis();
   Reporting("", [&] {
-    load.Selection = GetJobNParameterDetail(job_serial_no, code, history);
+    load.Selection = select();
     load.Jobs = AddJobs(load.Selection.Jobdetails, load.Selection.Parameters, history);
     if (load.Jobs.empty() || load.Jobs.front().Parameters.empty()) return;
     Reporting("SetStationType()", [&] { SetStationType(load.Station); });
@@ -45,7 +43,7 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     if (!HasVariableData(load.Jobs)) {
       // The attribute charts take their keys from the job's own rows.
       Reporting("LoadJobHeader()",
-                [&] { LoadJobHeader(job_serial_no, history, load.Jobs.front()); });
+                [&] { LoadJobHeader(load.Jobs.front().JobSerialNo, history, load.Jobs.front()); });
       return;
     }
     load.TotalReadings = GetSampleNo(load.Jobs, history, load.Components);
@@ -56,6 +54,20 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
     UpdateCpkPpk(load.Jobs);
   });
   return load;
+}
+
+}  // namespace
+
+LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
+                      const ComponentCount& components,
+                      const std::function<void()>& start_trend_analysis, bool automatic) {
+  return LoadSelected([&] { return GetJobNParameterDetail(job_serial_no, code, history); }, history,
+                      components, start_trend_analysis, automatic);
+}
+
+LoadedJob LoadJobRows(const JobSelection& rows, bool history, const ComponentCount& components,
+                      const std::function<void()>& start_trend_analysis, bool automatic) {
+  return LoadSelected([&] { return rows; }, history, components, start_trend_analysis, automatic);
 }
 
 }  // namespace spc

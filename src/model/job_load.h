@@ -38,5 +38,8 @@ LoadedJob LoadJobData(int job_serial_no, const QString& code, bool history,
                       const ComponentCount& components = {},
                       const std::function<void()>& start_trend_analysis = {},
                       bool automatic = false);
+// The same for the rows of jobs and parameters that a host hands over.
+LoadedJob LoadJobRows(const JobSelection& rows, bool history, const ComponentCount& components,
+                      const std::function<void()>& start_trend_analysis, bool automatic);
 
 }  // namespace spc

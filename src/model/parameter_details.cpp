@@ -19,8 +19,8 @@ void CopySettings(const Row& row, ParameterRecord& parameter) {
   CopyColumn(row["CriticalInd"], parameter.CriticalInd);
   CopyColumn(row["LSLValue"], parameter.LSLValue);
   CopyColumn(row["USLValue"], parameter.USLValue);
-  parameter.LSLMissing = row["LSLValue"].IsNull();
-  parameter.USLMissing = row["USLValue"].IsNull();
+  parameter.LSLMissing = row["LSLValue"].IsMissing();
+  parameter.USLMissing = row["USLValue"].IsMissing();
   CopyColumn(row["SampleSize"], parameter.SampleSize);
   CopyColumn(row["InstrumentNo"], parameter.InstrumentNo);
   CopyColumn(row["InstrumentAddress"], parameter.InstrumentAddress);
@@ -74,10 +74,23 @@ QString MissingRow(const ParameterKey& key) {
   const std::optional<Record> row = FirstRow(
       Sql("select JP.UomCode, (select count(*) from {} WP where JP.PartParaCode = WP.PartParaCode "
           "and JP.WorkOrderNo = WP.WorkOrderNo and JP.WorkOrderDate = WP.WorkOrderDate and "
-          "JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode) from {} JP where {}",
+          "JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode), JP.WorkOrderNo, "
+          "JP.WorkOrderDate, JP.PartNo, JP.ProcessCode from {} JP where {}",
           key.Table(JobTable::kPlan), key.Table(JobTable::kParameter), key.Condition("JP")));
   if (!row) return parameter + "job parameter row";
-  if ((*row)[1].Int() == 0) return parameter + "row in the work order's plan";
+  if ((*row)[1].Int() == 0) {
+    // The plan's row is found by the job parameter's copy of the job's keys.
+    constexpr const char* kPlanKeys[] = {"WorkOrderNo", "WorkOrderDate", "PartNo", "ProcessCode"};
+    for (int column = 0; column < 4; ++column) {
+      if ((*row)[column + 2].IsMissing()) {
+        return QString("Parameter %1 of job %2 has no %3 to find its row in the work order's plan")
+            .arg(key.code.trimmed())
+            .arg(key.job)
+            .arg(kPlanKeys[column]);
+      }
+    }
+    return parameter + "row in the work order's plan";
+  }
   if ((*row)[0].IsNull()) return parameter + "unit of measurement";
   return parameter + "unit of measurement " + (*row)[0].Text().trimmed() + " in the units' table";
 }
@@ -103,8 +116,11 @@ ChartCode ChartChoice(const ParameterRecord& parameter) {
   const QString fallback = parameter.CentPercentInspInd == "Y"
                                ? FindSetting("DefaultChartFor100PerCent").value_or("XMR")
                                : FindSetting("DefaultChartForSampling").value_or("XBARR");
-  // The chart menu stores its codes in capitals; another text names no chart to draw.
-  return ExactChartCode(fallback);
+  // The chart menu stores its codes in capitals; another text names no chart to draw. The charts
+  // of counted defects are worked out from tables of their own, never from a parameter's readings.
+  const ChartCode stored = ExactChartCode(fallback);
+  if (!IsAttributeChart(stored)) return stored;
+  return parameter.CentPercentInspInd == "Y" ? ChartCode::kXmr : ChartCode::kXBarR;
 }
 
 void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,

@@ -42,20 +42,20 @@ struct ParameterInWork {
   double SBar = 0;
 
   // The X-bar/S limits worked out from them.
-  double UCLs = 0;
-  double LCLs = 0;
-  double UCLxS = 0;
-  double LCLxS = 0;
+  std::optional<double> UCLs;
+  std::optional<double> LCLs;
+  std::optional<double> UCLxS;
+  std::optional<double> LCLxS;
 
   // How the limits are recalculated, and the X-bar/R limits in force.
   QString CentPercentInspInd;
   QString RepetativeReCalc;
   int RecalcLimitAfterSamples = 0;
   QString CalculateControlLimitText;  // The user's "CalculateControlLimit", once a sample read it.
-  double UCLXBar = 0;
-  double LCLXBar = 0;
-  double UCLr = 0;
-  double LCLr = 0;
+  std::optional<double> UCLXBar;      // Missing until they are first worked out or stored.
+  std::optional<double> LCLXBar;
+  std::optional<double> UCLr;
+  std::optional<double> LCLr;
 
   // The figures of the capability indices: the overall standard deviation of the readings, the
   // mean range of the samples that fix the limits (the mean moving range of single readings), and

@@ -63,23 +63,25 @@ struct ParameterRecord {
   bool USLMissing = false;
   double NominalValue = 0;
   double SettingValue = 0;
-  double LCLXBar = 0;
-  double UCLXBar = 0;
-  double LCLr = 0;
-  double UCLr = 0;
+  // Control limits are NULL on a new job until their first recalculation.
+  std::optional<double> LCLXBar;
+  std::optional<double> UCLXBar;
+  std::optional<double> LCLr;
+  std::optional<double> UCLr;
 
   // Limits of the X-bar/S, individuals, moving-range and median charts.
-  double LCLs = 0;
-  double UCLs = 0;
-  double LCLxS = 0;
-  double UCLxS = 0;
+  // Those that the stored ones stand in for are missing with them.
+  std::optional<double> LCLs;
+  std::optional<double> UCLs;
+  std::optional<double> LCLxS;
+  std::optional<double> UCLxS;
   double MRBar = 0;
-  double UCLmr = 0;
-  double LCLmr = 0;
-  double UCLx = 0;
-  double LCLx = 0;
-  double UCLMedian = 0;
-  double LCLMedian = 0;
+  std::optional<double> UCLmr;
+  std::optional<double> LCLmr;
+  std::optional<double> UCLx;
+  std::optional<double> LCLx;
+  std::optional<double> UCLMedian;
+  std::optional<double> LCLMedian;
 
   // Indices, as stored and as recalculated, and the short-term ones for display: "1.27[30]".
   double Pp = 0;

@@ -84,8 +84,7 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter,
               {.SampleNo = row[0].Int(), .Reading = value.OptionalNumber(), .Kept = kept});
         }
         if (!kept) return;
-        const std::optional<double> reading =
-            value.IsNull() ? std::nullopt : std::optional(value.Number());
+        const std::optional<double> reading = value.MaybeNumber();
         double moving_range = 0;
         if (reading) {
           if (previous) moving_range = std::abs(*reading - *previous);

@@ -18,12 +18,19 @@ constexpr int kDigitsPerGroup = 3;
 // The digits of std::to_chars as people read them: "E" for the exponent, the locale's decimal
 // symbol, and no sign on a zero.
 template <typename... Format>
-QString PersonDigits(double value, Format... format) {
+QString PlainDigits(double value, Format... format) {
   std::array<char, 32> text{};
   const double unsigned_zero = value == 0 ? 0 : value;
   std::to_chars(text.begin(), text.end(), unsigned_zero, format...);
-  return QString::fromLatin1(text.data()).toUpper().replace(u'.', DecimalSeparator());
+  return QString::fromLatin1(text.data()).toUpper();
 }
+
+template <typename... Format>
+QString PersonDigits(double value, Format... format) {
+  return PlainDigits(value, format...).replace(u'.', DecimalSeparator());
+}
+
+constexpr int kGeneralDigits = 15;
 
 QString SignificantDigits(double value, int digits) {
   return PersonDigits(value, std::chars_format::general, digits);
@@ -60,11 +67,25 @@ struct Digits {
 
 QChar DecimalSeparator() { return QLocale().decimalPoint().front(); }
 
-QString GeneralText(double value) { return SignificantDigits(value, 15); }
+QString GeneralText(double value) { return SignificantDigits(value, kGeneralDigits); }
 
 QString GeneralText(float value) { return SignificantDigits(value, 7); }
 
 QString ShortestText(double value) { return PersonDigits(value); }
+
+int DecimalsShown(double value, int most) {
+  QString fraction = Digits(value, most).fraction;
+  while (fraction.endsWith(u'0')) fraction.chop(1);
+  return static_cast<int>(fraction.size());
+}
+
+// The digits before the locale's symbol goes in, in which a point is the decimal point.
+int GeneralDecimals(double value) {
+  const QString plain = PlainDigits(value, std::chars_format::general, kGeneralDigits);
+  const qsizetype point = plain.indexOf(u'.');
+  if (point < 0 || plain.contains(u'E')) return 0;
+  return static_cast<int>(plain.size() - point - 1);
+}
 
 QString FormatNumber(double value, int decimals) {
   Digits digits(value, decimals);
@@ -74,6 +95,10 @@ QString FormatNumber(double value, int decimals) {
 
 QString FormatFixed(double value, int decimals) {
   return Digits(value, decimals).Text(decimals > 0);
+}
+
+QString FormatFixed(std::optional<double> value, int decimals) {
+  return value ? FormatFixed(*value, decimals) : QString();
 }
 
 QString FormatPattern(double value, QStringView pattern) {

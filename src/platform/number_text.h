@@ -17,11 +17,20 @@ QString GeneralText(float value);
 // form: "2.1E+31" for 2.1e31, "0.25" for a quarter.
 QString ShortestText(double value);
 
+// The decimals that the value shows when it is written with at most `most` of them, halves away
+// from zero and without trailing zeros: 25.055 shows 3 of 4, and 10 none. The same in every locale.
+int DecimalsShown(double value, int most);
+
+// The decimals that GeneralText writes: 2 for 10.25, none for 1E-05.
+int GeneralDecimals(double value);
+
 // Exactly `decimals` decimals, halves away from zero, with digit grouping: "1,234.50".
 QString FormatNumber(double value, int decimals);
 
 // Like FormatNumber, without grouping.
 QString FormatFixed(double value, int decimals);
+// Empty for a value that is missing.
+QString FormatFixed(std::optional<double> value, int decimals);
 
 // By a pattern such as "###0.0##": "0" is always written, "#" only when significant, and a comma
 // asks for grouping. A pattern's point is written even when no decimal follows it.

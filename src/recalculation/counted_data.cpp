@@ -29,13 +29,12 @@ Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
              key.Table(JobTable::kSample), key.Condition());
 }
 
-// The rows of the readings that count, with a value or without.
+}  // namespace
+
 Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples) {
   return Sql("from {} where {} and {} and {}", key.Table(JobTable::kReading), key.Condition(),
              NotHomogenised(), InCountedSamples(key, samples));
 }
-
-}  // namespace
 
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
   std::vector<double> readings;

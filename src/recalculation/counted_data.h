@@ -26,6 +26,10 @@ struct CountedSamples {
   std::optional<SampleWindow> window;
 };
 
+// "from ... where ..." of the rows of the readings that count, with a value or without; a caller
+// may add conditions on the reading table's own columns, which it names without an alias.
+Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples);
+
 // In the order of sample and serial number; readings without a value are left out.
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
 

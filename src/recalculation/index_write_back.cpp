@@ -30,8 +30,9 @@ LastSamples SampleIndices(const ParameterKey& key, const LastSampleRequest& requ
   return {.indices = result.indices, .last_sample = result.max_sample_no};
 }
 
-QString ColourOfLastSample(const ParameterKey& key, double lcl_xbar, double ucl_xbar,
-                           const CapabilityIndices& last, bool full_inspection) {
+QString ColourOfLastSample(const ParameterKey& key, std::optional<double> lcl_xbar,
+                           std::optional<double> ucl_xbar, const CapabilityIndices& last,
+                           bool full_inspection) {
   return ProcessStatusColor(XBarValue(key), lcl_xbar, ucl_xbar, last.cpk, last.ppk,
                             full_inspection ? "Ppk" : "Cpk");
 }

@@ -35,8 +35,9 @@ LastSamples SampleIndices(const ParameterKey& key, const LastSampleRequest& requ
 
 // The colour of the last sample's mean against the X-bar limits and of the last indices: judged on
 // Ppk for a parameter inspected in full, otherwise on Cpk.
-QString ColourOfLastSample(const ParameterKey& key, double lcl_xbar, double ucl_xbar,
-                           const CapabilityIndices& last, bool full_inspection);
+QString ColourOfLastSample(const ParameterKey& key, std::optional<double> lcl_xbar,
+                           std::optional<double> ucl_xbar, const CapabilityIndices& last,
+                           bool full_inspection);
 
 // The current and the last indices in the job parameter's columns.
 Columns IndexColumns(const CapabilityIndices& current, const CapabilityIndices& last);

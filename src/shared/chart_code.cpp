@@ -28,4 +28,9 @@ ChartCode ExactChartCode(QStringView text) { return ChartCodeOf(text, Qt::CaseSe
 
 QString TextOf(ChartCode code) { return kTexts[static_cast<size_t>(code)]; }
 
+bool IsAttributeChart(ChartCode code) {
+  return code == ChartCode::kP || code == ChartCode::kNp || code == ChartCode::kC ||
+         code == ChartCode::kU;
+}
+
 }  // namespace spc

@@ -38,4 +38,7 @@ ChartCode ExactChartCode(QStringView text);
 // In capitals.
 QString TextOf(ChartCode code);
 
+// The charts of counted defects: P, np, C and U.
+bool IsAttributeChart(ChartCode code);
+
 }  // namespace spc

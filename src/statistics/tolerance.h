@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace spc {
 
 // Which specification limits apply: the database's one-sided indicator. kNone: none of the sides
@@ -38,6 +40,14 @@ struct Tolerance {
   double upper = 0;
   Sides sides = Sides::kUnknown;
 };
+
+// Limits of which either may be missing, on the sides that the indicator names: a missing limit
+// bounds nothing.
+inline Tolerance ToleranceOf(std::optional<double> lower, std::optional<double> upper,
+                             Sides sides) {
+  return {lower.value_or(0), upper.value_or(0),
+          SidesWithLimits(sides, lower.has_value(), upper.has_value())};
+}
 
 // Whether the value lies beyond a limit of the sides that apply; a value on a limit is inside it.
 inline bool BelowLimit(double value, const Tolerance& tolerance) {

@@ -11,12 +11,12 @@ const QDate kFirstDate(100, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
 // The day on which the line reaches `limit`, the days rounded with halves to even.
-QDate LimitDate(const WearLine& line, double limit) {
-  if (line.slope == 0) return line.reference;
+std::optional<QDate> LimitDate(const WearLine& line, double limit) {
+  if (line.slope == 0) return std::nullopt;
   const double days = std::nearbyint((limit - line.intercept) / line.slope);
   const double first = static_cast<double>(line.reference.daysTo(kFirstDate));
   const double last = static_cast<double>(line.reference.daysTo(kLastDate));
-  if (!(days >= first && days <= last)) return line.reference;
+  if (!(days >= first && days <= last)) return std::nullopt;
   return line.reference.addDays(static_cast<qint64>(days));
 }
 

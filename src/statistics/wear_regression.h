@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,10 +35,11 @@ struct WearLine {
   double sxy = 0;
   double intercept = 0;  // Wear at the reference date.
   double slope = 0;      // Wear per day.
-  // Where the line reaches the lower and the upper limit. A level line, or a date that no calendar
-  // holds (before the year 100 or after 9999), gives the reference date.
-  QDate lower_limit_date;
-  QDate upper_limit_date;
+  // Where the line reaches the lower and the upper limit; none where it does not reach it on a
+  // date that a calendar holds (from the year 100 to 9999), as a level line or one so near level
+  // that it would take longer.
+  std::optional<QDate> lower_limit_date;
+  std::optional<QDate> upper_limit_date;
   std::vector<WearPoint> points;
 };
 

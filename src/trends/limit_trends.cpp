@@ -13,31 +13,51 @@ namespace {
 constexpr int kMeanTrend = 2;
 constexpr int kRangeTrend = 3;
 
+// A control limit is NULL until the first recalculation, and another system may leave a
+// specification limit NULL: a side without its limit bounds nothing.
 struct StoredLimits {
-  double lcl_xbar = 0;
-  double ucl_xbar = 0;
-  double lcl_r = 0;
-  double ucl_r = 0;
-  std::optional<double> lsl;  // Another system may leave a specification limit NULL.
+  std::optional<double> lcl_xbar;
+  std::optional<double> ucl_xbar;
+  std::optional<double> lcl_r;
+  std::optional<double> ucl_r;
+  std::optional<double> lsl;
   std::optional<double> usl;
 };
+
+// The condition joined by "or"; none to meet without any.
+Sql AnyOf(const std::vector<Sql>& conditions) {
+  return conditions.empty() ? Sql("1 = 0") : Join(conditions, " or ");
+}
 
 // The means beyond the specification limits that are there; none without either.
 Sql BeyondSpecification(const StoredLimits& limits) {
   std::vector<Sql> sides;
   if (limits.usl) sides.push_back(Sql("XBar > {}", *limits.usl));
   if (limits.lsl) sides.push_back(Sql("XBar < {}", *limits.lsl));
-  return sides.empty() ? Sql("1 = 0") : Join(sides, " or ");
+  return AnyOf(sides);
 }
 
-// The means beyond a control limit and within the specification on its side; a side without its
-// specification limit has none to lie beyond.
+// The means beyond a control limit that is there and within the specification on its side; a side
+// without its specification limit has none to lie beyond.
 Sql BeyondControlOnly(const StoredLimits& limits) {
-  const Sql above = Sql("XBar > {}", limits.ucl_xbar) +
-                    (limits.usl ? Sql(" and XBar <= {}", *limits.usl) : Sql());
-  const Sql below = (limits.lsl ? Sql("XBar >= {} and ", *limits.lsl) : Sql()) +
-                    Sql("XBar < {}", limits.lcl_xbar);
-  return Sql("({}) or ({})", above, below);
+  std::vector<Sql> sides;
+  if (limits.ucl_xbar) {
+    sides.push_back(Sql("(XBar > {}{})", *limits.ucl_xbar,
+                        limits.usl ? Sql(" and XBar <= {}", *limits.usl) : Sql()));
+  }
+  if (limits.lcl_xbar) {
+    sides.push_back(Sql("({}XBar < {})", limits.lsl ? Sql("XBar >= {} and ", *limits.lsl) : Sql(),
+                        *limits.lcl_xbar));
+  }
+  return AnyOf(sides);
+}
+
+// The ranges beyond a range limit that is there.
+Sql BeyondRangeLimits(const StoredLimits& limits) {
+  std::vector<Sql> sides;
+  if (limits.ucl_r) sides.push_back(Sql("SampleRange > {}", *limits.ucl_r));
+  if (limits.lcl_r) sides.push_back(Sql("SampleRange < {}", *limits.lcl_r));
+  return AnyOf(sides);
 }
 
 QString MannedOf(const QString& station) {
@@ -111,8 +131,8 @@ void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
     return;
   }
   const Row& r = *row;
-  const StoredLimits limits{r[0].Number(), r[1].Number(),         r[2].Number(),
-                            r[3].Number(), r[4].OptionalNumber(), r[5].OptionalNumber()};
+  const StoredLimits limits{r[0].MaybeNumber(), r[1].MaybeNumber(),    r[2].MaybeNumber(),
+                            r[3].MaybeNumber(), r[4].OptionalNumber(), r[5].OptionalNumber()};
   const TrendJob job{.header = {.WorkOrderNo = r[9].Text(),
                                 .WorkOrderDate = r[12].Date(),
                                 .BatchNo = r[7].Text(),
@@ -125,8 +145,7 @@ void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
   const QString station = r[6].Text();
   ClearOldTrends(key, changed_sample, job.header.WorkOrderNo.trimmed(), &limits);
   Raise(key, job, station, kMeanTrend, BeyondControlOnly(limits));
-  Raise(key, job, station, kRangeTrend,
-        Sql("SampleRange > {} or SampleRange < {}", limits.ucl_r, limits.lcl_r));
+  Raise(key, job, station, kRangeTrend, BeyondRangeLimits(limits));
 }
 
 }  // namespace spc

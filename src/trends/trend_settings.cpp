@@ -15,7 +15,7 @@ int RunLength(const Row& row, const char* column) {
 }
 
 double LimitOr(const Row& row, const char* column, double otherwise) {
-  return row[column].IsNull() ? otherwise : row[column].Number();
+  return row[column].IsMissing() ? otherwise : row[column].Number();
 }
 
 }  // namespace

@@ -48,24 +48,6 @@ ChartEngineState ChartFormEngine(const JobFixture& job, const QString& chart) {
   return engine;
 }
 
-void RaiseTrend(const JobFixture& job, int sample_no, int trend, std::optional<QString> run,
-                std::optional<QString> action) {
-  const JobHeader& header = job.header();
-  Execute(InsertInto(job.key().Table(JobTable::kCorrectiveAction),
-                     {{"JobSerialNo", job.key().job},
-                      {"PartParaCode", job.key().code},
-                      {"SampleNo", sample_no},
-                      {"Trend", trend},
-                      {"WorkOrderNo", header.WorkOrderNo},
-                      {"WorkOrderDate", header.WorkOrderDate},
-                      {"PartNo", header.PartNo},
-                      {"ProcessCode", header.ProcessCode},
-                      {"MachineNo", header.MachineNo},
-                      {"BatchNo", header.BatchNo},
-                      {"TrendSampleNos", run},
-                      {"CorrectiveAction", action}}));
-}
-
 void AddSamples(JobFixture& job, int count) {
   for (int i = 0; i < count; ++i) {
     const double mean = 10 + 2 * std::sin(i * 0.7);

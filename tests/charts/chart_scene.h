@@ -17,11 +17,6 @@ ChartEngineState OnlineEngine(const JobFixture& job, const QString& chart = "XBA
 // The same on the chart form, at zoom 1.
 ChartEngineState ChartFormEngine(const JobFixture& job, const QString& chart = "XBARR");
 
-// A trend raised on a sample of `job`, with the samples of its run ("1,2,") and the action
-// entered for it, in the table of the job's kind.
-void RaiseTrend(const JobFixture& job, int sample_no, int trend, std::optional<QString> run,
-                std::optional<QString> action = std::nullopt);
-
 // Samples whose means run from 8 to 12 and back, with ranges from 1 to 5.
 void AddSamples(JobFixture& job, int count);
 

@@ -335,11 +335,10 @@ TEST_F(IndividualsChartTest, TheChartFormWritesTheStatisticsOfIndividualValues) 
 }
 
 TEST_F(IndividualsChartTest, TheChartFormWritesItsLimitsAsItsZoneValuesInEveryLocale) {
-  // Half way at two decimals: to the even digit where the locale writes a point; where it writes
-  // a comma, the number format's own rounding, as every value text of a chart there.
+  // Half way at two decimals: to the even digit, whichever symbol the locale writes.
   records = Readings({10, 11});
   for (const auto& [locale, upper, lower] :
-       {std::tuple("en_US", "12.12", "7.12"), std::tuple("de_DE", "12,13", "7,13")}) {
+       {std::tuple("en_US", "12.12", "7.12"), std::tuple("de_DE", "12,12", "7,12")}) {
     QLocale::setDefault(QLocale(locale));
     ChartEngineState engine = ChartFormIndividuals();
     engine.limits.USLChart = 12.125;

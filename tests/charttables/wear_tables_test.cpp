@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "shared/query.h"
+#include "charts/wear/wear_panels.h"
+#include "support/recording_canvas.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -72,6 +74,30 @@ TEST_F(WearTablesTest, WritesTheWorkedStepAndLeavesOtherStationsAlone) {
   EXPECT_DOUBLE_EQ(trend.CalStepUSL, 0.05);
   ASSERT_EQ(trend.rows.size(), 3u);
   EXPECT_NEAR(trend.rows[2].estimate, 0.03, 1e-15);
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// Wear 0.1 at days 30, 60 and 100 leaves a slope of about 4e-35 a day, which reaches neither
+// limit on a date that a calendar holds: the step has no failure dates, and its line in the list
+// shows none.
+TEST_F(WearTablesTest, ANearLevelStepHasNoFailureDate) {
+  AddStep("S25", "Anvil's 25 mm", 0, 0.5);
+  for (const QDate date : {QDate(2026, 1, 1), QDate(2026, 1, 31), QDate(2026, 3, 12)}) {
+    AddCalibration("S25", date, 0.1);
+  }
+  FillChartIndex("PC1", "MIC-1");
+  EXPECT_THAT(RowsOf(Sql("select PredFailureMinDate, PredFailureMaxDate from WearHeader")),
+              ElementsAre("NULL|NULL"));
+  ChartEngineState engine;
+  engine.layout.CanvasZoom = 1;
+  RecordingCanvas canvas(11800, 8000);
+  ShowWearDetail(engine, canvas, "PC1", "MIC-1");
+  const std::vector<QString> texts = canvas.Texts();
+  const auto step = std::find(texts.begin(), texts.end(), "S25 - Anvil's 25 mm");
+  ASSERT_GE(texts.end() - step, 4);
+  EXPECT_EQ(step[1], "0");
+  EXPECT_EQ(step[2], "0.5");
+  EXPECT_EQ(step[3], "");
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 

@@ -68,7 +68,9 @@ TEST_F(WindowStatisticsTest, RangeLimitsFollowTheRecalculationRuleAndAPeriodOfZe
   }
 }
 
-TEST_F(WindowStatisticsTest, InAWindowAReadingIsJudgedByItsOwnMark) {
+// One set over the whole job and in a window: a reading marked itself counts nowhere, nor one of
+// a homogenised sample.
+TEST_F(WindowStatisticsTest, AReadingMarkedItselfCountsInNoWindow) {
   Execute(Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 1"));
   Execute(Sql("update JobReading set HomogenizationInd = null where SampleNo = 2"));
   ChartFetch whole = FetchOf();
@@ -76,15 +78,16 @@ TEST_F(WindowStatisticsTest, InAWindowAReadingIsJudgedByItsOwnMark) {
   ChartFetch windowed =
       FetchOf(TimeWindow{QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(0, 0), QTime(23, 59, 59)});
   CalculateStddeviation(windowed);
-  EXPECT_DOUBLE_EQ(whole.statistics.OverallStdDev, std::sqrt(13.0 / 8));
   // Samples 2 and 3: 10, 11, 12, 10.5, 12, 13.5, mean 11.5, squares 2.25+.25+.25+1+.25+4 = 8.
+  EXPECT_DOUBLE_EQ(whole.statistics.OverallStdDev, std::sqrt(8.0 / 5));
   EXPECT_DOUBLE_EQ(windowed.statistics.OverallStdDev, std::sqrt(8.0 / 5));
 }
 
-TEST_F(WindowStatisticsTest, TheReadingCountIsAlwaysWindowedAndCountsHomogenisedReadings) {
+// Samples 3 and 4 lie in the window; the homogenised fourth counts none of its readings.
+TEST_F(WindowStatisticsTest, TheReadingCountIsAlwaysWindowedAndCountsTheReadingsThatCount) {
   Globals().ChartDataSource = "HISTR";
   const TimeWindow samples_3_and_4{QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 3)};
-  EXPECT_EQ(GetReadingCountCpCpkPpPpk(samples_3_and_4, {1, "P"}), 6);
+  EXPECT_EQ(GetReadingCountCpCpkPpPpk(samples_3_and_4, {1, "P"}), 3);
   EXPECT_EQ(GetReadingCountCpCpkPpPpk(samples_3_and_4, {1, "P", true}), 0);
   EXPECT_EQ(GetReadingCountCpCpkPpPpk({}, {1, "P"}), 0);
 }

@@ -56,24 +56,34 @@ TEST_F(XChartTransferTest, CopiesTheReadingsInTheOrderTheyWereTaken) {
   EXPECT_EQ(RowsOf(Sql("select count(*) from XDetail where StationNo = 'S2'")), QStringList{"1"});
 }
 
-TEST_F(XChartTransferTest, TakesHomogenisedReadingsUnderFullInspectionOnly) {
-  TransferXChartData(Fetch(true));
-  EXPECT_EQ(Points().size(), 4);
+// The homogenised fourth sample is no point, whatever the inspection, and the readings of the
+// open sample are.
+TEST_F(XChartTransferTest, TakesTheReadingsThatCountUnderEitherInspection) {
+  job.OpenSample({13});
+  for (const bool full_inspection : {false, true}) {
+    Execute(Sql("delete from XDetail"));
+    Execute(Sql("delete from XHeader"));
+    TransferXChartData(Fetch(full_inspection));
+    EXPECT_THAT(Points(), ElementsAre("2|12|2026-02-28 23:00:00", "3|14|2026-03-01 00:30:00",
+                                      "5|13|2026-03-01 00:32:00", "1|10|2026-03-01 12:00:00"))
+        << full_inspection;
+  }
 }
 
-TEST_F(XChartTransferTest, WantsTheSampleInsideTheWindowUnderSampling) {
-  // The reading of sample 1 is in the window; its sample is dated the day before.
+// A reading lies in the window by its own time, whatever its sample's date says.
+TEST_F(XChartTransferTest, TakesTheReadingsInsideTheWindowByTheirOwnTime) {
   Execute(Sql("update JobSample set SampleDate = {} where SampleNo = 1", QDate(2026, 2, 27)));
   ChartFetch fetch = Fetch();
   // 1 March from 12 AM to 12 PM, both included.
   fetch.source.window = TimeWindow{QDate(2026, 3, 1), QDate(2026, 3, 1), QTime(0, 0), QTime(12, 0)};
-  TransferXChartData(fetch);
-  EXPECT_THAT(Points(), ElementsAre("3|14|2026-03-01 00:30:00"));
-  fetch.parameter.FullInspection = true;
-  fetch.serial = 6;
-  TransferXChartData(fetch);
-  EXPECT_EQ(RowsOf(Sql("select count(*) from XDetail where ChartSerialNumber = 6")),
-            QStringList{"3"});
+  for (const bool full_inspection : {false, true}) {
+    Execute(Sql("delete from XDetail"));
+    Execute(Sql("delete from XHeader"));
+    fetch.parameter.FullInspection = full_inspection;
+    TransferXChartData(fetch);
+    EXPECT_THAT(Points(), ElementsAre("3|14|2026-03-01 00:30:00", "1|10|2026-03-01 12:00:00"))
+        << full_inspection;
+  }
 }
 
 TEST_F(XChartTransferTest, WritesNoHeaderWithoutAPoint) {

@@ -22,7 +22,8 @@ class XBarSTransferTest : public DatabaseTest {
     job.Sample({10, 10, 10}).Homogenise(4);
   }
 
-  // Tag "ON", sampling, recalculated every `window` samples; stored limits 9 and 11, UCLr 0.8.
+  // Tag "ON", sampling, recalculated every `window` samples; stored limits 9 and 11, UCLr 0.8 and
+  // UCLs 0.7.
   static ChartFetch Fetch(int window) {
     ChartFetch fetch = FixtureFetch(2, "STATION1");
     fetch.parameter.RepetativeReCalc = "Y";
@@ -30,6 +31,8 @@ class XBarSTransferTest : public DatabaseTest {
     fetch.parameter.UCLXBarValue = 11;
     fetch.parameter.LCLXBarValue = 9;
     fetch.parameter.UCLr = 0.8;
+    fetch.parameter.UCLs = 0.7;
+    fetch.parameter.LCLs = 0;
     fetch.statistics.NoOfSamples = 4;
     fetch.statistics.NoOfHomogenizedSamples = 1;
     fetch.statistics.constants = {.a3 = 1.954, .b3 = 0, .b4 = 2.568};
@@ -54,7 +57,7 @@ TEST_F(XBarSTransferTest, FilesEachSamplesDeviationAsItsPoint) {
                           "2|2|10|0.2|2026-03-02 08:01:00|STATION1",
                           "3|2|10|0.4|2026-03-02 08:02:00|STATION1"));
   // Four samples, but three that count: too few for a block of four.
-  EXPECT_THAT(Header(), ElementsAre("11|9|0.8|0|P|STATION1"));
+  EXPECT_THAT(Header(), ElementsAre("11|9|0.7|0|P|STATION1"));
 }
 
 TEST_F(XBarSTransferTest, TakesTheLimitsOverTheLastCompleteBlock) {
@@ -98,6 +101,8 @@ TEST_F(XBarSTransferTest, WritesTheWholeChartOrNothing) {
 
 // Through the chart-data fetch: limits that are taken once over the first five samples are the
 // stored ones while fewer count, the S chart then taking the range limits.
+// The S chart takes the stored S limits, never the range chart's, and without them B4 x S-bar:
+// 2.568 x 0.3 and 0.
 TEST_F(XBarSTransferTest, KeepsTheStoredLimitsUntilTheFirstWindowIsFull) {
   Globals().ChartDataSource = "ON";
   job.Parameter({{"RepetativeReCalc", "N"},
@@ -105,14 +110,20 @@ TEST_F(XBarSTransferTest, KeepsTheStoredLimitsUntilTheFirstWindowIsFull) {
                  {"UCLXBar", 11},
                  {"LCLXBar", 9},
                  {"UCLr", 0.8},
-                 {"LCLr", 0}});
+                 {"LCLr", 0},
+                 {"UCLs", 0.75},
+                 {"LCLs", 0.01}});
   FetchRequest request{.serial = 3, .chart_code = "XBarS", .part_para_code = "P"};
   request.job = {1, "WO1", QDate(2026, 3, 1), "PART1", "TURN", "M1"};
   request.station = "STATION1";
   std::vector<CapabilityRow> capability;
   FetchChartData(request, capability);
-  EXPECT_THAT(Header(), ElementsAre("11|9|0.8|0|P|STATION1"));
+  EXPECT_THAT(Header(), ElementsAre("11|9|0.75|0.01|P|STATION1"));
   EXPECT_EQ(RowsOf(Sql("select count(*) from XBarSDetail")), QStringList{"3"});
+  Execute(Sql("delete from XBarSHeader"));
+  Execute(Sql("update JobParameter set UCLs = null, LCLs = null"));
+  FetchChartData(request, capability);
+  EXPECT_THAT(Header(), ElementsAre("11|9|0.77|0|P|STATION1"));
 }
 
 // Another system may mark a sample otherwise than 'Y' and 'N': only a mark that says yes leaves it

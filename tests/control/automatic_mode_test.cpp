@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QTableWidget>
 
+#include <set>
 #include <utility>
 
 #include "controlchart/ocx_control_chart.h"
@@ -82,6 +85,61 @@ TEST_P(AutomaticModeTest, AGaugeValueTooLargeForTheStatisticsIsRefused) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// The host shows job 2, whose Q is measured by GAUGE2 on COM2: the control listens to COM2 as
+// well, and what GAUGE1 sends for P of job 1, shown no longer, is logged.
+TEST_P(AutomaticModeTest, AfterTheHostShowsAnotherJobItsGaugeIsHeard) {
+  PseudoTerminal line;
+  PseudoTerminal second;
+  JobFixture();
+  JobFixture({2, "Q"}).Parameter({{"InstrumentNo", "GAUGE2"}});
+  ConnectGauge(line);
+  SaveSetting("COM2", second.Path(), "Ports");
+  Execute(
+      InsertInto(Sql("Instrument"),
+                 {{"InstrumentNo", "GAUGE2"}, {"PortNo", "COM2"}, {"InstrumentType", "CALIPER"}}));
+  ListeningControls controls(ConnectionString());
+  OcxControlChart& chart = *controls.chart;
+  chart.SetJobSerialNo(2);
+  chart.SetParameterCodes("Q");
+  chart.SetDatabase("SQLITE");
+  second.Send("10.5\n");
+  line.Send("10.75\n");
+  const QString log = Path("LogFiles/532026.txt");
+  ASSERT_TRUE(WaitFor([&] {
+    return !RowsOf(Sql("select Reading from JobReading")).isEmpty() && QFile::exists(log);
+  }));
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, PartParaCode, Reading from JobReading")),
+              ElementsAre("2|Q|10.5"));
+  const QStringList lines = ReadLogLines(log);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(
+      lines[0].endsWith(" : Port: COM1: Reading 10.75 is for no parameter of the jobs "
+                        "shown and was not saved"))
+      << lines[0].toStdString();
+  EXPECT_THAT(dialogs.shown, IsEmpty());
+}
+
+// A control that starts in automatic mode, and one that the host refreshes in it, show the
+// histogram beside the chart and the grid's cursor in X2 of the open sample's column, where the
+// gauge's next reading goes.
+TEST_P(AutomaticModeTest, AnAutomaticControlShowsItsHistogramAndWhereTheNextReadingGoes) {
+  PseudoTerminal line;
+  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13}).OpenSample({12});
+  ConnectGauge(line);
+  ListeningControls controls(ConnectionString());
+  for (const OcxControlChart* chart : {&controls.setup, controls.chart.get()}) {
+    const QImage histogram = chart->findChild<QWidget*>("pctCanvas5")->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < histogram.height(); ++y) {
+      for (int x = 0; x < histogram.width(); ++x) colours.insert(histogram.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 2u);
+    const auto& grid = *chart->findChild<QTableWidget*>("grdReading");
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 3);
+  }
+}
+
 // On a manned station a value beyond the specification is asked about; a job that the host sets
 // meanwhile is shown once the answer has stored the value for the job it was measured on.
 TEST_P(AutomaticModeTest, AGaugeValueAcceptedInItsBoxIsStoredBeforeTheHostsNextJobIsShown) {
@@ -148,7 +206,7 @@ TEST_P(AutomaticModeTest, AGaugeValueWaitsForTheDeletionWhoseQuestionIsOpen) {
     ChoosePointMenuEntry(chart, reading, "mnuDeleteReading");
     dialogs.while_open = nullptr;
     ASSERT_TRUE(WaitFor([&] { return RowsOf(Sql("select Reading from JobReading")).size() == 5; }));
-    EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+    EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this reading?"));
     EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Reading from JobReading "
                            "where SampleNo = 2 order by ReadingSerialNo")),
                 ElementsAre("2|1|10", "2|2|12"));

@@ -138,6 +138,20 @@ TEST_F(ChartPagesTest, ThePagesFiguresGiveTheSigmaOfTheMeanRange) {
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
+// The S chart of the X-bar/S page lies between the S limits: the stored ones, never those of the
+// range chart, or without them B4 x S-bar. Each sample's deviation is that of 0, 0.2 and -0.1
+// about its base, 0.15275; S-bar 0.15 at two decimals, and 2.568 x 0.15 = 0.39.
+TEST_F(ChartPagesTest, TheSChartTakesTheSLimits) {
+  job.Parameter({{"UCLs", 3}, {"LCLs", 0.05}, {"UCLr", 6.4}, {"LCLr", 0}});
+  EXPECT_THAT(PageTexts("XBARS"),
+              testing::IsSupersetOf({"Sbar : 0.15", "UCLs : 3.00", "LCLs : 0.05", "3.00"}));
+  Execute(Sql("update JobParameter set UCLs = null, LCLs = null"));
+  EXPECT_THAT(PageTexts("XBARS"), testing::IsSupersetOf({"UCLs : 0.39", "LCLs : 0.00", "0.39"}));
+  for (const QString& text : PageTexts("XBARS"))
+    EXPECT_FALSE(text.contains("6.40")) << text.toStdString();
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
 // Samples of one reading: the moving ranges of 10, 12 and 9 are 2 and 3, and MR-bar counts the
 // first reading's as 0, 5 / 3; their sigma is 1.667 / 1.128, d2 of two readings, 1.478, on every
 // page that prints it.
@@ -270,6 +284,22 @@ TEST_F(CapabilityPageTest, EachWeekOfATrendIsPlottedFromItsOwnReadings) {
     };
     expect_week(points[0], {QDate(2026, 3, 2), QTime(8, 0)}, {1.881, 1.693, 1.863, 1.677});
     expect_week(points[1], {QDate(2026, 3, 10), QTime(9, 0)}, {1.129, 1.129, 1.462, 1.462});
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// A week whose only sample is homogenised has no reading that counts, and no point, under either
+// inspection: the line does not drop to 0. The first week's point is the one above.
+TEST_F(CapabilityPageTest, AWeekOfAHomogenisedSampleHasNoPoint) {
+  job.At({QDate(2026, 3, 10), QTime(9, 0)}).Sample({9.8, 10.0, 10.2}).Homogenise(3);
+  for (const char* inspection : {"N", "Y"}) {
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    SCOPED_TRACE(inspection);
+    chart.ChartPageImage("CP", {800, 600});
+    const std::vector<Record> points = TrendPoints();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0][0].DateTime(), QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    EXPECT_NEAR(points[0][3].Number(), 1.863, 1e-3);
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }

@@ -116,11 +116,6 @@ TEST_F(ChartPreparationTest, TheStatisticsPanelKeepsToTheWindowOnceTheMenuAsksFo
   EXPECT_DOUBLE_EQ(chart.Histogram().Mean, 12);
   EXPECT_EQ(chart.Captions().TotalReadings, "5");
   EXPECT_EQ(chart.Counts().SampleCountInWindow, 2);
-  // The host's readings are standardised by the histogram on show, mean 12 and deviation
-  // sqrt(8 / 3): their z^4 add up to 4966.03125, so 30 * 4966.03125 / 24 - 8 = 6199.539.
-  const std::vector<double> skewed = {1, 2, 3, 4, 10};
-  EXPECT_DOUBLE_EQ(chart.CalculateKurtosis(skewed), 6199.54);
-  EXPECT_DOUBLE_EQ(chart.Histogram().ReadingsMean, 4);
   // The grid's counts never take the window.
   EXPECT_EQ(chart.ParameterCounts().SampleCountInWindow, 3);
   EXPECT_EQ(chart.ParameterCounts().ReadingCountInWindow, 7);

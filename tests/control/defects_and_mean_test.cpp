@@ -4,21 +4,22 @@
 
 #include <QLocale>
 
+#include "support/decimal_comma.h"
+#include "support/sandbox.h"
+
 namespace spc {
 namespace {
 
-TEST(MeanCaptionTest, ShowsFourDecimalsWhenItHasAny) {
-  const std::vector<std::pair<double, const char*>> cases = {
-      {12.5, "12.5000"},    {12.34, "12.3400"},    {12.345, "12.3450"},
-      {12.3456, "12.3456"}, {12.34567, "12.3457"}, {12, "12."}};
-  for (const auto& [mean, caption] : cases) EXPECT_EQ(MeanCaption(mean), caption) << mean;
-}
+class MeanCaptionTest : public SandboxTest, public AtEitherStation {};
+AT_POINT_AND_COMMA_STATIONS(MeanCaptionTest);
 
-TEST(MeanCaptionTest, UnderADecimalCommaTheCaptionIsNotPadded) {
-  const QLocale previous;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_EQ(MeanCaption(12.5), "12,5");
-  QLocale::setDefault(previous);
+TEST_P(MeanCaptionTest, ShowsFourDecimalsWhenItHasAny) {
+  const std::vector<std::pair<double, const char*>> cases = {
+      {12.5, "12.5000"},    {1.5, "1.5000"},       {12.34, "12.3400"}, {12.345, "12.3450"},
+      {12.3456, "12.3456"}, {12.34567, "12.3457"}, {12, "12."}};
+  for (const auto& [mean, caption] : cases) {
+    EXPECT_EQ(MeanCaption(mean), WrittenAt(GetParam(), caption)) << mean;
+  }
 }
 
 // Two samples with the ranges 2 and 4 and readings whose mean is 11.

@@ -25,11 +25,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-// What the load makes of an empty header column of the job parameter: a text cannot be made of it,
-// and the job is not loaded.
-constexpr const char* kHeaderMissing = "94  Invalid use of Null GetJobNParameterDetail()";
 // A parameter without a sample size takes no reading.
 constexpr const char* kNoSampleSize = "Parameter P has no sample size: the reading is not saved";
+// A job parameter whose copy of a key of the job's plan is missing cannot find its settings.
+#define SPC_NO_PLAN_KEY(column)                \
+  "5  Parameter P of job 1 has no " column     \
+  " to find its row in the work order's plan " \
+  "UpdateParameterDetails()"
 // A parameter whose unit is missing cannot be read, and the job is not loaded.
 constexpr const char* kNoUnit =
     "5  Parameter P has no unit of measurement UpdateParameterDetails()";
@@ -56,15 +58,18 @@ const EmptyColumn kEmptyColumns[] = {
     {"Job", "JobStartDate"},
     {"Job", "JobStartTime"},
     {"Job", "SingleSwitch"},
-    {.table = "JobParameter", .column = "WorkOrderNo", .refusal = kHeaderMissing},
-    {.table = "JobParameter", .column = "WorkOrderDate", .refusal = kHeaderMissing},
-    {.table = "JobParameter", .column = "PartNo", .refusal = kHeaderMissing},
-    {.table = "JobParameter", .column = "ProcessCode", .refusal = kHeaderMissing},
+    {.table = "JobParameter", .column = "WorkOrderNo", .refusal = SPC_NO_PLAN_KEY("WorkOrderNo")},
+    {.table = "JobParameter",
+     .column = "WorkOrderDate",
+     .refusal = SPC_NO_PLAN_KEY("WorkOrderDate")},
+    {.table = "JobParameter", .column = "PartNo", .refusal = SPC_NO_PLAN_KEY("PartNo")},
+    {.table = "JobParameter", .column = "ProcessCode", .refusal = SPC_NO_PLAN_KEY("ProcessCode")},
     {"JobParameter", "StationNo"},
-    {.table = "JobParameter", .column = "MachineNo", .refusal = kHeaderMissing},
-    {.table = "JobParameter", .column = "BatchNo", .refusal = kHeaderMissing},
-    {.table = "JobParameter", .column = "JobStartDate", .refusal = kHeaderMissing},
-    {.table = "JobParameter", .column = "JobStartTime", .refusal = kHeaderMissing},
+    {"JobParameter", "PartParaType"},
+    {"JobParameter", "MachineNo"},
+    {"JobParameter", "BatchNo"},
+    {"JobParameter", "JobStartDate"},
+    {"JobParameter", "JobStartTime"},
     {.table = "JobParameter", .column = "UomCode", .refusal = kNoUnit},
     {"JobParameter", "InstrumentNo"},
     {"JobParameter", "InstrumentAddress"},

@@ -19,7 +19,7 @@ TEST(TurnPageTest, MovesByWholePagesAndStopsAtEitherEnd) {
   constexpr auto kNone = PageRequest::kNone;
   const PageCase cases[] = {
       {12, 0, kNext, 0, false, {}, {}},          // Everything fits on one page.
-      {30, 7, kNone, 10, false, {}, {}},         // Without a request, the newest page.
+      {30, 7, kNone, 10, false, true, false},    // Without a request, the newest page.
       {45, 25, kPrevious, 5, false, {}, {}},     // One page back.
       {45, 5, kPrevious, 0, true, false, true},  // A start that is no page away: the first.
       {30, 10, kPrevious, 0, true, false, true}, {45, 0, kNext, 20, false, {}, {}},

@@ -21,13 +21,16 @@
 #include "support/grid_typing.h"
 #include "support/host_settings.h"
 #include "support/job_fixture.h"
+#include "support/point_clicks.h"
 #include "support/sandbox.h"
 
 namespace spc {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // Jobs 1 (parameter A) and 2 (parameter B) with one sample each, specification 6 to 16 and mean
 // limits 8 to 12, on a manned station, which asks before it takes a reading beyond the
@@ -134,6 +137,30 @@ TEST_F(JobChangeTest, TheCarouselWaitsForAHalfTypedReading) {
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// The settings are the thread's: a user logged in through a second control of the form waits
+// for the reading half typed on the first, which is stored under the user it was typed by.
+TEST_F(JobChangeTest, AReadingHalfTypedKeepsItsUserWhenAnotherControlTakesTheNextOne) {
+  chart.SetLoggedInUser("ALICE");
+  Show();
+  OcxControlChart second;
+  SetUsualHostSettings(second, ConnectionString(), 2, "B");
+  second.SetDatabase("SQLITE");
+  QTest::keyClick(&Grid(), '1');
+  QLineEdit* editor = CellEditor(Grid());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "0.05");
+  chart.SetLoggedInUser("BOB");
+  second.SetLoggedInUser("BOB");
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
+  EXPECT_THAT(RowsOf(Sql("select Operator from JobReading where Reading = 10.05")),
+              ElementsAre("ALICE"));
+  FireTimer(second, "TmrJobChange");
+  FireTimer(chart, "TmrJobChange");
+  EXPECT_EQ(Globals().LoggedInUser, "BOB");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 // What is typed into the e-mail panel or a comment of the red lining stays there: the carousel
 // pages on once the panel is left. Paging on under it, the refresh gave the grid the keys, and the
 // rest of the text with its Enter was stored as a reading of job 2.
@@ -172,6 +199,64 @@ TEST_F(JobChangeTest, TheCarouselWaitsForTheMailAndTheRedLining) {
     PageOn();
     EXPECT_EQ(Shown(), "A");
   }
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+// The history flag set while the reading's question is open waits for it: the reading is stored
+// and shown with the figures of the live job, and the next key opens the next cell.
+TEST_F(JobChangeTest, TheHistoryFlagSetDuringAReadingsQuestionWaitsForIt) {
+  const HeldTimer retry(chart, "TmrJobChange");
+  Show();
+  bool made = false;
+  dialogs.while_open = [&] {
+    if (!std::exchange(made, true)) chart.SetHistoryJob(true);
+  };
+  TypeIntoGrid(Grid(), "26");
+  dialogs.while_open = nullptr;
+  EXPECT_THAT(ReadingsOf(26), ElementsAre("1|A|2|1"));
+  EXPECT_THAT(chart.findChild<QLabel*>("lblMaxValue")->text().toStdString(),
+              testing::StartsWith("26"));
+  QTest::keyClick(&Grid(), '1');
+  ASSERT_NE(CellEditor(Grid()), nullptr);
+  QTest::keyClick(CellEditor(Grid()), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(Globals().HistoryJob);
+  FireTimer(chart, "TmrJobChange");
+  EXPECT_TRUE(Globals().HistoryJob);
+}
+
+// After a step of the carousel nothing of the job before stays: the readout of its point goes, and
+// the open formula panel gives the formulas of the job now shown, inspected in full.
+TEST_F(JobChangeTest, AfterAStepTheReadoutGoesAndTheFormulasAreThoseOfTheJobShown) {
+  Execute(Sql("update JobParameter set CentPercentInspInd = 'Y' where JobSerialNo = 2"));
+  Show();
+  for (const char* reading : {"10", "10.1", "9.9"}) TypeIntoGrid(Grid(), reading);
+  auto& readout = *chart.findChild<QLabel*>("lblReadingToolTip");
+  QTest::mouseClick(chart.findChild<QWidget*>("pctCanvas4"), Qt::LeftButton, {},
+                    FindPoint(chart, "   Sample No :  1"));
+  ASSERT_FALSE(readout.isHidden());
+  chart.findChild<QPushButton*>("CmdFormula")->click();
+  const auto& formula = *chart.findChild<QLabel*>("lblFormula");
+  EXPECT_THAT(formula.text().toStdString(), HasSubstr("Cpk = "));
+  PageOn();
+  ASSERT_EQ(Shown(), "B");
+  EXPECT_TRUE(readout.isHidden());
+  EXPECT_THAT(formula.text().toStdString(), HasSubstr("Ppk = min (Ppl, Ppu)"));
+  EXPECT_THAT(formula.text().toStdString(), Not(HasSubstr("Cp")));
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+// The rows of job 2 that the host hands over on a shown control are loaded whole and shown: the
+// next reading typed goes into the job's open sample.
+TEST_F(JobChangeTest, JobsHandedOverOnAShownControlAreLoadedAndShown) {
+  Show();
+  TextTable details = {
+      {"2", "06:00:00 AM", "3/2/2026", "WO2", "3/1/2026", "B1", "PART1", "TURN", "M1"}, {}};
+  TextTable parameters = {{"2", "B", "Diameter B"}, {}};
+  chart.AddJobs(details, parameters);
+  EXPECT_EQ(Shown(), "B");
+  TypeIntoGrid(Grid(), "10.05");
+  EXPECT_THAT(ReadingsOf(10.05), ElementsAre("2|B|2|1"));
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 

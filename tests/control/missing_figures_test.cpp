@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QTableWidget>
 
+#include <cmath>
+
 #include "controlchart/ocx_control_chart.h"
 #include "support/control_probe.h"
 #include "support/grid_typing.h"
@@ -120,7 +122,8 @@ class LoadedFiguresTest : public MissingFiguresTest {
     chart.findChild<QAction*>(menu_entry)->trigger();
     EXPECT_THAT(dialogs.Errors(), IsEmpty());
     const ChartLimits& limits = ControlProbe(chart).Engine().limits;
-    return {limits.UCLXBar, limits.LCLXBar};
+    // A missing limit is shown as none, which equals no figure.
+    return {limits.UCLXBar.value_or(std::nan("")), limits.LCLXBar.value_or(std::nan(""))};
   }
 };
 

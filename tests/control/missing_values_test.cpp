@@ -216,7 +216,7 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
   chart.findChild<QAction*>("mnuMedianchart")->trigger();
   const auto limits = [&] {
     const ParameterRecord& parameter = ControlProbe(chart).Jobs().front().Parameters.front();
-    return std::pair(parameter.UCLMedian, parameter.LCLMedian);
+    return std::pair(parameter.UCLMedian.value_or(-1), parameter.LCLMedian.value_or(-1));
   };
   EXPECT_EQ(limits(), std::pair(13.374, 8.626));
   chart.findChild<QAction*>("mnuXBarR")->trigger();
@@ -241,10 +241,11 @@ TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
     OcxControlChart chart;
     const ParameterRecord& parameter = OnTheMedianChart(chart);
     const ControlProbe probe(chart);
-    EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(16.874, 12.126))
+    using Limits = std::pair<std::optional<double>, std::optional<double>>;
+    EXPECT_EQ(Limits(parameter.UCLMedian, parameter.LCLMedian), Limits(16.874, 12.126))
         << inspection;
     const ChartLimits& drawn = probe.Engine().limits;
-    EXPECT_EQ(std::pair(drawn.UCLXBar, drawn.LCLXBar), std::pair(16.874, 12.126)) << inspection;
+    EXPECT_EQ(Limits(drawn.UCLXBar, drawn.LCLXBar), Limits(16.874, 12.126)) << inspection;
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
@@ -273,10 +274,11 @@ TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft)
     job.Parameter({{"RepetativeReCalc", recalculation}});
     OcxControlChart chart;
     const ParameterRecord& parameter = OnTheMedianChart(chart);
-    EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), limits)
+    EXPECT_EQ(std::pair(parameter.UCLMedian.value_or(-1), parameter.LCLMedian.value_or(-1)), limits)
         << recalculation << row_left;
     if (row_left && recalculation == std::string("Y")) {
-      EXPECT_EQ(std::pair(parameter.UCLr, parameter.LCLr), std::pair(5.15, 0.0));
+      EXPECT_EQ(std::pair(parameter.UCLr.value_or(-1), parameter.LCLr.value_or(-1)),
+                std::pair(5.15, 0.0));
     }
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
@@ -291,7 +293,8 @@ TEST_F(MedianLimitsTest, ASampleThatDoesNotCountGivesItsBlockNoMedian) {
   Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 2"));
   OcxControlChart chart;
   const ParameterRecord& parameter = OnTheMedianChart(chart);
-  EXPECT_EQ(std::pair(parameter.UCLMedian, parameter.LCLMedian), std::pair(14.874, 10.126));
+  EXPECT_EQ(std::pair(parameter.UCLMedian.value_or(-1), parameter.LCLMedian.value_or(-1)),
+            std::pair(14.874, 10.126));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 

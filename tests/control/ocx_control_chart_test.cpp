@@ -484,6 +484,18 @@ TEST_F(OcxControlChartTest, HostQueriesOfSumsAndComponentNumbers) {
   EXPECT_THAT(statements, Each(Not(HasSubstr("''"))));
 }
 
+// The host's readings take their own mean 4 and deviation sqrt(12.5): their z^4 add up to
+// 1394 / 156.25, so 30 * 8.9216 / 24 - 3 * 16 / 6 = 3.152, beside a job and without one.
+TEST_F(OcxControlChartTest, TheHostsKurtosisIsThatOfItsOwnReadings) {
+  for (int i = 0; i < 3; ++i) job.Sample(Complete(10));
+  std::vector<double> skewed = {1, 2, 3, 4, 10, 99};
+  OcxControlChart chart;
+  EXPECT_NEAR(chart.CalculateKurtosis(skewed, 5), 3.152, 1e-12);
+  Show(chart);
+  EXPECT_NEAR(chart.CalculateKurtosis(skewed, 5), 3.152, 1e-12);
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 TEST_F(OcxControlChartTest, ASecondControlOnTheThreadLoadsAtOnce) {
   for (int i = 0; i < 3; ++i) job.Sample(Complete(10));
   OcxControlChart first;

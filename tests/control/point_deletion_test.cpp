@@ -68,7 +68,7 @@ TEST_F(PointDeletionTest, TheLastReadingOfTheOpenSampleGoesAloneWithItsActions) 
       DeleteChartSampleReading(jobs, {.chart = ChartCode::kXmr, .point = 7});
   EXPECT_TRUE(result.deleted);
   EXPECT_FALSE(result.work);
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this reading?"));
+  EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this reading?"));
   EXPECT_EQ(Readings().back(), "3|1");
   EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
   EXPECT_EQ(jobs.front().Parameters.front().LastReadingSerialNo, 1);
@@ -118,8 +118,10 @@ TEST_F(PointDeletionTest, TheMedianLimitsMoveOnlyWhereTheRecalculationSettingMov
                     jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
                     .deleted);
     const ParameterRecord& parameter = jobs.front().Parameters.front();
-    EXPECT_DOUBLE_EQ(parameter.UCLMedian, c.upper) << c.recalculation << c.block << c.samples;
-    EXPECT_DOUBLE_EQ(parameter.LCLMedian, c.lower) << c.recalculation << c.block << c.samples;
+    EXPECT_THAT(parameter.UCLMedian, testing::Optional(testing::DoubleEq(c.upper)))
+        << c.recalculation << c.block << c.samples;
+    EXPECT_THAT(parameter.LCLMedian, testing::Optional(testing::DoubleEq(c.lower)))
+        << c.recalculation << c.block << c.samples;
   }
 }
 
@@ -138,9 +140,9 @@ TEST_F(PointDeletionTest, TheLimitsAfterADeletionComeFromRBarAtOneDecimalMore) {
       DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 4, .clicked_sample = 5})
           .deleted);
   const ParameterRecord& parameter = jobs.front().Parameters.front();
-  EXPECT_DOUBLE_EQ(parameter.UCLXBar, 10.57);
-  EXPECT_DOUBLE_EQ(parameter.LCLXBar, 9.67);
-  EXPECT_DOUBLE_EQ(parameter.UCLr, 0.78);
+  EXPECT_THAT(parameter.UCLXBar, testing::Optional(testing::DoubleEq(10.57)));
+  EXPECT_THAT(parameter.LCLXBar, testing::Optional(testing::DoubleEq(9.67)));
+  EXPECT_THAT(parameter.UCLr, testing::Optional(testing::DoubleEq(0.78)));
 }
 
 // By months the indices of the last samples cover every sample since the open revision's March,
@@ -180,7 +182,7 @@ TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {
   EXPECT_FALSE(
       DeleteChartSampleReading(jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
           .deleted);
-  EXPECT_THAT(dialogs.Texts(),
+  EXPECT_THAT(dialogs.FirstLines(),
               ElementsAre("Are you sure you want to delete this sample?",
                           "Trends have been raised. Do you want to delete the sample?"));
   EXPECT_EQ(Readings().size(), 6);

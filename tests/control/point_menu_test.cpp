@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -80,6 +81,24 @@ class PointMenuTest : public DatabaseTest {
       for (const auto& [position, point] : points->written()) samples.push_back(point.sample_no);
     }
     return samples;
+  }
+
+  // Left of the middle of the point at `position`, nearer to it than to the point before it, and
+  // within its marker: where the box of the point before it reaches on a crowded chart.
+  QPoint OnMarkersEdge(std::size_t position) const {
+    const HoverSlot& points = *ControlProbe(chart).Engine().upper_hover.Slot(kChartSlot);
+    const auto middle = [&](std::size_t at) {
+      const HoverBox& box = points.at(at).box;
+      return QPointF((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    };
+    constexpr double kInsideMarker = 40;  // Twips; a marker's radius is 50.
+    const auto before = points.written().find(position);
+    double offset = kInsideMarker;
+    if (before != points.written().begin()) {
+      offset =
+          std::min(offset, 0.4 * (middle(position).x() - middle(std::prev(before)->first).x()));
+    }
+    return ControlProbe(chart).CanvasPixel(middle(position) - QPointF(offset, 0));
   }
 
   static constexpr int kChartSlot = 4;  // That of the chart's canvas.
@@ -374,7 +393,7 @@ TEST_F(SampleOfFiveTest, AnEmptyOrMissingBatchNumberIsNoComponentNumber) {
   Execute(Sql("update JobReading set BatchNo = null where SampleNo >= 4"));
   dialogs.answers = {Answer::kNo};
   Choose(Find("   Sample No :  2"), "mnuDeleteReading");
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?"));
+  EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this sample?"));
 }
 
 // The readings of a sample share its time; each point finds its own reading and remark.
@@ -418,8 +437,9 @@ TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {
 }
 
 // The default is the chart that the user ends up with, also when it was picked from the menu. An
-// attribute chart picked there is worked out from the station's tables of its kind; the readings
-// are counts of defects.
+// attribute chart picked there is worked out from the station's tables of its kind, the readings
+// being counts of defects, and is no default: the next load draws the readings again, also where
+// an attribute chart was stored as the default before.
 TEST_F(PointMenuTest, AChartTypeChosenFromTheMenuBecomesTheDefault) {
   JobFixture().Sample({0, 1, 0}).Sample({1, 0, 0});
   Execute(Sql("update WoQapParameter set Chart = '22212112'"));
@@ -434,8 +454,18 @@ TEST_F(PointMenuTest, AChartTypeChosenFromTheMenuBecomesTheDefault) {
   }};
   for (const auto& [entry, code, header] : choices) {
     Choose({1, 1}, entry);
-    EXPECT_EQ(FindSetting("DefaultChartForSampling"), code);
+    EXPECT_EQ(FindSetting("DefaultChartForSampling"), "XCHT") << code;
     EXPECT_THAT(RowsOf(header), ElementsAre("P|STATION1")) << entry;
+  }
+  for (const char* stored : {"XCHT", "PCHT"}) {
+    SaveSetting("DefaultChartForSampling", stored);
+    OcxControlChart next;
+    ShowToAnAdministrator(next, ConnectionString(), {});
+    EXPECT_EQ(ControlProbe(next).Jobs().front().Parameters.front().CurrentChart,
+              stored == std::string("XCHT") ? ChartCode::kIndividuals : ChartCode::kXBarR);
+    const HoverSlot* points = ControlProbe(next).Engine().upper_hover.Slot(kChartSlot);
+    ASSERT_NE(points, nullptr) << stored;
+    EXPECT_FALSE(points->written().empty()) << stored;
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
@@ -450,12 +480,119 @@ TEST_F(PointMenuTest, ADeletedSampleTakesItsReadingsAndTheIndicesFollow) {
   job.Sample({9, 11}).Sample({20, 24}).Sample({10, 12});
   Show();
   Choose(Find("   Sample No :  2"), "mnuDeleteReading");
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?"));
+  EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this sample?"));
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "3"));
   EXPECT_THAT(RowsOf(Sql("select distinct SampleNo from JobReading")), ElementsAre("1", "3"));
   EXPECT_THAT(RowsOf(Sql("select Cp, Pp, Cpk, Ppk from JobParameter")),
               ElementsAre("1.55|1.55|1.42|1.42"));
   EXPECT_THROW(Find("   Sample No :  2"), std::runtime_error);
+}
+
+// A hundred samples on one page set the boxes of neighbouring points over each other: a right click
+// on any marker names its own sample, reading, time and value in the question, and deletes it.
+TEST_F(PointMenuTest, OnACrowdedPageTheQuestionNamesAndDeletesThePointClicked) {
+  constexpr int kSamples = 100;
+  JobFixture job;
+  job.Parameter({{"SampleSize", 2}, {"LSLValue", 0}, {"USLValue", 100}});
+  for (int k = 1; k <= kSamples; ++k) job.Sample({10.0 + k, 10.5 + k});
+  Execute(Sql("update WoQapParameter set Chart = '22212212'"));
+  ShowToAnAdministrator(chart, ConnectionString(), {.page = kSamples});
+  const auto minute = [](int k) {
+    return QString("02-Mar-2026 %1:%2:00 AM")
+        .arg(8 + (k - 1) / 60, 2, 10, QChar('0'))
+        .arg((k - 1) % 60, 2, 10, QChar('0'));
+  };
+  const auto reading = [&](int i) {
+    return QString("Sample %1, reading %2 of %3: %4")
+        .arg(i / 2 + 1)
+        .arg(i % 2 + 1)
+        .arg(minute(i / 2 + 1))
+        .arg(11 + i / 2 + 0.5 * (i % 2));
+  };
+  const struct {
+    const char* chart;
+    std::function<QString(int)> naming;  // Of the point at a position of the chart's records.
+  } charts[] = {
+      {"mnuXBarR",
+       [&](int i) {
+         return QString("Sample %1 of %2: %3").arg(i + 1).arg(minute(i + 1)).arg(11.25 + i);
+       }},
+      {"mnuXChart", reading},
+      {"mnuXMRChart", reading},
+  };
+  for (const auto& c : charts) {
+    SCOPED_TRACE(c.chart);
+    Choose({1, 1}, c.chart);
+    std::vector<std::size_t> positions;
+    for (const auto& [position, point] :
+         ControlProbe(chart).Engine().upper_hover.Slot(kChartSlot)->written()) {
+      positions.push_back(position);
+    }
+    ASSERT_GE(positions.size(), 55u);
+    for (const std::size_t i : positions) {
+      dialogs.shown.clear();
+      dialogs.answers = {Answer::kNo};
+      Choose(OnMarkersEdge(i), "mnuDeleteReading");
+      ASSERT_EQ(dialogs.Texts().size(), 1u) << i;
+      EXPECT_THAT(dialogs.Texts().front().toStdString(),
+                  testing::EndsWith(c.naming(static_cast<int>(i)).toStdString()))
+          << i;
+    }
+  }
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("100"));
+  // A reading of a complete sample takes its sample with it.
+  dialogs.shown.clear();
+  Choose(OnMarkersEdge(2 * kSamples - 4), "mnuDeleteReading");
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?\n" +
+                                           reading(2 * kSamples - 4)));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SampleNo = 99")), ElementsAre("0"));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("99"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Ten samples fit a page of twenty, their thirty readings do not: after the X-MR chart is chosen
+// the page back reaches the older readings.
+TEST_F(PointMenuTest, AChartOfReadingsChosenFromTheMenuPagesThroughItsReadings) {
+  JobFixture job;
+  for (int k = 0; k < 10; ++k) job.Sample({10, 11, 12});
+  Execute(Sql("update WoQapParameter set Chart = '22212212'"));
+  Show();
+  auto& previous = *chart.findChild<QPushButton*>("cmdPrev");
+  EXPECT_FALSE(previous.isEnabled());
+  Choose({1, 1}, "mnuXMRChart");
+  ASSERT_TRUE(previous.isEnabled());
+  EXPECT_FALSE(chart.findChild<QPushButton*>("cmdNext")->isEnabled());
+  previous.click();
+  auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  EXPECT_EQ(grid.item(grid.rowCount() - 1, 1)->text(), "1");
+  EXPECT_TRUE(chart.findChild<QPushButton*>("cmdNext")->isEnabled());
+}
+
+// A run raised over samples 3 and 4 colours the readings of those samples on the X-MR chart, after
+// a homogenised first sample and with two readings to a sample.
+TEST_F(PointMenuTest, OnTheXmrChartARaisedRunColoursTheReadingsOfItsSamples) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 2},
+                 {"LSLValue", 0},
+                 {"USLValue", 30},
+                 {"LCLXBar", 5},
+                 {"UCLXBar", 16},
+                 {"UCLr", 5}});
+  for (int k = 0; k < 5; ++k) job.Sample({10, 11});
+  job.Homogenise(1);
+  RaiseTrend(job, 4, 4, "3,4,");
+  Execute(Sql("update WoQapParameter set Chart = '22212212'"));
+  Show();
+  Choose({1, 1}, "mnuXMRChart");
+  const QImage shown = chart.findChild<QWidget*>("pctCanvas4")->grab().toImage();
+  std::vector<bool> red;
+  for (const auto& [position, point] :
+       ControlProbe(chart).Engine().upper_hover.Slot(kChartSlot)->written()) {
+    // Smoothed at its edge, the marker's middle pixel is not always pure red.
+    const QColor middle = shown.pixelColor(PointOnCanvas(chart, position));
+    red.push_back(middle.red() > 128 && middle.green() < 64 && middle.blue() < 64);
+  }
+  EXPECT_THAT(red, ElementsAre(false, false, true, true, true, true, false, false));
 }
 
 // The carousel's time comes while the question is open: the sample goes from the job it was chosen
@@ -479,7 +616,7 @@ TEST_F(PointMenuTest, ASampleConfirmedWhileTheCarouselIsDueGoesFromItsOwnJob) {
   };
   Choose(at, "mnuDeleteReading");
   dialogs.while_open = nullptr;
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("Are you sure you want to delete this sample?"));
+  EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this sample?"));
   EXPECT_THAT(RowsOf(Sql("select JobSerialNo, SampleNo from JobSample order by 1, 2")),
               ElementsAre("1|1", "2|1", "2|2"));
   EXPECT_THAT(RowsOf(Sql("select distinct JobSerialNo, SampleNo from JobReading order by 1, 2")),
@@ -745,13 +882,13 @@ TEST_F(PointMenuTest, OnASingleInstrumentJobTheActionsOfAllParametersAskOneQuest
   const QStringList before = JobRows();
   dialogs.answers = {Answer::kYes, Answer::kNo};
   Choose(at, "mnuDeleteReading");
-  EXPECT_EQ(dialogs.Texts(), questions);
+  EXPECT_EQ(dialogs.FirstLines(), questions);
   EXPECT_EQ(JobRows(), before);
 
   dialogs.shown.clear();
   dialogs.answers = {Answer::kYes, Answer::kYes};
   Choose(at, "mnuDeleteReading");
-  EXPECT_EQ(dialogs.Texts(), questions);
+  EXPECT_EQ(dialogs.FirstLines(), questions);
   EXPECT_THAT(RowsOf(Sql("select PartParaCode, SampleNo from JobSample")),
               ElementsAre("A|1", "A|3", "B|1", "B|3", "C|1", "C|3"));
   EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), IsEmpty());
@@ -775,7 +912,7 @@ TEST_F(PointMenuTest, AReadingOfTheOpenSampleGoesForAllParametersOnTheSecondQues
   dialogs.shown.clear();
   dialogs.answers = {Answer::kNo, Answer::kYes};
   Choose(at, "mnuDeleteReading");
-  EXPECT_THAT(dialogs.Texts(),
+  EXPECT_THAT(dialogs.FirstLines(),
               ElementsAre("Are you sure Do you want to delete reading only for the selected "
                           "Parameter?",
                           "Are you sure Do you want to delete reading for all parameter?"));
@@ -831,7 +968,7 @@ TEST_F(PointMenuTest, AfterADeletionTheNextTypedReadingGoesWhereTheCursorStands)
 
   // The open sample's reading goes first.
   Choose(Find("   Sample No :  2"), "mnuDeleteReading");
-  EXPECT_THAT(dialogs.Texts(),
+  EXPECT_THAT(dialogs.FirstLines(),
               ElementsAre("Are you sure you want to delete this sample?", "Cannot Delete Record!"));
   EXPECT_EQ(current(), std::pair(2, 3));
   TypeIntoGrid(grid, "15");

@@ -313,8 +313,9 @@ TEST_F(ReadingEntryTest, TakesTheFirstKeysTypedAfterALoadOrARefresh) {
   EXPECT_EQ(Readings().back(), "1|4|13|M|0");
 
   chart.SetCallingForm("frmChart");
+  Grid().clearFocus();
   QTest::mouseClick(refresh, Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), refresh);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 // The panel covers the last two samples, and the open one after them.
@@ -564,6 +565,64 @@ TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {
   Grid().setCurrentCell(2, 1);
   Type("13");
   EXPECT_THAT(Readings(), SizeIs(1));
+}
+
+// A stored reading of 0 is a reading: its cell does not open, nor does an empty row after the next
+// place, and the reading typed there is stored nowhere.
+TEST_F(ReadingEntryTest, OpensOnlyTheNextPlaceOfTheOpenSampleAndNotAStoredZero) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).OpenSample({10, 0});
+  Show();
+  EXPECT_EQ(Cell(2, 2), "0");
+  for (const int row : {2, 4}) {
+    Grid().setCurrentCell(row, 2);
+    Type("20.003");
+  }
+  EXPECT_THAT(dialogs.Texts(), ElementsAre(kNoReadingHere, kNoReadingHere));
+  EXPECT_THAT(Readings().mid(5), ElementsAre("2|1|10|NULL|NULL", "2|2|0|NULL|NULL"));
+  Grid().setCurrentCell(3, 2);
+  Type("20.003");
+  EXPECT_THAT(Readings().mid(5),
+              ElementsAre("2|1|10|NULL|NULL", "2|2|0|NULL|NULL", "2|3|20.003|M|0"));
+}
+
+// The readings of a formula parameter are worked out, never typed: its cells do not open, and the
+// box says why, whether the formula names other parameters or the parameter itself.
+TEST_F(ReadingEntryTest, AFormulaParameterTakesNoTypedReadingAndSaysWhy) {
+  for (const char* formula : {"A+B", "P*2"}) {
+    SCOPED_TRACE(formula);
+    Execute(Sql("update JobParameter set Formulae = {}", QString(formula)));
+    dialogs.shown.clear();
+    Show();
+    Type("10.5");
+    EXPECT_THAT(dialogs.Texts(),
+                ElementsAre(QString("The readings of this parameter are worked out by its formula "
+                                    "%1: they cannot be typed")
+                                .arg(formula)));
+    EXPECT_THAT(Readings(), IsEmpty());
+  }
+}
+
+// A reading saved after a page back shows the newest page in the grid, as in the chart.
+TEST_F(ReadingEntryTest, AReadingSavedAfterAPageBackShowsTheNewestPage) {
+  JobFixture job;
+  for (int k = 0; k < 25; ++k) job.Sample({10, 11, 12, 13, 14});
+  job.OpenSample({10});
+  Show();
+  chart.findChild<QPushButton*>("cmdPrev")->click();
+  const int serial_row = Grid().rowCount() - 1;
+  ASSERT_EQ(Cell(serial_row, 1), "1");
+  Type("12");
+  EXPECT_EQ(Readings().back(), "26|2|12|M|0");
+  EXPECT_EQ(Cell(serial_row, 1), "6");
+  EXPECT_EQ(Cell(serial_row, 20), "25");
+  EXPECT_EQ(Cell(2, 21), "12");
+  std::vector<int> plotted;
+  for (const auto& [position, point] :
+       ControlProbe(chart).Engine().upper_hover.Slot(4)->written()) {
+    plotted.push_back(point.sample_no);
+  }
+  EXPECT_EQ(plotted.front(), 6);
+  EXPECT_EQ(plotted.back(), 25);
 }
 
 TEST_F(ReadingEntryTest, ShowsWhatTheDatabaseHoldsAfterAFailedSave) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
@@ -230,6 +231,30 @@ TEST_F(SampleHomogenisationTest, TheEngineHomogenisesTheClickedSampleAndRaisesTh
               ElementsAre("1"));
 }
 
+// A new job stores no control limit until its first recalculation after 25 samples: after the
+// outlier goes, samples 1 and 2 are judged against no limit, so neither gets a trend row or a fault
+// mark, and no limit is stored.
+TEST_F(SampleHomogenisationTest, WithoutStoredControlLimitsNoSampleIsJudged) {
+  job.Parameter({{"CLCalculateSpecifyInd", "C"},
+                 {"RecalcLimitAfterSamples", 25},
+                 {"LCLXBar", std::nullopt},
+                 {"UCLXBar", std::nullopt},
+                 {"LCLR", std::nullopt},
+                 {"UCLR", std::nullopt}});
+  Execute(Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, StationNo) values (1, 3, {})",
+              Globals().ComputerName));
+  clsGeneralWeb engine;
+  engine.State().modes.RecalculateHomo = true;
+  ClickToHomogenise(engine);
+  EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+              ElementsAre("Y"));
+  EXPECT_THAT(RowsOf(Sql("select * from CorrectiveAction")), testing::IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where SetFault = 'Y'")),
+              testing::IsEmpty());
+  EXPECT_THAT(RowsOf(Sql("select LCLXBar, UCLXBar, LCLR, UCLR from JobParameter")),
+              ElementsAre("NULL|NULL|NULL|NULL"));
+}
+
 // Another system left a reading of sample 1 without a value: the sample is homogenised whether the
 // engine clicks it or carries it over.
 TEST_F(SampleHomogenisationTest, AReadingWithoutAValueStopsNoHomogenisation) {
@@ -319,6 +344,26 @@ TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
   EXPECT_EQ(result.work->UCLXBar, 11);
 }
 
+// Another engine of the host, set to job 2 while the question is open, changes the thread's job:
+// the stored limits that judge job 1's colour are still job 1's, and none of job 2 reach its row.
+TEST_F(SampleHomogenisationTest, TheStoredLimitsThatJudgeAreThoseOfTheJobClicked) {
+  const Columns judged = {{"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}};
+  job.Parameter(judged).Parameter({{"UCLXBar", 10.15}});
+  JobFixture({2, "P"}).Parameter(judged).Parameter({{"LCLXBar", 8}, {"UCLXBar", 12}});
+  clsGeneralWeb engine;
+  engine.State().modes.VisualHomo = true;
+  clsGeneralWeb other;
+  dialogs.while_open = [&, asked = false]() mutable {
+    if (!std::exchange(asked, true)) other.SetJobSerialNo(2);
+  };
+  ClickToHomogenise(engine);
+  dialogs.while_open = nullptr;
+  EXPECT_THAT(RowsOf(Sql("select JobSerialNo, ColorStatus, LCLXBar, UCLXBar from JobParameter "
+                         "order by JobSerialNo")),
+              ElementsAre("1|Y|9.793|10.15", "2|NULL|8|12"));
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
+}
+
 // A stored column that another system left empty, which the load takes in its stride, stands in the
 // way of no homogenisation. Without a count of last samples the current indices stand for theirs.
 // Only the one-sided case changes the figures: against the upper limit alone, (11 - 10.1) over
@@ -385,9 +430,9 @@ TEST_F(SampleHomogenisationTest, TheLimitsOfSComeFromSBarAsItIs) {
         WriteBackByEngine(work, record, engine);
       }});
   ASSERT_TRUE(result.work);
-  EXPECT_DOUBLE_EQ(result.work->UCLxS, 10.44);
-  EXPECT_DOUBLE_EQ(result.work->LCLxS, 9.76);
-  EXPECT_DOUBLE_EQ(result.work->UCLs, 0.45);
+  EXPECT_THAT(result.work->UCLxS, testing::Optional(testing::DoubleEq(10.44)));
+  EXPECT_THAT(result.work->LCLxS, testing::Optional(testing::DoubleEq(9.76)));
+  EXPECT_THAT(result.work->UCLs, testing::Optional(testing::DoubleEq(0.45)));
   EXPECT_DOUBLE_EQ(engine.State().results.SBarValue, 0.175);
 }
 

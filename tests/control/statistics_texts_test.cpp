@@ -4,29 +4,32 @@
 
 #include <QLocale>
 
+#include "support/decimal_comma.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
 
 namespace spc {
 namespace {
 
-TEST(LimitTextsTest, GivesBothLimitsTheDecimalsThatOneShows) {
+class LimitTextsTest : public SandboxTest, public AtEitherStation {};
+AT_POINT_AND_COMMA_STATIONS(LimitTextsTest);
+
+// The decimals come from the limits themselves, not from the texts that the station writes.
+TEST_P(LimitTextsTest, GivesBothLimitsTheDecimalsThatOneShows) {
   struct Case {
     double usl, lsl;
     const char* upper;
     const char* lower;
   };
-  const Case cases[] = {{10, 5, "10.00", "5.00"},
-                        {10, 9.75, "10.00", "9.75"},
-                        {10.5, 9.75, "10.5", "9.75"},
-                        {1000, 999.5, "1,000.0", "999.5"},
-                        {25.05, 24.95, "25.05", "24.95"}};
-  const QLocale previous;
-  QLocale::setDefault(QLocale("en_US"));
+  const Case cases[] = {{10, 5, "10.00", "5.00"},         {10, 9.75, "10.00", "9.75"},
+                        {10.5, 9.75, "10.5", "9.75"},     {1000, 999.5, "1,000.0", "999.5"},
+                        {25.05, 24.95, "25.05", "24.95"}, {25.055, 24.95, "25.055", "24.95"},
+                        {10.125, 9, "10.125", "9.000"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(LimitTexts(c.usl, c.lsl), std::pair(QString(c.upper), QString(c.lower)));
+    EXPECT_EQ(LimitTexts(c.usl, c.lsl),
+              std::pair(WrittenAt(GetParam(), c.upper), WrittenAt(GetParam(), c.lower)))
+        << c.usl << " " << c.lsl;
   }
-  QLocale::setDefault(previous);
 }
 
 TEST(StatisticsCaptionTest, NamesTheWindowOfSamples) {

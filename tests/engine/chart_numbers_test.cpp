@@ -2,6 +2,7 @@
 
 #include "controlchart/cls_general_web.h"
 #include "engine/chart_engine_state.h"
+#include "support/decimal_comma.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -13,21 +14,19 @@ struct DecimalsCase {
   const char* text;
 };
 
-TEST_F(SandboxTest, DecToStringPadsShortValuesAndRoundsLongOnesToEven) {
+class DecToStringTest : public SandboxTest, public AtEitherStation {};
+AT_POINT_AND_COMMA_STATIONS(DecToStringTest);
+
+TEST_P(DecToStringTest, PadsShortValuesAndRoundsLongOnesToEven) {
   const DecimalsCase cases[] = {
-      {3.14159, 2, "3.14"}, {3.1, 3, "3.100"},  {12.5, 0, "12."},   {1000.5, 2, "1,000.50"},
-      {3.104, 2, "3.1"},    {2.125, 2, "2.12"}, {-0.25, 1, "-0.2"}, {7, 2, "7.00"},
+      {3.14159, 2, "3.14"},    {3.1, 3, "3.100"}, {12.5, 0, "12."},
+      {1000.5, 2, "1,000.50"}, {3.104, 2, "3.1"}, {2.125, 2, "2.12"},
+      {-0.25, 1, "-0.2"},      {7, 2, "7.00"},    {1000.5, 0, "1000."},
   };
   for (const DecimalsCase& c : cases) {
-    EXPECT_EQ(clsGeneralWeb::DecToString(c.value, c.decimals), c.text) << c.value;
+    EXPECT_EQ(clsGeneralWeb::DecToString(c.value, c.decimals), WrittenAt(GetParam(), c.text))
+        << c.value;
   }
-}
-
-TEST_F(SandboxTest, DecToStringAlwaysUsesTheNumberFormatWhereTheLocaleWritesAComma) {
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_EQ(clsGeneralWeb::DecToString(3.14159, 2), "3,14");
-  EXPECT_EQ(clsGeneralWeb::DecToString(2.125, 2), "2,13");
-  EXPECT_EQ(clsGeneralWeb::DecToString(1000.5, 0), "1.001");
 }
 
 TEST_F(SandboxTest, DecToStringReportsAValueItCannotWrite) {

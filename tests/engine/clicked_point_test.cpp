@@ -37,8 +37,12 @@ TEST_F(ClickTest, FindsThePointAndReadsItsValueFromTheLabel) {
   EXPECT_EQ(clicked().ReadingMouseDn, 12.5);
   EXPECT_EQ(clicked().TypeP, "Avg");
   EXPECT_EQ(clicked().IndexP, 1);
-  // Where the boxes overlap the earlier point wins.
+  // Where the boxes overlap the point nearer the click wins, the earlier one halfway between.
   Click(1075, 2000);
+  EXPECT_EQ(clicked().IndexP, 1);
+  Click(1080, 2000);
+  EXPECT_EQ(clicked().IndexP, 2);
+  Click(1070, 2060);
   EXPECT_EQ(clicked().IndexP, 1);
   Click(1199, 2000);
   EXPECT_EQ(clicked().SampleNoMouseDn, 27);

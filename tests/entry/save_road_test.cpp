@@ -1,5 +1,9 @@
 #include "entry/save_road.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
+
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "entry/reading_log.h"
@@ -19,6 +23,59 @@ QStringList Readings() {
       Sql("select SampleNo, ReadingSerialNo, Reading, ReadingMode, BatchNo, ShiftCode "
           "from JobReading order by SampleNo, ReadingSerialNo"));
 }
+
+// Another station on the same file that saves steadily: in every tenth of a second it holds the
+// write lock for all but the last hundredth. While it lives the thread's connection goes through
+// it, and its clock is the time that connection sleeps in SQLite waiting for a lock; that sleep
+// passes at once, so the two keep time exactly.
+class SteadyStation {
+ public:
+  explicit SteadyStation(const Sandbox& station)
+      : station_(station), real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+    vfs_.zName = "steady_station";
+    vfs_.xSleep = &Sleep;
+    running_ = this;
+    sqlite3_vfs_register(&vfs_, 1);
+    sqlite3_open_v2(station.DatabaseFile().toUtf8().constData(), &database_, SQLITE_OPEN_READWRITE,
+                    real_->zName);
+    Globals().Connection = Connection::Open(station.ConnectionString());
+    Follow();
+  }
+  SteadyStation(const SteadyStation&) = delete;
+  SteadyStation& operator=(const SteadyStation&) = delete;
+  ~SteadyStation() {
+    sqlite3_vfs_unregister(&vfs_);
+    Globals().Connection = Connection::Open(station_.ConnectionString());
+    sqlite3_close(database_);
+    running_ = nullptr;
+  }
+
+ private:
+  static int Sleep(sqlite3_vfs*, int microseconds) {
+    running_->slept_ += std::chrono::microseconds(microseconds);
+    running_->Follow();
+    return microseconds;
+  }
+
+  // Begins or commits as the clock says.
+  void Follow() {
+    using std::chrono_literals::operator""ms;
+    const bool saving = slept_ % 100ms < 90ms;
+    if (saving == holds_lock_) return;
+    EXPECT_EQ(
+        sqlite3_exec(database_, saving ? "begin immediate" : "commit", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    holds_lock_ = saving;
+  }
+
+  static inline SteadyStation* running_ = nullptr;
+  const Sandbox& station_;
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_;
+  sqlite3* database_ = nullptr;
+  std::chrono::microseconds slept_{0};
+  bool holds_lock_ = false;
+};
 
 // Sample size 5, specification 10 to 20, no control limits.
 class SpecificationTest : public EntryTest {
@@ -88,6 +145,16 @@ TEST_F(SpecificationTest, NumbersFromTheDatabaseWhenAnotherStationHasEntered) {
   EXPECT_THAT(screen.stored, SizeIs(1));
   EXPECT_THAT(Parameter().Readings, ElementsAre(12.0, 13.0, 14.0));
   EXPECT_EQ(Parameter().LastReadingSerialNo, 3);
+}
+
+TEST_F(SpecificationTest, TakesItsTurnWhileAnotherStationSavesSteadily) {
+  CurrentEnvironment().lock_wait = std::chrono::seconds(1);
+  {
+    const SteadyStation other(*this);
+    EXPECT_EQ(Type("12"), SaveOutcome::kStored);
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12|M|0|0"));
 }
 
 TEST_F(SpecificationTest, OpensANewSampleAfterAnOverfullOne) {

@@ -101,8 +101,13 @@ class WriterProcessesTest : public DatabaseTest {
         RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk from JobParameter"))
             .value(0)
             .split('|');
-    const double worked_out[] = {work.UCLXBar, work.LCLXBar, work.UCLr, work.Cp,
-                                 work.Cpk,     work.Pp,      work.Ppk};
+    const double worked_out[] = {work.UCLXBar.value_or(0),
+                                 work.LCLXBar.value_or(0),
+                                 work.UCLr.value_or(0),
+                                 work.Cp,
+                                 work.Cpk,
+                                 work.Pp,
+                                 work.Ppk};
     for (int i = 0; i < std::ssize(worked_out); ++i) {
       EXPECT_NEAR(stored.value(i).toDouble(), worked_out[i], 1e-9) << i;
     }

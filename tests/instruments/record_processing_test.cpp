@@ -78,17 +78,6 @@ TEST_P(RecordProcessingTest, TheHostStartsNoSecondDrainWhileOneRuns) {
   EXPECT_THAT(Readings("A"), ElementsAre("11", "12"));
 }
 
-TEST_P(RecordProcessingTest, AFailingRecordIsReportedAndTheNextIsStillSaved) {
-  TwoParametersOnCom1();
-  Execute(Sql("update JobParameter set AckChannelNo = '3'"));
-  Load();
-  Receive("COM1", "abc");  // Its signal needs a number.
-  Receive("COM1", "10.5");
-  EXPECT_EQ(dialogs.Errors().size(), 1);
-  EXPECT_THAT(Readings("A"), ElementsAre("10.5"));
-  EXPECT_FALSE(road->CaptureBusy());
-}
-
 // Without the signal nothing needs the value as a number: a text stands in the parameter's row.
 TEST_P(RecordProcessingTest, WithTheFrequencyCheckATextReachesTheGridUnsignalled) {
   Globals().SampleFrequencyCheck = true;

@@ -1,6 +1,7 @@
 #include "road_fixture.h"
 
 #include "platform/environment.h"
+#include "shared/global_settings.h"
 #include "model/job_load.h"
 
 namespace spc {
@@ -50,6 +51,48 @@ void RoadTest::Load() {
   road.emplace(jobs, grid, *saver,
                RoadHost{.pump_events = [] {}, .pause = [](std::chrono::milliseconds) {}});
   road->SetTables(tables, station);
+}
+
+ListeningRoadTest::ListeningRoadTest() {
+  Globals().ComputerName = "STATION1";
+  AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
+  Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
+}
+
+ListeningRoadTest::~ListeningRoadTest() {
+  road.reset();
+  DetachControl(window);
+}
+
+void ListeningRoadTest::Listen() {
+  Load();
+  road.emplace(jobs, grid, *saver, RoadHost{});
+  road->SetTables(tables, station);
+  DetachControl(window);
+  window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
+  road->ListnerObject(true, window);
+}
+
+void ListeningRoadTest::AddSwitch() {
+  for (const char* channel : {"1", "2", "3"}) {
+    const QString instrument = QString("SW") + channel;
+    Execute(Sql("insert into InstrumentType values ({}, 'SER')", instrument));
+    AddInstrument(instrument, line.Path(), {{"ChannelNo", channel}});
+    AddParameter(QString("P") + channel, instrument)
+        .Parameter({{"AckChannelNo", "3"}})
+        .Job({{"SingleSwitch", "Y"}, {"SingleInstrument", "N"}});
+  }
+}
+
+void ListeningRoadTest::ShowJob(int job_serial_no, const QString& code) {
+  LoadedJob loaded = LoadJobData(job_serial_no, code, false);
+  jobs = std::move(loaded.Jobs);
+  station = loaded.Station;
+  tables.ports = UpdateInsrumentDetails(jobs, false, tables.ruvo_present);
+  tables.displays = InstDetails(jobs);
+  grid = PopulateReadings(jobs);
+  road->SetTables(tables, station);
+  road->ListenToJobsShown(window);
 }
 
 void RoadTest::Receive(const QString& port, const QString& reading, const QString& channel) {

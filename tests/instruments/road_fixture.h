@@ -2,11 +2,14 @@
 // instrument road of a control without a window.
 #pragma once
 
+#include <QObject>
+
 #include <optional>
 #include <vector>
 
 #include "instruments/instrument_road.h"
 #include "support/job_fixture.h"
+#include "support/pseudo_terminal.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -48,6 +51,26 @@ class RoadTest : public DatabaseTest {
   StationSettings station;
   std::optional<ReadingSaver> saver;
   std::optional<InstrumentRoad> road;
+};
+
+// The road with real event passes, listening on the instruments' lines through a window, as in
+// automatic mode. GAUGE1 and GAUGE2 are plain serial gauges of the interface SER.
+class ListeningRoadTest : public RoadTest {
+ protected:
+  ListeningRoadTest();
+  ~ListeningRoadTest() override;
+
+  void Listen();
+  // P1 to P3 of a job driven by one switch, on channels 1 to 3 of the line, each signalled on
+  // acknowledgement channel 3.
+  void AddSwitch();
+  // As the host shows another job: parameter `code` of job `job_serial_no` takes the place of the
+  // jobs loaded, and the road listens to its instruments.
+  void ShowJob(int job_serial_no, const QString& code);
+
+  QObject control;
+  WindowHandle window = 0;
+  PseudoTerminal line;
 };
 
 }  // namespace spc

@@ -20,32 +20,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SerialLineTest : public RoadTest, public AtEitherStation {
+class SerialLineTest : public ListeningRoadTest, public AtEitherStation {
  protected:
-  SerialLineTest() {
-    AddInterface("SER", {{"SerialPort", "1"}, {"InterfaceDLL", "Serial.Gauge"}});
-    Execute(Sql("insert into InstrumentType values ('GAUGE1', 'SER'), ('GAUGE2', 'SER')"));
+  // At the unmanned station of `device`, a switch whose cycle may come over several reads.
+  void ListenToSwitchSkippingRepeats(const PseudoTerminal& device) {
+    Globals().SkipCycleCheck = true;
+    Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+    AddSwitch();
+    Listen();
   }
-  ~SerialLineTest() override {
-    road.reset();
-    DetachControl(window);
-  }
-
-  // The road, with real event passes, listening on the instruments' ports.
-  void Listen() {
-    Load();
-    road.emplace(jobs, grid, *saver, RoadHost{.pause = [](std::chrono::milliseconds) {}});
-    road->SetTables(tables, station);
-    DetachControl(window);
-    window = AttachControl(control, [this](const DataRecord& r) { road->CaptureData(r); });
-    road->ListnerObject(true, window);
-  }
-
-  void SetUp() override { Globals().ComputerName = "STATION1"; }
-
-  QObject control;
-  WindowHandle window = 0;
-  PseudoTerminal line;
 };
 
 AT_POINT_AND_COMMA_STATIONS(SerialLineTest);
@@ -113,18 +96,8 @@ TEST_P(SerialLineTest, EachValueOfALineGoesToItsParameterWithOrWithoutTheLastHas
 // A switch shows its three values until its cycle is complete; one that is no number is then
 // written to the file of the values only shown, and the others are saved.
 TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber) {
-  Globals().SkipCycleCheck = true;
   PseudoTerminal device;
-  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
-  for (const char* channel : {"1", "2", "3"}) {
-    const QString instrument = QString("SW") + channel;
-    Execute(Sql("insert into InstrumentType values ({}, 'SER')", instrument));
-    AddInstrument(instrument, line.Path(), {{"ChannelNo", channel}});
-    AddParameter(QString("P") + channel, instrument)
-        .Parameter({{"AckChannelNo", "3"}})
-        .Job({{"SingleSwitch", "Y"}, {"SingleInstrument", "N"}});
-  }
-  Listen();
+  ListenToSwitchSkippingRepeats(device);
   line.Send("1:9.1\n2:abc\n3:9.3\n");
   ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
   EXPECT_THAT(Readings("P1"), ElementsAre("9.1"));
@@ -138,6 +111,21 @@ TEST_P(SerialLineTest, ASwitchCycleSavesItsGoodValuesAndLogsTheOneThatIsNoNumber
   ASSERT_EQ(shown.size(), 9);  // One block of eight lines.
   EXPECT_THAT(shown[4].toStdString(), HasSubstr(":- P2 || Diameter P2  abc at "));
   for (const ParameterEntryRow& row : grid) EXPECT_TRUE(row[kSwitchValueColumn].isEmpty());
+}
+
+// The station's clock stands still, so that each value after the cycle is saved is a repeat.
+TEST_P(SerialLineTest, ASwitchValueTakenForARepeatIsLogged) {
+  PseudoTerminal device;
+  ListenToSwitchSkippingRepeats(device);
+  line.Send("1:9.1\n2:9.2\n3:9.3\n");
+  ASSERT_TRUE(WaitFor([&] { return !Readings("P3").isEmpty(); }));
+  line.Send("1:9.4\n");
+  const QString day_log = Path("LogFiles/532026.txt");
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(day_log); }));
+  const QStringList log = ReadLogLines(day_log);
+  ASSERT_EQ(log.size(), 2) << log.join('\n').toStdString();
+  EXPECT_THAT(log[0].toStdString(), HasSubstr("Channel: 1: Reading 9.4 is taken for a repeat"));
+  EXPECT_THAT(Readings("P1"), ElementsAre("9.1"));
 }
 
 TEST_P(SerialLineTest, ACarriageReturnALineFeedOrBothEndARecord) {
@@ -203,9 +191,9 @@ TEST_P(SerialLineTest, AReadingOutsideTheTimesOfEntryIsLoggedWithTheLastStoredRe
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// The gate counts the minutes on the clock since the last reading, and one day's minutes more when
-// the day has changed, however many days have passed.
-TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
+// The gate counts the minutes on the clock since the last reading, and a day's minutes for each
+// day between.
+TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesOverTheDaysBetween) {
   Globals().SignalThroughComPort = true;
   Globals().SampleFrequencyCheck = true;
   SaveSetting("COM1", line.Path(), "Ports");
@@ -219,8 +207,9 @@ TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
   };
   const QDate day(2026, 3, 5);
   const Case cases[] = {
-      // -60 + 1440 minutes.
-      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, false},
+      // -60 + 3 x 1440 minutes.
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 1440, true},
+      {{day.addDays(-3), QTime(10, 0)}, {day, QTime(9, 0)}, 4261, false},
       // -1420 + 1440 minutes.
       {{day.addDays(-1), QTime(23, 50)}, {day, QTime(0, 10)}, 30, false},
       {{day, QTime(10, 0, 50)}, {day, QTime(10, 30, 10)}, 30, true},
@@ -244,6 +233,25 @@ TEST_P(SerialLineTest, TheFrequencyGateCountsTheClocksMinutesAndOneDayAtMost) {
     }
     EXPECT_EQ(road->State().FrequencyNotElapsed, !c.elapsed);
   }
+}
+
+// A switch's values for parameters last read three days ago, at 10:00, whose frequency is two
+// days: 3 x 1440 + 245 minutes have passed, and each value is signalled.
+TEST_P(SerialLineTest, ASwitchValueIsSignalledWhenDaysMoreThanItsFrequencyHavePassed) {
+  Globals().SampleFrequencyCheck = true;
+  PseudoTerminal device;
+  Execute(Sql("insert into LocalMachine values ('STATION1', {}, 'N')", device.Path()));
+  AddSwitch();
+  for (JobFixture& parameter : parameters) {
+    parameter.Plan({{"SampleFrequency", 2 * 1440}})
+        .At(QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
+        .Sample({9, 9, 9});
+  }
+  Listen();
+  line.Send("1:9.1\n2:9.2\n3:9.3\n");
+  QByteArray status;
+  EXPECT_TRUE(WaitFor([&] { return (status += device.Received()).count('\n') == 3; }));
+  EXPECT_EQ(status, "3:ACK\r\n3:ACK\r\n3:ACK\r\n");
 }
 
 TEST_P(SerialLineTest, InstrumentsThatShareALineAreToldApartByTheirChannel) {

@@ -63,7 +63,7 @@ TEST(IndividualsLimitsTest, AWindowWithoutValuesChangesNothing) {
   parameter.Readings = {std::nullopt, std::nullopt};
   UpdateIndividualsLimits(parameter, kConstants);
   EXPECT_EQ(parameter.MRBar, 9);
-  EXPECT_EQ(parameter.UCLx, 0);
+  EXPECT_EQ(parameter.UCLx, std::nullopt);
 }
 
 }  // namespace

@@ -111,6 +111,33 @@ TEST_F(JobLoadTest, AnUnknownJobOrAnAttributeEndsWithoutAJob) {
   }
 }
 
+// Another system may leave the parameter's type or its copy of the job's header NULL: a parameter
+// of no type is a variable one, and the job's own header stands in for the copy.
+TEST_F(JobLoadTest, AParameterWithoutTypeOrHeaderCopyLoadsWithItsJobsHeader) {
+  JobFixture().Sample({9.9, 10.0, 10.1});
+  Execute(
+      Sql("update JobParameter set PartParaType = null, BatchNo = null, MachineNo = null, "
+          "JobStartDate = null, JobStartTime = null"));
+  const LoadedJob load = LoadJobData(1, "P", false);
+  OnlyParameter(load);
+  const JobRecord& job = load.Jobs.at(0);
+  EXPECT_EQ(job.BatchNo, "B1");
+  EXPECT_EQ(job.MachineNo, "M1");
+  EXPECT_EQ(job.JobStartDate, QDate(2026, 3, 2));
+  EXPECT_EQ(job.JobStartTime, "06:00:00 AM");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Where neither holds it, the box names the column, the parameter and the job.
+TEST_F(JobLoadTest, AHeaderColumnThatNeitherTheParameterNorItsJobHoldsIsNamed) {
+  JobFixture().Sample({9.9, 10.0, 10.1});
+  Execute(Sql("update JobParameter set BatchNo = null"));
+  Execute(Sql("update Job set BatchNo = null"));
+  EXPECT_THAT(LoadJobData(1, "P", false).Jobs, IsEmpty());
+  EXPECT_THAT(dialogs.Errors(), ElementsAre("94  The BatchNo of parameter P of job 1 is missing "
+                                            "GetJobNParameterDetail()"));
+}
+
 TEST_F(JobLoadTest, AJobWithoutReadingsLoadsEmpty) {
   JobFixture().Parameter({{"UCLXBar", 10.5}, {"LCLXBar", 9.5}});
   const LoadedJob load = LoadJobData(1, "P", false);
@@ -152,12 +179,6 @@ TEST_F(JobLoadTest, NullColumnsReadAsEmpty) {
   EXPECT_EQ(load.Jobs[0].SingleInstrument, "N");
   EXPECT_EQ(load.Jobs[0].SingleSwitch, "N");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
-}
-
-TEST_F(JobLoadTest, ANullHeaderColumnStaysAnError) {
-  JobFixture().Parameter({{"BatchNo", std::nullopt}});
-  EXPECT_THAT(LoadJobData(1, "P", false).Jobs, IsEmpty());
-  EXPECT_EQ(dialogs.Errors().size(), 1);
 }
 
 TEST_F(JobLoadTest, ANullReadingKeepsItsPlaceButCountsNowhere) {

@@ -89,7 +89,8 @@ TEST(MediansTest, AfterADeletionTheLimitsMoveOnlyWhereTheSettingSays) {
     parameter.UCLMedian = 99;
     UpdateValuesForMedian(parameter, kConstants);
     EXPECT_EQ(parameter.Medians.size(), c.readings / 4);
-    EXPECT_DOUBLE_EQ(parameter.UCLMedian, c.upper) << c.recalculation << c.block << c.readings;
+    EXPECT_THAT(parameter.UCLMedian, testing::Optional(testing::DoubleEq(c.upper)))
+        << c.recalculation << c.block << c.readings;
     EXPECT_EQ(parameter.UCLr, 5);
   }
 }

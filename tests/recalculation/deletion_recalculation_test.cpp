@@ -41,9 +41,9 @@ TEST_F(DeletionRecalculationTest, WithOnlyHomogenisedSamplesTheLimitsStartOverWi
   const std::vector<JobRecord> jobs = Loaded();
   const ParameterInWork work =
       RecalculateAfterDeletion(jobs.front(), jobs.front().Parameters.front(), ChartCode::kXBarR);
-  EXPECT_DOUBLE_EQ(work.UCLXBar, 12.345);
-  EXPECT_DOUBLE_EQ(work.LCLXBar, 9.5);
-  EXPECT_DOUBLE_EQ(work.UCLr, 3);
+  EXPECT_THAT(work.UCLXBar, testing::Optional(testing::DoubleEq(12.345)));
+  EXPECT_THAT(work.LCLXBar, testing::Optional(testing::DoubleEq(9.5)));
+  EXPECT_THAT(work.UCLr, testing::Optional(testing::DoubleEq(3)));
   EXPECT_EQ(work.Cp, 0);
   EXPECT_EQ(work.Ppk, 0);
 }

@@ -45,10 +45,10 @@ TEST_F(FirstSamplesLimitsTest, TooFewSamplesThatCountGiveTheStartingLimits) {
                  {"USLValue", 12},
                  {"PrecisionInd", 1}});
   const ParameterInWork work = Recalculated();
-  EXPECT_DOUBLE_EQ(work.UCLXBar, 11.5);
-  EXPECT_DOUBLE_EQ(work.LCLXBar, 9.25);
-  EXPECT_DOUBLE_EQ(work.UCLr, 2.25);
-  EXPECT_DOUBLE_EQ(work.LCLr, 0);
+  EXPECT_THAT(work.UCLXBar, testing::Optional(testing::DoubleEq(11.5)));
+  EXPECT_THAT(work.LCLXBar, testing::Optional(testing::DoubleEq(9.25)));
+  EXPECT_THAT(work.UCLr, testing::Optional(testing::DoubleEq(2.25)));
+  EXPECT_THAT(work.LCLr, testing::Optional(testing::DoubleEq(0)));
 }
 
 // Means 11 and 12, ranges 2 and 2: X-double-bar 11.5, R-bar 2; A2 1.023, D4 2.575, D3 0, on
@@ -70,9 +70,9 @@ TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCoun
                    {"LCLXBar", 1},
                    {"UCLXBar", 2}});
     const ParameterInWork work = Recalculated(c.road);
-    EXPECT_NEAR(work.UCLXBar, c.ucl, 1e-9) << c.repeated;
-    EXPECT_NEAR(work.LCLXBar, c.lcl, 1e-9) << c.repeated;
-    EXPECT_NEAR(work.UCLr, 5.15, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.UCLXBar.value_or(-1), c.ucl, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.LCLXBar.value_or(-1), c.lcl, 1e-9) << c.repeated;
+    EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9) << c.repeated;
     EXPECT_EQ(work.LCLr, 0) << c.repeated;
   }
 }
@@ -81,7 +81,7 @@ TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCoun
 TEST_F(FirstSamplesLimitsTest, RBarStaysExactWhereTheXBarLimitsFollowFromIt) {
   job.Sample({10, 10.5, 11});
   job.Parameter({{"RecalcLimitAfterSamples", 3}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
-  EXPECT_NEAR(Recalculated().UCLr, 4.292, 1e-9);
+  EXPECT_NEAR(Recalculated().UCLr.value_or(-1), 4.292, 1e-9);
 }
 
 // Readings 10, 11, 12, 11, 12, 13: the limits are those of their samples, as under sampling; the
@@ -97,9 +97,9 @@ TEST_F(FirstSamplesLimitsTest, FullInspectionTakesTheLimitsOfTheSamplesThatCount
     const ParameterInWork work = Recalculated(road);
     EXPECT_NEAR(work.XDoubleBar, 11.5, 1e-9);
     EXPECT_NEAR(work.RBarOfJob, 5.0 / 6, 1e-9);
-    EXPECT_NEAR(work.UCLXBar, 13.546, 1e-9);
-    EXPECT_NEAR(work.LCLXBar, 9.454, 1e-9);
-    EXPECT_NEAR(work.UCLr, 5.15, 1e-9);
+    EXPECT_NEAR(work.UCLXBar.value_or(-1), 13.546, 1e-9);
+    EXPECT_NEAR(work.LCLXBar.value_or(-1), 9.454, 1e-9);
+    EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
   }
 }
 
@@ -112,24 +112,24 @@ TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThat
   job.Parameter({{"RecalcLimitAfterSamples", 5}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
   // X-double-bar 10.6, R-bar 2.
   ParameterInWork work = Recalculated(Road::kJobUpdate);
-  EXPECT_NEAR(work.UCLXBar, 12.646, 1e-9);
-  EXPECT_NEAR(work.LCLXBar, 8.554, 1e-9);
-  EXPECT_NEAR(work.UCLr, 5.15, 1e-9);
+  EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.646, 1e-9);
+  EXPECT_NEAR(work.LCLXBar.value_or(-1), 8.554, 1e-9);
+  EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
 
   // Inspected in full, the same samples.
   job.Parameter({{"CentPercentInspInd", "Y"}});
   work = Recalculated(Road::kJobUpdate);
-  EXPECT_NEAR(work.UCLXBar, 12.646, 1e-9);
-  EXPECT_NEAR(work.LCLXBar, 8.554, 1e-9);
-  EXPECT_NEAR(work.UCLr, 5.15, 1e-9);
+  EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.646, 1e-9);
+  EXPECT_NEAR(work.LCLXBar.value_or(-1), 8.554, 1e-9);
+  EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
 
   // No complete block: the starting limits, the whole tolerance of 6 to 16.
   job.Parameter(
       {{"RecalcLimitAfterSamples", 13}, {"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}});
   work = Recalculated(Road::kJobUpdate);
-  EXPECT_DOUBLE_EQ(work.UCLXBar, 16);
-  EXPECT_DOUBLE_EQ(work.LCLXBar, 6);
-  EXPECT_DOUBLE_EQ(work.UCLr, 10);
+  EXPECT_THAT(work.UCLXBar, testing::Optional(testing::DoubleEq(16)));
+  EXPECT_THAT(work.LCLXBar, testing::Optional(testing::DoubleEq(6)));
+  EXPECT_THAT(work.UCLr, testing::Optional(testing::DoubleEq(10)));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void Add(ParameterRecord& parameter, double reading) {
 }
 
 struct Limits {
-  double lcl_x, ucl_x, lcl_mr, ucl_mr;
+  std::optional<double> lcl_x, ucl_x, lcl_mr, ucl_mr;
   bool operator==(const Limits&) const = default;
 };
 
@@ -83,7 +83,7 @@ TEST(MovingRangeUpdateTest, LimitsComeFromTheRoundedMovingRange) {
   parameter.Readings = {10.0, 11.26, 12.52};
   parameter.MovingRanges = {1.26, 1.26, 0};
   UpdateValuesForXMR(parameter, kConstants);
-  EXPECT_DOUBLE_EQ(parameter.UCLmr, 4.2);
+  EXPECT_THAT(parameter.UCLmr, testing::Optional(testing::DoubleEq(4.2)));
 }
 
 TEST(MovingRangeUpdateTest, ASampleSizeOfZeroStoresTheRangeAndKeepsTheLimits) {

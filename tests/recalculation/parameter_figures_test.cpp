@@ -51,9 +51,12 @@ TEST_F(ParameterFiguresTest, TheLimitsComeFromTheWindowOfTheRule) {
                    {"RecalcLimitAfterSamples", c.every},
                    {"CheckSpecLmtInd", "C"}});
     const ParameterInWork work = WorkedOut();
-    EXPECT_DOUBLE_EQ(work.UCLXBar, c.ucl_xbar) << c.rule << c.every << c.host_window;
-    EXPECT_DOUBLE_EQ(work.LCLXBar, c.lcl_xbar) << c.rule << c.every << c.host_window;
-    EXPECT_DOUBLE_EQ(work.UCLr, c.ucl_r) << c.rule << c.every << c.host_window;
+    EXPECT_THAT(work.UCLXBar, testing::Optional(testing::DoubleEq(c.ucl_xbar)))
+        << c.rule << c.every << c.host_window;
+    EXPECT_THAT(work.LCLXBar, testing::Optional(testing::DoubleEq(c.lcl_xbar)))
+        << c.rule << c.every << c.host_window;
+    EXPECT_THAT(work.UCLr, testing::Optional(testing::DoubleEq(c.ucl_r)))
+        << c.rule << c.every << c.host_window;
   }
 }
 

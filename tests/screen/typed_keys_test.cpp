@@ -218,16 +218,17 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
        }},
       {"a comment",
        [&] {
-         Operate("click " + At(Named("cmdRedLining")) + "; click " + tool("Comment") +
-                 "; type check");
+         // The toolbar's buttons are where they show once it is open.
+         Operate("click " + At(Named("cmdRedLining")));
+         Operate("click " + tool("Comment") + "; type check");
          return "click " + tool("Exit");
        }},
       {"marking over a reading",
        [&] {
          const QString reading =
              At(*grid.viewport(), grid.visualRect(grid.model()->index(1, 1)).center());
-         Operate("click " + At(Named("cmdRedLining")) + "; click " + tool("Mark") +
-                 "; xdotool mousemove " + reading +
+         Operate("click " + At(Named("cmdRedLining")));
+         Operate("click " + tool("Mark") + "; xdotool mousemove " + reading +
                  " mousedown 1 mousemove_relative 4 4 mouseup 1");
          return "click " + tool("Exit");
        }},
@@ -236,6 +237,12 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
          QGuiApplication::clipboard()->setText("010");
          return QString("type 25.; xdotool key ctrl+v");
        }},
+      {"a page back and on",
+       [&] { return "click " + At(Named("cmdPrev")) + "; click " + At(Named("cmdNext")); }},
+      {"a menu closed",
+       [&] { return "xdotool mousemove " + point + " click 3; xdotool key Escape"; }},
+      {"Escape in a reading", [&] { return QString("type 25.9; xdotool key Escape"); }},
+      {"the red lining toolbar", [&] { return "click " + At(Named("cmdRedLining")); }},
       // Last: the chart chosen stays the default of the later loads.
       {"a chart of readings from the menu",
        [&] {
@@ -260,6 +267,45 @@ TEST_F(TypedKeysTest, AfterAPanelOrAClickTheGridTakesTheNextReading) {
     expected = Typed();
   }
   EXPECT_THAT(boxes.texts, IsEmpty());
+}
+
+// Ticking the carousel's check box leaves the keyboard with the grid.
+TEST_F(TypedKeysTest, AfterTheCarouselsCheckBoxTheGridTakesTheNextReading) {
+  Show("1;P");
+  Operate("click " + At(Named("cmdRefresh")) + "; click " + At(Named("ChkAutomaticRefresh")) +
+          "; type 25.003; enter");
+  EXPECT_TRUE(Eventually([&] { return !Typed().isEmpty(); }));
+  EXPECT_THAT(Typed(), ElementsAre("7|3|25.003"));
+  EXPECT_THAT(boxes.texts, IsEmpty());
+}
+
+// A key that would leave the cell in the middle of a reading keeps the reading there and says so;
+// the keys typed while the box is open are not taken, and Enter afterwards stores the reading.
+TEST_F(TypedKeysTest, TabOrAnArrowInTheMiddleOfAReadingKeepsIt) {
+  Show();
+  const struct {
+    const char* key;
+    const char* stored;
+  } cases[] = {{"Tab", "7|3|25.004"},
+               {"Down", "8|1|25.004"},
+               {"Up", "8|2|25.004"},
+               {"shift+Tab", "8|3|25.004"},
+               {"Next", "9|1|25.004"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    boxes.clear();
+    const qsizetype before = Typed().size();
+    Operate(QString("type 25.004; xdotool key %1; type 7; enter; answer Return; enter").arg(c.key));
+    EXPECT_TRUE(Eventually([&] { return Typed().size() > before; }));
+    EXPECT_THAT(Typed().mid(before), ElementsAre(c.stored));
+    ExpectOneBox("The reading is not stored yet: press Enter to store it, or Backspace to clear it",
+                 "7");
+  }
+  // Left and right move within the reading.
+  Operate("type 25.04; xdotool key Left Left; type 0; xdotool key Right Right; enter");
+  EXPECT_TRUE(Eventually([&] { return Typed().size() == 6; }));
+  EXPECT_EQ(Typed().last(), "9|2|25.004");
+  EXPECT_THAT(Actions(), IsEmpty());
 }
 
 // A paste goes where a typed key would, whether the cell's editor is open or not, and is typed

@@ -53,14 +53,19 @@ TEST(WearRegressionTest, TenYearsOfMonthlyCalibrationsFindTheirLine) {
   EXPECT_EQ(line.upper_limit_date, QDate(2029, 8, 10));
 }
 
-TEST(WearRegressionTest, LevelWearGivesTheReferenceDateForBothLimits) {
-  const std::vector<std::vector<double>> wears = {{0.25, 0.25, 0.25}, {0.02, 0.02, 0.020000001}};
-  for (const std::vector<double>& wear : wears) {
+// 0.1 at days 30, 60 and 100, which a double does not hold exactly, leaves a slope of about
+// 4e-35 a day; 0.020000001 last leaves 1.7e-11: the limits lie millions of years away, or more.
+TEST(WearRegressionTest, LevelWearReachesNeitherLimit) {
+  const QDate last[] = {QDate(2026, 3, 2), QDate(2026, 3, 12), QDate(2026, 3, 2)};
+  const std::vector<std::vector<double>> wears = {
+      {0.25, 0.25, 0.25}, {0.1, 0.1, 0.1}, {0.02, 0.02, 0.020000001}};
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<double>& wear = wears[i];
     const std::vector<Calibration> calibrations = {
-        {QDate(2026, 1, 1), wear[0]}, {QDate(2026, 1, 31), wear[1]}, {QDate(2026, 3, 2), wear[2]}};
-    const WearLine line = FitWearLine(calibrations, 30, 0, 0.05);
-    EXPECT_EQ(line.lower_limit_date, QDate(2025, 12, 2)) << wear[2];
-    EXPECT_EQ(line.upper_limit_date, QDate(2025, 12, 2)) << wear[2];
+        {QDate(2026, 1, 1), wear[0]}, {QDate(2026, 1, 31), wear[1]}, {last[i], wear[2]}};
+    const WearLine line = FitWearLine(calibrations, 30, 0, 0.5);
+    EXPECT_FALSE(line.lower_limit_date) << i;
+    EXPECT_FALSE(line.upper_limit_date) << i;
   }
 }
 

@@ -28,6 +28,19 @@ AtEitherStation::AtEitherStation() {
   if (GetParam() == Numbers::kDecimalComma) german_.emplace();
 }
 
+QString WrittenAt(Numbers numbers, const QString& point_text) {
+  if (numbers == Numbers::kPoint) return point_text;
+  QString text = point_text;
+  for (QChar& character : text) {
+    if (character == u'.') {
+      character = u',';
+    } else if (character == u',') {
+      character = u'.';
+    }
+  }
+  return text;
+}
+
 std::string StationName(const testing::TestParamInfo<Numbers>& info) {
   return info.param == Numbers::kPoint ? "Point" : "DecimalComma";
 }

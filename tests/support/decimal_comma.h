@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ class AtEitherStation : public testing::WithParamInterface<Numbers> {
 };
 
 inline constexpr Numbers kEitherStation[] = {Numbers::kPoint, Numbers::kDecimalComma};
+
+// A number's text as the station writes it, from the text of a point station: at a comma station
+// the decimal point and the thousands' comma trade places.
+QString WrittenAt(Numbers numbers, const QString& point_text);
 
 std::string StationName(const testing::TestParamInfo<Numbers>& info);
 void PrintTo(Numbers numbers, std::ostream* out);

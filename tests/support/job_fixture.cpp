@@ -233,4 +233,22 @@ Columns JobFixture::SampleColumns() const {
           {"HomogenizationInd", "N"}};
 }
 
+void RaiseTrend(const JobFixture& job, int sample_no, int trend, std::optional<QString> run,
+                std::optional<QString> action) {
+  const JobHeader& header = job.header();
+  Execute(InsertInto(job.key().Table(JobTable::kCorrectiveAction),
+                     {{"JobSerialNo", job.key().job},
+                      {"PartParaCode", job.key().code},
+                      {"SampleNo", sample_no},
+                      {"Trend", trend},
+                      {"WorkOrderNo", header.WorkOrderNo},
+                      {"WorkOrderDate", header.WorkOrderDate},
+                      {"PartNo", header.PartNo},
+                      {"ProcessCode", header.ProcessCode},
+                      {"MachineNo", header.MachineNo},
+                      {"BatchNo", header.BatchNo},
+                      {"TrendSampleNos", run},
+                      {"CorrectiveAction", action}}));
+}
+
 }  // namespace spc

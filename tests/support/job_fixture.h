@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <optional>
 #include <vector>
 
 #include "shared/job_tables.h"
@@ -56,5 +57,10 @@ class JobFixture {
   int sample_no_ = 1;
   QDateTime time_{QDate(2026, 3, 2), QTime(8, 0)};
 };
+
+// A trend raised on a sample of `job`, with the samples of its run ("1,2,") and the action
+// entered for it, in the table of the job's kind.
+void RaiseTrend(const JobFixture& job, int sample_no, int trend, std::optional<QString> run,
+                std::optional<QString> action = std::nullopt);
 
 }  // namespace spc

@@ -36,6 +36,12 @@ QStringList ScriptedDialogs::Texts() const {
   return texts;
 }
 
+QStringList ScriptedDialogs::FirstLines() const {
+  QStringList lines;
+  for (const QString& text : Texts()) lines << text.section(u'\n', 0, 0);
+  return lines;
+}
+
 QStringList ScriptedDialogs::Errors() const {
   QStringList texts;
   for (const Message& message : shown) {

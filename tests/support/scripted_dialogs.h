@@ -19,6 +19,8 @@ class ScriptedDialogs : public Dialogs {
 
   // The trimmed texts of all message boxes, and of the error boxes alone.
   QStringList Texts() const;
+  // The first line of each, which a question about a point is asked on; the point is named below.
+  QStringList FirstLines() const;
   QStringList Errors() const;
 
   std::deque<Answer> answers;

@@ -48,6 +48,17 @@ TEST_F(LimitTrendsTest, MeansAndRangesBeyondTheLimitsAreRaisedAfresh) {
   EXPECT_EQ(QueryInt(Sql("select count(*) from JobDisposal")), 0);
 }
 
+// A control limit is NULL until the first recalculation: with the upper ones missing, neither the
+// mean of sample 1 above 10.4 nor the range of sample 2 above 0.8 is judged; the mean of sample 3
+// below the lower limit still is.
+TEST_F(LimitTrendsTest, AMissingControlLimitJudgesNothingOnItsSide) {
+  Execute(Sql("update JobParameter set UCLXBar = null, UCLR = ' '"));
+  job.Sample({10.5, 10.6, 10.7}).Sample({9.5, 10.0, 10.5}).Sample({9.6, 9.7, 9.8});
+  RaiseLimitTrends(job.key(), 3);
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, Trend from CorrectiveAction")), ElementsAre("3|2"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where SetFault = 'Y'")), ElementsAre("3"));
+}
+
 // Another system may leave a specification limit NULL: a mean beyond the control limit on that
 // side is then within the specification, and no fault mark is kept for lying beyond it. The cases
 // of the test above with the upper limit missing, and the same mirrored below 0 with the lower one

@@ -16,13 +16,6 @@ constexpr double kChartFormSegmentWidth = 2;
 
 Colour ColourOf(Ink ink) { return ink == Ink::kRed ? colours::kRed : colours::kBlack; }
 
-// The value a chart plots for a record, rounded as the chart tests it.
-std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted) {
-  const std::optional<double> value = record.*plotted.value;
-  if (!value || !plotted.rounding) return value;
-  return RoundTo(*value, *plotted.rounding);
-}
-
 struct Placed {
   std::size_t index = 0;
   double value = 0;  // As tested, not clamped.
@@ -111,9 +104,10 @@ class Walker {
     const bool beyond_revision = walk_.staircase && record.revision &&
                                  BeyondRevision(point.value, *record.revision.*p.revision_ucl,
                                                 *record.revision.*p.revision_lcl);
+    const int sample_no = walk_.readings_of_samples ? record.SampleNo1 : record.SampleNo;
     const MarkerFacts facts{.beyond_scale = point.clamped.beyond(),
-                            .in_trend = ColourSampleRed(lists_, record.SampleNo),
-                            .corrected = ColourSampleBlue(lists_, record.SampleNo),
+                            .in_trend = ColourSampleRed(lists_, sample_no),
+                            .corrected = ColourSampleBlue(lists_, sample_no),
                             .beyond_revision = beyond_revision};
     const FillStyle fill = canvas_.Fill();
     PaintMarker(canvas_, point.at, ChooseMarker(facts));
@@ -179,6 +173,21 @@ class Walker {
 };
 
 }  // namespace
+
+// The value a chart plots for a record, rounded as the chart tests it.
+std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted) {
+  const std::optional<double> value = record.*plotted.value;
+  if (!value || !plotted.rounding) return value;
+  return RoundTo(*value, *plotted.rounding);
+}
+
+std::vector<double> PlottedValues(const ChartRecords& records, const PlottedValue& plotted) {
+  std::vector<double> values;
+  for (const ChartRecord& record : records) {
+    if (const std::optional<double> value = PlottedOf(record, plotted)) values.push_back(*value);
+  }
+  return values;
+}
 
 WalkResult WalkPoints(ChartWriter& writer, const ChartFrame& frame, clsChart& scale,
                       AuxiliaryEngine& lists, const ChartRecords& records,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "controlchart/cls_chart.h"
 #include "engine/chart_engine_state.h"
@@ -30,6 +31,12 @@ struct PlottedValue {
   std::optional<int> rounding;
 };
 
+// The value a chart plots for a record, rounded as the chart tests it.
+std::optional<double> PlottedOf(const ChartRecord& record, const PlottedValue& plotted);
+
+// The values of all the records that have one.
+std::vector<double> PlottedValues(const ChartRecords& records, const PlottedValue& plotted);
+
 // How a chart finds a point's remarks: by its sample, with the sample's corrective action; by
 // its reading; or, on the chart form, by the date and time of its reading.
 enum class RemarkKeying { kNone, kSample, kReading, kReadingTime };
@@ -41,6 +48,9 @@ struct PointWalk {
   HoverSlot* hover = nullptr;
   RemarkKeying remark_keying = RemarkKeying::kNone;
   const PointRemarks* remarks = nullptr;
+  // Each record is a reading, whose sample is its SampleNo1: raised runs and corrective actions
+  // colour it by that sample.
+  bool readings_of_samples = false;
   double tick_half_length = 0;
   // Set while several revisions are shown.
   RevisionStaircase* staircase = nullptr;

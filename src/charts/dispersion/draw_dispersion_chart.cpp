@@ -16,8 +16,10 @@
 #include "charts/common/chart_writer.h"
 #include "charts/common/point_marker.h"
 #include "charts/common/point_walk.h"
+#include "charts/common/remark_ticks.h"
 #include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
+#include "charts/common/scale_ends.h"
 #include "charts/common/value_label_width.h"
 #include "charts/common/zone_bands.h"
 #include "charts/dispersion/lower_layout.h"
@@ -113,8 +115,11 @@ class LowerChart {
       limits.LCLs = GeneralText(engine_.revisions.MinLCLr);
     }
     clsChart& scale = engine_.lower_scale;
-    scale.Setucl(ParseNumber(limits.UCLs).value_or(0));
-    scale.Setlcl(ParseNumber(limits.LCLs).value_or(0));
+    upper_ = ParseNumber(limits.UCLs);
+    lower_ = ParseNumber(limits.LCLs);
+    const ScaleEnds ends = ScaleEndsOf(upper_, lower_, PlottedValues(records_, Plotted()));
+    scale.Setucl(ends.upper);
+    scale.Setlcl(ends.lower);
     if (several_ && !online()) {
       Reporting("", [&] {
         GetRevisionLimitsForSampleRange(RevisionChoiceOf(engine_), engine_.revisions.FromSampleNo,
@@ -123,6 +128,11 @@ class LowerChart {
       scale.Setucl(engine_.revisions.MaxUCLr);
       scale.Setlcl(engine_.revisions.MinLCLr);
     }
+  }
+
+  PlottedValue Plotted() const {
+    return {&ChartRecord::lower, &RevisionLimits::UCLr, &RevisionLimits::LCLr,
+            &RevisionLimits::RBar, Decimals()};
   }
 
   void Letter() {
@@ -173,11 +183,16 @@ class LowerChart {
     const int size_mode = online() && kind_.stepped ? -1 : 0;
     const double x = (layout_.R + 0.025) * layout_.M;
     const double rise = h() / 32;
+    // A limit that is not there draws no line and no caption.
     if (straight && *kind_.upper != '\0') {
-      PaintLevel(canvas_, frame_, 1, colours::kBlack);
-      writer_.Write({x, frame_.Level(1) - rise}, kind_.upper, size_mode);
-      PaintLevel(canvas_, frame_, 7, colours::kBlack);
-      writer_.Write({x, frame_.Level(7) - rise}, kind_.lower, size_mode);
+      if (upper_) {
+        PaintLevel(canvas_, frame_, 1, colours::kBlack);
+        writer_.Write({x, frame_.Level(1) - rise}, kind_.upper, size_mode);
+      }
+      if (lower_) {
+        PaintLevel(canvas_, frame_, 7, colours::kBlack);
+        writer_.Write({x, frame_.Level(7) - rise}, kind_.lower, size_mode);
+      }
     }
     PaintLevel(canvas_, frame_, 4, colours::kWhite);
     centre_ = RoundTo((scale.ucl() + scale.lcl()) / 2, Decimals());
@@ -211,10 +226,10 @@ class LowerChart {
         writer_, frame_, engine_.lower_scale, {"UCLr ", "LCLr "},
         {engine_.steps.StepUCLr, engine_.steps.StepCounter, engine_.steps.StepColour}, online());
     WalkPoints(writer_, frame_, engine_.lower_scale, auxiliary, records_, window,
-               {.plotted = {&ChartRecord::lower, &RevisionLimits::UCLr, &RevisionLimits::LCLr,
-                            &RevisionLimits::RBar, Decimals()},
+               {.plotted = Plotted(),
                 .label_layout = LabelLayoutOf(),
                 .hover = hover,
+                .readings_of_samples = RemarkKeyingOf(code_, form_) == RemarkKeying::kReading,
                 .staircase = several_ && kind_.stepped ? &staircase : nullptr,
                 .printing = engine_.layout.Chkprint,
                 .zoom = engine_.layout.CanvasZoom,
@@ -308,12 +323,14 @@ class LowerChart {
     const double x = (layout_.M - 50) / layout_.d;
     const int size_mode = online() ? -1 : engine_.revisions.CurrentDisplayChartNo;
     const auto [upper, lower] = LimitValueTops(span);
-    writer_.Write({x, upper}, LimitText(engine_.lower_scale.ucl(), Decimals()), size_mode);
-    if (online() && !combined_) {
+    if (upper_)
+      writer_.Write({x, upper}, LimitText(engine_.lower_scale.ucl(), Decimals()), size_mode);
+    if (online() && !combined_ && upper_ && lower_) {
       writer_.Write({x, 2 * h() / layout_.d + 4.5 * h() / span - h() / 20}, GeneralText(centre_),
                     -1);
     }
-    writer_.Write({x, lower}, LimitText(engine_.lower_scale.lcl(), Decimals()), size_mode);
+    if (lower_)
+      writer_.Write({x, lower}, LimitText(engine_.lower_scale.lcl(), Decimals()), size_mode);
   }
 
   void FrameLines(double span) {
@@ -354,6 +371,9 @@ class LowerChart {
   LowerLayout layout_;
   ChartFrame frame_;
   double centre_ = 0;  // Midway between the limits, as the chart shows it.
+  // The limits handed in; one that is missing leaves its side of the scale to the points.
+  std::optional<double> upper_;
+  std::optional<double> lower_;
 };
 
 }  // namespace

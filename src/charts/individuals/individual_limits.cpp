@@ -103,7 +103,10 @@ class LimitPainter {
   void ControlLimits(bool upper_only) {
     const ChartLimits& limits = engine_.limits;
     for (const bool upper : {false, true}) {
-      const double value = upper ? limits.UCLChart : limits.LCLChart;
+      // A limit that is not there yet draws nothing.
+      const std::optional<double> limit = upper ? limits.UCLChart : limits.LCLChart;
+      if (!limit) continue;
+      const double value = *limit;
       const double y = engine_.upper_scale.ScreenY(value);
       Across(y, colours::kBlack);
       SmallCaptionFont();

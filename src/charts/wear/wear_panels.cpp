@@ -46,7 +46,7 @@ struct ListedChart {
   QString step;  // Code and description.
   double lower_limit;
   double upper_limit;
-  QDate lower_date;
+  QDate lower_date;  // Invalid where the line does not reach the limit.
   QDate upper_date;
   int serial;
 };
@@ -71,8 +71,8 @@ ListedChart ListedChartOf(const Row& row) {
   return {row[1].Text() + " - " + row[0].Text(),
           row[2].Required().Number(),
           row[3].Required().Number(),
-          row[4].Required().Date(),
-          row[5].Required().Date(),
+          row[4].Date(),
+          row[5].Date(),
           row[6].Int()};
 }
 
@@ -146,7 +146,7 @@ void WearList::Draw(const QString& station, const QString& instrument) {
     last = EndEstimate(station, chart.serial, true).value_or(last);
     const QDate date = last >= first ? chart.upper_date : chart.lower_date;
     WriteLine({chart.step, GeneralText(chart.lower_limit), GeneralText(chart.upper_limit),
-               FormatDate(date)},
+               date.isValid() ? FormatDate(date) : QString()},
               level, scale);
   }
   Legend();

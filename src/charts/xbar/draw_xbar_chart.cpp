@@ -19,6 +19,7 @@
 #include "charts/common/revision_choice.h"
 #include "charts/common/sample_lists.h"
 #include "charts/common/sample_query.h"
+#include "charts/common/scale_ends.h"
 #include "charts/common/value_label_width.h"
 #include "charts/common/zone_bands.h"
 #include "charts/xbar/upper_layout.h"
@@ -55,6 +56,8 @@ class UpperChart {
       engine_.layout.PixelRatioY = GeneralText(canvas_.TwipsPerPixelY());
       if (several_) SetScale(engine_.revisions.MaxUCLXBar, engine_.revisions.MinLCLXBar);
     }
+    // The points are read first: a missing limit leaves its side of the scale to them.
+    const bool points = !online() || ReadSamples();
     SetScale(engine_.limits.UCLXBar, engine_.limits.LCLXBar);
     const double entry_width = canvas_.DrawWidth();
     if (chart_form()) Separators();
@@ -62,7 +65,7 @@ class UpperChart {
     Frame(entry_width);
     engine_.upper_scale.SetXStart(static_cast<int>(std::nearbyint(layout_.u)));
     engine_.upper_scale.SetXEnd(static_cast<int>(std::nearbyint(layout_.u * layout_.f)));
-    if (online() && !ReadSamples()) return;
+    if (!points) return;
     if (several_) {
       GetRevisionLimitsForSampleRange(choice_, engine_.revisions.FromSampleNo,
                                       engine_.revisions.ToSampleNo, engine_.revisions);
@@ -79,12 +82,15 @@ class UpperChart {
   int Decimals() const { return engine_.limits.PrecisionChart; }
   double Zoom() const { return engine_.layout.CanvasZoom * canvas_.TwipsPerPixelX(); }
 
-  void SetScale(double ucl, double lcl) {
+  void SetScale(std::optional<double> ucl, std::optional<double> lcl) {
     engine_.limits.UCLXBar = ucl;
     engine_.limits.LCLXBar = lcl;
-    engine_.upper_scale.Setucl(ucl);
-    engine_.upper_scale.Setlcl(lcl);
+    const ScaleEnds ends = ScaleEndsOf(ucl, lcl, PlottedValues(records_, kUpperValue));
+    engine_.upper_scale.Setucl(ends.upper);
+    engine_.upper_scale.Setlcl(ends.lower);
   }
+
+  bool BothLimits() const { return engine_.limits.UCLXBar && engine_.limits.LCLXBar; }
 
   // The chart form's page is divided into bands by four lines.
   void Separators() {
@@ -121,9 +127,13 @@ class UpperChart {
     LimitLines();
     if (online() && engine_.layout.CurrentTab == 1 &&
         (code_ == ChartCode::kXBarR || code_ == ChartCode::kXBarS || code_ == ChartCode::kXmr)) {
+      const ChartLimits& limits = engine_.limits;
+      const auto text = [](bool missing, double value) {
+        return missing ? QString() : GeneralText(value);
+      };
       writer_.Write({(layout_.f - 3) * layout_.u, 0},
-                    "USL : " + GeneralText(engine_.limits.USLChart) +
-                        "    LSL  : " + GeneralText(engine_.limits.LSLChart));
+                    "USL : " + text(limits.USLMissing, limits.USLChart) +
+                        "    LSL  : " + text(limits.LSLMissing, limits.LSLChart));
     }
   }
 
@@ -132,19 +142,22 @@ class UpperChart {
     scale.SetUCLxScreenPosition(static_cast<int>(std::nearbyint(frame_.Level(1))));
     scale.SetLCLxScreenPosition(static_cast<int>(std::nearbyint(frame_.Level(7))));
     if (several_) return;
-    PaintLevel(canvas_, frame_, 1, colours::kBlack);
-    PaintLevel(canvas_, frame_, 7, colours::kBlack);
-    PaintLevel(canvas_, frame_, 4, colours::kWhite);
+    // A limit that is not there draws no line and no caption; without both there is no centre.
+    const ChartLimits& limits = engine_.limits;
+    if (limits.UCLXBar) PaintLevel(canvas_, frame_, 1, colours::kBlack);
+    if (limits.LCLXBar) PaintLevel(canvas_, frame_, 7, colours::kBlack);
+    if (BothLimits()) PaintLevel(canvas_, frame_, 4, colours::kWhite);
     writer_.Font(7.8, 4.0, 0, Weight(4000), kLeftTop);
     const int size_mode = online() ? -1 : 0;
     const double x = frame_.right + 0.025 * layout_.u;
     const double rise = layout_.H / 32;
-    writer_.Write({x, frame_.Level(1) - rise}, "UCLx", size_mode);
-    writer_.Write({x, frame_.Level(7) - rise}, "LCLx", size_mode);
+    if (limits.UCLXBar) writer_.Write({x, frame_.Level(1) - rise}, "UCLx", size_mode);
+    if (limits.LCLXBar) writer_.Write({x, frame_.Level(7) - rise}, "LCLx", size_mode);
+    if (!BothLimits()) return;
     const QRectF lower_caption = writer_.Box({x, frame_.Level(7) - rise}, "LCLx");
     // The chart form gives the centre's value with all its digits; the combined page sets it
     // under the caption, short of the panels beside the chart.
-    const double centre = (engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2;
+    const double centre = (*limits.UCLXBar + *limits.LCLXBar) / 2;
     const bool beside = chart_form() && !combined_;
     writer_.Write({x, frame_.Level(4) - rise},
                   beside ? "CL - " + GeneralText(centre) : QString("CL"), size_mode);
@@ -225,6 +238,7 @@ class UpperChart {
          .hover = hover,
          .remark_keying = remarks ? keying : RemarkKeying::kNone,
          .remarks = remarks ? &*remarks : nullptr,
+         .readings_of_samples = keying == RemarkKeying::kReading,
          .tick_half_length = TickHalfLength(engine_.layout.CurrentTab, engine_.layout.ChartCount),
          .staircase = several_ ? &staircase : nullptr,
          .angle_text = AngleText(),
@@ -339,8 +353,9 @@ class UpperChart {
   void LimitValues() {
     const double H = layout_.H;
     LimitValueFont();
-    const QString ucl = LimitText(engine_.upper_scale.ucl(), Decimals());
-    const QString lcl = LimitText(engine_.upper_scale.lcl(), Decimals());
+    const ChartLimits& limits = engine_.limits;
+    const QString ucl = limits.UCLXBar ? LimitText(engine_.upper_scale.ucl(), Decimals()) : "";
+    const QString lcl = limits.LCLXBar ? LimitText(engine_.upper_scale.lcl(), Decimals()) : "";
     if (chart_form()) {
       const double x = layout_.u - 50;
       const auto [upper, lower] = LimitValueTops();
@@ -351,8 +366,10 @@ class UpperChart {
       writer_.Write({x, layout_.T + H / 12}, ucl, -1);
       writer_.Write({x, layout_.T + H / 8 * 7 - H / 20}, lcl, -1);
       // The centre as it is, with all its digits.
-      writer_.Write({x, frame_.Level(4) - H / 32},
-                    GeneralText((engine_.limits.UCLXBar + engine_.limits.LCLXBar) / 2), -1);
+      if (BothLimits()) {
+        writer_.Write({x, frame_.Level(4) - H / 32},
+                      GeneralText((*limits.UCLXBar + *limits.LCLXBar) / 2), -1);
+      }
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -55,7 +56,7 @@ class EmbeddedConnection final : public Connection {
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(handle);
     if (result != SQLITE_OK) Fail();
-    sqlite3_busy_timeout(handle, static_cast<int>(CurrentEnvironment().lock_wait.count()));
+    sqlite3_busy_handler(handle, &EmbeddedConnection::WaitForLock, this);
 
     bool has_tables = false;
     Send("select 1 from sqlite_schema limit 1", 0, {}, [&](const Row&) { has_tables = true; });
@@ -67,6 +68,20 @@ class EmbeddedConnection final : public Connection {
   bool IsEmbedded() const override { return true; }
 
  private:
+  // SQLite's own wait sleeps up to a tenth of a second between tries. A station that saves
+  // steadily takes the lock again a few milliseconds after each commit, so a station waiting so
+  // would mostly look while the lock is held, and could be refused after the whole lock wait
+  // although none of the other's transactions lasted nearly so long. Trying every millisecond, it
+  // takes its turn in the first pause between them.
+  static int WaitForLock(void* connection, int tries) {
+    auto& self = *static_cast<EmbeddedConnection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0) self.waiting_since_ = now;
+    if (now - self.waiting_since_ >= self.lock_wait_) return 0;
+    sqlite3_sleep(1);
+    return 1;
+  }
+
   StatementHandle Prepare(const std::string& text) const {
     sqlite3_stmt* handle = nullptr;
     const char* rest = nullptr;
@@ -154,6 +169,9 @@ class EmbeddedConnection final : public Connection {
     throw Error(ErrorNumber::kDatabase, QString::fromUtf8(sqlite3_errmsg(database_.get())));
   }
 
+  // Before the handle, which may still wait as it closes.
+  const std::chrono::milliseconds lock_wait_ = CurrentEnvironment().lock_wait;
+  std::chrono::steady_clock::time_point waiting_since_;
   DatabaseHandle database_{nullptr, sqlite3_close};
 };
 

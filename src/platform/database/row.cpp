@@ -46,11 +46,18 @@ std::optional<int> Field::OptionalInt() const {
   return number ? std::optional(RoundToWhole(*number)) : std::nullopt;
 }
 
-double Field::Number() const {
-  if (const std::optional<double> number = OptionalNumber()) return *number;
-  if (Text().trimmed().isEmpty()) return 0;
+bool Field::IsMissing() const {
+  if (IsNull()) return true;
+  return std::holds_alternative<std::string_view>(value_) && Text().trimmed().isEmpty();
+}
+
+std::optional<double> Field::MaybeNumber() const {
+  if (IsMissing()) return std::nullopt;
+  if (const std::optional<double> number = OptionalNumber()) return number;
   throw Error(ErrorNumber::kTypeMismatch);
 }
+
+double Field::Number() const { return MaybeNumber().value_or(0); }
 
 int Field::Int() const {
   const auto* whole = std::get_if<std::int64_t>(&value_);

@@ -23,6 +23,8 @@ class Field {
   explicit Field(Value value = {}) : value_(value) {}
 
   bool IsNull() const { return value_.index() == 0; }
+  // NULL, or a text of blanks alone: the column holds no value.
+  bool IsMissing() const;
   // Throws the error "Invalid use of Null" for NULL.
   const Field& Required() const;
 
@@ -30,6 +32,8 @@ class Field {
   std::optional<double> OptionalNumber() const;
   std::optional<int> OptionalInt() const;
   // These throw a type mismatch for a text that is neither blank nor a number.
+  // Nothing for a missing value.
+  std::optional<double> MaybeNumber() const;
   double Number() const;
   int Int() const;
 

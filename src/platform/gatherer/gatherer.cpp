@@ -5,6 +5,7 @@
 #include <QSerialPort>
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "platform/environment.h"
@@ -97,6 +98,7 @@ struct Gatherer::Private {
   QString port_name;
   QString device;  // Its path.
   QSerialPort port;
+  QObject context;               // Of the records raised later; goes with the gatherer.
   QByteArray pending;            // The line so far.
   bool overlong = false;         // Dropping the rest of a line that was cut.
   bool ended_by_return = false;  // A line feed next belongs to that end.
@@ -104,6 +106,11 @@ struct Gatherer::Private {
   QString command;
   QString address;
   bool sending = false;
+  struct Line {
+    QByteArray text;
+    bool cut = false;
+  };
+  std::deque<Line> complete;  // Not raised yet, oldest first.
 
   void Report(const QString& description) {
     if (reported) return;
@@ -114,6 +121,7 @@ struct Gatherer::Private {
   void Open(const GathererCommand& start) {
     port.close();
     pending.clear();
+    complete.clear();
     overlong = false;
     ended_by_return = false;
     station = start.station;
@@ -125,12 +133,26 @@ struct Gatherer::Private {
     reported = false;
   }
 
-  // The listener may work a record for long while it runs the event loop; bytes that come
-  // meanwhile wait in the port's buffer and are taken here afterwards, in their order.
+  // Each record of the bytes is raised from the event loop, one at a time: while the listener
+  // works one, and runs the event loop, it is handed the next ones, and the bytes that come
+  // meanwhile. A switch's cycle written at once reaches it in one piece.
   void Receive() {
     for (QByteArray bytes = port.readAll(); !bytes.isEmpty(); bytes = port.readAll()) {
       for (const char c : bytes) Take(c);
     }
+  }
+
+  void Complete(const QByteArray& line, bool cut) {
+    complete.push_back({line, cut});
+    QMetaObject::invokeMethod(
+        &context, [this] { RaiseNext(); }, Qt::QueuedConnection);
+  }
+
+  void RaiseNext() {
+    if (complete.empty()) return;
+    const Line line = std::move(complete.front());
+    complete.pop_front();
+    Raise(line.text, line.cut);
   }
 
   // A record ends at a carriage return, a line feed, or the two together, which end it once.
@@ -142,13 +164,12 @@ struct Gatherer::Private {
     pending += c;
     if (pending.size() < kLongestLine) return;
     overlong = true;
-    const QByteArray cut = std::exchange(pending, {});
-    Raise(cut, true);
+    Complete(std::exchange(pending, {}), true);
   }
 
   void EndLine() {
     const QByteArray line = std::exchange(pending, {});
-    if (!std::exchange(overlong, false) && !line.isEmpty()) Raise(line, false);
+    if (!std::exchange(overlong, false) && !line.isEmpty()) Complete(line, false);
   }
 
   // A line that was cut or holds bytes that are no text is a failed read.
@@ -205,6 +226,7 @@ void Gatherer::Execute(const GathererCommand& command) {
 void Gatherer::Shutdown() {
   d_->port.close();
   d_->pending.clear();
+  d_->complete.clear();
 }
 
 void Gatherer::Read() { d_->Write((d_->address + "\r\n").toLatin1()); }

@@ -43,6 +43,8 @@ struct GathererCommand {
   QString status;   // "ACK", "OK" or "ERR".
   std::optional<QStringList> channels;
   std::optional<std::vector<int>> parallel_data_bits;
+
+  bool operator==(const GathererCommand&) const = default;
 };
 
 class Gatherer {
@@ -60,7 +62,7 @@ class Gatherer {
   QStringList InterfaceNames() const;
   // Mode "R" opens the port and listens; mode "S" sends the status line to the device.
   void Execute(const GathererCommand& command);
-  // Closes the port; lines not yet complete are dropped.
+  // Closes the port; what it has read and not raised yet is dropped.
   void Shutdown();
   // Asks the instrument at the address for a reading.
   void Read();
