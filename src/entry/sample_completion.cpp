@@ -67,10 +67,10 @@ std::optional<CompletedSampleRow> SampleOfReadings(const ParameterKey& key, int 
   CompletedSampleRow row{.sample_no = sample_no};
   double total = 0;
   for (const double value : values) total += value;
-  row.mean = RoundTo(RoundTo(total, decimals) / static_cast<double>(values.size()), decimals);
+  row.mean = RoundTo(total / static_cast<double>(values.size()), decimals);
   row.std_deviation = RoundTo(StandardDeviation(values), decimals);
   const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
-  row.range = RoundTo(RoundTo(*maximum, decimals) - RoundTo(*minimum, decimals), decimals);
+  row.range = RoundTo(*maximum - *minimum, decimals);
   return row;
 }
 

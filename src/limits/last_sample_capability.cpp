@@ -39,7 +39,7 @@ LastSampleResult CalculateLastSampleNo(const ParameterKey& key, const LastSample
   const auto window = WindowOf(request, last);
   if (!window) return result;
   Reporting("", [&] {
-    const WindowTotals totals{ReadSampleSums(key.Live(), *window),
+    const WindowTotals totals{ReadExactSampleSums(key.Live(), *window),
                               StdDeviationForLastSampleNo(key, *window)};
     PopulateConstants(request.sample_size, constants);
     const IndexRules rules{request.tolerance, request.precision,

@@ -1,5 +1,10 @@
 #include "limits/sample_queries.h"
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "statistics/standard_deviation.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 
@@ -52,18 +57,51 @@ SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span) {
   return SumsWhere(key, Sql("SampleNo >= {} and SampleNo <= {}", span.first, span.last));
 }
 
+namespace {
+
+// The readings of the written samples of a span that are not homogenised, in the order of sample
+// and serial number, with `columns` of the reading table JR.
+Sql SpanReadingRows(const ParameterKey& key, const SampleSpan& span, const Sql& columns) {
+  return Sql(
+      "select {} from {} JR, {} JS where {} and JR.JobSerialNo = JS.JobSerialNo and "
+      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo and {} and "
+      "JR.SampleNo >= {} and JR.SampleNo <= {} order by JR.SampleNo, JR.ReadingSerialNo",
+      columns, key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
+      NotHomogenised("JR"), span.first, span.last);
+}
+
+}  // namespace
+
 std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& span) {
   std::vector<double> readings;
-  ForEachRow(
-      Sql("select JR.Reading from {} JR, {} JS where {} and JR.JobSerialNo = JS.JobSerialNo and "
-          "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo and {} and "
-          "JR.SampleNo >= {} and JR.SampleNo <= {} order by JR.SampleNo, JR.ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-          NotHomogenised("JR"), span.first, span.last),
-      [&](const Row& row) {
-        if (const auto reading = row[0].OptionalNumber()) readings.push_back(*reading);
-      });
+  ForEachRow(SpanReadingRows(key, span, Sql("JR.Reading")), [&](const Row& row) {
+    if (const auto reading = row[0].OptionalNumber()) readings.push_back(*reading);
+  });
   return readings;
+}
+
+SampleSums SumsOfSampleReadings(const Sql& rows) {
+  SampleSums sums;
+  std::vector<double> readings;
+  const auto add_sample = [&] {
+    if (readings.empty()) return;
+    const auto [low, high] = std::ranges::minmax(readings);
+    const double total = std::accumulate(readings.begin(), readings.end(), 0.0);
+    sums.Add(total / static_cast<double>(readings.size()), high - low, StandardDeviation(readings));
+    readings.clear();
+  };
+  std::optional<int> sample_no;
+  ForEachRow(rows, [&](const Row& row) {
+    if (row[0].Int() != sample_no) add_sample();
+    sample_no = row[0].Int();
+    if (const auto reading = row[1].OptionalNumber()) readings.push_back(*reading);
+  });
+  add_sample();
+  return sums;
+}
+
+SampleSums ReadExactSampleSums(const ParameterKey& key, const SampleSpan& span) {
+  return SumsOfSampleReadings(SpanReadingRows(key, span, Sql("JR.SampleNo, JR.Reading")));
 }
 
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n) {

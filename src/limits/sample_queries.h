@@ -22,6 +22,14 @@ SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span);
 // and serial number. NULL and empty readings are left out.
 std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& span);
 
+// The sums of the exact mean, range and standard deviation of each sample, worked out from the
+// rows of (SampleNo, Reading) that `rows` selects in sample order; a NULL reading is no reading.
+SampleSums SumsOfSampleReadings(const Sql& rows);
+
+// Those sums over the readings of the written samples of a span that are not homogenised: the
+// figures of the samples' rows, which are rounded, play no part.
+SampleSums ReadExactSampleSums(const ParameterKey& key, const SampleSpan& span);
+
 // The statement that sums the first n samples marked 'N' exactly: an empty mark does not count.
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n);
 

@@ -61,6 +61,13 @@ int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& sample
   return QueryInt(Sql("select count(*) {}", CountedReadingRows(key, samples)));
 }
 
+SampleSums ExactSumsThatCount(const ParameterKey& key, const CountedSamples& samples) {
+  CountedSamples closed = samples;
+  closed.open = OpenSample::kLeftOut;
+  return SumsOfSampleReadings(Sql("select SampleNo, Reading {} order by SampleNo, ReadingSerialNo",
+                                  CountedReadingRows(key, closed)));
+}
+
 SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions) {
   if (positions.size() <= 0) return {};
   // The highest of the first n samples that count; 0 for none.

@@ -47,6 +47,11 @@ int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& sample
 // The sums over the samples that count, or over the first `first` of them.
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);
 
+// The sums of the exact mean, range and standard deviation of each sample that counts, worked out
+// from its readings with a value rather than read from the rounded figures of its row; the open
+// sample is never among them.
+SampleSums ExactSumsThatCount(const ParameterKey& key, const CountedSamples& samples);
+
 // The numbers of the samples that count at `positions` among them, in sample order, as a window;
 // {0, 0} for none.
 SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions);

@@ -9,8 +9,7 @@ namespace spc {
 ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRecord& parameter,
                                          ChartCode chart) {
   ParameterInWork work = ReloadForRecalculation(job, parameter);
-  // The spread takes the open sample's readings too: they are the process as it runs now.
-  WorkOutFigures(work, ReadingsThatCount(work.Key, {.open = OpenSample::kCounted}), chart);
+  WorkOutFigures(work, ReadingsThatCount(work.Key, {}), chart);
   return work;
 }
 

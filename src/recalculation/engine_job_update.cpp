@@ -11,10 +11,8 @@ namespace spc {
 ParameterInWork RecalculateForJobUpdate(const JobRecord& job, const ParameterRecord& parameter,
                                         ChartCode chart) {
   ParameterInWork work = ReloadForRecalculation(job, parameter);
-  const bool full_inspection = work.CentPercentInspInd == u"Y";
-  const std::vector<double> readings = ReadingsThatCount(
-      work.Key, {.open = full_inspection ? OpenSample::kCounted : OpenSample::kLeftOut});
-  if (full_inspection && readings.empty() && work.SampleCount > 0) {
+  const std::vector<double> readings = ReadingsThatCount(work.Key, {});
+  if (work.CentPercentInspInd == u"Y" && readings.empty() && work.SampleCount > 0) {
     work.NoReadings = true;
     return work;
   }

@@ -76,9 +76,6 @@ bool StartedOver(ParameterInWork& work) {
   if (!known) return true;
   SetStartingLimits(work);
   work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
-  work.LCLs = work.UCLs = 0;
-  work.PlainZeroSLimits = true;
-  work.WorkedOut.s = true;
   return true;
 }
 

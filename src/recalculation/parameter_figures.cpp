@@ -26,7 +26,6 @@ double MeanOf(const std::vector<double>& readings) {
 // How the limits follow from the samples that count.
 enum class LimitRule {
   kKeep,    // No block length, or the user's stored limits rule: the limits stand.
-  kS,       // No block length and limits fixed once: those of S follow every sample.
   kStart,   // Fewer samples count than a block: the starting limits.
   kWindow,  // Over the samples at `positions` among those that count, in sample order.
 };
@@ -42,7 +41,6 @@ LimitSamples LimitSamplesOf(const ParameterInWork& work) {
   const int every = work.RecalcLimitAfterSamples;
   const bool repeated = work.RepetativeReCalc == u"Y";
   if (!work.CalculateControlLimitText.trimmed().isEmpty()) return {};
-  if (every == 0 && !repeated) return {.rule = LimitRule::kS};
   if (every < 1) return {};
   const int counted = work.SampleCount;
   if (counted < every) return {.rule = LimitRule::kStart};
@@ -66,7 +64,8 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
 
 // X-double-bar, R-bar and S-bar of the window's samples, and every limit from them.
 void LimitsOfSamples(ParameterInWork& work, const SampleWindow& window) {
-  const std::optional<SampleAverages> averages = AveragesOf(ReadSampleSums(work.Key, window));
+  const std::optional<SampleAverages> averages =
+      AveragesOf(ExactSumsThatCount(work.Key, {.window = window}));
   if (!averages) return;
   work.RBar = averages->r_bar;
   work.SBar = averages->s_bar;
@@ -91,24 +90,9 @@ void LimitsOfIndividuals(ParameterInWork& work, const SampleWindow& window) {
   work.WorkedOut = {.xbar = true, .range = true, .s = true};
 }
 
-// The S limits and the X-bar limits of S over every sample that counts.
-void SLimitsOfEverySample(ParameterInWork& work) {
-  const std::optional<SampleAverages> averages = AveragesOf(SumsThatCount(work.Key));
-  if (!averages) return;
-  work.SBar = averages->s_bar;
-  const XBarRSLimits limits = Rounded(XBarRSLimitsOf(*averages, work.Constants), work.Precision);
-  work.UCLs = limits.sigma.upper;
-  work.LCLs = limits.sigma.lower;
-  work.UCLxS = limits.xbar_s.upper;
-  work.LCLxS = limits.xbar_s.lower;
-  work.PlainZeroSLimits = false;
-  work.WorkedOut.s = true;
-}
-
 void WorkOutLimits(ParameterInWork& work) {
   const LimitSamples samples = LimitSamplesOf(work);
   if (samples.rule == LimitRule::kStart) SetStartingLimits(work);
-  if (samples.rule == LimitRule::kS) SLimitsOfEverySample(work);
   if (samples.rule != LimitRule::kWindow) return;
   const SampleWindow window = CountedWindow(work.Key, samples.positions);
   if (work.SampleSize == 1) {
@@ -133,37 +117,35 @@ bool OfReadings(const ParameterInWork& work) {
 }
 
 // The centre line and the mean range of everything that counts: of the readings where they are
-// the points, otherwise of the samples.
-void CentreAndSpread(ParameterInWork& work, const std::vector<double>& spread) {
+// the points, otherwise of the exact figures of the samples.
+void CentreAndSpread(ParameterInWork& work, const std::vector<double>& spread,
+                     const SampleSums& exact) {
   const bool of_readings = OfReadings(work) && !spread.empty();
-  work.XDoubleBar =
-      of_readings ? MeanOf(spread) : AverageOf(work.SumXBar, work.SampleFigures.means);
-  work.RBarOfJob = of_readings ? MeanMovingRange(spread)
-                               : AverageOf(work.SumSampleRange, work.SampleFigures.ranges);
+  const FigureCounts counted = exact.Figures();
+  work.XDoubleBar = of_readings ? MeanOf(spread) : AverageOf(exact.means, counted.means);
+  work.RBarOfJob = of_readings ? MeanMovingRange(spread) : AverageOf(exact.ranges, counted.ranges);
 }
 
 // Cp and Cpk over R-bar / d2 where the job parameter's live row asks for "RBARBYD2" (letter case
 // and blanks count): the mean range of the samples, or the mean moving range of single readings;
-// otherwise over the standard deviation of the readings, as Pp and Ppk. Cpk centres on the centre
-// line, Ppk on X-double-bar of the samples. Without a d2 for the sample size there is no sigma from
-// the ranges.
-void WorkOutIndices(ParameterInWork& work) {
+// otherwise over the standard deviation of the readings, as Pp and Ppk. Both centre on the centre
+// line. Without a d2 for the sample size there is no sigma from the ranges.
+void WorkOutIndices(ParameterInWork& work, const SampleSums& exact) {
   work.Sigma = work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
   if (work.SampleCount <= 0) return;
   const int p = work.Precision;
-  const double x_double_bar = AverageOf(work.SumXBar, work.SampleFigures.means);
   double sigma = work.StdDeviation;
   if (GetCalculationMethod(work.Key.Live()) == u"RBARBYD2") {
-    const double r_bar = work.SampleSize == 1
-                             ? work.RBarOfJob
-                             : AverageOf(work.SumSampleRange, work.SampleFigures.ranges);
+    const double r_bar =
+        work.SampleSize == 1 ? work.RBarOfJob : AverageOf(exact.ranges, exact.Figures().ranges);
     sigma = SigmaFromRanges(r_bar, work.Constants.d2).value_or(0);
   }
   const Capability capability = CapabilityOf(work.Specification, work.XDoubleBar, sigma);
   work.Cp = RoundTo(capability.potential, p);
   work.Cpk = RoundTo(capability.centred, p);
   work.Sigma = RoundTo(sigma, p);
-  const Capability performance = CapabilityOf(work.Specification, x_double_bar, work.StdDeviation);
+  const Capability performance =
+      CapabilityOf(work.Specification, work.XDoubleBar, work.StdDeviation);
   work.Pp = RoundTo(performance.potential, p);
   work.Ppk = RoundTo(performance.centred, p);
 }
@@ -182,8 +164,9 @@ void WorkOutFigures(ParameterInWork& work, const std::vector<double>& spread, Ch
   if (StartedOver(work)) return;
   work.StdDeviation = spread.size() > 1 ? StandardDeviation(spread) : 0;
   WorkOutLimits(work);
-  CentreAndSpread(work, spread);
-  if (chart != ChartCode::kPreControl && chart != ChartCode::kPct) WorkOutIndices(work);
+  const SampleSums exact = ExactSumsThatCount(work.Key, {});
+  CentreAndSpread(work, spread, exact);
+  if (chart != ChartCode::kPreControl && chart != ChartCode::kPct) WorkOutIndices(work, exact);
 }
 
 }  // namespace spc

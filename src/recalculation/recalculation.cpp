@@ -22,6 +22,13 @@ void SayNoStartingLimits(const ParameterInWork& work) {
   CurrentConnection()->AfterCommit([text] { ShowMessage({.text = text}); });
 }
 
+// The S chart has no starting limits: while the others start over, its limits are 0.
+void ClearSLimits(ParameterInWork& work) {
+  work.LCLs = work.UCLs = work.LCLxS = work.UCLxS = 0;
+  work.PlainZeroSLimits = true;
+  work.WorkedOut.s = true;
+}
+
 }  // namespace
 
 void SetStartingLimits(ParameterInWork& work) {
@@ -35,6 +42,7 @@ void SetStartingLimits(ParameterInWork& work) {
     work.UCLr = RoundTo(work.UCLRInitValue, p);
     work.PlainZeroLCLr = false;
     work.WorkedOut.xbar = work.WorkedOut.range = true;
+    ClearSLimits(work);
     return;
   }
   if (work.CLCalculateSpecifyInd != u"C") return;
@@ -54,6 +62,7 @@ void SetStartingLimits(ParameterInWork& work) {
   work.PlainZeroLCLr = true;
   work.UCLr = RoundTo(std::abs(specification.upper - specification.lower) * factor, p);
   work.WorkedOut.xbar = work.WorkedOut.range = true;
+  ClearSLimits(work);
 }
 
 void UpdateJobArrayDetails(const ParameterInWork& work, ParameterRecord& record) {

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "shared/query.h"
+#include "model/job_load.h"
+#include "recalculation/counted_data.h"
+#include "recalculation/job_recalculation.h"
+#include "recalculation/parameter_figures.h"
 #include "control/counted_readings.h"
 #include "control/road_steps.h"
 #include "support/engine_roads.h"
@@ -212,12 +216,7 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
                             .usl = 16,
                             .decimals = 3};
     if (AddsTheLastSample(cell.road)) counted.samples.push_back(kLast);
-    // The control spreads over every reading that is not homogenised, the engine over the readings
-    // of its samples, which leaves the open sample out; but its job update takes every reading of a
-    // parameter in full inspection.
-    const bool sampled_by_engine = cell.road == Road::kHomogenisation ||
-                                   (cell.road == Road::kEngineUpdate && !cell.full_inspection);
-    if (cell.open && !sampled_by_engine) counted.open = kOpen;
+    // The open sample counts in no figure, on any road.
     return counted;
   }
 
@@ -387,6 +386,30 @@ TEST_P(WithoutInspectionTest, TheParameterIsSampled) {
   }
 }
 
+using SaveInMemoryTest = RecalculationRoadsTest;
+
+// The save takes the readings that count from its load where no other station changed them: it
+// stores what the one calculation gives over the rows that the database holds after it.
+TEST_P(SaveInMemoryTest, StoresWhatTheCalculationOverTheStoredRowsGives) {
+  const Cell cell = GetParam();
+  const JobFixture job = Prepare(cell, true);
+  Travel(cell, job);
+  const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ParameterInWork work = ReloadForRecalculation(jobs.front(), jobs.front().Parameters.front());
+  WorkOutFigures(work, ReadingsThatCount(work.Key, {}), ChartCode::kXBarR);
+  const StoredFigures stored = Stored();
+  const double limits[] = {work.UCLXBar.value_or(0), work.LCLXBar.value_or(0),
+                           work.UCLr.value_or(0), work.LCLr.value_or(0)};
+  const double stored_limits[] = {stored.ucl_xbar, stored.lcl_xbar, stored.ucl_r, stored.lcl_r};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(stored_limits[i], limits[i]) << i;
+  EXPECT_DOUBLE_EQ(stored.cp, work.Cp);
+  EXPECT_DOUBLE_EQ(stored.cpk, work.Cpk);
+  EXPECT_DOUBLE_EQ(stored.pp, work.Pp);
+  EXPECT_DOUBLE_EQ(stored.ppk, work.Ppk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SaveInMemoryTest, testing::ValuesIn(Table({Road::kTypedReading})),
+                         CellName);
 INSTANTIATE_TEST_SUITE_P(Roads, WithoutD2Test, testing::ValuesIn(Table(kEveryRoad)), CellName);
 INSTANTIATE_TEST_SUITE_P(Roads, WithoutInspectionTest, testing::ValuesIn(SampledCells()), CellName);
 

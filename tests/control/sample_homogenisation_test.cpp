@@ -433,7 +433,7 @@ TEST_F(SampleHomogenisationTest, TheLimitsOfSComeFromSBarAsItIs) {
   EXPECT_THAT(result.work->UCLxS, testing::Optional(testing::DoubleEq(10.44)));
   EXPECT_THAT(result.work->LCLxS, testing::Optional(testing::DoubleEq(9.76)));
   EXPECT_THAT(result.work->UCLs, testing::Optional(testing::DoubleEq(0.45)));
-  EXPECT_DOUBLE_EQ(engine.State().results.SBarValue, 0.175);
+  EXPECT_NEAR(engine.State().results.SBarValue, 0.175, 1e-12);
 }
 
 // A host marked the outlier on this station's X-bar/R chart of parameter P; the same sample on

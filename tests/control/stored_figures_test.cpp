@@ -110,7 +110,7 @@ TEST_F(StoredFiguresTest, FullInspectionTakesOneSigmaOnEveryRoad) {
 
 // Limits fixed on the first three samples by the save of the third, then sample 2 deleted: two
 // samples are too few, and the limits start over from 75 % of the tolerance about the nominal
-// value, whatever the rule and the inspection.
+// value, whatever the rule and the inspection; the S limits, which have no starting value, go to 0.
 TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
   for (const char* rule : {"Y", "N"}) {
     for (const char* inspection : {"N", "Y"}) {
@@ -119,8 +119,8 @@ TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
                          {"CheckSpecLmtInd", "C"}});
       TypeSamples(3);
       road.Choose(road.FindSample(2), "mnuDeleteReading");
-      EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
-                  ElementsAre("10.75|9.25|1.5|0"))
+      EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+                  ElementsAre("10.75|9.25|1.5|0|0|0"))
           << rule << inspection;
     }
   }
@@ -204,6 +204,37 @@ TEST_F(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
   UpdateJobThroughEngine(job->header(), "XBARR");
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
               ElementsAre("1.284|1.119|1.284|1.119"));
+}
+
+// Sample 1 of two readings, 10.137 and 9.950, completes a block of one: X-bar 10.0435 and range
+// 0.187 exactly, though the sample's row holds them at the parameter's two decimals. A2 1.880 and
+// D4 3.267 give 10.39506, 9.69194 and 0.610929; sigma 0.187 / 1.128 gives Cp 2.011 and Cpk 1.923,
+// over the last samples too.
+TEST_F(StoredFiguresTest, TheLimitsComeFromTheExactFiguresOfTheSamples) {
+  job->Parameter({{"SampleSize", 2},
+                  {"SubGroupSize", 2},
+                  {"RepetativeReCalc", "Y"},
+                  {"RecalcLimitAfterSamples", 1},
+                  {"CpkCalcFlag", "RBARBYD2"},
+                  {"CpkPpkLastSamples", 5}});
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type("10.137");
+  road.Type("9.950");
+  EXPECT_THAT(
+      RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, LastCp, LastCpk from JobParameter")),
+      ElementsAre("10.395|9.692|0.611|2.011|1.923|2.011|1.923"));
+  EXPECT_THAT(RowsOf(Sql("select XBar, SampleRange from JobSample")), ElementsAre("10.04|0.19"));
+}
+
+// Without a block length no limit is worked out: a limit not stored yet stays so.
+TEST_F(StoredFiguresTest, WithoutABlockLengthNoLimitIsWorkedOut) {
+  job->Parameter({{"RecalcLimitAfterSamples", 0},
+                  {"RepetativeReCalc", "N"},
+                  {"UCLs", std::nullopt},
+                  {"LCLs", std::nullopt}});
+  TypeSamples(2);
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("11|9|3|NULL|NULL"));
 }
 
 // What the roads store of the figures, the sample rows' included.
