@@ -45,17 +45,12 @@ QString SetFault(const ParameterInWork& work, double mean) {
   return beyond ? "Y" : "N";
 }
 
-// The readings that count, in sample order: those loaded and the completed sample's, or, when the
+// The readings and samples that count: those loaded and the completed sample's, or, when the
 // loaded ones may be out of date, those the database holds.
-std::vector<double> Spread(const ParameterInWork& work, const ParameterRecord& parameter,
-                           int sample_no, bool loaded_current) {
-  if (!loaded_current) return ReadingsThatCount(work.Key, {});
-  std::vector<double> readings;
-  readings.reserve(parameter.Readings.size() + static_cast<size_t>(parameter.SampleSize));
-  AppendReadingsThatCount(parameter, sample_no, readings);
-  const std::vector<double> sample = ReadingsOfSample(work.Key, sample_no);
-  readings.insert(readings.end(), sample.begin(), sample.end());
-  return readings;
+CountedFigures Counted(const ParameterInWork& work, const ParameterRecord& parameter, int sample_no,
+                       bool loaded_current) {
+  if (!loaded_current) return ReadCountedFigures(work.Key);
+  return LoadedCountedFigures(parameter, sample_no, ReadingsOfSample(work.Key, sample_no));
 }
 
 }  // namespace
@@ -111,7 +106,7 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   const int sample_no = row ? row->sample_no : 0;
   // Another station's homogenisation or deletion since the load changes the samples that count.
   const bool same_samples = row && work.SampleCount == parameter.SampleCount + 1;
-  WorkOutFigures(work, Spread(work, parameter, sample_no, loaded_current && same_samples), chart);
+  WorkOutFigures(work, Counted(work, parameter, sample_no, loaded_current && same_samples), chart);
   if (row && SetFault(work, row->mean) != row->setfault) {
     Execute(Update(work.Key.Table(JobTable::kSample), {{"SetFault", SetFault(work, row->mean)}},
                    work.Key.Condition() + Sql(" and SampleNo = {}", sample_no)));

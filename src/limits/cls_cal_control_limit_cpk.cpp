@@ -177,8 +177,7 @@ void ClsCalControlLimitCpk::CalculateLastSampleNo(int job, const QString& code, 
     }
     // The figures of the samples come from their readings, never from the rounded ones of their
     // rows.
-    const WindowTotals totals{ReadExactSampleSums(key, window),
-                              spc::StandardDeviation(ReadSpanReadings(key, window))};
+    const WindowTotals totals = ReadWindowTotals(key, window);
     if (totals.sums.count == 0) throw Error(ErrorNumber::kInvalidUseOfNull);
     CapabilityIndices& into = for_current_data ? d_->last : d_->indices;
     d_->CpCpkInto(totals, into);

@@ -80,28 +80,39 @@ std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& 
   return readings;
 }
 
-SampleSums SumsOfSampleReadings(const Sql& rows) {
-  SampleSums sums;
+ReadingFigures FiguresOfReadings(const std::vector<double>& readings) {
+  const auto [low, high] = std::ranges::minmax(readings);
+  const double total = std::accumulate(readings.begin(), readings.end(), 0.0);
+  return {total / static_cast<double>(readings.size()), high - low, StandardDeviation(readings)};
+}
+
+void ForEachSampleReadings(const Sql& rows,
+                           const std::function<void(int, const std::vector<double>&)>& sample) {
   std::vector<double> readings;
-  const auto add_sample = [&] {
-    if (readings.empty()) return;
-    const auto [low, high] = std::ranges::minmax(readings);
-    const double total = std::accumulate(readings.begin(), readings.end(), 0.0);
-    sums.Add(total / static_cast<double>(readings.size()), high - low, StandardDeviation(readings));
+  std::optional<int> sample_no;
+  const auto close = [&] {
+    if (!readings.empty()) sample(*sample_no, readings);
     readings.clear();
   };
-  std::optional<int> sample_no;
   ForEachRow(rows, [&](const Row& row) {
-    if (row[0].Int() != sample_no) add_sample();
+    if (row[0].Int() != sample_no) close();
     sample_no = row[0].Int();
     if (const auto reading = row[1].OptionalNumber()) readings.push_back(*reading);
   });
-  add_sample();
-  return sums;
+  close();
 }
 
-SampleSums ReadExactSampleSums(const ParameterKey& key, const SampleSpan& span) {
-  return SumsOfSampleReadings(SpanReadingRows(key, span, Sql("JR.SampleNo, JR.Reading")));
+WindowTotals ReadWindowTotals(const ParameterKey& key, const SampleSpan& span) {
+  WindowTotals totals;
+  std::vector<double> all;
+  ForEachSampleReadings(SpanReadingRows(key, span, Sql("JR.SampleNo, JR.Reading")),
+                        [&](int, const std::vector<double>& readings) {
+                          const ReadingFigures figures = FiguresOfReadings(readings);
+                          totals.sums.Add(figures.mean, figures.range, figures.deviation);
+                          all.insert(all.end(), readings.begin(), readings.end());
+                        });
+  totals.deviation = StandardDeviation(all);
+  return totals;
 }
 
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n) {

@@ -2,11 +2,13 @@
 // them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "statistics/control_limits.h"
 #include "statistics/sample_window.h"
 #include "shared/job_tables.h"
+#include "limits/window_indices.h"
 
 namespace spc {
 
@@ -22,13 +24,23 @@ SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span);
 // and serial number. NULL and empty readings are left out.
 std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& span);
 
-// The sums of the exact mean, range and standard deviation of each sample, worked out from the
-// rows of (SampleNo, Reading) that `rows` selects in sample order; a NULL reading is no reading.
-SampleSums SumsOfSampleReadings(const Sql& rows);
+// The exact mean, range and standard deviation of a sample's readings.
+struct ReadingFigures {
+  double mean = 0;
+  double range = 0;
+  double deviation = 0;
+};
+ReadingFigures FiguresOfReadings(const std::vector<double>& readings);
 
-// Those sums over the readings of the written samples of a span that are not homogenised: the
-// figures of the samples' rows, which are rounded, play no part.
-SampleSums ReadExactSampleSums(const ParameterKey& key, const SampleSpan& span);
+// Each sample's readings with a value, from the rows of (SampleNo, Reading) that `rows` selects in
+// sample order; a sample without any is passed over.
+void ForEachSampleReadings(const Sql& rows,
+                           const std::function<void(int, const std::vector<double>&)>& sample);
+
+// The sums of the exact figures of the written samples of a span that are not homogenised, and the
+// standard deviation of their readings, in one pass over the readings: the figures of the
+// samples' rows, which are rounded, play no part.
+WindowTotals ReadWindowTotals(const ParameterKey& key, const SampleSpan& span);
 
 // The statement that sums the first n samples marked 'N' exactly: an empty mark does not count.
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n);

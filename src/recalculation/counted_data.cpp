@@ -29,6 +29,11 @@ Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
              key.Table(JobTable::kSample), key.Condition());
 }
 
+CountedSample SampleOf(int sample_no, const std::vector<double>& readings) {
+  const ReadingFigures figures = FiguresOfReadings(readings);
+  return {sample_no, figures.mean, figures.range, figures.deviation};
+}
+
 }  // namespace
 
 Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples) {
@@ -46,26 +51,54 @@ std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamp
   return readings;
 }
 
-void AppendReadingsThatCount(const ParameterRecord& parameter, int except_sample_no,
-                             std::vector<double>& readings) {
-  const std::vector<int>& left_out = parameter.LeftOutSampleNos;
-  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
-    const int sample_no = parameter.SampleNos[i];
-    if (!parameter.Readings[i] || sample_no == except_sample_no) continue;
-    if (std::ranges::binary_search(left_out, sample_no)) continue;
-    readings.push_back(*parameter.Readings[i]);
-  }
-}
-
 int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
   return QueryInt(Sql("select count(*) {}", CountedReadingRows(key, samples)));
 }
 
-SampleSums ExactSumsThatCount(const ParameterKey& key, const CountedSamples& samples) {
-  CountedSamples closed = samples;
-  closed.open = OpenSample::kLeftOut;
-  return SumsOfSampleReadings(Sql("select SampleNo, Reading {} order by SampleNo, ReadingSerialNo",
-                                  CountedReadingRows(key, closed)));
+CountedFigures ReadCountedFigures(const ParameterKey& key) {
+  CountedFigures counted;
+  ForEachSampleReadings(Sql("select SampleNo, Reading {} order by SampleNo, ReadingSerialNo",
+                            CountedReadingRows(key, {})),
+                        [&](int sample_no, const std::vector<double>& readings) {
+                          counted.spread.insert(counted.spread.end(), readings.begin(),
+                                                readings.end());
+                          counted.samples.push_back(SampleOf(sample_no, readings));
+                        });
+  return counted;
+}
+
+CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample_no,
+                                    const std::vector<double>& readings) {
+  CountedFigures counted;
+  counted.spread.reserve(parameter.Readings.size() + readings.size());
+  const std::vector<int>& left_out = parameter.LeftOutSampleNos;
+  std::vector<double> sample;
+  const auto close = [&](int number) {
+    if (sample.empty()) return;
+    counted.samples.push_back(SampleOf(number, sample));
+    sample.clear();
+  };
+  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
+    const int number = parameter.SampleNos[i];
+    if (i > 0 && parameter.SampleNos[i - 1] != number) close(parameter.SampleNos[i - 1]);
+    if (!parameter.Readings[i] || number == sample_no) continue;
+    if (std::ranges::binary_search(left_out, number)) continue;
+    counted.spread.push_back(*parameter.Readings[i]);
+    sample.push_back(*parameter.Readings[i]);
+  }
+  if (!parameter.SampleNos.empty()) close(parameter.SampleNos.back());
+  counted.spread.insert(counted.spread.end(), readings.begin(), readings.end());
+  if (!readings.empty()) counted.samples.push_back(SampleOf(sample_no, readings));
+  return counted;
+}
+
+SampleSums SumsOf(const std::vector<CountedSample>& samples, std::optional<SampleWindow> window) {
+  SampleSums sums;
+  for (const CountedSample& sample : samples) {
+    if (window && (sample.sample_no <= window->after || sample.sample_no > window->last)) continue;
+    sums.Add(sample.mean, sample.range, sample.deviation);
+  }
+  return sums;
 }
 
 SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions) {

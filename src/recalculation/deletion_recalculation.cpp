@@ -9,7 +9,7 @@ namespace spc {
 ParameterInWork RecalculateAfterDeletion(const JobRecord& job, const ParameterRecord& parameter,
                                          ChartCode chart) {
   ParameterInWork work = ReloadForRecalculation(job, parameter);
-  WorkOutFigures(work, ReadingsThatCount(work.Key, {}), chart);
+  WorkOutFigures(work, ReadCountedFigures(work.Key), chart);
   return work;
 }
 

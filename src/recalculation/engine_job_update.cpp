@@ -11,12 +11,12 @@ namespace spc {
 ParameterInWork RecalculateForJobUpdate(const JobRecord& job, const ParameterRecord& parameter,
                                         ChartCode chart) {
   ParameterInWork work = ReloadForRecalculation(job, parameter);
-  const std::vector<double> readings = ReadingsThatCount(work.Key, {});
-  if (work.CentPercentInspInd == u"Y" && readings.empty() && work.SampleCount > 0) {
+  const CountedFigures counted = ReadCountedFigures(work.Key);
+  if (work.CentPercentInspInd == u"Y" && counted.spread.empty() && work.SampleCount > 0) {
     work.NoReadings = true;
     return work;
   }
-  WorkOutFigures(work, readings, chart);
+  WorkOutFigures(work, counted, chart);
   return work;
 }
 

@@ -9,7 +9,7 @@ namespace spc {
 ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const ParameterRecord& record,
                                                ChartCode chart) {
   ParameterInWork work = ReloadForRecalculation(job, record);
-  WorkOutFigures(work, ReadingsThatCount(work.Key, {}), chart);
+  WorkOutFigures(work, ReadCountedFigures(work.Key), chart);
   return work;
 }
 

@@ -63,9 +63,9 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
 }
 
 // X-double-bar, R-bar and S-bar of the window's samples, and every limit from them.
-void LimitsOfSamples(ParameterInWork& work, const SampleWindow& window) {
-  const std::optional<SampleAverages> averages =
-      AveragesOf(ExactSumsThatCount(work.Key, {.window = window}));
+void LimitsOfSamples(ParameterInWork& work, const SampleWindow& window,
+                     const std::vector<CountedSample>& samples) {
+  const std::optional<SampleAverages> averages = AveragesOf(SumsOf(samples, window));
   if (!averages) return;
   work.RBar = averages->r_bar;
   work.SBar = averages->s_bar;
@@ -74,8 +74,14 @@ void LimitsOfSamples(ParameterInWork& work, const SampleWindow& window) {
 
 // Samples of one reading have neither range nor deviation: the limits are those of individuals,
 // from the moving ranges of the window's readings, and the S limits 0.
-void LimitsOfIndividuals(ParameterInWork& work, const SampleWindow& window) {
-  const std::vector<double> readings = ReadingsThatCount(work.Key, {.window = window});
+void LimitsOfIndividuals(ParameterInWork& work, const SampleWindow& window,
+                         const std::vector<CountedSample>& samples) {
+  std::vector<double> readings;
+  for (const CountedSample& sample : samples) {
+    if (sample.sample_no > window.after && sample.sample_no <= window.last) {
+      readings.push_back(sample.mean);
+    }
+  }
   if (readings.empty()) return;
   const int p = work.Precision;
   work.RBar = MeanMovingRange(readings);
@@ -90,15 +96,15 @@ void LimitsOfIndividuals(ParameterInWork& work, const SampleWindow& window) {
   work.WorkedOut = {.xbar = true, .range = true, .s = true};
 }
 
-void WorkOutLimits(ParameterInWork& work) {
+void WorkOutLimits(ParameterInWork& work, const std::vector<CountedSample>& counted) {
   const LimitSamples samples = LimitSamplesOf(work);
   if (samples.rule == LimitRule::kStart) SetStartingLimits(work);
   if (samples.rule != LimitRule::kWindow) return;
   const SampleWindow window = CountedWindow(work.Key, samples.positions);
   if (work.SampleSize == 1) {
-    LimitsOfIndividuals(work, window);
+    LimitsOfIndividuals(work, window, counted);
   } else {
-    LimitsOfSamples(work, window);
+    LimitsOfSamples(work, window, counted);
   }
 }
 
@@ -159,12 +165,13 @@ double MeanMovingRange(const std::vector<double>& readings) {
   return ranges / static_cast<double>(readings.size());
 }
 
-void WorkOutFigures(ParameterInWork& work, const std::vector<double>& spread, ChartCode chart) {
+void WorkOutFigures(ParameterInWork& work, const CountedFigures& counted, ChartCode chart) {
+  const std::vector<double>& spread = counted.spread;
   SumUp(work);
   if (StartedOver(work)) return;
   work.StdDeviation = spread.size() > 1 ? StandardDeviation(spread) : 0;
-  WorkOutLimits(work);
-  const SampleSums exact = ExactSumsThatCount(work.Key, {});
+  WorkOutLimits(work, counted.samples);
+  const SampleSums exact = SumsOf(counted.samples);
   CentreAndSpread(work, spread, exact);
   if (chart != ChartCode::kPreControl && chart != ChartCode::kPct) WorkOutIndices(work, exact);
 }

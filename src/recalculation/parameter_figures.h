@@ -8,15 +8,16 @@
 
 #include "shared/chart_code.h"
 #include "model/parameter_in_work.h"
+#include "recalculation/counted_data.h"
 
 namespace spc {
 
 // `work` holds the parameter's settings, its samples counted again and the settings of its
-// starting limits (ReloadForRecalculation); `spread` the readings that count for its spread, in
-// sample order (which of the open sample's count is the road's). Only the figures that are stored
-// are rounded, to the work's decimals; no input of a quotient is. While no sample that counts is
-// complete the figures start over (StartedOver). A pre-control chart keeps the indices.
-void WorkOutFigures(ParameterInWork& work, const std::vector<double>& spread, ChartCode chart);
+// starting limits (ReloadForRecalculation); `counted` its readings and samples that count. Only
+// the figures that are stored are rounded, to the work's decimals; no input of a quotient is.
+// While no sample that counts is complete the figures start over (StartedOver). A pre-control
+// chart keeps the indices.
+void WorkOutFigures(ParameterInWork& work, const CountedFigures& counted, ChartCode chart);
 
 // The mean moving range of readings in their order: the first reading has none, and the sum of
 // the others divides by all of them, as the chart of individuals does.

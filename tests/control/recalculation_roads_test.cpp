@@ -396,7 +396,7 @@ TEST_P(SaveInMemoryTest, StoresWhatTheCalculationOverTheStoredRowsGives) {
   Travel(cell, job);
   const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
   ParameterInWork work = ReloadForRecalculation(jobs.front(), jobs.front().Parameters.front());
-  WorkOutFigures(work, ReadingsThatCount(work.Key, {}), ChartCode::kXBarR);
+  WorkOutFigures(work, ReadCountedFigures(work.Key), ChartCode::kXBarR);
   const StoredFigures stored = Stored();
   const double limits[] = {work.UCLXBar.value_or(0), work.LCLXBar.value_or(0),
                            work.UCLr.value_or(0), work.LCLr.value_or(0)};

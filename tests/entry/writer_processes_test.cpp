@@ -96,7 +96,7 @@ class WriterProcessesTest : public DatabaseTest {
   static void ExpectTheFiguresOfTheRows() {
     const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
     ParameterInWork work = ReloadForRecalculation(jobs.front(), jobs.front().Parameters.front());
-    WorkOutFigures(work, ReadingsThatCount(work.Key, {}), ChartCode::kXBarR);
+    WorkOutFigures(work, ReadCountedFigures(work.Key), ChartCode::kXBarR);
     const QStringList stored =
         RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk from JobParameter"))
             .value(0)

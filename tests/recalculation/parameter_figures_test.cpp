@@ -24,7 +24,7 @@ class ParameterFiguresTest : public DatabaseTest {
   static ParameterInWork WorkedOut() {
     const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
     ParameterInWork work = ReloadForRecalculation(jobs.front(), jobs.front().Parameters.front());
-    WorkOutFigures(work, ReadingsThatCount(work.Key, {}), ChartCode::kXBarR);
+    WorkOutFigures(work, ReadCountedFigures(work.Key), ChartCode::kXBarR);
     return work;
   }
 
