@@ -254,12 +254,13 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       ParameterRecord* record = Loaded(jobs, code);
       if (record == nullptr) continue;
       ParameterRecord fresh = LoadParameterAgain(job, code);
-      if (target->whole_sample) {
-        const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
-        const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
-        WriteFigures(work, fresh, chart, {.deleted_sample = target->sample_no});
-        if (record == &parameter) result.work = work;
-      }
+      // The open sample's reading counts in no figure, but the figures are worked out again all
+      // the same, as after any change of the rows.
+      const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
+      const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
+      WriteFigures(work, fresh, chart,
+                   {.deleted_sample = target->whole_sample ? target->sample_no : 0});
+      if (record == &parameter && target->whole_sample) result.work = work;
       fresh.CurrentChart = record->CurrentChart;
       fresh.GridRow = record->GridRow;
       // The median chart's limits are kept in memory only.

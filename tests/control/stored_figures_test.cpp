@@ -237,6 +237,20 @@ TEST_F(StoredFiguresTest, WithoutABlockLengthNoLimitIsWorkedOut) {
               ElementsAre("11|9|3|NULL|NULL"));
 }
 
+// No sample is complete yet: the deletion of the open sample's last reading from the X chart works
+// the figures out as any deletion does, and fewer samples than a block give the starting limits.
+TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
+  job->Parameter({{"CheckSpecLmtInd", "C"}, {"UCLs", 0.5}}).OpenSample({10.12, 10.47});
+  road.Show(ConnectionString(), "mnuXChart");
+  road.Choose(
+      road.FindPoint([](const QString& text) { return text.contains("Reading No. : 2\n"); }),
+      "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading")), ElementsAre("1"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, ColorStatus "
+                         "from JobParameter")),
+              ElementsAre("10.75|9.25|1.5|0|0|0|N"));
+}
+
 // What the roads store of the figures, the sample rows' included.
 QStringList StoredRows() {
   return RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, Cp, Cpk, Pp, Ppk, LastCp, "
