@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/number_text.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "engine/chart_numbers.h"
 #include "charttables/station_chart_steps.h"
@@ -12,8 +13,6 @@
 
 namespace spc {
 namespace {
-
-constexpr char kCountedSample[] = "(HomogenizationInd is null or HomogenizationInd not like 'Y')";
 
 ChartRecord RevisionPairOf(const Row& row) {
   ChartRecord record = PairOf(row);
@@ -35,16 +34,16 @@ std::optional<ChartRecords> RevisionRows(ChartEngineState& state, const StationC
     const int shown = window.MultipleCntrLimtsSampleToDisplay;
     window.FromSampleNo = window.ToSampleNo < shown ? 1 : window.ToSampleNo - shown + 1;
   }
-  ChartRecords records = Query(
-      Sql("select d.SampleNo, d.XBar, d.SampleRange, d.SampleDateTime, r.UCLXBar, r.LCLXBar, "
-          "r.XDBar, r.UCLr, r.LCLr, r.RBar from XBarRDetail d, ControlLimitsRevision r where "
-          "d.ChartSerialNumber = {} and d.StationNo = {} and (d.HomogenizationInd is null or "
-          "d.HomogenizationInd not like 'Y') and r.JobSerialNo = {} and r.PartParaCode = {} and "
-          "d.SampleNo between r.FromSample and r.ToSample and d.SampleNo between {} and {} "
-          "order by d.SampleNo",
-          detail.serial, detail.station, state.job.JobSerialNo, state.job.PartParaCode,
-          window.FromSampleNo, window.ToSampleNo),
-      RevisionPairOf);
+  ChartRecords records =
+      Query(Sql("select d.SampleNo, d.XBar, d.SampleRange, d.SampleDateTime, r.UCLXBar, r.LCLXBar, "
+                "r.XDBar, r.UCLr, r.LCLr, r.RBar from XBarRDetail d, ControlLimitsRevision r where "
+                "d.ChartSerialNumber = {} and d.StationNo = {} and {} and r.JobSerialNo = {} and "
+                "r.PartParaCode = {} and "
+                "d.SampleNo between r.FromSample and r.ToSample and d.SampleNo between {} and {} "
+                "order by d.SampleNo",
+                detail.serial, detail.station, NotHomogenised("d"), state.job.JobSerialNo,
+                state.job.PartParaCode, window.FromSampleNo, window.ToSampleNo),
+            RevisionPairOf);
   if (records.empty()) return std::nullopt;
   window.FromSampleNo = records.front().SampleNo;
   window.ToSampleNo = records.back().SampleNo;
@@ -95,7 +94,7 @@ void DrawXBarR(DriverRun& run) {
     records =
         ReadPairs(Sql("select SampleNo, XBar, SampleRange, SampleDateTime from XBarRDetail where "
                       "ChartSerialNumber = {} and StationNo = {} and {} order by SampleNo",
-                      run.detail.serial, run.detail.station, SqlName(kCountedSample)));
+                      run.detail.serial, run.detail.station, NotHomogenised()));
   }
   ChartLimits& limits = state.limits;
   const Row& header = run.header;

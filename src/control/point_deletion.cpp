@@ -18,6 +18,7 @@
 #include "model/sample_numbering.h"
 #include "model/sample_size_check.h"
 #include "recalculation/deletion_recalculation.h"
+#include "recalculation/figures_write_back.h"
 #include "recalculation/job_recalculation.h"
 #include "control/sample_actions.h"
 
@@ -254,12 +255,13 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       ParameterRecord* record = Loaded(jobs, code);
       if (record == nullptr) continue;
       ParameterRecord fresh = LoadParameterAgain(job, code);
-      if (target->whole_sample) {
-        const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
-        const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
-        UpdateJobParameter(work, fresh, chart, target->sample_no);
-        if (record == &parameter) result.work = work;
-      }
+      // The open sample's reading counts in no figure, but the figures are worked out again all
+      // the same, as after any change of the rows.
+      const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
+      const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
+      WriteFigures(work, fresh, chart,
+                   {.deleted_sample = target->whole_sample ? target->sample_no : 0});
+      if (record == &parameter && target->whole_sample) result.work = work;
       fresh.CurrentChart = record->CurrentChart;
       fresh.GridRow = record->GridRow;
       // The median chart's limits are kept in memory only.

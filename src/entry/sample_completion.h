@@ -1,5 +1,5 @@
-// A sample that its last reading has completed: its statistics, the parameter's running values,
-// limits and indices, and its rows.
+// A sample that its last reading has completed: its statistics and its row, and every figure of its
+// parameter worked out again from the rows that count and stored with it.
 #pragma once
 
 #include <QDateTime>
@@ -10,6 +10,7 @@
 #include "shared/chart_code.h"
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
+#include "recalculation/index_write_back.h"
 
 namespace spc {
 
@@ -21,15 +22,11 @@ struct CompletedSampleRow {
   QString setfault = "N";  // "Y": the mean lies beyond a specification or control limit.
 };
 
-// From the sample's readings in the database, which the caller's transaction has just completed,
-// and the loaded readings of the other samples: the sample's statistics over its readings that are
-// not NULL, rounded to the parameter's
-// PrecisionInd, and the working values brought up to date with them (sums, count, averages, limits
-// by the recalculation rule, indices unless `chart` is the pre-control chart). Nothing when the
+// From the sample's readings in the database, which the caller's transaction has just completed:
+// its statistics over its readings that are not NULL, rounded to `decimals`. Nothing when the
 // sample has no readings.
-std::optional<CompletedSampleRow> UpdateSample(ParameterInWork& work,
-                                               const ParameterRecord& parameter, int sample_no,
-                                               ChartCode chart);
+std::optional<CompletedSampleRow> SampleOfReadings(const ParameterKey& key, int sample_no,
+                                                   int decimals);
 
 struct SampleRowOrigin {
   QDateTime at;            // When the sample was taken.
@@ -40,10 +37,24 @@ struct SampleRowOrigin {
 void InsertSampleRow(const ParameterKey& key, const JobHeader& job, const CompletedSampleRow& row,
                      const SampleRowOrigin& origin);
 
-// After the sample's row is committed: the sample in the record, the limits of a recalculation at
-// this count (written to the job parameter and the sample's setfault), the record, the indices over
-// the last samples and the status colour, and the job parameter's limits and indices.
-void SaveSample(ParameterInWork& work, ParameterRecord& parameter, CompletedSampleRow row,
-                const QDateTime& at, ChartCode chart);
+// The figures of a completed sample's parameter as they are stored.
+struct SampleFigures {
+  ParameterInWork work;
+  LastSamples last;
+};
+
+// In the caller's transaction, after the sample's row: every figure of `parameter` worked out from
+// the rows that count (WorkOutFigures), and stored with the fault mark of the sample `row` that
+// was completed, if any. The spread takes
+// the loaded readings where `loaded_current` says that they are those the database holds, and
+// otherwise reads them. Throws, the caller's transaction going on, when a figure cannot be stored.
+SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& parameter,
+                                   const std::optional<CompletedSampleRow>& row, ChartCode chart,
+                                   bool loaded_current);
+
+// After the commit: the sample, if any, and the stored figures into the record, with what follows
+// from them.
+void TakeSampleFigures(const SampleFigures& figures, ParameterRecord& parameter,
+                       const std::optional<CompletedSampleRow>& row, const QDateTime& at);
 
 }  // namespace spc

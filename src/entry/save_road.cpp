@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "platform/dialogs.h"
@@ -85,8 +86,9 @@ struct ReadingSaver::Pending {
   bool corrective_action = false;
   bool best_sample = false;
   ReadingNumbers numbers;
-  ParameterInWork work;
   std::optional<CompletedSampleRow> sample;
+  std::optional<SampleFigures> figures;
+  std::exception_ptr figures_failure;
 
   JobRecord& Job(std::vector<JobRecord>& jobs) const { return jobs.at(job_index); }
   ParameterRecord& Parameter(std::vector<JobRecord>& jobs) const {
@@ -262,13 +264,31 @@ void ReadingSaver::Write(Pending& pending, CommittedWrite& committed) {
                    .at = pending.at,
                    .automatic = pending.automatic,
                    .component_no = pending.component_no});
-    if (reading_no != parameter.SampleSize) return;
-    pending.work = WorkOn(job, parameter, false);
-    pending.sample = UpdateSample(pending.work, parameter, sample_no, chart_);
+    if (reading_no == parameter.SampleSize) {
+      pending.sample = SampleOfReadings(key, sample_no, parameter.PrecisionInd);
+    }
     if (pending.sample) {
       InsertSampleRow(key, job, *pending.sample, {pending.at, pending.automatic});
       committed.Tell(SavedText(parameter, pending.value, pending.display_text, sample_no));
     }
+    if (pending.sample || FiguresPending(key)) StoreFigures(pending);
+  });
+}
+
+bool ReadingSaver::FiguresPending(const ParameterKey& key) const {
+  return std::ranges::find(figures_pending_, key) != figures_pending_.end();
+}
+
+void ReadingSaver::StoreFigures(Pending& pending) {
+  const ParameterRecord& parameter = pending.Parameter(jobs_);
+  const ParameterKey key{pending.Job(jobs_).JobSerialNo, parameter.PartParaCode};
+  // The loaded readings are those of the database while no other station has changed them.
+  const bool current = pending.numbers == ExpectedNumbers(parameter) && !FiguresPending(key);
+  // A figure that cannot be stored costs the reading and its sample nothing: the next save of the
+  // parameter works every figure out again.
+  pending.figures_failure = CurrentConnection()->InSavepoint([&] {
+    pending.figures =
+        StoreFiguresOfSample(pending.Job(jobs_), parameter, pending.sample, chart_, current);
   });
 }
 
@@ -304,10 +324,15 @@ void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {
                                        {sample_no, reading_no, pending.value, pending.at});
     });
   });
-  if (pending.sample) {
-    work_ = pending.work;
+  if (pending.figures) {
+    work_ = pending.figures->work;
     Reporting("SaveSample()",
-              [&] { SaveSample(work_, parameter, *pending.sample, pending.at, chart_); });
+              [&] { TakeSampleFigures(*pending.figures, parameter, pending.sample, pending.at); });
+  }
+  std::erase(figures_pending_, key);
+  if (pending.figures_failure) figures_pending_.push_back(key);
+  if (pending.figures_failure) {
+    Reporting("SaveSample()", [&] { std::rethrow_exception(pending.figures_failure); });
   }
   screen_.ShowReadingText(pending.job_index, pending.parameter_index,
                           ShownText(parameter, pending.value, pending.display_text));

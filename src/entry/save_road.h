@@ -94,6 +94,9 @@ class ReadingSaver {
   void Show(const Pending& pending, const QString& text);
   // Tells `committed` of the sample that the reading completes.
   void Write(Pending& pending, CommittedWrite& committed);
+  // The figures of the pending reading's parameter, within its transaction.
+  void StoreFigures(Pending& pending);
+  bool FiguresPending(const ParameterKey& key) const;
   void Remember(Pending& pending, const CommittedWrite& committed);
   void Reload(int job_index, int parameter_index);
 
@@ -104,6 +107,8 @@ class ReadingSaver {
   int shown_parameter_ = 0;
   ChartCode chart_ = ChartCode::kNone;
   bool manned_ = true;
+  // Parameters whose figures a save could not store: the next save of each works them out again.
+  std::vector<ParameterKey> figures_pending_;
 };
 
 // Whether the parameter can take a reading; when it has no sample size, the operator is told.

@@ -175,10 +175,9 @@ void ClsCalControlLimitCpk::CalculateLastSampleNo(int job, const QString& code, 
       if (!delete_reading && for_current_data) d_->last = {};
       return;
     }
-    // The sums keep how many samples have each figure: one that another system left out counts
-    // in neither its sum nor its count.
-    const WindowTotals totals{ReadSampleSums(key, window),
-                              spc::StandardDeviation(ReadSpanReadings(key, window))};
+    // The figures of the samples come from their readings, never from the rounded ones of their
+    // rows.
+    const WindowTotals totals = ReadWindowTotals(key, window);
     if (totals.sums.count == 0) throw Error(ErrorNumber::kInvalidUseOfNull);
     CapabilityIndices& into = for_current_data ? d_->last : d_->indices;
     d_->CpCpkInto(totals, into);

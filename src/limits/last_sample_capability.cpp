@@ -39,8 +39,7 @@ LastSampleResult CalculateLastSampleNo(const ParameterKey& key, const LastSample
   const auto window = WindowOf(request, last);
   if (!window) return result;
   Reporting("", [&] {
-    const WindowTotals totals{ReadSampleSums(key.Live(), *window),
-                              StdDeviationForLastSampleNo(key, *window)};
+    const WindowTotals totals = ReadWindowTotals(key.Live(), *window);
     PopulateConstants(request.sample_size, constants);
     const IndexRules rules{request.tolerance, request.precision,
                            IsRBarByD2(GetCalculationMethod(key)), constants.d2};

@@ -1,5 +1,10 @@
 #include "limits/sample_queries.h"
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "statistics/standard_deviation.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
 
@@ -50,18 +55,62 @@ SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span) {
   return SumsWhere(key, Sql("SampleNo >= {} and SampleNo <= {}", span.first, span.last));
 }
 
+namespace {
+
+// The readings of the written samples of a span that are not homogenised, in the order of sample
+// and serial number, with `columns` of the reading table JR.
+Sql SpanReadingRows(const ParameterKey& key, const SampleSpan& span, const Sql& columns) {
+  return Sql(
+      "select {} from {} JR, {} JS where {} and JR.JobSerialNo = JS.JobSerialNo and "
+      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo and {} and "
+      "JR.SampleNo >= {} and JR.SampleNo <= {} order by JR.SampleNo, JR.ReadingSerialNo",
+      columns, key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
+      NotHomogenised("JR"), span.first, span.last);
+}
+
+}  // namespace
+
 std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& span) {
   std::vector<double> readings;
-  ForEachRow(
-      Sql("select JR.Reading from {} JR, {} JS where {} and JR.JobSerialNo = JS.JobSerialNo and "
-          "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo and {} and "
-          "JR.SampleNo >= {} and JR.SampleNo <= {} order by JR.SampleNo, JR.ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-          NotHomogenised("JR"), span.first, span.last),
-      [&](const Row& row) {
-        if (const auto reading = row[0].OptionalNumber()) readings.push_back(*reading);
-      });
+  ForEachRow(SpanReadingRows(key, span, Sql("JR.Reading")), [&](const Row& row) {
+    if (const auto reading = row[0].OptionalNumber()) readings.push_back(*reading);
+  });
   return readings;
+}
+
+ReadingFigures FiguresOfReadings(const std::vector<double>& readings) {
+  const auto [low, high] = std::ranges::minmax(readings);
+  const double total = std::accumulate(readings.begin(), readings.end(), 0.0);
+  return {total / static_cast<double>(readings.size()), high - low, StandardDeviation(readings)};
+}
+
+void ForEachSampleReadings(const Sql& rows,
+                           const std::function<void(int, const std::vector<double>&)>& sample) {
+  std::vector<double> readings;
+  std::optional<int> sample_no;
+  const auto close = [&] {
+    if (!readings.empty()) sample(*sample_no, readings);
+    readings.clear();
+  };
+  ForEachRow(rows, [&](const Row& row) {
+    if (row[0].Int() != sample_no) close();
+    sample_no = row[0].Int();
+    if (const auto reading = row[1].OptionalNumber()) readings.push_back(*reading);
+  });
+  close();
+}
+
+WindowTotals ReadWindowTotals(const ParameterKey& key, const SampleSpan& span) {
+  WindowTotals totals;
+  std::vector<double> all;
+  ForEachSampleReadings(SpanReadingRows(key, span, Sql("JR.SampleNo, JR.Reading")),
+                        [&](int, const std::vector<double>& readings) {
+                          const ReadingFigures figures = FiguresOfReadings(readings);
+                          totals.sums.Add(figures.mean, figures.range, figures.deviation);
+                          all.insert(all.end(), readings.begin(), readings.end());
+                        });
+  totals.deviation = StandardDeviation(all);
+  return totals;
 }
 
 Sql SumsSqlForFirstSamples(const ParameterKey& key, int n) {

@@ -58,10 +58,9 @@ struct ParameterInWork {
   std::optional<double> LCLr;
 
   // The figures of the capability indices: the overall standard deviation of the readings, the
-  // mean range of a recalculation after a deletion (the mean moving range for parameters inspected
-  // in full), and the sigma chosen for Cp and Cpk.
+  // mean range of the samples that fix the limits (the mean moving range of single readings), and
+  // the sigma chosen for Cp and Cpk.
   double StdDeviation = 0;
-  double SumRangeFromDb = 0;
   double RBarOfJob = 0;
   double Sigma = 0;
   double Cp = 0;
@@ -71,10 +70,7 @@ struct ParameterInWork {
   int LastCompleteSampleNo = 0;
   int LastSampleNo = 0;  // The highest of the samples that are not homogenised.
 
-  // What a recalculation after a deletion reloads: the blocks of RecalcLimitAfterSamples samples
-  // that the readings fill, the limits to start from while there are too few samples, and the
-  // sum of the means over the window of its first samples.
-  int RecalcBlockCount = 0;
+  // What a recalculation reloads: the limits to start from while there are too few samples.
   QString CLCalculateSpecifyInd;  // "S": the specified starting limits; "C": from the tolerance.
   QString CheckSpecLmtInd;        // With "C": "C" 75 % of the tolerance, "S" all of it.
   std::optional<double> NominalValue;  // Another system may leave it NULL.
@@ -82,7 +78,6 @@ struct ParameterInWork {
   double LCLInitXbar = 0;
   double UCLRInitValue = 0;
   double LCLRInitValue = 0;
-  double WindowSumXBar = 0;
 
   // Limits set to 0 rather than worked out, which the chart engine keeps as the text "0".
   bool PlainZeroLCLr = false;
@@ -91,9 +86,6 @@ struct ParameterInWork {
   LimitsSet WorkedOut;
   // Inspected in full, but no reading that counts was found: there is nothing to write back.
   bool NoReadings = false;
-
-  // While a deletion reloads the records.
-  bool DeletionInProgress = false;
 };
 
 // The specification limits of a parameter that it has, on the sides that its indicator names.

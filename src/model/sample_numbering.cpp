@@ -52,10 +52,11 @@ void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
 void Number(const JobRecord& job, ParameterRecord& parameter, bool history, int& total_readings) {
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode, history};
   // One pass over the samples counts both kinds and finds the last that counts.
-  const std::optional<Record> samples = FirstRow(
-      Sql("select count(case when HomogenizationInd = 'Y' then 1 end), count(case when "
-          "{} then 1 end), max(case when {} then SampleNo end) from {} where {}",
-          NotHomogenised(), NotHomogenised(), key.Table(JobTable::kSample), key.Condition()));
+  const std::optional<Record> samples =
+      FirstRow(Sql("select count(case when {} then 1 end), count(case when {} then 1 end), "
+                   "max(case when {} then SampleNo end) from {} where {}",
+                   Homogenised(), NotHomogenised(), NotHomogenised(), key.Table(JobTable::kSample),
+                   key.Condition()));
   parameter.HomogenizedCount = (*samples)[0].Int();
   parameter.SampleCount = (*samples)[1].Int();
   parameter.LastSampleNo = (*samples)[2].OptionalInt().value_or(0);

@@ -21,9 +21,17 @@ Sql CountedSampleNos(const ParameterKey& key, std::optional<int> first) {
 // The readings of the open sample have no sample row to be counted by.
 Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
   Sql counted = Sql("SampleNo in ({})", CountedSampleNos(key, samples.first));
+  if (const std::optional<SampleWindow>& window = samples.window) {
+    return Sql("{} and SampleNo > {} and SampleNo <= {}", counted, window->after, window->last);
+  }
   if (samples.open == OpenSample::kLeftOut || samples.first) return counted;
   return Sql("({} or SampleNo not in (select SampleNo from {} where {}))", counted,
              key.Table(JobTable::kSample), key.Condition());
+}
+
+CountedSample SampleOf(int sample_no, const std::vector<double>& readings) {
+  const ReadingFigures figures = FiguresOfReadings(readings);
+  return {sample_no, figures.mean, figures.range, figures.deviation};
 }
 
 }  // namespace
@@ -43,19 +51,64 @@ std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamp
   return readings;
 }
 
-void AppendReadingsThatCount(const ParameterRecord& parameter, int except_sample_no,
-                             std::vector<double>& readings) {
-  const std::vector<int>& left_out = parameter.LeftOutSampleNos;
-  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
-    const int sample_no = parameter.SampleNos[i];
-    if (!parameter.Readings[i] || sample_no == except_sample_no) continue;
-    if (std::ranges::binary_search(left_out, sample_no)) continue;
-    readings.push_back(*parameter.Readings[i]);
-  }
-}
-
 int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
   return QueryInt(Sql("select count(*) {}", CountedReadingRows(key, samples)));
+}
+
+CountedFigures ReadCountedFigures(const ParameterKey& key) {
+  CountedFigures counted;
+  ForEachSampleReadings(Sql("select SampleNo, Reading {} order by SampleNo, ReadingSerialNo",
+                            CountedReadingRows(key, {})),
+                        [&](int sample_no, const std::vector<double>& readings) {
+                          counted.spread.insert(counted.spread.end(), readings.begin(),
+                                                readings.end());
+                          counted.samples.push_back(SampleOf(sample_no, readings));
+                        });
+  return counted;
+}
+
+CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample_no,
+                                    const std::vector<double>& readings) {
+  CountedFigures counted;
+  counted.spread.reserve(parameter.Readings.size() + readings.size());
+  const std::vector<int>& left_out = parameter.LeftOutSampleNos;
+  std::vector<double> sample;
+  const auto close = [&](int number) {
+    if (sample.empty()) return;
+    counted.samples.push_back(SampleOf(number, sample));
+    sample.clear();
+  };
+  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
+    const int number = parameter.SampleNos[i];
+    if (i > 0 && parameter.SampleNos[i - 1] != number) close(parameter.SampleNos[i - 1]);
+    if (!parameter.Readings[i] || number == sample_no) continue;
+    if (std::ranges::binary_search(left_out, number)) continue;
+    counted.spread.push_back(*parameter.Readings[i]);
+    sample.push_back(*parameter.Readings[i]);
+  }
+  if (!parameter.SampleNos.empty()) close(parameter.SampleNos.back());
+  counted.spread.insert(counted.spread.end(), readings.begin(), readings.end());
+  if (!readings.empty()) counted.samples.push_back(SampleOf(sample_no, readings));
+  return counted;
+}
+
+SampleSums SumsOf(const std::vector<CountedSample>& samples, std::optional<SampleWindow> window) {
+  SampleSums sums;
+  for (const CountedSample& sample : samples) {
+    if (window && (sample.sample_no <= window->after || sample.sample_no > window->last)) continue;
+    sums.Add(sample.mean, sample.range, sample.deviation);
+  }
+  return sums;
+}
+
+SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions) {
+  if (positions.size() <= 0) return {};
+  // The highest of the first n samples that count; 0 for none.
+  const auto last_of_first = [&](int n) {
+    if (n <= 0) return 0;
+    return QueryInt(Sql("select max(SampleNo) from ({}) first_samples", CountedSampleNos(key, n)));
+  };
+  return {last_of_first(positions.begin), last_of_first(positions.end)};
 }
 
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statistics/control_limits.h"
+#include "statistics/sample_window.h"
 #include "shared/job_tables.h"
 #include "shared/sql.h"
 #include "model/parameter_record.h"
@@ -21,6 +22,8 @@ struct CountedSamples {
   OpenSample open = OpenSample::kLeftOut;
   // Only the first this many samples that count, in sample order; the open one is never among them.
   std::optional<int> first;
+  // Only the samples that count within these numbers; the open one is never among them.
+  std::optional<SampleWindow> window;
 };
 
 // "from ... where ..." of the rows of the readings that count, with a value or without; a caller
@@ -30,18 +33,42 @@ Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples);
 // In the order of sample and serial number; readings without a value are left out.
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
 
-// The same readings, the open sample's counted, from a parameter as it is loaded, for a road that
-// keeps to memory: appends to `readings` those with a value of every sample but `except_sample_no`.
-// The load kept the readings whose own mark lets them count; of those, a sample's whose row does
-// not count are left out here.
-void AppendReadingsThatCount(const ParameterRecord& parameter, int except_sample_no,
-                             std::vector<double>& readings);
-
 // How many readings count, those without a value too: another system may leave one so, and its
 // sample stays whole.
 int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
 
 // The sums over the samples that count, or over the first `first` of them.
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);
+
+// A sample that counts, with the exact figures of its readings that have a value.
+struct CountedSample {
+  int sample_no = 0;
+  double mean = 0;
+  double range = 0;
+  double deviation = 0;
+};
+
+// The readings that count, in the order of sample and serial number, and the complete samples
+// that they make; the open sample is never among them.
+struct CountedFigures {
+  std::vector<double> spread;
+  std::vector<CountedSample> samples;
+};
+
+// Read in one pass over the readings that count.
+CountedFigures ReadCountedFigures(const ParameterKey& key);
+
+// The same from a parameter as it is loaded, for a save that keeps to memory: the loaded samples
+// that count but `sample_no`, and then that sample's `readings`.
+CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample_no,
+                                    const std::vector<double>& readings);
+
+// The sums over the samples, or over those within a window.
+SampleSums SumsOf(const std::vector<CountedSample>& samples,
+                  std::optional<SampleWindow> window = std::nullopt);
+
+// The numbers of the samples that count at `positions` among them, in sample order, as a window;
+// {0, 0} for none.
+SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions);
 
 }  // namespace spc

@@ -7,11 +7,9 @@
 
 namespace spc {
 
-// From `parameter` as it was loaded again, drawn as `chart`: the limits fixed on the first samples
-// that count, the centre line and spread as they are, not rounded, and the indices. Inspected in
+// The figures of `parameter`, loaded again, drawn as `chart` (see WorkOutFigures). Inspected in
 // full, every reading that is not homogenised counts, those of the open sample too; without one,
-// NoReadings is set and no index is worked out. The limits start over while no sample that counts
-// is complete.
+// NoReadings is set and no index is worked out.
 ParameterInWork RecalculateForJobUpdate(const JobRecord& job, const ParameterRecord& parameter,
                                         ChartCode chart);
 

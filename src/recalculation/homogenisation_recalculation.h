@@ -7,9 +7,8 @@
 
 namespace spc {
 
-// The figures of `record`, loaded again after a homogenisation, drawn as `chart`: the limits fixed
-// on the first samples that count, the sums of the samples as they are, and the indices. The
-// limits start over while no sample that counts is complete.
+// The figures of `record`, loaded again after a homogenisation, drawn as `chart` (see
+// WorkOutFigures); the readings of the open sample are left out of the spread.
 ParameterInWork RecalculateAfterHomogenisation(const JobRecord& job, const ParameterRecord& record,
                                                ChartCode chart);
 

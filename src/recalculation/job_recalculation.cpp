@@ -1,12 +1,9 @@
 #include "recalculation/job_recalculation.h"
 
 #include "platform/error.h"
-#include "platform/rounding.h"
-#include "statistics/standard_deviation.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "model/job_load.h"
-#include "recalculation/counted_data.h"
 #include "recalculation/recalculation.h"
 
 namespace spc {
@@ -72,9 +69,7 @@ ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterReco
 }
 
 bool StartedOver(ParameterInWork& work) {
-  if (work.LastCompleteSampleNo != 0 && work.LastCompleteSampleNo != work.HomogenizedCount) {
-    return false;
-  }
+  if (work.SampleCount > 0) return false;
   const QString& how = work.CLCalculateSpecifyInd;
   const bool known =
       how == u"S" ||
@@ -82,52 +77,7 @@ bool StartedOver(ParameterInWork& work) {
   if (!known) return true;
   SetStartingLimits(work);
   work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
-  work.LCLs = work.UCLs = 0;
-  work.PlainZeroSLimits = true;
-  work.WorkedOut.s = true;
   return true;
-}
-
-void SpreadOfSamples(ParameterInWork& work, Rounding rounding) {
-  const auto round = [&](double value) {
-    return rounding == Rounding::kExact ? value : RoundTo(value, work.Precision);
-  };
-  const SampleSums sums = SumsThatCount(work.Key);
-  work.SumXBar = round(sums.means);
-  work.SumRangeFromDb = round(sums.ranges);
-  work.SampleFigures = sums.Figures();
-  if (work.SampleCount > 0) {
-    work.RBarOfJob = round(AverageOf(work.SumRangeFromDb, work.SampleFigures.ranges));
-    work.XDoubleBar = AverageOf(work.SumXBar, work.SampleFigures.means);
-  }
-}
-
-bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings,
-                      Rounding rounding) {
-  const bool exact = rounding == Rounding::kExact;
-  if (!AveragesOfReadings(work, readings, exact)) return false;
-  const double deviation = StandardDeviation(readings);
-  work.StdDeviation = exact ? deviation : RoundTo(deviation, work.Precision);
-  const SampleSums sums = SumsThatCount(work.Key);
-  work.SumXBar = sums.means;
-  work.SampleFigures = sums.Figures();
-  return true;
-}
-
-void WorkOutIndices(ParameterInWork& work) {
-  work.DeletionInProgress = true;
-  CalculatePpkValue(work);
-  CalculateCpkValue(work, IndexCaller::kJobRecalculation);
-}
-
-void SpreadAndIndices(ParameterInWork& work, const std::vector<double>& readings, Rounding samples,
-                      ChartCode chart) {
-  if (work.CentPercentInspInd != u"Y") {
-    SpreadOfSamples(work, samples);
-  } else if (!SpreadOfReadings(work, readings, Rounding::kRounded)) {
-    work.NoReadings = true;
-  }
-  if (chart != ChartCode::kPreControl) WorkOutIndices(work);
 }
 
 }  // namespace spc

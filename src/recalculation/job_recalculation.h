@@ -1,9 +1,6 @@
 // What the recalculations of a job parameter share once readings or samples of it have changed:
-// its samples counted again, its figures read again, and the steps of arithmetic that each of them
-// takes in its own order.
+// its samples counted again and its settings read again.
 #pragma once
-
-#include <vector>
 
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
@@ -26,29 +23,9 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 // starting limits read again.
 ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterRecord& parameter);
 
-// While no complete sample counts, the figures start over, and there is nothing more to work
-// out: the starting limits, where the indicators give them, stand without indices. Nothing changes
-// for indicators that give none.
+// While no sample that counts is complete, the figures start over, and there is nothing more to
+// work out: the starting limits, where the indicators give them, stand without indices. Nothing
+// changes for indicators that give none.
 bool StartedOver(ParameterInWork& work);
-
-// Whether the figures are rounded to the work's decimals as they are worked out.
-enum class Rounding { kRounded, kExact };
-
-// The sums over the samples that count, the mean range and the centre line from them.
-void SpreadOfSamples(ParameterInWork& work, Rounding rounding);
-
-// A parameter inspected in full: the centre line and mean moving range of its `readings`, and
-// their standard deviation. False without readings.
-bool SpreadOfReadings(ParameterInWork& work, const std::vector<double>& readings,
-                      Rounding rounding);
-
-// Pp, Ppk, Cp and Cpk of the work, the mean range of the samples read from the database.
-void WorkOutIndices(ParameterInWork& work);
-
-// The spread of the samples, or of the `readings` of a parameter inspected in full, then the
-// indices but on a pre-control chart. The readings' figures are rounded; those of the samples as
-// `samples` says.
-void SpreadAndIndices(ParameterInWork& work, const std::vector<double>& readings, Rounding samples,
-                      ChartCode chart);
 
 }  // namespace spc

@@ -55,14 +55,6 @@ std::optional<double> CalculateStddeviation(const StoredReadings& stored, Readin
   return StandardDeviation(values);
 }
 
-std::optional<int> RecalcBlockCountOf(int reading_count, int sample_size, int recalc_after,
-                                      const QString& repetitive) {
-  if (recalc_after <= 0 || repetitive != u"Y") return std::nullopt;
-  if (sample_size == 0) throw Error(ErrorNumber::kDivisionByZero);
-  return static_cast<int>(
-      std::floor(static_cast<double>(reading_count) / sample_size / recalc_after));
-}
-
 double CalculateMean(std::span<const double> readings) { return MeanOf(readings); }
 
 double CalDeviation(double reading, const Standardisation& by, int power) {

@@ -35,11 +35,6 @@ WindowCounts CountInWindow(const StoredReadings& stored, const std::optional<Sam
 std::optional<double> CalculateStddeviation(const StoredReadings& stored, ReadingFilter filter,
                                             const std::optional<SampleWindow>& window);
 
-// Complete blocks of `recalc_after` samples among `reading_count` readings, for a parameter whose
-// limits are recalculated repeatedly ("Y"); none otherwise. Throws for a sample size of 0.
-std::optional<int> RecalcBlockCountOf(int reading_count, int sample_size, int recalc_after,
-                                      const QString& repetitive);
-
 // The centre and spread by which skewness and kurtosis standardise: the histogram's, not those of
 // the readings passed.
 struct Standardisation {

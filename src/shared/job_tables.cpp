@@ -67,8 +67,11 @@ Sql ParameterKey::Condition(SqlName alias) const {
 }
 
 Sql NotHomogenised(SqlName alias) {
-  return Sql("({}HomogenizationInd is null or {}HomogenizationInd = 'N')", Prefix(alias),
-             Prefix(alias));
+  return Sql("({}HomogenizationInd is null or not {})", Prefix(alias), Homogenised(alias));
+}
+
+Sql Homogenised(SqlName alias) {
+  return Sql("upper(trim({}HomogenizationInd)) = 'Y'", Prefix(alias));
 }
 
 Sql SampleFigureTotals() {

@@ -40,8 +40,11 @@ struct ParameterKey {
 // letter case, and without the blanks that pad a fixed-width column.
 bool SameParameterCode(QStringView one, QStringView other);
 
-// Keeps the samples or readings that count in statistics.
+// Keeps the samples or readings that count in statistics: only a mark that says yes ("Y" or "y",
+// blanks aside) leaves one out; NULL, a blank and "N" or "n" count.
 Sql NotHomogenised(SqlName alias = "");
+// The samples or readings that such a mark leaves out.
+Sql Homogenised(SqlName alias = "");
 
 // "sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), count(SampleRange),
 // count(StdDeviation)" of sample rows: a missing figure counts in neither its sum nor its count.

@@ -126,17 +126,24 @@ TEST_F(XBarSTransferTest, KeepsTheStoredLimitsUntilTheFirstWindowIsFull) {
   EXPECT_THAT(Header(), ElementsAre("11|9|0.77|0|P|STATION1"));
 }
 
-// Another system may mark a sample otherwise than 'Y' and 'N': what the limits leave out, the chart
-// leaves out too, and its centre lines with it. Samples 1 to 3 give X-double-bar 10 and S-bar 0.3.
+// Another system may mark a sample otherwise than 'Y' and 'N': only a mark that says yes leaves it
+// out of the limits and of the chart, and its centre lines with it. Samples 1 to 3 give the limits
+// and, alone, X-double-bar 10 and S-bar 0.3; with sample 5 (21, S 1) 12.75 and 0.475.
 TEST_F(XBarSTransferTest, ASampleThatTheLimitsLeaveOutIsNoPoint) {
   Globals().ChartDataSource = "ON";
   job.Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
   job.Sample({20, 21, 22});
   KeepDatabase();
-  for (const char* mark : {"y", " "}) {
-    SCOPED_TRACE(mark);
+  struct Case {
+    const char* mark;
+    const char* header;
+    QStringList points;
+  };
+  for (const Case& c : {Case{"y", "10.586|9.414|0.77|0|10|0.3", {"1", "2", "3"}},
+                        Case{" ", "10.586|9.414|0.77|0|12.75|0.475", {"1", "2", "3", "5"}}}) {
+    SCOPED_TRACE(c.mark);
     RestoreDatabase();
-    Execute(Sql("update JobSample set HomogenizationInd = {} where SampleNo = 5", mark));
+    Execute(Sql("update JobSample set HomogenizationInd = {} where SampleNo = 5", c.mark));
     FetchRequest request{.serial = 3, .chart_code = "XBarS", .part_para_code = "P"};
     request.job = {1, "WO1", QDate(2026, 3, 1), "PART1", "TURN", "M1"};
     request.station = "STATION1";
@@ -144,9 +151,8 @@ TEST_F(XBarSTransferTest, ASampleThatTheLimitsLeaveOutIsNoPoint) {
     FetchChartData(request, capability);
     EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLs, LCLs, XDoubleBar, SBar "
                            "from XBarSHeader")),
-                ElementsAre("10.586|9.414|0.77|0|10|0.3"));
-    EXPECT_THAT(RowsOf(Sql("select SampleNo from XBarSDetail order by SampleNo")),
-                ElementsAre("1", "2", "3"));
+                ElementsAre(c.header));
+    EXPECT_EQ(RowsOf(Sql("select SampleNo from XBarSDetail order by SampleNo")), c.points);
   }
 }
 

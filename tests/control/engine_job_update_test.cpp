@@ -169,16 +169,16 @@ TEST_F(EngineJobUpdateTest, InspectedInFullWithoutReadingsThatCountNothingIsWrit
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
-// Inspected in full, every reading that is not homogenised counts, the open sample's 20 as well:
-// the seven readings average 80.6 / 7, their moving ranges 10.3 / 7, and their standard deviation
-// is 3.74541.
-TEST_F(EngineJobUpdateTest, InspectedInFullTheOpenSamplesReadingsCountToo) {
+// Inspected in full, the readings of the complete samples count and the open sample's 20 does not:
+// the six readings average 10.1, their moving ranges 0.7 / 6, and their standard deviation is
+// 0.178885.
+TEST_F(EngineJobUpdateTest, InspectedInFullTheOpenSamplesReadingsCountForNothing) {
   job.Parameter({{"CentPercentInspInd", "Y"}}).OpenSample({20});
   engine.UpdateJob();
   const ChartEngineState& state = engine.State();
-  EXPECT_THAT(state.limits.XDoubleBar.toStdString(), testing::StartsWith("11.514285"));
-  EXPECT_THAT(state.results.RBarValue.toStdString(), testing::StartsWith("1.471428"));
-  EXPECT_NEAR(state.limits.StdDev, 3.745410, 1e-6);
+  EXPECT_THAT(state.limits.XDoubleBar.toStdString(), testing::StartsWith("10.1"));
+  EXPECT_THAT(state.results.RBarValue.toStdString(), testing::StartsWith("0.116666"));
+  EXPECT_NEAR(state.limits.StdDev, 0.178885, 1e-6);
 }
 
 TEST_F(EngineJobUpdateTest, APreControlChartWithSamplesWritesNothing) {

@@ -1,6 +1,7 @@
 // Another system writes to the job tables too and may leave a figure of a sample or a limit of a
-// specification NULL. A figure that is not there counts in neither its sum nor its count, and no
-// limit is worked out from a specification limit that is not there.
+// specification NULL. The figures of the parameter come from the readings of the samples, so that a
+// figure of a sample's row that is not there changes none of them, and no limit is worked out from
+// a specification limit that is not there.
 #include <gmock/gmock.h>
 
 #include <QAction>
@@ -41,19 +42,20 @@ class MissingFiguresTest : public DatabaseTest {
 struct MissingFigure {
   const char* column;
   void (*leave_out)();  // Of sample 2.
-  const char* stored;   // UCLXBar, UCLr, UCLs, Cp, Cpk, Pp and Ppk after the typed sample.
 };
+
+// UCLXBar, UCLr, UCLs, Cp, Cpk, Pp and Ppk of the three samples (10, 11, 12), (13, 15, 17) and
+// (12, 13, 14), whatever figure of a row is missing.
+constexpr char kStored[] = "15.728|6.867|3.424|1.058|0.635|0.786|0.471";
 
 class MissingSampleFigureTest : public MissingFiguresTest,
                                 public testing::WithParamInterface<MissingFigure> {};
 
 // Cp and Cpk over R-bar / d2 (1.693), and the limits worked out over the three samples once the
-// third, 12, 13 and 14, is typed: X-double-bar + 1.023 R-bar, 2.575 R-bar and 2.568 S-bar, with
-// R-bar and S-bar to the parameter's two decimals. With all figures X-double-bar is 13, R-bar 8 / 3
-// and S-bar 4 / 3; the nine readings have s = 2.12132 whatever figure is missing. Without sample
-// 2's range R-bar is 2 and sigma 1.18133; without its mean X-double-bar is 12; without its
-// deviation S-bar is 1.
-TEST_P(MissingSampleFigureTest, TheTypedSampleLeavesItOutOfItsSumAndCount) {
+// third, 12, 13 and 14, is typed: X-double-bar + 1.023 R-bar, 2.575 R-bar and 2.568 S-bar. The
+// readings give X-double-bar 13, R-bar 8 / 3 and S-bar 4 / 3, and the nine of them s = 2.12132,
+// whatever figure of sample 2's row is missing.
+TEST_P(MissingSampleFigureTest, TheTypedSampleTakesTheFiguresOfTheReadings) {
   const MissingFigure figure = GetParam();
   job.Parameter(
       {{"CpkCalcFlag", "RBARBYD2"}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
@@ -66,13 +68,13 @@ TEST_P(MissingSampleFigureTest, TheTypedSampleLeavesItOutOfItsSumAndCount) {
                          "where SampleNo = 3")),
               ElementsAre("3|13|2|1"));
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
-              ElementsAre(figure.stored));
+              ElementsAre(kStored));
 }
 
 // The same three samples are left when a fourth is deleted: Cp, Cpk, Pp and Ppk come out as after
 // the typed sample. The indices of the last samples, over the months since the revision of March,
 // cover the same three and come out alike.
-TEST_P(MissingSampleFigureTest, TheDeletionLeavesItOutOfItsSumAndCount) {
+TEST_P(MissingSampleFigureTest, TheDeletionTakesTheFiguresOfTheReadings) {
   const MissingFigure figure = GetParam();
   job.Parameter({{"CpkCalcFlag", "RBARBYD2"},
                  {"RepetativeReCalc", "Y"},
@@ -90,7 +92,7 @@ TEST_P(MissingSampleFigureTest, TheDeletionLeavesItOutOfItsSumAndCount) {
   ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  4"), "mnuDeleteReading");
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3"));
-  const QString indices = QString(figure.stored).section(u'|', 3);
+  const QString indices = QString(kStored).section(u'|', 3);
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")), ElementsAre(indices));
   EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter")),
               ElementsAre(indices));
@@ -101,15 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MissingFigure{
             "SampleRange",
-            [] { Execute(Sql("update JobSample set SampleRange = null where SampleNo = 2")); },
-            "15.046|5.15|3.415|1.411|0.847|0.786|0.471"},
+            [] { Execute(Sql("update JobSample set SampleRange = null where SampleNo = 2")); }},
         MissingFigure{"XBar",
-                      [] { Execute(Sql("update JobSample set XBar = null where SampleNo = 2")); },
-                      "14.731|6.875|3.415|1.058|0.847|0.786|0.629"},
+                      [] { Execute(Sql("update JobSample set XBar = null where SampleNo = 2")); }},
         MissingFigure{
             "StdDeviation",
-            [] { Execute(Sql("update JobSample set StdDeviation = null where SampleNo = 2")); },
-            "15.731|6.875|2.568|1.058|0.635|0.786|0.471"}),
+            [] { Execute(Sql("update JobSample set StdDeviation = null where SampleNo = 2")); }}),
     [](const testing::TestParamInfo<MissingFigure>& info) { return info.param.column; });
 
 // The limits that the load works out over the samples it holds leave a missing figure out of its

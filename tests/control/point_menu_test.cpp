@@ -656,19 +656,18 @@ TEST_F(PointMenuTest, TheEntryTableFollowsEachDeletion) {
 
 // The deletion from the menu stores the limits that the recalculation works out: four samples
 // (10, 10.24) are left, R-bar 0.24 gives 10.12 +- 1.880 * 0.24 and 3.267 * 0.24, and S-bar
-// 0.68 / 4 = 0.17 (each sample's S is 0.24 / sqrt 2) gives 3.267 * 0.17 and 0.
+// 0.169706 (each sample's S is 0.24 / sqrt 2), not rounded first, gives 3.267 * 0.169706 and 0.
 TEST_F(PointMenuTest, ADeletionFromTheMenuStoresTheLimitsItWorksOut) {
   JobFixture job = FourSamplesInBlocksOf(2);
   job.Sample({10, 11});
   Show();
   Choose(Find("   Sample No :  5"), "mnuDeleteReading");
-  EXPECT_THAT(StoredLimitsWithS(), ElementsAre("10.57|9.67|0.78|0|0.56|0"));
+  EXPECT_THAT(StoredLimitsWithS(), ElementsAre("10.57|9.67|0.78|0|0.55|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
-// Three samples left of a block of five work out no S limits, and the X-bar and range limits only
-// where starting limits are specified (rounded to two decimals). The loaded parameter shows its
-// range limits in place of the S limits until a block is full; neither they nor a 0 are stored.
+// Three samples left of a block of five keep the stored limits, but where starting limits are
+// specified (rounded to two decimals): then the S limits, which have none, are 0.
 TEST_F(PointMenuTest, ALimitTheDeletionDoesNotWorkOutKeepsItsStoredValue) {
   JobFixture job = FourSamplesInBlocksOf(5);
   KeepDatabase();
@@ -691,7 +690,7 @@ TEST_F(PointMenuTest, ALimitTheDeletionDoesNotWorkOutKeepsItsStoredValue) {
                               {"LCLInitXbar", 9.544},
                               {"UCLRInitValue", 0.789},
                               {"LCLRInitValue", 0.004}},
-                             "10.46|9.54|0.79|0|NULL|NULL"}}) {
+                             "10.46|9.54|0.79|0|0|0"}}) {
     SCOPED_TRACE(c.after.toStdString());
     RestoreDatabase();
     job.Parameter(c.stored);
@@ -798,15 +797,14 @@ TEST_F(PointMenuTest, ASampleMarkedInLowerCaseLeavesTooFewSamplesForTheLimits) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
-// A sample deleted from the X chart while another is open: the spread takes every reading that
-// counts, the open one too. Readings 10, 11, 12, 9, 10, 14 and 15 have s = 2.2253946 (2.225 where
-// the readings are rounded), and the samples the mean 11: Cp 10 / 6s, Cpk and Ppk 5 / 3s. Inspected
-// in full, Cpk centres on the readings' mean 11.571: 4.429 / 3s.
+// A sample deleted from the X chart while another is open: the open sample counts in no figure.
+// The readings 10, 11, 12, 9, 10 and 14 of samples 1 and 3 have s = 1.7888544 about 11, the mean of
+// the samples and of the readings alike: Cp 10 / 6s, Cpk 5 / 3s.
 class OpenSampleDeletionTest
     : public PointMenuTest,
       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
-TEST_P(OpenSampleDeletionTest, LeavesTheOpenReadingsInTheSpread) {
+TEST_P(OpenSampleDeletionTest, LeavesTheOpenReadingsOutOfTheFigures) {
   const auto& [inspection, indices] = GetParam();
   JobFixture job;
   job.Parameter({{"CentPercentInspInd", inspection}});
@@ -821,12 +819,13 @@ TEST_P(OpenSampleDeletionTest, LeavesTheOpenReadingsInTheSpread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplingOrInFull, OpenSampleDeletionTest,
-                         testing::Values(std::pair("N", "0.749|0.749|0.749|0.749"),
-                                         std::pair("Y", "0.749|0.664|0.749|0.749")));
+                         testing::Values(std::pair("N", "0.932|0.932|0.932|0.932"),
+                                         std::pair("Y", "0.932|0.932|0.932|0.932")));
 
 // Another system left the second reading of sample 1 without a value. The deletion of sample 5
-// stands, and the four samples left make two whole blocks of two: X-double-bar 47 / 4, R-bar 2 and
-// S-bar 1 give 11.75 +- 1.023 * 2, 2.575 * 2 and 2.568. The ten readings with a value and 10 have
+// stands, and the four samples left make two whole blocks of two: X-double-bar 47 / 4 and R-bar 2
+// give 11.75 +- 1.023 * 2 and 2.575 * 2; sample 1's readings 10 and 12 have s = 1.414214, so S-bar
+// (1.414214 + 3) / 4 gives 2.568 * 1.103553 = 2.834. The ten readings with a value and 10 have
 // s = 1.834022: Cp and Pp 10 / 6s, Cpk and Ppk 4.25 / 3s. The medians pass the missing one over.
 TEST_F(PointMenuTest, AReadingWithoutAValueStopsNoDeletion) {
   JobFixture job;
@@ -839,7 +838,7 @@ TEST_F(PointMenuTest, AReadingWithoutAValueStopsNoDeletion) {
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("1", "2", "3", "4"));
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, Cp, Cpk, Pp, Ppk "
                          "from JobParameter")),
-              ElementsAre("13.796|9.704|5.15|0|2.568|0|0.909|0.772|0.909|0.772"));
+              ElementsAre("13.796|9.704|5.15|0|2.834|0|0.909|0.772|0.909|0.772"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 

@@ -766,16 +766,15 @@ TEST_P(StoredLimitsTest, ACompletedSampleKeepsTheStoredLimitsItDoesNotWorkOut) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
-// With blocks of five the first sample works out no limit; with the S limits following every
-// sample, S 1.58 gives 2.089 * 1.58 = 3.3 and 0.
+// With blocks of five the first sample works out no limit, nor does a rule without a block length.
 INSTANTIATE_TEST_SUITE_P(
     Rules, StoredLimitsTest,
     testing::Values(LimitRule{"EveryBlock",
                               {{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 5}},
                               "20|5|8|NULL|0.5|0.1"},
-                    LimitRule{"SFollowsEverySample",
+                    LimitRule{"NoBlockLength",
                               {{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 0}},
-                              "20|5|8|NULL|3.3|0"}),
+                              "20|5|8|NULL|0.5|0.1"}),
     [](const testing::TestParamInfo<LimitRule>& info) { return std::string(info.param.name); });
 
 // A new job shown after one whose sample was typed takes its first reading in X1 of the first

@@ -3,26 +3,24 @@
 // inspection and sampling, beside a homogenised sample and beside an open one.
 #include <gmock/gmock.h>
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QMenu>
 #include <QTableWidget>
-#include <QTest>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "controlchart/ocx_control_chart.h"
+#include "shared/query.h"
+#include "model/job_load.h"
+#include "recalculation/counted_data.h"
+#include "recalculation/job_recalculation.h"
+#include "recalculation/parameter_figures.h"
 #include "control/counted_readings.h"
+#include "control/road_steps.h"
 #include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
-#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -157,50 +155,23 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
     return static_cast<int>(kCounting.size()) + (cell.homogenised ? 2 : 1);
   }
 
-  void Show(const Cell& cell) {
-    chart = std::make_unique<OcxControlChart>();
-    ShowToAnAdministrator(*chart, ConnectionString());
-    Choose({1, 1}, cell.family.menu_entry);
-  }
-
-  QWidget& Canvas() { return *chart->findChild<QWidget*>("pctCanvas4"); }
-  QLabel& Readout() { return *chart->findChild<QLabel*>("lblReadingToolTip"); }
+  void Show(const Cell& cell) { road.Show(ConnectionString(), cell.family.menu_entry); }
 
   // Where a left click shows the readout of the sample, or of its last reading.
   QPoint FindLastOf(const Cell& cell) {
-    const QString sample = QString("   Sample No :  %1\u0020").arg(LastSampleNo(cell));
+    if (!cell.family.plots_readings) return road.FindSample(LastSampleNo(cell));
     // Each chart of readings spaces its readout in its own way.
     const QString reading = QString("Reading:%1\n").arg(kLast.back());
-    for (int y = 2; y < Canvas().height(); y += 10) {
-      for (int x = 2; x < Canvas().width(); x += 10) {
-        QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, {x, y});
-        const QString text = Readout().text();
-        const QString compact = QString(text).remove(u' ');
-        if (Readout().isHidden()) continue;
-        if (cell.family.plots_readings
-                ? compact.startsWith(reading) || compact.contains("\n" + reading)
-                : text.startsWith(sample)) {
-          return {x, y};
-        }
-      }
-    }
-    ADD_FAILURE() << "no point shows the last sample";
-    return {};
-  }
-
-  void Choose(QPoint at, const char* entry) {
-    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
-    auto& action = *chart->findChild<QAction*>(entry);
-    auto& menu = *chart->findChild<QMenu*>("mnuSampleRemark");
-    ASSERT_TRUE(action.isVisible() && action.isEnabled()) << entry;
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&action).center());
-    QCoreApplication::processEvents();
+    return road.FindPoint([&](const QString& text) {
+      const QString compact = QString(text).remove(u' ');
+      return compact.startsWith(reading) || compact.contains("\n" + reading);
+    });
   }
 
   // Types the last reading of the last sample after its first two: under them where the grid
   // shows samples in columns, beside them where it shows one reading a column.
   void TypeTheLastReading() {
-    auto& grid = *chart->findChild<QTableWidget*>("grdReading");
+    auto& grid = *road.Chart().findChild<QTableWidget*>("grdReading");
     const auto text = [&](int row, int column) {
       const QTableWidgetItem* item = grid.item(row, column);
       return item == nullptr ? QString() : item->text();
@@ -229,7 +200,7 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
       case Road::kReadingOfSample:
       case Road::kSampleDeletion:
         Show(cell);
-        Choose(FindLastOf(cell), "mnuDeleteReading");
+        road.Choose(FindLastOf(cell), "mnuDeleteReading");
         break;
       case Road::kHomogenisation:
         ClickToHomogenise(job.header(), LastSampleNo(cell), dialogs);
@@ -245,12 +216,7 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
                             .usl = 16,
                             .decimals = 3};
     if (AddsTheLastSample(cell.road)) counted.samples.push_back(kLast);
-    // The control spreads over every reading that is not homogenised, the engine over the readings
-    // of its samples, which leaves the open sample out; but its job update takes every reading of a
-    // parameter in full inspection.
-    const bool sampled_by_engine = cell.road == Road::kHomogenisation ||
-                                   (cell.road == Road::kEngineUpdate && !cell.full_inspection);
-    if (cell.open && !sampled_by_engine) counted.open = kOpen;
+    // The open sample counts in no figure, on any road.
     return counted;
   }
 
@@ -263,7 +229,7 @@ class RecalculationRoadsTest : public DatabaseTest, public testing::WithParamInt
     return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9)};
   }
 
-  std::unique_ptr<OcxControlChart> chart;
+  RoadSteps road;
 };
 
 // The roads round their sums and sigmas at different steps; a figure may come out one unit of its
@@ -346,10 +312,10 @@ TEST_P(TypedAndDeletedTest, LeavesWhatTheDeletionOfAStoredSampleLeaves) {
   Prepare(cell, true);
   Show(cell);
   TypeTheLastReading();
-  if (cell.open) TypeIntoGrid(*chart->findChild<QTableWidget*>("grdReading"), "16");
-  Choose(FindLastOf(cell), "mnuDeleteReading");
+  if (cell.open) road.Type("16");
+  road.Choose(FindLastOf(cell), "mnuDeleteReading");
   const QStringList typed = StoredRows();
-  chart.reset();
+  road.Close();
   RestoreDatabase();
 
   const JobFixture job = Prepare(cell, false);
@@ -378,7 +344,7 @@ TEST_P(WithoutD2Test, CpAndCpkAreZeroAndTheRestIsStored) {
   const Cell cell = GetParam();
   KeepDatabase();
   for (const char* d2 : {"null", "0"}) {
-    chart.reset();
+    road.Close();
     RestoreDatabase();
     dialogs.shown.clear();
     const JobFixture job = Prepare(cell, cell.road == Road::kTypedReading);
@@ -420,6 +386,30 @@ TEST_P(WithoutInspectionTest, TheParameterIsSampled) {
   }
 }
 
+using SaveInMemoryTest = RecalculationRoadsTest;
+
+// The save takes the readings that count from its load where no other station changed them: it
+// stores what the one calculation gives over the rows that the database holds after it.
+TEST_P(SaveInMemoryTest, StoresWhatTheCalculationOverTheStoredRowsGives) {
+  const Cell cell = GetParam();
+  const JobFixture job = Prepare(cell, true);
+  Travel(cell, job);
+  const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+  ParameterInWork work = ReloadForRecalculation(jobs.front(), jobs.front().Parameters.front());
+  WorkOutFigures(work, ReadCountedFigures(work.Key), ChartCode::kXBarR);
+  const StoredFigures stored = Stored();
+  const double limits[] = {work.UCLXBar.value_or(0), work.LCLXBar.value_or(0),
+                           work.UCLr.value_or(0), work.LCLr.value_or(0)};
+  const double stored_limits[] = {stored.ucl_xbar, stored.lcl_xbar, stored.ucl_r, stored.lcl_r};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(stored_limits[i], limits[i]) << i;
+  EXPECT_DOUBLE_EQ(stored.cp, work.Cp);
+  EXPECT_DOUBLE_EQ(stored.cpk, work.Cpk);
+  EXPECT_DOUBLE_EQ(stored.pp, work.Pp);
+  EXPECT_DOUBLE_EQ(stored.ppk, work.Ppk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SaveInMemoryTest, testing::ValuesIn(Table({Road::kTypedReading})),
+                         CellName);
 INSTANTIATE_TEST_SUITE_P(Roads, WithoutD2Test, testing::ValuesIn(Table(kEveryRoad)), CellName);
 INSTANTIATE_TEST_SUITE_P(Roads, WithoutInspectionTest, testing::ValuesIn(SampledCells()), CellName);
 

@@ -411,9 +411,9 @@ TEST_F(SampleHomogenisationTest, WithNoCorrectiveActionAtAllTheDisposalsStay) {
 }
 
 // Two decimals, blocks of two: samples (9.95, 10.1, 10.25) and (9.9, 10.1, 10.3) are left, with
-// deviations 0.15 and 0.2. S-bar 0.175 as it is gives the X-bar limits 10.1 +- 1.954 * 0.175;
-// rounded to 0.18 it gives the S limits 2.568 * 0.18 and 0, and stays the engine's S-bar.
-TEST_F(SampleHomogenisationTest, TheXBarLimitsOfSComeFromSBarBeforeItIsRounded) {
+// deviations 0.15 and 0.2. S-bar 0.175 as it is, never rounded first, gives the X-bar limits
+// 10.1 +- 1.954 * 0.175 and the S limits 2.568 * 0.175 and 0, and stays the engine's S-bar.
+TEST_F(SampleHomogenisationTest, TheLimitsOfSComeFromSBarAsItIs) {
   JobFixture({2, "P"})
       .Parameter({{"PrecisionInd", 1}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}})
       .Sample({9.95, 10.1, 10.25})
@@ -433,8 +433,8 @@ TEST_F(SampleHomogenisationTest, TheXBarLimitsOfSComeFromSBarBeforeItIsRounded) 
   ASSERT_TRUE(result.work);
   EXPECT_THAT(result.work->UCLxS, testing::Optional(testing::DoubleEq(10.44)));
   EXPECT_THAT(result.work->LCLxS, testing::Optional(testing::DoubleEq(9.76)));
-  EXPECT_THAT(result.work->UCLs, testing::Optional(testing::DoubleEq(0.46)));
-  EXPECT_DOUBLE_EQ(engine.State().results.SBarValue, 0.18);
+  EXPECT_THAT(result.work->UCLs, testing::Optional(testing::DoubleEq(0.45)));
+  EXPECT_NEAR(engine.State().results.SBarValue, 0.175, 1e-12);
 }
 
 // A host marked the outlier on this station's X-bar/R chart of parameter P; the same sample on

@@ -406,6 +406,7 @@ TEST_F(SampleTest, AFailureAtAnyStatementIsShownAndLeavesEverySampleAgreeingWith
   }
 }
 
+// The reading and its sample are kept, and the next save works the figures out again.
 TEST_F(SampleTest, KeepsTheSampleWhenItsLimitsCannotBeWritten) {
   for (const char* text : {"10", "12", "11", "13"}) Type(text);
   CurrentEnvironment().before_statement = [](std::string_view text) {
@@ -420,6 +421,12 @@ TEST_F(SampleTest, KeepsTheSampleWhenItsLimitsCannotBeWritten) {
   EXPECT_THAT(dialogs.Errors(), SizeIs(1));
   EXPECT_THAT(RowsOf(Sql("select XBar from JobSample")), ElementsAre("12"));
   EXPECT_THAT(Readings(), SizeIs(5));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobParameter")), ElementsAre("0|0"));
+
+  CurrentEnvironment().before_statement = nullptr;
+  EXPECT_EQ(Type("12"), SaveOutcome::kStored);
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("3.162|2.53|3.162|2.53"));
 }
 
 TEST_F(SampleTest, TakesUpTheMachineEventsDatedBeforeTheReading) {

@@ -7,6 +7,10 @@
 #include <random>
 #include <thread>
 
+#include "model/job_load.h"
+#include "recalculation/counted_data.h"
+#include "recalculation/job_recalculation.h"
+#include "recalculation/parameter_figures.h"
 #include "support/job_fixture.h"
 #include "support/postgres_server.h"
 #include "support/sandbox.h"
@@ -88,6 +92,27 @@ class WriterProcessesTest : public DatabaseTest {
                 IsEmpty());
   }
 
+  // The job parameter holds the figures that its rows give, as though no station had died.
+  static void ExpectTheFiguresOfTheRows() {
+    const std::vector<JobRecord> jobs = LoadJobData(1, "P", false).Jobs;
+    ParameterInWork work = ReloadForRecalculation(jobs.front(), jobs.front().Parameters.front());
+    WorkOutFigures(work, ReadCountedFigures(work.Key), ChartCode::kXBarR);
+    const QStringList stored =
+        RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk from JobParameter"))
+            .value(0)
+            .split('|');
+    const double worked_out[] = {work.UCLXBar.value_or(0),
+                                 work.LCLXBar.value_or(0),
+                                 work.UCLr.value_or(0),
+                                 work.Cp,
+                                 work.Cpk,
+                                 work.Pp,
+                                 work.Ppk};
+    for (int i = 0; i < std::ssize(worked_out); ++i) {
+      EXPECT_NEAR(stored.value(i).toDouble(), worked_out[i], 1e-9) << i;
+    }
+  }
+
   QString connection_string = ConnectionString();
 };
 
@@ -138,6 +163,7 @@ TEST_F(WriterProcessesTest, AStationKilledMidSaveKeepsEveryConfirmedReading) {
     ASSERT_GE(printed.stored.size(), readings) << output.toStdString();
     EXPECT_THAT(printed.refused, IsEmpty());
     confirmed << printed.stored;
+    ExpectTheFiguresOfTheRows();
   }
   const QStringList stored = StoredReadings();
   for (const QString& reading : confirmed) {

@@ -11,8 +11,8 @@ namespace {
 using testing::ElementsAreArray;
 
 // As another system may leave them: sample 2 homogenised, sample 3 with a reading without a
-// value, sample 4 with a blank mark, sample 5 with one reading homogenised alone, and an open
-// sample. Samples 1, 3 and 5 count, with the means 11, 13.5 and 10.
+// value, sample 4 with a blank mark, which says no, sample 5 with one reading homogenised alone,
+// and an open sample. Samples 1, 3, 4 and 5 count, with the means 11, 13.5, 17 and 10.
 class CountedDataTest : public DatabaseTest {
  protected:
   CountedDataTest() {
@@ -34,8 +34,8 @@ TEST_F(CountedDataTest, TheReadingsThatCountLeaveOutWhatIsHomogenisedOrMissing) 
     std::vector<double> readings;
   };
   for (const Case& c : {
-           Case{{}, {10, 11, 12, 13, 14, 9, 10}},
-           Case{{.open = OpenSample::kCounted}, {10, 11, 12, 13, 14, 9, 10, 15}},
+           Case{{}, {10, 11, 12, 13, 14, 16, 17, 18, 9, 10}},
+           Case{{.open = OpenSample::kCounted}, {10, 11, 12, 13, 14, 16, 17, 18, 9, 10, 15}},
            Case{{.open = OpenSample::kCounted, .first = 2}, {10, 11, 12, 13, 14}},
        }) {
     EXPECT_THAT(ReadingsThatCount(job.key(), c.samples), ElementsAreArray(c.readings));
@@ -44,8 +44,8 @@ TEST_F(CountedDataTest, TheReadingsThatCountLeaveOutWhatIsHomogenisedOrMissing) 
 
 TEST_F(CountedDataTest, TheSumsTakeTheSamplesThatCount) {
   const SampleSums all = SumsThatCount(job.key());
-  EXPECT_EQ(all.count, 3);
-  EXPECT_DOUBLE_EQ(all.means, 34.5);
+  EXPECT_EQ(all.count, 4);
+  EXPECT_DOUBLE_EQ(all.means, 51.5);
   const SampleSums first = SumsThatCount(job.key(), 2);
   EXPECT_EQ(first.count, 2);
   EXPECT_DOUBLE_EQ(first.means, 24.5);

@@ -51,8 +51,8 @@ TEST_F(FirstSamplesLimitsTest, TooFewSamplesThatCountGiveTheStartingLimits) {
   EXPECT_THAT(work.LCLr, testing::Optional(testing::DoubleEq(0)));
 }
 
-// Means 11 and 12, ranges 2 and 2: X-double-bar 11.5, R-bar 2; A2 1.023, D4 2.575, D3 0. Limits
-// fixed once keep the stored X-bar limits after a homogenisation; the job update works them out.
+// Means 11 and 12, ranges 2 and 2: X-double-bar 11.5, R-bar 2; A2 1.023, D4 2.575, D3 0, on
+// either road and by either rule.
 TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCount) {
   struct Case {
     Road road;
@@ -61,8 +61,9 @@ TEST_F(FirstSamplesLimitsTest, TheLimitsOnceFixedComeFromTheFirstSamplesThatCoun
     double lcl;
   };
   for (const Case& c :
-       {Case{Road::kHomogenisation, "N", 2, 1}, Case{Road::kHomogenisation, "Y", 13.546, 9.454},
-        Case{Road::kJobUpdate, "N", 13.546, 9.454}, Case{Road::kJobUpdate, "Y", 13.546, 9.454}}) {
+       {Case{Road::kHomogenisation, "N", 13.546, 9.454},
+        Case{Road::kHomogenisation, "Y", 13.546, 9.454}, Case{Road::kJobUpdate, "N", 13.546, 9.454},
+        Case{Road::kJobUpdate, "Y", 13.546, 9.454}}) {
     job.Parameter({{"RecalcLimitAfterSamples", 2},
                    {"RepetativeReCalc", c.repeated},
                    {"PrecisionInd", 2},
@@ -83,25 +84,23 @@ TEST_F(FirstSamplesLimitsTest, RBarStaysExactWhereTheXBarLimitsFollowFromIt) {
   EXPECT_NEAR(Recalculated().UCLr.value_or(-1), 4.292, 1e-9);
 }
 
-// Readings 10, 11, 12, 11, 12, 13: mean 11.5; moving ranges 0, 1, 1, 1, 1, 1 over six readings,
-// 0.833 once rounded. The job update takes the limits of individuals from the unrounded 5 / 6:
-// E2 1.772 gives 11.5 +- 1.4767, D4 2.575 gives 2.1458.
-TEST_F(FirstSamplesLimitsTest, FullInspectionWalksOnlyTheReadingsThatCount) {
+// Readings 10, 11, 12, 11, 12, 13: the limits are those of their samples, as under sampling; the
+// centre line is the readings' mean 11.5 and the mean moving range 5 / 6, unrounded.
+TEST_F(FirstSamplesLimitsTest, FullInspectionTakesTheLimitsOfTheSamplesThatCount) {
   job.Parameter({{"RecalcLimitAfterSamples", 2},
                  {"RepetativeReCalc", "Y"},
                  {"CentPercentInspInd", "Y"},
                  {"PrecisionInd", 2},
                  {"LCLXBar", 1},
                  {"UCLXBar", 2}});
-  const ParameterInWork homogenised = Recalculated();
-  EXPECT_NEAR(homogenised.XDoubleBar, 11.5, 1e-9);
-  EXPECT_NEAR(homogenised.RBarOfJob, 0.833, 1e-9);
-  EXPECT_EQ(homogenised.RecalcBlockCount, 1);
-  EXPECT_EQ(homogenised.UCLXBar, 2);
-  const ParameterInWork updated = Recalculated(Road::kJobUpdate);
-  EXPECT_NEAR(updated.UCLXBar.value_or(-1), 12.977, 1e-9);
-  EXPECT_NEAR(updated.LCLXBar.value_or(-1), 10.023, 1e-9);
-  EXPECT_NEAR(updated.UCLr.value_or(-1), 2.146, 1e-9);
+  for (const Road road : {Road::kHomogenisation, Road::kJobUpdate}) {
+    const ParameterInWork work = Recalculated(road);
+    EXPECT_NEAR(work.XDoubleBar, 11.5, 1e-9);
+    EXPECT_NEAR(work.RBarOfJob, 5.0 / 6, 1e-9);
+    EXPECT_NEAR(work.UCLXBar.value_or(-1), 13.546, 1e-9);
+    EXPECT_NEAR(work.LCLXBar.value_or(-1), 9.454, 1e-9);
+    EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
+  }
 }
 
 // Samples 4 to 14 hold k, k + 1, k + 2 (mean k + 1, range 2), and 9 is homogenised too. Of the
@@ -113,17 +112,16 @@ TEST_F(FirstSamplesLimitsTest, TheHostsWindowOptionTakesTheLastCompleteBlockThat
   job.Parameter({{"RecalcLimitAfterSamples", 5}, {"RepetativeReCalc", "Y"}, {"PrecisionInd", 2}});
   // X-double-bar 10.6, R-bar 2.
   ParameterInWork work = Recalculated(Road::kJobUpdate);
-  EXPECT_EQ(work.RecalcBlockCount, 2);
   EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.646, 1e-9);
   EXPECT_NEAR(work.LCLXBar.value_or(-1), 8.554, 1e-9);
   EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
 
-  // Their 15 readings: mean 10.6, moving ranges adding up to 13, 13 / 15 unrounded.
+  // Inspected in full, the same samples.
   job.Parameter({{"CentPercentInspInd", "Y"}});
   work = Recalculated(Road::kJobUpdate);
-  EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.136, 1e-9);
-  EXPECT_NEAR(work.LCLXBar.value_or(-1), 9.064, 1e-9);
-  EXPECT_NEAR(work.UCLr.value_or(-1), 2.232, 1e-9);
+  EXPECT_NEAR(work.UCLXBar.value_or(-1), 12.646, 1e-9);
+  EXPECT_NEAR(work.LCLXBar.value_or(-1), 8.554, 1e-9);
+  EXPECT_NEAR(work.UCLr.value_or(-1), 5.15, 1e-9);
 
   // No complete block: the starting limits, the whole tolerance of 6 to 16.
   job.Parameter(

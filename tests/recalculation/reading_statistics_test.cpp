@@ -31,13 +31,6 @@ TEST(ReadingStatisticsTest, TooFewReadingsOrNoSpreadGiveZero) {
   EXPECT_DOUBLE_EQ(CalculateKurtosis(kSkewed, {4, 0}, 3), 0);
 }
 
-TEST(ReadingStatisticsTest, RecalculationBlocksAreWholeBlocksOfTheReadingsFound) {
-  EXPECT_EQ(RecalcBlockCountOf(53, 5, 5, "Y"), 2);
-  EXPECT_EQ(RecalcBlockCountOf(53, 5, 5, "N"), std::nullopt);
-  EXPECT_EQ(RecalcBlockCountOf(53, 5, 0, "Y"), std::nullopt);
-  EXPECT_THROW(RecalcBlockCountOf(53, 0, 5, "Y"), Error);
-}
-
 // Sample 1 homogenised; samples 2 and 3 of two readings; sample 4 without a row and with a
 // homogenised reading of its own.
 StoredReadings Stored() {

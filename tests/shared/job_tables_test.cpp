@@ -33,7 +33,7 @@ TEST(ParameterKeyTest, ConditionsAndTablesFollowTheKey) {
   EXPECT_EQ(key.Table(JobTable::kCorrectiveAction).text(), "HistCorrectiveAction");
   EXPECT_EQ(key.Live().Table(JobTable::kPlan).text(), "WoQapParameter");
   EXPECT_EQ(NotHomogenised("r").text(),
-            "(r.HomogenizationInd is null or r.HomogenizationInd = 'N')");
+            "(r.HomogenizationInd is null or not upper(trim(r.HomogenizationInd)) = 'Y')");
 }
 
 using HomogenisationTest = DatabaseTest;

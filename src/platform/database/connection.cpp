@@ -60,6 +60,32 @@ void Connection::AfterCommit(std::function<void()> action) {
   }
 }
 
+std::exception_ptr Connection::InSavepoint(const std::function<void()>& step) {
+  if (!InTransaction()) throw Error(ErrorNumber::kDatabase, "A savepoint needs a transaction");
+  const std::string name = "step_" + std::to_string(savepoints_ + 1);
+  Run("savepoint " + name);
+  ++savepoints_;
+  const bool doomed = doomed_;
+  const size_t actions = after_commit_.size();
+  std::exception_ptr failure;
+  try {
+    step();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // A rollback that fails leaves the transaction doomed, and throws.
+    doomed_ = true;
+    Run("rollback to savepoint " + name);
+    doomed_ = doomed;
+    after_commit_.erase(after_commit_.begin() + static_cast<std::ptrdiff_t>(actions),
+                        after_commit_.end());
+  }
+  Run("release savepoint " + name);
+  --savepoints_;
+  return failure;
+}
+
 Transaction::Transaction(std::shared_ptr<Connection> connection)
     : connection_(std::move(connection)) {
   if (!connection_->InTransaction()) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -53,6 +54,12 @@ class Connection {
   // there is none. A rollback drops it.
   void AfterCommit(std::function<void()> action);
 
+  // Runs `step` within the open transaction so that, when it throws, its own statements alone are
+  // undone and the transaction can still commit the rest: gives its exception then, none after a
+  // step that ended well. Throws when the savepoint cannot be set or rolled back to, which leaves
+  // the transaction to fail.
+  std::exception_ptr InSavepoint(const std::function<void()>& step);
+
  private:
   friend class Transaction;
 
@@ -64,6 +71,7 @@ class Connection {
   virtual void Rollback() noexcept = 0;
 
   int depth_ = 0;
+  int savepoints_ = 0;
   bool doomed_ = false;
   std::vector<std::function<void()>> after_commit_;
 };

@@ -1,0 +1,289 @@
+// The figures that the roads a user takes store, against hand calculations, in the cases that the
+// table of every road leaves out: readings whose figures are no whole numbers, samples of one
+// reading, a sigma from the ranges under full inspection, limits fixed once, a deletion that leaves
+// fewer samples than a block, the host's window and the indices over months.
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shared/global_settings.h"
+#include "shared/query.h"
+#include "control/road_steps.h"
+#include "support/engine_roads.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Readings = std::vector<double>;
+
+const std::vector<Readings> kSamples = {{10.12, 10.47, 9.83}, {10.05, 9.91, 10.38},
+                                        {9.77, 10.22, 10.41}, {10.33, 10.08, 9.95},
+                                        {10.51, 10.19, 9.88}, {10.02, 10.44, 9.9}};
+const Readings kOff = {10.6, 10.7, 10.8};  // A sample that a road takes away again.
+
+enum class Road { kTyped, kSampleDeleted, kHomogenised, kEngineUpdate };
+
+std::string NameOf(Road road) {
+  static const char* const kNames[] = {"Typed", "SampleDeleted", "Homogenised", "EngineUpdate"};
+  return kNames[static_cast<int>(road)];
+}
+
+class StoredFiguresTest : public DatabaseTest {
+ protected:
+  StoredFiguresTest() {
+    KeepDatabase();
+    Fresh();
+  }
+
+  // The job again on an empty database. Specification 9 to 11 about 10, two decimals in the
+  // readings, limits fixed once on the first three samples, wide limits that ask nothing of a
+  // typed reading.
+  JobFixture& Fresh() {
+    road.Close();
+    RestoreDatabase();
+    dialogs.shown.clear();
+    job.emplace();
+    job->Parameter({{"LSLValue", 9},
+                    {"USLValue", 11},
+                    {"NominalValue", 10},
+                    {"PrecisionInd", 2},
+                    {"RecalcLimitAfterSamples", 3},
+                    {"UCLXBar", 11},
+                    {"LCLXBar", 9},
+                    {"UCLr", 3}});
+    Execute(Sql("update WoQapParameter set Chart = '22212222'"));
+    return *job;
+  }
+
+  // The first `count` samples stored, the last of them typed into the grid after its first two.
+  void TypeSamples(int count) {
+    for (int k = 0; k + 1 < count; ++k) job->Sample(kSamples[k]);
+    const Readings& last = kSamples[count - 1];
+    job->OpenSample({last[0], last[1]});
+    road.Show(ConnectionString(), "mnuXBarR");
+    road.Type(QString::number(last[2]));
+  }
+
+  // The first `count` samples counted after the road.
+  void Travel(Road road_taken, int count) {
+    if (road_taken == Road::kTyped) return TypeSamples(count);
+    for (int k = 0; k < count; ++k) job->Sample(kSamples[k]);
+    if (road_taken == Road::kEngineUpdate) return UpdateJobThroughEngine(job->header(), "XBARR");
+    job->Sample(kOff);
+    if (road_taken == Road::kHomogenised)
+      return ClickToHomogenise(job->header(), count + 1, dialogs);
+    road.Show(ConnectionString(), "mnuXBarR");
+    road.Choose(road.FindSample(count + 1), "mnuDeleteReading");
+  }
+
+  std::optional<JobFixture> job;
+  RoadSteps road;
+};
+
+// Under full inspection Cp and Cpk take the samples' R-bar over d2 where the method says so, and
+// otherwise the readings' standard deviation, never rounded before the quotient; Cpk centres on
+// the mean of every reading that counts. The first four samples: R-bar 0.5325 / 1.693 = 0.314530
+// about 10.126667 give 1.060 and 0.926. All five: s 0.242458 about 10.14 gives 1.375 and 1.182.
+TEST_F(StoredFiguresTest, FullInspectionTakesOneSigmaOnEveryRoad) {
+  struct Case {
+    const char* method;
+    int samples;
+    const char* indices;
+  };
+  for (const Road road_taken :
+       {Road::kTyped, Road::kSampleDeleted, Road::kHomogenised, Road::kEngineUpdate}) {
+    for (const Case& c : {Case{"RBARBYD2", 4, "1.06|0.926"}, Case{"", 5, "1.375|1.182"}}) {
+      Fresh().Parameter({{"CentPercentInspInd", "Y"}, {"CpkCalcFlag", c.method}});
+      Travel(road_taken, c.samples);
+      EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobParameter")), ElementsAre(c.indices))
+          << NameOf(road_taken) << c.method;
+      EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken) << c.method;
+    }
+  }
+}
+
+// Limits fixed on the first three samples by the save of the third, then sample 2 deleted: two
+// samples are too few, and the limits start over from 75 % of the tolerance about the nominal
+// value, whatever the rule and the inspection; the S limits, which have no starting value, go to 0.
+TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
+  for (const char* rule : {"Y", "N"}) {
+    for (const char* inspection : {"N", "Y"}) {
+      Fresh().Parameter({{"RepetativeReCalc", rule},
+                         {"CentPercentInspInd", inspection},
+                         {"CheckSpecLmtInd", "C"}});
+      TypeSamples(3);
+      road.Choose(road.FindSample(2), "mnuDeleteReading");
+      EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+                  ElementsAre("10.75|9.25|1.5|0|0|0"))
+          << rule << inspection;
+    }
+  }
+}
+
+// With the host's window the limits are those of the last complete block of two: sample 6 typed
+// and deleted leaves samples 3 and 4, X-double-bar 10.126667, R-bar 0.51, S-bar 0.260908.
+TEST_F(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft) {
+  Globals().CalCtrlLimit = true;
+  job->Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+  TypeSamples(6);
+  road.Choose(road.FindSample(6), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("10.648|9.605|1.313|0|0.67|0"));
+}
+
+// Limits fixed once do not move the centre of the indices: all five samples, s 0.242458 about
+// 10.14.
+TEST_F(StoredFiguresTest, LimitsFixedOnceLeaveTheIndicesOnEveryReadingThatCounts) {
+  job->Parameter({{"CentPercentInspInd", "Y"}});
+  TypeSamples(5);
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobParameter")), ElementsAre("1.375|1.182"));
+}
+
+// A job of single readings inspected in full: the limits are those of individuals over the first
+// five, mean 0.018 and MR-bar (0.002 + 0.003 + 0.004 + 0.002) / 5 = 0.0022, with E2 2.659 and D4
+// 3.267 of moving ranges of two.
+TEST_F(StoredFiguresTest, SingleReadingsTakeTheLimitsOfIndividuals) {
+  job->Parameter({{"SampleSize", 1},
+                  {"SubGroupSize", 1},
+                  {"CentPercentInspInd", "Y"},
+                  {"PrecisionInd", 3},
+                  {"LSLValue", 0},
+                  {"USLValue", 0.05},
+                  {"NominalValue", 0.025},
+                  {"RecalcLimitAfterSamples", 5},
+                  {"UCLXBar", 0.05},
+                  {"LCLXBar", 0},
+                  {"UCLr", 0.05}});
+  for (const double reading : {0.017, 0.019, 0.016, 0.020, 0.018}) job->Sample({reading});
+  road.Show(ConnectionString(), "mnuXMRChart");
+  road.Type("0.018");
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("6"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
+              ElementsAre("0.0238|0.0122|0.0072|0"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// By months the save's indices over the last samples cover the open revision's months, at the
+// figures' decimals: the twelve readings 9 to 14 about 11.5, s 1.445998, against 6 to 16.
+TEST_F(StoredFiguresTest, TheSaveTakesTheIndicesOverTheMonthsOfTheRevision) {
+  job->Parameter({{"MonthCpk", 2},
+                  {"CpkPpkLastSamples", 1},
+                  {"LSLValue", 6},
+                  {"USLValue", 16},
+                  {"UCLXBar", 16},
+                  {"LCLXBar", 6},
+                  {"UCLr", 10}});
+  Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                    {"PartParaCode", "P"},
+                                                    {"FromSample", 1},
+                                                    {"Month", 3},
+                                                    {"Year", 2026}}));
+  job->Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 13}).OpenSample({12, 13});
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type("14");
+  EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter")),
+              ElementsAre("1.153|1.037|1.153|1.037"));
+}
+
+// Only a mark that says yes leaves a sample out: the blank and the "n" that another system left
+// count, the " y " does not. The first three samples: s 0.259588 about 10.128889.
+TEST_F(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
+  job->Sample(kSamples[0]).Sample(kSamples[1]).Sample(kSamples[2]).Sample(kOff);
+  for (const auto& [sample_no, mark] : {std::pair{1, " "}, {2, "n"}, {4, " y "}}) {
+    Execute(
+        Sql("update JobSample set HomogenizationInd = {} where SampleNo = {}", mark, sample_no));
+    Execute(
+        Sql("update JobReading set HomogenizationInd = {} where SampleNo = {}", mark, sample_no));
+  }
+  UpdateJobThroughEngine(job->header(), "XBARR");
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.284|1.119|1.284|1.119"));
+}
+
+// Sample 1 of two readings, 10.137 and 9.950, completes a block of one: X-bar 10.0435 and range
+// 0.187 exactly, though the sample's row holds them at the parameter's two decimals. A2 1.880 and
+// D4 3.267 give 10.39506, 9.69194 and 0.610929; sigma 0.187 / 1.128 gives Cp 2.011 and Cpk 1.923,
+// over the last samples too.
+TEST_F(StoredFiguresTest, TheLimitsComeFromTheExactFiguresOfTheSamples) {
+  job->Parameter({{"SampleSize", 2},
+                  {"SubGroupSize", 2},
+                  {"RepetativeReCalc", "Y"},
+                  {"RecalcLimitAfterSamples", 1},
+                  {"CpkCalcFlag", "RBARBYD2"},
+                  {"CpkPpkLastSamples", 5}});
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type("10.137");
+  road.Type("9.950");
+  EXPECT_THAT(
+      RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, LastCp, LastCpk from JobParameter")),
+      ElementsAre("10.395|9.692|0.611|2.011|1.923|2.011|1.923"));
+  EXPECT_THAT(RowsOf(Sql("select XBar, SampleRange from JobSample")), ElementsAre("10.04|0.19"));
+}
+
+// Without a block length no limit is worked out: a limit not stored yet stays so.
+TEST_F(StoredFiguresTest, WithoutABlockLengthNoLimitIsWorkedOut) {
+  job->Parameter({{"RecalcLimitAfterSamples", 0},
+                  {"RepetativeReCalc", "N"},
+                  {"UCLs", std::nullopt},
+                  {"LCLs", std::nullopt}});
+  TypeSamples(2);
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("11|9|3|NULL|NULL"));
+}
+
+// No sample is complete yet: the deletion of the open sample's last reading from the X chart works
+// the figures out as any deletion does, and fewer samples than a block give the starting limits.
+TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
+  job->Parameter({{"CheckSpecLmtInd", "C"}, {"UCLs", 0.5}}).OpenSample({10.12, 10.47});
+  road.Show(ConnectionString(), "mnuXChart");
+  road.Choose(
+      road.FindPoint([](const QString& text) { return text.contains("Reading No. : 2\n"); }),
+      "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading")), ElementsAre("1"));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, ColorStatus "
+                         "from JobParameter")),
+              ElementsAre("10.75|9.25|1.5|0|0|0|N"));
+}
+
+// What the roads store of the figures, the sample rows' included.
+QStringList StoredRows() {
+  return RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, Cp, Cpk, Pp, Ppk, LastCp, "
+                    "LastCpk, LastPp, LastPpk, ColorStatus from JobParameter")) +
+         RowsOf(Sql("select SampleNo, XBar, SampleRange, StdDeviation, SetFault, Cp, Cpk, Pp, Ppk, "
+                    "ColorStatus from JobSample order by SampleNo"));
+}
+
+// Sample 4 typed after sample 3 and deleted leaves what typing sample 3 alone leaves, with readings
+// whose figures are no whole numbers.
+TEST_F(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
+  struct Case {
+    const char* rule;
+    int every;
+    const char* inspection;
+  };
+  for (const Case& c :
+       {Case{"Y", 2, "N"}, Case{"Y", 2, "Y"}, Case{"N", 3, "N"}, Case{"N", 3, "Y"}}) {
+    const auto type_three = [&] {
+      Fresh().Parameter({{"RepetativeReCalc", c.rule},
+                         {"RecalcLimitAfterSamples", c.every},
+                         {"CentPercentInspInd", c.inspection}});
+      TypeSamples(3);
+    };
+    type_three();
+    for (const double reading : kSamples[3]) road.Type(QString::number(reading));
+    road.Choose(road.FindSample(4), "mnuDeleteReading");
+    const QStringList deleted = StoredRows();
+    type_three();
+    EXPECT_EQ(deleted, StoredRows()) << c.rule << c.every << c.inspection;
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace spc
