@@ -56,7 +56,7 @@ def draw_settings(rng):
         "SubGroupSize": size,
         "CentPercentInspInd": rng.choice(["Y", "N"]),
         "RepetativeReCalc": rng.choice(["Y", "N"]),
-        "RecalcLimitAfterSamples": rng.choice([2, 3, 4, 5, 25]),
+        "RecalcLimitAfterSamples": rng.choice([0, 1, 2, 3, 4, 5, 25]),
         "PrecisionInd": rng.choice([2, 3]),
         "CpkCalcFlag": rng.choice([None, "RBARBYD2"]),
         "MonthCpk": rng.choice([0, 0, 1]),
