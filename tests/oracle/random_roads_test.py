@@ -22,7 +22,7 @@ from road_drawing import draw_case, replay_case
 
 # Between them these draw every chart, sample size, setting and road at least once (a check of
 # test_road_drawing.py).
-SEEDS = [35, 49, 56, 119, 301, 318, 2262]
+SEEDS = [8, 57, 61, 301, 557, 1097, 1485]
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Cases made by hand, each of a road that once stored figures of its own.
 CASES = sorted(os.path.join(HERE, "cases", name) for name in os.listdir(os.path.join(HERE, "cases")))

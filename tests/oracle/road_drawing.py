@@ -57,7 +57,7 @@ def draw_settings(rng):
         "CentPercentInspInd": rng.choice(["Y", "N"]),
         "RepetativeReCalc": rng.choice(["Y", "N"]),
         "RecalcLimitAfterSamples": rng.choice([0, 1, 2, 3, 4, 5, 25]),
-        "PrecisionInd": rng.choice([2, 3]),
+        "PrecisionInd": rng.choice([1, 2, 3]),
         "CpkCalcFlag": rng.choice([None, "RBARBYD2"]),
         "MonthCpk": rng.choice([0, 0, 1]),
         "MonthCtrlLimits": rng.choice([0, 0, 1]),

@@ -35,7 +35,7 @@ class FixedSeeds(unittest.TestCase):
         wanted |= {("CalCtrlLimit", v) for v in (False, True)}
         # No block, a block of one sample, and longer blocks.
         wanted |= {("RecalcLimitAfterSamples", n) for n in (0, 1, 2)}
-        wanted |= {("PrecisionInd", 2), ("PrecisionInd", 3), ("decimals", 2), ("decimals", 3)}
+        wanted |= {("PrecisionInd", n) for n in (1, 2, 3)} | {("decimals", 2), ("decimals", 3)}
         wanted |= {("CpkCalcFlag", None), ("CpkCalcFlag", "RBARBYD2")}
         wanted |= {("MonthCpk", 0), ("MonthCpk", 1), ("CpkPpkLastSamples", 0),
                    ("CpkPpkLastSamples", 3)}
