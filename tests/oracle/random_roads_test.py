@@ -75,7 +75,7 @@ def oracle_case(case, start, dump):
         "host": {"CalCtrlLimit": False, **case.get("host", {}), "today": TODAY},
         "revisions": dump["ControlLimitsRevision"],
         "samples": oracle_samples(dump),
-        "stored": dump["JobParameter"],
+        "stored_limits": dump["JobParameter"],
     }
 
 
@@ -119,7 +119,7 @@ def compare_replay(case, start, final, fresh):
         return []
     parameter = start["JobParameter"]
     # Marks and colour judged against limits that the rows do not settle may differ afresh.
-    expected = oracle.expected_figures(oracle_case(case, start, final) | {"stored": None})
+    expected = oracle.expected_figures(oracle_case(case, start, final) | {"stored_limits": None})
 
     def against(where, played, typed, columns):
         return [line.replace(", expected ", ", typed afresh ")

@@ -43,7 +43,7 @@ serial order, ``None`` for an empty reading), HomogenizationInd, SampleDate,
 SampleTime.  A sample with fewer readings than SampleSize is the open sample:
 it has no ``JobSample`` row and counts for nothing.
 
-``case["stored"]`` -- optional: UCLXBar and LCLXBar as ``JobParameter`` holds
+``case["stored_limits"]`` -- optional: UCLXBar and LCLXBar as ``JobParameter`` holds
 them now.  Read only while the rows do not settle the limits (see below): the
 fault marks and the colour are then judged against these.
 
@@ -113,8 +113,8 @@ out of control), "B" (in control, not capable), "R" (neither).
 SetFault of a sample that counts: "Y" when its stored mean lies above USL or
 UCLXBar or below LSL or LCLXBar, whatever the one-sided indicator (a limit
 that is not stored bounds nothing; a mean on a limit is inside); a sample
-left out is "N".  Every sample is judged against the limits stored now, so
-the marks of earlier samples follow the limits whenever they change.
+left out is "N".  Every sample that counts is judged against the limits
+stored now, so the marks of earlier samples follow the limits when they move.
 
 Figures returned and their rounding
 -----------------------------------
@@ -154,9 +154,9 @@ Columns omitted (not settled by the rows alone):
       on a one-sided parameter without USL), and a limit stored as NULL that
       stands.
     * The six limits while starting-limit indicators that name no rule stand
-      for fewer samples than a block.  Without ``case["stored"]`` the colour
-      and the fault marks of the samples within the specification limits,
-      which follow those limits, are left out too.
+      for fewer samples than a block.  Without ``case["stored_limits"]`` the
+      colour and the fault marks of the samples within the specification
+      limits, which follow those limits, are left out too.
 
 ``ROUNDING`` maps each returned column to the number of decimals *added to
 PrecisionInd* (``None`` for texts); ``decimals_for(column, parameter)`` gives
@@ -688,8 +688,8 @@ def expected_figures(case: dict) -> dict:
 
     limits = _limits(cfg, counted)
     judged = limits
-    if judged is None and case.get("stored") is not None:
-        judged = _stored_limits(case["stored"])
+    if judged is None and case.get("stored_limits") is not None:
+        judged = _stored_limits(case["stored_limits"])
     cp, cpk, pp, ppk = _indices(cfg, counted)
     last = _indices(cfg, _last_window(cfg, counted, revisions))
 

@@ -283,7 +283,7 @@ class Windows(unittest.TestCase):
                 self.assertEqual(rows[2]["SetFault"], "Y")
                 self.assertNotIn("ColorStatus", rows[2])
                 # Sample 1's mean 10.14 lies above a stored UCLXBar of 10.1.
-                case["stored"] = dict(UCLXBar=10.1, LCLXBar=9.9)
+                case["stored_limits"] = dict(UCLXBar=10.1, LCLXBar=9.9)
                 result = expected_figures(case)
                 self.assertNotIn("UCLXBar", result["JobParameter"])
                 self.assertEqual(result["JobSample"][1]["SetFault"], "Y")
