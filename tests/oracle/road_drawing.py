@@ -82,7 +82,7 @@ def draw_starting_limits(rng):
               "UCLRInitValue": 2 * width, "LCLRInitValue": 0}
     if rng.random() < 0.5:
         limits |= {"UCLXBar": NOMINAL + width / 2, "LCLXBar": NOMINAL - width / 2,
-                   "UCLr": width, "LCLr": 0}
+                   "UCLr": width, "LCLr": 0, "UCLs": width / 2, "LCLs": 0}
     return limits
 
 
