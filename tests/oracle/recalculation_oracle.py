@@ -43,9 +43,10 @@ serial order, ``None`` for an empty reading), HomogenizationInd, SampleDate,
 SampleTime.  A sample with fewer readings than SampleSize is the open sample:
 it has no ``JobSample`` row and counts for nothing.
 
-``case["stored_limits"]`` -- optional: UCLXBar and LCLXBar as ``JobParameter`` holds
-them now.  Read only while the rows do not settle the limits (see below): the
-fault marks and the colour are then judged against these.
+``case["stored_limits"]`` -- optional: UCLXBar, LCLXBar, UCLr and LCLr as
+``JobParameter`` holds them now (NULL as ``None``).  Read only while the rows do
+not settle the limits (see below): the fault marks and the colour are then
+judged against these.
 
 Which rows count
 ----------------
@@ -107,14 +108,21 @@ the current month) through the current month of ``today``.
 ColorStatus: "N" when the last sample's stored mean, LastCpk and LastPpk are
 all 0; otherwise capability (LastPpk under full inspection, LastCpk under
 sampling, at or above the station's limit) and control (the last mean within
-the stored LCLXBar..UCLXBar, ends included) give "G" (both), "Y" (capable,
-out of control), "B" (in control, not capable), "R" (neither).
+the stored LCLXBar..UCLXBar, ends included; a limit stored as NULL bounds
+nothing) give "G" (both), "Y" (capable, out of control), "B" (in control, not
+capable), "R" (neither).
 
-SetFault of a sample that counts: "Y" when its stored mean lies above USL or
-UCLXBar or below LSL or LCLXBar, whatever the one-sided indicator (a limit
-that is not stored bounds nothing; a mean on a limit is inside); a sample
-left out is "N".  Every sample that counts is judged against the limits
-stored now, so the marks of earlier samples follow the limits when they move.
+SetFault of a sample that counts: "Y" when its stored mean (XBar) lies above
+USL or UCLXBar or below LSL or LCLXBar, whatever the one-sided indicator, or
+its stored SampleRange lies above UCLr or below LCLr.  A limit stored as NULL
+bounds nothing, a stored 0 is a limit like any other, and a value on a limit
+is inside.  A sample left out is "N".  Every sample that counts is judged
+against the limits stored now, so the marks of earlier samples follow the
+limits when they move.
+
+A new job holds NULL control limits until its first calculation: with a
+block below 1 they stay NULL, and with starting-limit indicators that name no
+rule they stay NULL until a block is first reached.
 
 Figures returned and their rounding
 -----------------------------------
@@ -126,7 +134,7 @@ calculation is ever rounded.
 
 JobParameter:
 
-    UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs   p decimals
+    UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs   p decimals (None: stays NULL)
     Cp, Cpk, Pp, Ppk                           p decimals
     LastCp, LastCpk, LastPp, LastPpk           p decimals
     ColorStatus                                text ("G", "Y", "B", "R", "N")
@@ -151,8 +159,7 @@ Columns omitted (not settled by the rows alone):
     * JobParameter TCp..TPpk, YCp..YPpk, MCp..MPpk: not written by the
       recalculation.
     * A starting limit whose inputs are missing (for example the 75 % rule
-      on a one-sided parameter without USL), and a limit stored as NULL that
-      stands.
+      on a one-sided parameter without USL).
     * The six limits while starting-limit indicators that name no rule stand
       for fewer samples than a block.  Without ``case["stored_limits"]`` the
       colour and the fault marks of the samples within the specification
@@ -415,9 +422,8 @@ def _limit_window(cfg: _Settings, counted):
 
 
 def _stored_limits(parameter: dict) -> dict:
-    """The limits as the parameter holds them, those stored as NULL left out."""
-    limits = {c: _num(parameter.get(c)) for c in _LIMITS}
-    return {c: v for c, v in limits.items() if v is not None}
+    """The limits as the parameter holds them, None for those stored as NULL."""
+    return {c: _num(parameter.get(c)) for c in _LIMITS}
 
 
 def _starting_limits(cfg: _Settings) -> dict | None:
@@ -619,8 +625,7 @@ def _colour(cfg: _Settings, xbar, limits, last_cpk, last_ppk) -> str | None:
         capable = last_cpk >= cfg.cpk_limit
     if limits is None:
         return None
-    lcl, ucl = limits.get("LCLXBar"), limits.get("UCLXBar")
-    in_control = lcl is not None and ucl is not None and lcl <= xbar <= ucl
+    in_control = _within(xbar, limits.get("LCLXBar"), limits.get("UCLXBar"))
     if capable:
         return "G" if in_control else "Y"
     return "B" if in_control else "R"
@@ -647,26 +652,28 @@ def _frozen(cfg: _Settings, sample: _Sample, revisions) -> bool:
     return False
 
 
-def _set_fault(cfg: _Settings, xbar, limits) -> str | None:
+def _within(value, lower, upper) -> bool:
+    """True unless the value lies beyond a limit; None bounds nothing, ends are inside."""
+    return (lower is None or value >= lower) and (upper is None or value <= upper)
+
+
+def _set_fault(cfg: _Settings, xbar, sample_range, limits) -> str | None:
     """"Y" when the stored sample mean lies beyond a specification limit or an
-    X-bar control limit now in force; a mean on a limit is inside.  A limit
-    that is not stored bounds nothing; the one-sided indicator does not
-    choose which are tested.  None when only unknown limits could decide.
+    X-bar control limit now in force, or the stored sample range beyond a
+    range limit.  A limit that is not stored bounds nothing, a stored 0 bounds
+    like any other, a value on a limit is inside; the one-sided indicator does
+    not choose which are tested.  None when only unknown limits could decide.
 
     Every sample that counts is judged against the limits the parameter
-    holds now, so that the marks follow the limits on every road; the range
-    of a sample takes no part in the mark.
+    holds now, so that the marks follow the limits on every road.
     """
-    if cfg.usl is not None and xbar > cfg.usl:
-        return "Y"
-    if cfg.lsl is not None and xbar < cfg.lsl:
+    if not _within(xbar, cfg.lsl, cfg.usl):
         return "Y"
     if limits is None:
         return None
-    ucl, lcl = limits.get("UCLXBar"), limits.get("LCLXBar")
-    if ucl is not None and xbar > ucl:
+    if not _within(xbar, limits.get("LCLXBar"), limits.get("UCLXBar")):
         return "Y"
-    if lcl is not None and xbar < lcl:
+    if not _within(sample_range, limits.get("LCLr"), limits.get("UCLr")):
         return "Y"
     return "N"
 
@@ -706,12 +713,10 @@ def expected_figures(case: dict) -> dict:
 
     job_sample = {}
     for s in with_row:
-        row = {
-            "XBar": stored_xbar[s.no],
-            "SampleRange": _round(s.range, q),
-            "StdDeviation": _round(s.sd, q),
-            "SetFault": _set_fault(cfg, stored_xbar[s.no], judged) if s.counts else "N",
-        }
+        row = {"XBar": stored_xbar[s.no], "SampleRange": _round(s.range, q),
+               "StdDeviation": _round(s.sd, q)}
+        row["SetFault"] = (_set_fault(cfg, row["XBar"], row["SampleRange"], judged)
+                           if s.counts else "N")
         job_sample[s.no] = {c: v for c, v in row.items() if v is not None}
     if counted and not _frozen(cfg, counted[-1], revisions):
         job_sample[counted[-1].no].update(zip(_INDICES, last))

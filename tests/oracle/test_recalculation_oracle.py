@@ -329,6 +329,37 @@ class ColourAndFault(unittest.TestCase):
         self.assertEqual(rows[5]["SetFault"], "N")   # homogenised: left out
         self.assertEqual(rows[5]["XBar"], 11.2)
 
+    def test_fault_mark_of_the_stored_range_against_the_range_limits(self):
+        # No block: the limits stored stand.  Means 10.2, 10.5, 10.05 lie within
+        # 8..12; stored ranges 0.4, 1.0, 0.1 (the last is 0.0999... before rounding,
+        # so "on LCLr" holds only for the stored figure).
+        samples = [(10.0, 10.2, 10.4), (10.0, 10.5, 11.0), (10.0, 10.05, 10.1)]
+        table = [
+            ((0.8, 0.0), ["N", "Y", "N"]),   # above UCLr
+            ((1.5, 0.2), ["N", "N", "Y"]),   # below a LCLr above 0
+            ((1.0, 0.1), ["N", "N", "N"]),   # on UCLr and on LCLr: inside
+            ((None, 0.0), ["N", "N", "N"]),  # UCLr NULL bounds nothing
+            ((0.0, None), ["Y", "Y", "Y"]),  # a stored 0 is a limit
+        ]
+        for (ucl, lcl), marks in table:
+            with self.subTest(UCLr=ucl, LCLr=lcl):
+                case = make_case(samples, RecalcLimitAfterSamples=0, USLValue=13.0,
+                                 LSLValue=7.0, UCLXBar=12.0, LCLXBar=8.0, UCLr=ucl, LCLr=lcl)
+                rows = expected_figures(case)["JobSample"]
+                self.assertEqual([rows[n]["SetFault"] for n in (1, 2, 3)], marks)
+
+    def test_limits_stored_as_null_stay_and_bound_nothing_for_the_colour(self):
+        # A new job without a block keeps its NULL limits.  FOUR: Cpk 1.232 (mean
+        # 10.126667, s 0.236233), capable against 0.5; the last mean 10.12 is in
+        # control under NULL X-bar limits, out of it below a stored LCLXBar of 10.2.
+        nulls = dict(UCLXBar=None, UCLr=None, LCLr=None, UCLs=None, LCLs=None)
+        for lcl, colour in [(None, "G"), (10.2, "Y")]:
+            with self.subTest(LCLXBar=lcl):
+                f = jp(make_case(FOUR, host=dict(CpkLimit=0.5), RecalcLimitAfterSamples=0,
+                                 LCLXBar=lcl, **nulls))
+                self.assertEqual(f["ColorStatus"], colour)
+                self.assertEqual({c: f[c] for c in nulls}, nulls)
+
     def test_fault_mark_tests_both_specification_limits_of_a_one_sided_parameter(self):
         # Means 11.2 above USL and 8.8 below LSL, within starting limits 12 and 8
         # (fewer samples than a block): a stored specification limit bounds the
