@@ -17,6 +17,7 @@ def drawn(seed):
                    "CpkCalcFlag", "MonthCpk", "CpkPpkLastSamples"):
         found.add((column, p[column]))
     found.add(("RecalcLimitAfterSamples", min(p["RecalcLimitAfterSamples"], 2)))
+    found.add(("starting limits stored", p["UCLXBar"] is not None))
     for step in case["steps"]:
         found.add(("road", step["do"], step.get("via") or step.get("by")))
         if step["do"] == "type":
@@ -35,6 +36,8 @@ class FixedSeeds(unittest.TestCase):
         wanted |= {("CalCtrlLimit", v) for v in (False, True)}
         # No block, a block of one sample, and longer blocks.
         wanted |= {("RecalcLimitAfterSamples", n) for n in (0, 1, 2)}
+        # A new job's NULL limits, and limits stored before the first reading.
+        wanted |= {("starting limits stored", v) for v in (False, True)}
         wanted |= {("PrecisionInd", n) for n in (1, 2, 3)} | {("decimals", 2), ("decimals", 3)}
         wanted |= {("CpkCalcFlag", None), ("CpkCalcFlag", "RBARBYD2")}
         wanted |= {("MonthCpk", 0), ("MonthCpk", 1), ("CpkPpkLastSamples", 0),
