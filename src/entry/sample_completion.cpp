@@ -1,6 +1,8 @@
 #include "entry/sample_completion.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -37,12 +39,8 @@ bool StoredLimitsOptionOn() {
   return globals.ListenersOff || globals.StoredLimitsOptionA || globals.StoredLimitsOptionB;
 }
 
-QString SetFault(const ParameterInWork& work, double mean) {
-  const Tolerance specification{work.Specification.lower, work.Specification.upper,
-                                SidesWithLimits(Sides::kBoth, !work.LSLMissing, !work.USLMissing)};
-  const bool beyond = BeyondLimits(mean, specification) ||
-                      BeyondLimits(mean, ToleranceOf(work.LCLXBar, work.UCLXBar, Sides::kBoth));
-  return beyond ? "Y" : "N";
+std::array<std::optional<double>, 4> ControlLimitsOf(const ParameterInWork& work) {
+  return {work.UCLXBar, work.LCLXBar, work.UCLr, work.LCLr};
 }
 
 // The readings and samples that count: those loaded and the completed sample's, or, when the
@@ -84,7 +82,7 @@ void InsertSampleRow(const ParameterKey& key, const JobHeader& job, const Comple
                      {"SampleTime", origin.at.time()},
                      {"PartParaType", "V"},
                      {"StdDeviation", row.std_deviation},
-                     {"SetFault", row.setfault},
+                     {"SetFault", "N"},
                      {"DisposalActionTakenInd", "N"},
                      {"MachineNo", job.MachineNo},
                      {"Operator", globals.LoggedInUser},
@@ -106,12 +104,11 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   const int sample_no = row ? row->sample_no : 0;
   // Another station's homogenisation or deletion since the load changes the samples that count.
   const bool same_samples = row && work.SampleCount == parameter.SampleCount + 1;
+  const std::array<std::optional<double>, 4> stored = ControlLimitsOf(work);
   WorkOutFigures(work, Counted(work, parameter, sample_no, loaded_current && same_samples), chart);
-  if (row && SetFault(work, row->mean) != row->setfault) {
-    Execute(Update(work.Key.Table(JobTable::kSample), {{"SetFault", SetFault(work, row->mean)}},
-                   work.Key.Condition() + Sql(" and SampleNo = {}", sample_no)));
-  }
-  figures.last = StoreFigures(work, parameter, chart, {});
+  // The earlier samples keep their fault marks while the limits stay.
+  const bool only_new = row && same_samples && stored == ControlLimitsOf(work);
+  figures.last = StoreFigures(work, parameter, chart, {.judged_sample = only_new ? sample_no : 0});
   return figures;
 }
 

@@ -19,7 +19,6 @@ struct CompletedSampleRow {
   double mean = 0;
   double range = 0;
   double std_deviation = 0;
-  QString setfault = "N";  // "Y": the mean lies beyond a specification or control limit.
 };
 
 // From the sample's readings in the database, which the caller's transaction has just completed:
@@ -44,8 +43,8 @@ struct SampleFigures {
 };
 
 // In the caller's transaction, after the sample's row: every figure of `parameter` worked out from
-// the rows that count (WorkOutFigures), and stored with the fault mark of the sample `row` that
-// was completed, if any. The spread takes
+// the rows that count (WorkOutFigures), and stored with the fault marks: of the sample `row` that
+// was completed while the control limits stay, otherwise of every sample. The spread takes
 // the loaded readings where `loaded_current` says that they are those the database holds, and
 // otherwise reads them. Throws, the caller's transaction going on, when a figure cannot be stored.
 SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& parameter,

@@ -11,6 +11,8 @@ namespace spc {
 namespace {
 
 constexpr int kSignificantDigits = 15;
+// A difference of readings keeps fewer of them: 10.11 - 9.96 is 0.149999999999999 to 15 digits.
+constexpr int kHalfDigits = 12;
 
 // 10^22 is the largest power of ten that a double holds exactly.
 constexpr auto kPowersOfTen = [] {
@@ -25,8 +27,7 @@ enum class Halves { kAwayFromZero, kToEven };
 double HalfTolerance(double scaled) {
   int whole_digits = 0;
   while (scaled >= kPowersOfTen[whole_digits]) ++whole_digits;
-  return whole_digits < kSignificantDigits ? 0.5 / kPowersOfTen[kSignificantDigits - whole_digits]
-                                           : 0;
+  return whole_digits < kHalfDigits ? 0.5 / kPowersOfTen[kHalfDigits - whole_digits] : 0;
 }
 
 double Round(double value, int decimals, Halves halves) {

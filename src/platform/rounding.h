@@ -3,8 +3,9 @@
 
 namespace spc {
 
-// Halves go away from zero, judged on 15 significant decimal digits as a person would judge them:
-// 2.675 gives 2.68, although the nearest double lies a little below 2.675.
+// Halves go away from zero, judged on 12 significant decimal digits as a person would judge them:
+// 2.675 gives 2.68, although the nearest double lies a little below 2.675, and the range
+// 10.11 - 9.96 gives 0.2 at one decimal.
 double RoundTo(double value, int decimals);
 
 // Like RoundTo, but halves go to the even digit.

@@ -50,7 +50,8 @@ LastSamples StoreFigures(const ParameterInWork& work, const ParameterRecord& rec
                   .colour = colour,
                   .deleted_sample = write.deleted_sample,
                   .month_ctrl_limits = record.MonthCtrlLimits,
-                  .sample_change = write.sample_change});
+                  .sample_change = write.sample_change,
+                  .judged_sample = write.judged_sample});
   return last;
 }
 

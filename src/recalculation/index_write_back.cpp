@@ -6,6 +6,7 @@
 #include "shared/query.h"
 #include "limits/month_year.h"
 #include "limits/revision_lookups.h"
+#include "recalculation/fault_marks.h"
 
 namespace spc {
 
@@ -56,6 +57,7 @@ void WriteIndexRows(const IndexRows& rows) {
       throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
     }
     InsertAuditLog("JobParameter", Change::kUpdate, key);
+    JudgeFaults(key, rows.judged_sample);
     if (!CheckSampleControlRevision(key, last_sample, rows.month_ctrl_limits)) return;
     Columns sample = {{"ColorStatus", rows.colour}};
     if (rows.deleted_sample <= last_sample) {

@@ -52,11 +52,12 @@ struct IndexRows {
   int deleted_sample = 0;
   int month_ctrl_limits = 0;               // How a revision closes its samples.
   Change sample_change = Change::kUpdate;  // Of the last sample's audit row.
+  int judged_sample = 0;  // Whose fault mark is judged again, 0 for every sample's.
 };
 
-// The job parameter's row and, while its revision is open, the last sample's colour and last
-// indices, each with its audit row: both or neither, in one transaction. Throws, writing nothing,
-// when no row of the job parameter is chosen.
+// The job parameter's row, the fault marks against its limits (JudgeFaults) and, while its revision
+// is open, the last sample's colour and last indices, each with its audit row: both or neither, in
+// one transaction. Throws, writing nothing, when no row of the job parameter is chosen.
 void WriteIndexRows(const IndexRows& rows);
 
 }  // namespace spc

@@ -6,6 +6,7 @@
 #include "shared/audit.h"
 #include "shared/dialect.h"
 #include "shared/query.h"
+#include "recalculation/fault_marks.h"
 #include "trends/corrective_action_writer.h"
 
 namespace spc {
@@ -28,15 +29,6 @@ struct StoredLimits {
 // The condition joined by "or"; none to meet without any.
 Sql AnyOf(const std::vector<Sql>& conditions) {
   return conditions.empty() ? Sql("1 = 0") : Join(conditions, " or ");
-}
-
-// The means beyond the specification limits that are there; none without either.
-Sql BeyondSpecification(const StoredLimits& limits) {
-  const Sql mean = NumberOrNull("XBar");
-  std::vector<Sql> sides;
-  if (limits.usl) sides.push_back(Sql("{} > {}", mean, *limits.usl));
-  if (limits.lsl) sides.push_back(Sql("{} < {}", mean, *limits.lsl));
-  return AnyOf(sides);
 }
 
 // The means beyond a control limit that is there and within the specification on its side; a side
@@ -70,20 +62,13 @@ QString MannedOf(const QString& station) {
   return manned.isEmpty() ? QString("N") : manned;
 }
 
-void ClearOldTrends(const ParameterKey& key, int changed_sample, const QString& work_order,
-                    const StoredLimits* limits) {
+void ClearOldTrends(const ParameterKey& key, int changed_sample, const QString& work_order) {
   const QString job = QString::number(key.job);
   Execute(Sql("delete from CorrectiveAction where {} and Trend in (2, 3)", key.Condition()));
   for (const char* trend : {"2", "3"}) {
     InsertAuditLog("CorrectiveAction", Change::kDelete, {work_order, job, key.code, {}, trend});
   }
-  Sql keep_beyond_specification;
-  if (limits != nullptr) {
-    keep_beyond_specification =
-        Sql(" and not ({} and ({}))", NotHomogenised(), BeyondSpecification(*limits));
-  }
-  Execute(Sql("update JobSample set SetFault = 'N' where {} and SetFault = 'Y'{}", key.Condition(),
-              keep_beyond_specification));
+  JudgeFaults(key);
   InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(changed_sample)});
   Execute(Sql("delete from JobDisposal where {}", key.Condition()));
 }
@@ -106,8 +91,6 @@ void Raise(const ParameterKey& key, const TrendJob& job, const QString& station,
             });
   const QString manned = MannedOf(station);
   for (const Beyond& sample : samples) {
-    Execute(Sql("update JobSample set SetFault = 'Y' where {} and SampleNo = {}", key.Condition(),
-                sample.sample_no));
     InsertAuditLog("JobSample", Change::kUpdate, key, {QString::number(sample.sample_no)});
     TrendJob of_sample = job;
     of_sample.header.JobStartTime = sample.job_start_time;
@@ -131,7 +114,7 @@ void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
                    "from JobParameter where {}",
                    key.Condition()));
   if (!row) {
-    ClearOldTrends(key, changed_sample, {}, nullptr);
+    ClearOldTrends(key, changed_sample, {});
     return;
   }
   const Row& r = *row;
@@ -147,7 +130,7 @@ void RaiseLimitTrends(const ParameterKey& key, int changed_sample) {
                      .JobSerialNo = key.job,
                      .PartParaCode = key.code};
   const QString station = r[6].Text();
-  ClearOldTrends(key, changed_sample, job.header.WorkOrderNo.trimmed(), &limits);
+  ClearOldTrends(key, changed_sample, job.header.WorkOrderNo.trimmed());
   Raise(key, job, station, kMeanTrend, BeyondControlOnly(limits));
   Raise(key, job, station, kRangeTrend, BeyondRangeLimits(limits));
 }

@@ -285,5 +285,24 @@ TEST_F(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
   }
 }
 
+// Each sample that counts is judged against the limits stored now, by its mean and by its range.
+// Samples 1 to 3 fix the limits at the save of sample 4: X-double-bar 10.1, R-bar 0.066667, so
+// 10.168 / 10.032 and UCLr 0.172; sample 1 lies below, sample 2 above, sample 3 only by its range
+// 0.2. Sample 2 deleted: samples 1, 3 and 4, X-double-bar 10.068889 and R-bar 0.073333, give
+// 10.144 / 9.994 and UCLr 0.189, which take sample 1 back and still find the range of sample 3.
+TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
+  job->Parameter({{"RepetativeReCalc", "N"}});
+  job->Sample({10.0, 10.0, 10.0}).Sample({10.2, 10.2, 10.2}).Sample({10.0, 10.1, 10.2});
+  job->OpenSample({10.1, 10.1});
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type("10.12");
+  const Sql marks("select SampleNo, SetFault from JobSample order by SampleNo");
+  EXPECT_THAT(RowsOf(marks), ElementsAre("1|Y", "2|Y", "3|Y", "4|N"));
+  road.Choose(road.FindSample(2), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+              ElementsAre("10.144|9.994|0.189"));
+  EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "3|Y", "4|N"));
+}
+
 }  // namespace
 }  // namespace spc

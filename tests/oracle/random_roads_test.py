@@ -1,6 +1,8 @@
 """Plays cases drawn at random through the road player, and compares every stored figure of the
 parameter and its samples with the recalculation oracle after every step, and the last state with
-that of a fresh database where the surviving readings were typed in order.
+that of a fresh database where the surviving readings were typed in order.  A new job holds the
+figures it was set up with until a road first works them out: the comparisons start once a sample
+has completed, or a reading or sample was deleted or a sample homogenised.
 
     random_roads_test.py ROAD_PLAYER [--seed N ...] [--count K]
 
@@ -18,8 +20,9 @@ import tempfile
 import recalculation_oracle as oracle
 from road_drawing import draw_case, replay_case
 
-# Between them these draw every chart, sample size, setting and road at least once.
-SEEDS = [18, 34, 99, 123, 146, 184]
+# Between them these draw every chart, sample size, setting and road at least once (a check of
+# test_road_drawing.py).
+SEEDS = [8, 57, 61, 301, 557, 1097, 1485]
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Cases made by hand, each of a road that once stored figures of its own.
 CASES = sorted(os.path.join(HERE, "cases", name) for name in os.listdir(os.path.join(HERE, "cases")))
@@ -72,6 +75,7 @@ def oracle_case(case, start, dump):
         "host": {"CalCtrlLimit": False, **case.get("host", {}), "today": TODAY},
         "revisions": dump["ControlLimitsRevision"],
         "samples": oracle_samples(dump),
+        "stored_limits": dump["JobParameter"],
     }
 
 
@@ -109,9 +113,13 @@ def check_step(case, start, dump):
 
 def compare_replay(case, start, final, fresh):
     """The columns that the oracle settles for the played rows, against those of the rows typed
-    afresh, sample by sample in order: their numbers differ where a sample went."""
+    afresh, sample by sample in order: their numbers differ where a sample went.  Typing no
+    complete sample works no figure out, so a fresh database without one is not compared."""
+    if not fresh["JobSample"] and not final["JobSample"]:
+        return []
     parameter = start["JobParameter"]
-    expected = oracle.expected_figures(oracle_case(case, start, final))
+    # Marks and colour judged against limits that the rows do not settle may differ afresh.
+    expected = oracle.expected_figures(oracle_case(case, start, final) | {"stored_limits": None})
 
     def against(where, played, typed, columns):
         return [line.replace(", expected ", ", typed afresh ")
@@ -147,6 +155,10 @@ def check_plan(dump, planned, decimals):
     return [] if same else [f"readings: stored {stored}, planned {planned}, boxes {dump['boxes']}"]
 
 
+# The steps after which a new job's figures have been worked out, whatever samples stand.
+WORKING_STEPS = ("delete_reading", "delete_sample", "homogenise")
+
+
 def run_case(player, name, case, planned, folder):
     """The mismatches of one case, each line with its name and the step; `planned` holds the
     samples that each step was meant to leave, or is None."""
@@ -156,12 +168,15 @@ def run_case(player, name, case, planned, folder):
     decimals = case["parameter"].get("PrecisionInd", 2)
     found = []
     derailed = planned is None  # Once the readings leave the plan, later steps meet other samples.
+    worked = False
     for index, dump in enumerate(dumps[1:], start=1):
-        step = json.dumps(case["steps"][index - 1])
+        step = case["steps"][index - 1]
         lines = [] if derailed else check_plan(dump, planned[index - 1], decimals)
         derailed = derailed or bool(lines)
-        found += [f"{name} step {index} {step}: {line}"
-                  for line in lines + check_step(case, dumps[0], dump)]
+        worked = worked or bool(dump["JobSample"]) or step["do"] in WORKING_STEPS
+        if worked:
+            lines += check_step(case, dumps[0], dump)
+        found += [f"{name} step {index} {json.dumps(step)}: {line}" for line in lines]
     fresh = play(player, replay_case(case, dumps[-1]), folder, name + "_typed")[-1]
     found += [f"{name} replay: {line}" for line in compare_replay(case, dumps[0], dumps[-1], fresh)]
     return found

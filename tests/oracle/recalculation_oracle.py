@@ -43,6 +43,11 @@ serial order, ``None`` for an empty reading), HomogenizationInd, SampleDate,
 SampleTime.  A sample with fewer readings than SampleSize is the open sample:
 it has no ``JobSample`` row and counts for nothing.
 
+``case["stored_limits"]`` -- optional: UCLXBar, LCLXBar, UCLr and LCLr as
+``JobParameter`` holds them now (NULL as ``None``).  Read only while the rows do
+not settle the limits (see below): the fault marks and the colour are then
+judged against these.
+
 Which rows count
 ----------------
 
@@ -59,23 +64,32 @@ sample then reading order.
 How the figures are worked out
 ------------------------------
 
-Control limits.  N = RecalcLimitAfterSamples, c = samples that count.
+Control limits.  L = RecalcLimitAfterSamples, c = samples that count.
 
-    * N <= 0 or c < N: the starting limits.  CLCalculateSpecifyInd "S": the
-      Init values; "C" with CheckSpecLmtInd "C": nominal +- 75 % of the
-      distance to each specification limit, UCLr 75 % of the tolerance;
-      "C" with "S": the specification limits, UCLr the tolerance; LCLr,
-      UCLs, LCLs 0.  Any other pair: the parameter's stored limits stand.
-    * Otherwise the window: rule other than "Y": the first N samples that
-      count; rule "Y": all complete blocks of N from the first sample, or
+    * L < 1: no limit is ever worked out; the limits stored with the
+      parameter before the first reading stand (the indices are still
+      worked out).
+    * c < L (c = 0 included): the starting limits.  CLCalculateSpecifyInd
+      "S": the Init values; "C" with CheckSpecLmtInd "C": nominal +- 75 % of
+      the distance to each specification limit, UCLr 75 % of the tolerance;
+      "C" with "S": the specification limits, UCLr the tolerance; LCLr, UCLs,
+      LCLs 0.  Any other pair names no rule: the limits stored last stand,
+      and what they are depends on the job's history (a block reached, then
+      a sample deleted), so the limits are not settled by the rows and are
+      left out.
+    * Otherwise the window: rule other than "Y": the first L samples that
+      count; rule "Y": all complete blocks of L from the first sample, or
       with the host's CalCtrlLimit the last complete block alone.
-    * Sampling with subgroups of 2 or more: X-double-bar +- A2 R-bar,
-      D4 R-bar, D3 R-bar, B4 S-bar, B3 S-bar (constants of SampleSize).
-    * Full inspection, or subgroups of one reading: the window's readings in
-      order, mean +- E2 MR-bar, D4 MR-bar, D3 MR-bar with the constants of a
-      moving range (those of two readings: E2 2.659, D4 3.267, D3 0);
-      UCLs = LCLs = 0.  MR-bar is the sum of the absolute differences of
-      consecutive readings divided by the number of readings.
+    * Subgroups of 2 or more, sampled or inspected in full: X-double-bar
+      +- A2 R-bar, D4 R-bar, D3 R-bar, B4 S-bar, B3 S-bar (constants of
+      SampleSize), R-bar and S-bar the means of the window's sample ranges
+      and deviations.  X-double-bar is the mean of the sample means under
+      sampling and the mean of the window's readings under full inspection.
+    * Subgroups of one reading: the window's readings in order, mean
+      +- E2 MR-bar, D4 MR-bar, D3 MR-bar with the constants of a moving range
+      (those of two readings: E2 2.659, D4 3.267, D3 0); UCLs = LCLs = 0.
+      MR-bar is the sum of the absolute differences of consecutive readings
+      divided by the number of readings.
 
 Indices Cp, Cpk, Pp, Ppk over all samples that count.  Centre: the mean of
 the sample means (sampling) or of the readings (full inspection).  s: the
@@ -94,12 +108,21 @@ the current month) through the current month of ``today``.
 ColorStatus: "N" when the last sample's stored mean, LastCpk and LastPpk are
 all 0; otherwise capability (LastPpk under full inspection, LastCpk under
 sampling, at or above the station's limit) and control (the last mean within
-the stored LCLXBar..UCLXBar, ends included) give "G" (both), "Y" (capable,
-out of control), "B" (in control, not capable), "R" (neither).
+the stored LCLXBar..UCLXBar, ends included; a limit stored as NULL bounds
+nothing) give "G" (both), "Y" (capable, out of control), "B" (in control, not
+capable), "R" (neither).
 
-SetFault of a sample that counts: "Y" when its stored mean lies above USL or
-UCLXBar or below LSL or LCLXBar (a limit the one-sided indicator excludes is
-not tested; a mean on a limit is inside); a sample left out is "N".
+SetFault of a sample that counts: "Y" when its stored mean (XBar) lies above
+USL or UCLXBar or below LSL or LCLXBar, whatever the one-sided indicator, or
+its stored SampleRange lies above UCLr or below LCLr.  A limit stored as NULL
+bounds nothing, a stored 0 is a limit like any other, and a value on a limit
+is inside.  A sample left out is "N".  Every sample that counts is judged
+against the limits stored now, so the marks of earlier samples follow the
+limits when they move.
+
+A new job holds NULL control limits until its first calculation: with a
+block below 1 they stay NULL, and with starting-limit indicators that name no
+rule they stay NULL until a block is first reached.
 
 Figures returned and their rounding
 -----------------------------------
@@ -111,7 +134,7 @@ calculation is ever rounded.
 
 JobParameter:
 
-    UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs   p decimals
+    UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs   p decimals (None: stays NULL)
     Cp, Cpk, Pp, Ppk                           p decimals
     LastCp, LastCpk, LastPp, LastPpk           p decimals
     ColorStatus                                text ("G", "Y", "B", "R", "N")
@@ -137,6 +160,10 @@ Columns omitted (not settled by the rows alone):
       recalculation.
     * A starting limit whose inputs are missing (for example the 75 % rule
       on a one-sided parameter without USL).
+    * The six limits while starting-limit indicators that name no rule stand
+      for fewer samples than a block.  Without ``case["stored_limits"]`` the
+      colour and the fault marks of the samples within the specification
+      limits, which follow those limits, are left out too.
 
 ``ROUNDING`` maps each returned column to the number of decimals *added to
 PrecisionInd* (``None`` for texts); ``decimals_for(column, parameter)`` gives
@@ -348,10 +375,6 @@ class _Settings:
         # constants are those of two (the size-1 row repeats them).
         self.k_mr = CONSTANTS[1]
         self.full = _flag(parameter.get("CentPercentInspInd")) == "Y"
-        # Individual readings are charted, and the limits follow the moving
-        # ranges, under full inspection and for subgroups of one reading: the
-        # range of a one-reading sample is 0 and says nothing of the spread.
-        self.individuals = self.full or self.size == 1
         self.repeated = _flag(parameter.get("RepetativeReCalc")) == "Y"
         self.block = _int(parameter.get("RecalcLimitAfterSamples"))
         self.precision = _int(parameter.get("PrecisionInd"))
@@ -379,8 +402,7 @@ class _Settings:
 def _limit_window(cfg: _Settings, counted):
     """Samples the limits are worked out from, or None for the starting limits.
 
-    * No block size (RecalcLimitAfterSamples 0 or less), or fewer samples
-      that count than one block: the starting limits.
+    * Fewer samples that count than one block: the starting limits.
     * Limits fixed once (any rule but "Y"): the first block of samples.
     * Repeated limits ("Y"): every complete block from the first sample on,
       or, with the host's CalCtrlLimit, the last complete block alone.  The
@@ -389,7 +411,7 @@ def _limit_window(cfg: _Settings, counted):
     """
     n = cfg.block
     c = len(counted)
-    if n <= 0 or c < n:
+    if c < n:
         return None
     if not cfg.repeated:
         return counted[:n]
@@ -399,7 +421,13 @@ def _limit_window(cfg: _Settings, counted):
     return counted[:end]
 
 
-def _starting_limits(cfg: _Settings) -> dict:
+def _stored_limits(parameter: dict) -> dict:
+    """The limits as the parameter holds them, None for those stored as NULL."""
+    return {c: _num(parameter.get(c)) for c in _LIMITS}
+
+
+def _starting_limits(cfg: _Settings) -> dict | None:
+    """The limits before the first block, or None when the indicators name no rule."""
     p = cfg.p
     rule = _flag(p.get("CLCalculateSpecifyInd"))
     spec_rule = _flag(p.get("CheckSpecLmtInd"))
@@ -433,15 +461,14 @@ def _starting_limits(cfg: _Settings) -> dict:
             "LCLs": 0.0,
         }
     else:
-        # No rule for the starting limits: the limits stored with the
-        # parameter stand until the samples give their own.
-        out = {c: _num(p.get(c)) for c in _LIMITS}
-        return {c: v for c, v in out.items() if v is not None}
+        return None
     return {c: _round(v, cfg.p_limits) for c, v in out.items() if v is not None}
 
 
 def _window_limits(cfg: _Settings, window) -> dict:
-    if cfg.individuals:
+    if cfg.size == 1:
+        # The range of a one-reading sample is 0 and says nothing of the
+        # spread: the limits follow the moving ranges of the readings.
         values = _readings(window)
         centre = _mean(values)
         mr_bar = _moving_range_mean(values)
@@ -456,9 +483,10 @@ def _window_limits(cfg: _Settings, window) -> dict:
         }
     else:
         # Every average is taken over the samples of the window and divided by
-        # their number, never by the count of all samples or of readings.
+        # their number, never by the count of all samples or of readings.  The
+        # centre of a job inspected in full is the mean of its readings.
         k = cfg.k
-        xbb = _mean([s.xbar for s in window])
+        xbb = _mean(_readings(window)) if cfg.full else _mean([s.xbar for s in window])
         rbar = _mean([s.range for s in window])
         sbar = _mean([s.sd for s in window])
         raw = {
@@ -472,7 +500,11 @@ def _window_limits(cfg: _Settings, window) -> dict:
     return {c: _round(v, cfg.p_limits) for c, v in raw.items()}
 
 
-def _limits(cfg: _Settings, counted) -> dict:
+def _limits(cfg: _Settings, counted) -> dict | None:
+    """The limits to store, or None when the rows do not settle them."""
+    if cfg.block < 1:
+        # No block: no road works a limit out, and the stored ones stand.
+        return _stored_limits(cfg.p)
     window = _limit_window(cfg, counted)
     if window is None:
         return _starting_limits(cfg)
@@ -581,16 +613,19 @@ def _last_window(cfg: _Settings, counted, revisions):
     return list(counted)
 
 
-def _colour(cfg: _Settings, xbar, lcl, ucl, last_cpk, last_ppk) -> str:
+def _colour(cfg: _Settings, xbar, limits, last_cpk, last_ppk) -> str | None:
     """Status colour: capability against the station's limit, the last mean
-    against the X-bar control limits (a mean on a limit is in control)."""
+    against the X-bar control limits (a mean on a limit is in control).
+    None when the colour follows limits that are not known."""
     if xbar == 0 and last_cpk == 0 and last_ppk == 0:
         return "N"
     if cfg.full:
         capable = last_ppk >= cfg.ppk_limit
     else:
         capable = last_cpk >= cfg.cpk_limit
-    in_control = lcl is not None and ucl is not None and lcl <= xbar <= ucl
+    if limits is None:
+        return None
+    in_control = _within(xbar, limits.get("LCLXBar"), limits.get("UCLXBar"))
     if capable:
         return "G" if in_control else "Y"
     return "B" if in_control else "R"
@@ -617,25 +652,28 @@ def _frozen(cfg: _Settings, sample: _Sample, revisions) -> bool:
     return False
 
 
-def _set_fault(cfg: _Settings, xbar, limits) -> str:
+def _within(value, lower, upper) -> bool:
+    """True unless the value lies beyond a limit; None bounds nothing, ends are inside."""
+    return (lower is None or value >= lower) and (upper is None or value <= upper)
+
+
+def _set_fault(cfg: _Settings, xbar, sample_range, limits) -> str | None:
     """"Y" when the stored sample mean lies beyond a specification limit or an
-    X-bar control limit now in force; a mean on a limit is inside.  A
-    specification limit the parameter does not have is not tested.
+    X-bar control limit now in force, or the stored sample range beyond a
+    range limit.  A limit that is not stored bounds nothing, a stored 0 bounds
+    like any other, a value on a limit is inside; the one-sided indicator does
+    not choose which are tested.  None when only unknown limits could decide.
 
     Every sample that counts is judged against the limits the parameter
-    holds now, so that the marks follow the limits on every road; the range
-    of a sample takes no part in the mark.
+    holds now, so that the marks follow the limits on every road.
     """
-    usl = None if cfg.sided == "L" else cfg.usl
-    lsl = None if cfg.sided == "U" else cfg.lsl
-    if usl is not None and xbar > usl:
+    if not _within(xbar, cfg.lsl, cfg.usl):
         return "Y"
-    if lsl is not None and xbar < lsl:
+    if limits is None:
+        return None
+    if not _within(xbar, limits.get("LCLXBar"), limits.get("UCLXBar")):
         return "Y"
-    ucl, lcl = limits.get("UCLXBar"), limits.get("LCLXBar")
-    if ucl is not None and xbar > ucl:
-        return "Y"
-    if lcl is not None and xbar < lcl:
+    if not _within(sample_range, limits.get("LCLr"), limits.get("UCLr")):
         return "Y"
     return "N"
 
@@ -656,31 +694,33 @@ def expected_figures(case: dict) -> dict:
     counted = [s for s in with_row if s.counts]
 
     limits = _limits(cfg, counted)
+    judged = limits
+    if judged is None and case.get("stored_limits") is not None:
+        judged = _stored_limits(case["stored_limits"])
     cp, cpk, pp, ppk = _indices(cfg, counted)
     last = _indices(cfg, _last_window(cfg, counted, revisions))
 
     q = cfg.p_sample
     stored_xbar = {s.no: _round(s.xbar, q) for s in with_row}
     last_xbar = stored_xbar[counted[-1].no] if counted else 0.0
-    colour = _colour(cfg, last_xbar, limits.get("LCLXBar"), limits.get("UCLXBar"),
-                     last[1], last[3])
+    colour = _colour(cfg, last_xbar, judged, last[1], last[3])
 
-    job_parameter = dict(limits)
+    job_parameter = dict(limits or {})
     job_parameter.update(Cp=cp, Cpk=cpk, Pp=pp, Ppk=ppk)
     job_parameter.update(zip(_LAST, last))
-    job_parameter["ColorStatus"] = colour
+    if colour is not None:
+        job_parameter["ColorStatus"] = colour
 
     job_sample = {}
     for s in with_row:
-        row = {
-            "XBar": stored_xbar[s.no],
-            "SampleRange": _round(s.range, q),
-            "StdDeviation": _round(s.sd, q),
-            "SetFault": _set_fault(cfg, stored_xbar[s.no], limits) if s.counts else "N",
-        }
-        job_sample[s.no] = row
+        row = {"XBar": stored_xbar[s.no], "SampleRange": _round(s.range, q),
+               "StdDeviation": _round(s.sd, q)}
+        row["SetFault"] = (_set_fault(cfg, row["XBar"], row["SampleRange"], judged)
+                           if s.counts else "N")
+        job_sample[s.no] = {c: v for c, v in row.items() if v is not None}
     if counted and not _frozen(cfg, counted[-1], revisions):
         job_sample[counted[-1].no].update(zip(_INDICES, last))
-        job_sample[counted[-1].no]["ColorStatus"] = colour
+        if colour is not None:
+            job_sample[counted[-1].no]["ColorStatus"] = colour
 
     return {"JobParameter": job_parameter, "JobSample": job_sample}

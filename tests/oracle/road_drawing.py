@@ -56,8 +56,8 @@ def draw_settings(rng):
         "SubGroupSize": size,
         "CentPercentInspInd": rng.choice(["Y", "N"]),
         "RepetativeReCalc": rng.choice(["Y", "N"]),
-        "RecalcLimitAfterSamples": rng.choice([2, 3, 4, 5, 25]),
-        "PrecisionInd": rng.choice([2, 3]),
+        "RecalcLimitAfterSamples": rng.choice([0, 1, 2, 3, 4, 5, 25]),
+        "PrecisionInd": rng.choice([1, 2, 3]),
         "CpkCalcFlag": rng.choice([None, "RBARBYD2"]),
         "MonthCpk": rng.choice([0, 0, 1]),
         "MonthCtrlLimits": rng.choice([0, 0, 1]),
@@ -80,10 +80,13 @@ def draw_starting_limits(rng):
               "OneSidedInd": rng.choice(["B", "B", "U", "L"]),
               "UCLInitXbar": NOMINAL + width, "LCLInitXbar": NOMINAL - width,
               "UCLRInitValue": 2 * width, "LCLRInitValue": 0}
-    if rng.random() < 0.5:
-        limits |= {"UCLXBar": NOMINAL + width / 2, "LCLXBar": NOMINAL - width / 2,
-                   "UCLr": width, "LCLr": 0}
-    return limits
+    # A new job holds no control limits (NULL) until its first calculation; now and then a job
+    # starts with limits stored.
+    stored = dict.fromkeys(("UCLXBar", "LCLXBar", "UCLr", "LCLr", "UCLs", "LCLs"))
+    if rng.random() < 0.25:
+        stored = {"UCLXBar": NOMINAL + width / 2, "LCLXBar": NOMINAL - width / 2,
+                  "UCLr": width, "LCLr": 0, "UCLs": width / 2, "LCLs": 0}
+    return limits | stored
 
 
 def draw_reading(rng, decimals, spread):

@@ -64,17 +64,16 @@ class RecalculationFaults(unittest.TestCase):
         self.assertEqual(f["UCLr"], 0.0016)      # 3.267 * 0.0005 = 0.00163350
         self.assertEqual(f["LCLr"], 0.0)
 
-    def test_full_inspection_limits_follow_the_moving_ranges(self):
-        # First block of three samples: nine readings in order.  A moving range
-        # spans two readings, so E2 2.659 and D4 3.267 whatever the subgroup.
-        readings = [x for s in FOUR[:3] for x in s]
-        centre = sum(readings) / 9
-        mr_bar = sum(abs(a - b) for a, b in zip(readings, readings[1:])) / 9
-        f = jp(make_case(FOUR, CentPercentInspInd="Y"))
-        self.assertEqual(f["UCLXBar"], round(centre + 2.659 * mr_bar, 3))
-        self.assertEqual(f["LCLXBar"], round(centre - 2.659 * mr_bar, 3))
-        self.assertEqual(f["UCLr"], round(3.267 * mr_bar, 3))
-        self.assertEqual((f["LCLr"], f["UCLs"], f["LCLs"]), (0.0, 0.0, 0.0))
+    def test_subgroups_take_xbar_r_and_s_limits_also_under_full_inspection(self):
+        # First block of three samples: nine readings summing to 91.16, centre
+        # 10.128889; ranges 0.64, 0.47, 0.64, R-bar 0.583333; deviations 0.320468,
+        # 0.241316, 0.328684, S-bar 0.296823.  A2 1.023, D4 2.575, B4 2.568.
+        for inspection in ("N", "Y"):
+            with self.subTest(full=inspection):
+                f = jp(make_case(FOUR, CentPercentInspInd=inspection))
+                self.assertEqual((f["UCLXBar"], f["LCLXBar"]), (10.726, 9.532))
+                self.assertEqual((f["UCLr"], f["LCLr"]), (1.502, 0.0))
+                self.assertEqual((f["UCLs"], f["LCLs"]), (0.762, 0.0))
 
     def test_rbar_by_d2_under_full_inspection(self):
         # R-bar = (0.64 + 0.47 + 0.64 + 0.38) / 4 = 0.5325, d2(3) = 1.693,
@@ -84,9 +83,11 @@ class RecalculationFaults(unittest.TestCase):
 
     def test_too_few_samples_after_a_deletion_give_the_starting_limits(self):
         # Samples 1 to 3 made the limits; sample 2 is gone, two count, a block is 3.
-        f = jp(make_case([FOUR[0], FOUR[2]], RecalcLimitAfterSamples=3))
+        # The S limits made with the block go back to 0 as well.
+        f = jp(make_case([FOUR[0], FOUR[2]], RecalcLimitAfterSamples=3, UCLs=0.762, LCLs=0.1))
         self.assertEqual((f["UCLXBar"], f["LCLXBar"], f["UCLr"], f["LCLr"]),
                          (10.75, 9.25, 1.5, 0.0))
+        self.assertEqual((f["UCLs"], f["LCLs"]), (0.0, 0.0))
 
     def test_last_complete_block_with_the_hosts_option(self):
         # Rule "Y", blocks of 2, five samples left: the block is samples 3 and 4.
@@ -244,10 +245,49 @@ class Windows(unittest.TestCase):
             with self.subTest(rule=rule, spec=spec):
                 f = jp(make_case([], CLCalculateSpecifyInd=rule, CheckSpecLmtInd=spec,
                                  UCLInitXbar=10.6, LCLInitXbar=9.4, UCLRInitValue=1.2,
-                                 LCLRInitValue=0.1))
+                                 LCLRInitValue=0.1, UCLs=0.5, LCLs=0.1))
                 self.assertEqual((f["UCLXBar"], f["LCLXBar"], f["UCLr"], f["LCLr"]), limits)
+                self.assertEqual((f["UCLs"], f["LCLs"]), (0.0, 0.0))
                 self.assertEqual([f[c] for c in ("Cp", "Cpk", "Pp", "Ppk", "LastCp")], [0.0] * 5)
                 self.assertEqual(f["ColorStatus"], "N")
+
+    def test_without_a_block_the_stored_limits_stand(self):
+        # No block size: whatever the samples, the limits stored with the
+        # parameter stay (a NULL one is not written either); the indices are
+        # those of every sample that counts, as with a block.
+        stored = dict(UCLXBar=10.4, LCLXBar=9.6, UCLr=0.9, LCLr=0.0, UCLs=None, LCLs=None)
+        with_block = jp(make_case(FOUR))
+        for block in (0, -1):
+            with self.subTest(block=block):
+                f = jp(make_case(FOUR, RecalcLimitAfterSamples=block, **stored))
+                self.assertEqual({c: f.get(c) for c in stored}, stored)
+                self.assertEqual([f[c] for c in ("Cp", "Cpk", "Pp", "Ppk")],
+                                 [with_block[c] for c in ("Cp", "Cpk", "Pp", "Ppk")])
+                self.assertNotEqual(f["Cp"], 0.0)
+
+    def test_indicators_naming_no_rule_leave_the_limits_unsettled(self):
+        # Two samples of a block of three; the second lies above USL.  What
+        # limits stand depends on the job's history: they are left out, and so
+        # are the marks and the colour that follow them, unless the limits
+        # stored now are given.
+        samples = [FOUR[0], (11.2, 11.1, 11.0)]
+        for rule, check in [("C", ""), ("C", "N"), ("", "C"), ("N", "S")]:
+            with self.subTest(rule=rule, check=check):
+                case = make_case(samples, CLCalculateSpecifyInd=rule, CheckSpecLmtInd=check)
+                result = expected_figures(case)
+                job, rows = result["JobParameter"], result["JobSample"]
+                for column in ("UCLXBar", "LCLXBar", "UCLr", "LCLr", "UCLs", "LCLs",
+                               "ColorStatus"):
+                    self.assertNotIn(column, job)
+                self.assertNotIn("SetFault", rows[1])
+                self.assertEqual(rows[2]["SetFault"], "Y")
+                self.assertNotIn("ColorStatus", rows[2])
+                # Sample 1's mean 10.14 lies above a stored UCLXBar of 10.1.
+                case["stored_limits"] = dict(UCLXBar=10.1, LCLXBar=9.9)
+                result = expected_figures(case)
+                self.assertNotIn("UCLXBar", result["JobParameter"])
+                self.assertEqual(result["JobSample"][1]["SetFault"], "Y")
+                self.assertEqual(result["JobParameter"]["ColorStatus"], "R")
 
 
 class ColourAndFault(unittest.TestCase):
@@ -288,6 +328,49 @@ class ColourAndFault(unittest.TestCase):
         self.assertEqual([rows[n]["SetFault"] for n in (1, 2, 3, 4)], ["N", "N", "N", "Y"])
         self.assertEqual(rows[5]["SetFault"], "N")   # homogenised: left out
         self.assertEqual(rows[5]["XBar"], 11.2)
+
+    def test_fault_mark_of_the_stored_range_against_the_range_limits(self):
+        # No block: the limits stored stand.  Means 10.2, 10.5, 10.05 lie within
+        # 8..12; stored ranges 0.4, 1.0, 0.1 (the last is 0.0999... before rounding,
+        # so "on LCLr" holds only for the stored figure).
+        samples = [(10.0, 10.2, 10.4), (10.0, 10.5, 11.0), (10.0, 10.05, 10.1)]
+        table = [
+            ((0.8, 0.0), ["N", "Y", "N"]),   # above UCLr
+            ((1.5, 0.2), ["N", "N", "Y"]),   # below a LCLr above 0
+            ((1.0, 0.1), ["N", "N", "N"]),   # on UCLr and on LCLr: inside
+            ((None, 0.0), ["N", "N", "N"]),  # UCLr NULL bounds nothing
+            ((0.0, None), ["Y", "Y", "Y"]),  # a stored 0 is a limit
+        ]
+        for (ucl, lcl), marks in table:
+            with self.subTest(UCLr=ucl, LCLr=lcl):
+                case = make_case(samples, RecalcLimitAfterSamples=0, USLValue=13.0,
+                                 LSLValue=7.0, UCLXBar=12.0, LCLXBar=8.0, UCLr=ucl, LCLr=lcl)
+                rows = expected_figures(case)["JobSample"]
+                self.assertEqual([rows[n]["SetFault"] for n in (1, 2, 3)], marks)
+
+    def test_limits_stored_as_null_stay_and_bound_nothing_for_the_colour(self):
+        # A new job without a block keeps its NULL limits.  FOUR: Cpk 1.232 (mean
+        # 10.126667, s 0.236233), capable against 0.5; the last mean 10.12 is in
+        # control under NULL X-bar limits, out of it below a stored LCLXBar of 10.2.
+        nulls = dict(UCLXBar=None, UCLr=None, LCLr=None, UCLs=None, LCLs=None)
+        for lcl, colour in [(None, "G"), (10.2, "Y")]:
+            with self.subTest(LCLXBar=lcl):
+                f = jp(make_case(FOUR, host=dict(CpkLimit=0.5), RecalcLimitAfterSamples=0,
+                                 LCLXBar=lcl, **nulls))
+                self.assertEqual(f["ColorStatus"], colour)
+                self.assertEqual({c: f[c] for c in nulls}, nulls)
+
+    def test_fault_mark_tests_both_specification_limits_of_a_one_sided_parameter(self):
+        # Means 11.2 above USL and 8.8 below LSL, within starting limits 12 and 8
+        # (fewer samples than a block): a stored specification limit bounds the
+        # mean whichever side the indicator names.
+        samples = FOUR + [(11.2, 11.2, 11.2), (8.8, 8.8, 8.8)]
+        for sided in ("B", "L", "U"):
+            with self.subTest(sided=sided):
+                case = make_case(samples, OneSidedInd=sided, RecalcLimitAfterSamples=7,
+                                 CLCalculateSpecifyInd="S", UCLInitXbar=12.0, LCLInitXbar=8.0)
+                rows = expected_figures(case)["JobSample"]
+                self.assertEqual([rows[n]["SetFault"] for n in (4, 5, 6)], ["N", "Y", "Y"])
 
 
 class Rounding(unittest.TestCase):

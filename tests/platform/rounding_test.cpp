@@ -14,11 +14,13 @@ struct Rounding {
   double to_even;
 };
 
-// 2.675 and 1.005 lie a little below their halves as doubles, yet read as halves.
+// 2.675 and 1.005 lie a little below their halves as doubles, yet read as halves; so does the
+// difference of two readings, 10.11 - 9.96 = 0.14999999999999858.
 constexpr Rounding kRoundings[] = {
-    {2.675, 2, 2.68, 2.68}, {2.665, 2, 2.67, 2.66}, {1.005, 2, 1.01, 1.0},
-    {-2.5, 0, -3, -2},      {3.5, 0, 4, 4},         {0.125, 2, 0.13, 0.12},
-    {2.4999, 0, 2, 2},      {-0.004, 2, 0, 0},      {1234.5678, 3, 1234.568, 1234.568},
+    {2.675, 2, 2.68, 2.68},      {2.665, 2, 2.67, 2.66}, {1.005, 2, 1.01, 1.0},
+    {-2.5, 0, -3, -2},           {3.5, 0, 4, 4},         {0.125, 2, 0.13, 0.12},
+    {2.4999, 0, 2, 2},           {-0.004, 2, 0, 0},      {1234.5678, 3, 1234.568, 1234.568},
+    {10.11 - 9.96, 1, 0.2, 0.2},
 };
 
 TEST(RoundingTest, HalvesGoAwayFromZeroOrToEven) {

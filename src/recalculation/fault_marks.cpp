@@ -1,0 +1,43 @@
+#include "recalculation/fault_marks.h"
+
+#include <optional>
+#include <vector>
+
+#include "shared/dialect.h"
+#include "shared/query.h"
+
+namespace spc {
+namespace {
+
+// Lying above `upper` or below `lower`, where each is there; a figure that is missing lies nowhere.
+void AddBeyond(std::vector<Sql>& conditions, SqlName column, const Field& lower,
+               const Field& upper) {
+  const Sql value = NumberOrNull(column);
+  if (const std::optional<double> limit = upper.MaybeNumber()) {
+    conditions.push_back(Sql("{} > {}", value, *limit));
+  }
+  if (const std::optional<double> limit = lower.MaybeNumber()) {
+    conditions.push_back(Sql("{} < {}", value, *limit));
+  }
+}
+
+}  // namespace
+
+void JudgeFaults(const ParameterKey& key, int sample_no) {
+  const std::optional<Record> row =
+      FirstRow(Sql("select LSLValue, USLValue, LCLXBar, UCLXBar, LCLR, UCLR from {} where {}",
+                   key.Table(JobTable::kParameter), key.Condition()));
+  if (!row) return;
+  const Row& r = *row;
+  std::vector<Sql> beyond;
+  AddBeyond(beyond, "XBar", r[0], r[1]);
+  AddBeyond(beyond, "XBar", r[2], r[3]);
+  AddBeyond(beyond, "SampleRange", r[4], r[5]);
+  const Sql fault = beyond.empty() ? Sql("1 = 0") : Join(beyond, " or ");
+  const Sql mark = Sql("case when {} and ({}) then 'Y' else 'N' end", NotHomogenised(), fault);
+  Execute(Sql("update {} set SetFault = {} where {}{} and coalesce(SetFault, '') <> {}",
+              key.Table(JobTable::kSample), mark, key.Condition(),
+              sample_no > 0 ? Sql(" and SampleNo = {}", sample_no) : Sql(), mark));
+}
+
+}  // namespace spc
