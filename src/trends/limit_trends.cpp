@@ -30,13 +30,14 @@ Sql AnyOf(const std::vector<Sql>& conditions) {
   return conditions.empty() ? Sql("1 = 0") : Join(conditions, " or ");
 }
 
-// The means beyond the specification limits that are there; none without either.
+// The means beyond the specification limits that are there; none without either. A sample without
+// its mean is false here, not unknown, so that the condition can also be negated.
 Sql BeyondSpecification(const StoredLimits& limits) {
   const Sql mean = NumberOrNull("XBar");
   std::vector<Sql> sides;
   if (limits.usl) sides.push_back(Sql("{} > {}", mean, *limits.usl));
   if (limits.lsl) sides.push_back(Sql("{} < {}", mean, *limits.lsl));
-  return AnyOf(sides);
+  return Sql("(case when {} then 1 else 0 end) = 1", AnyOf(sides));
 }
 
 // The means beyond a control limit that is there and within the specification on its side; a side
