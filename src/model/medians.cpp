@@ -82,16 +82,18 @@ void FillMedians(ParameterRecord& parameter) {
   std::vector<double> values;
   values.reserve(size);
   // Readings and samples both go in sample order: each sample takes its own readings in one pass,
-  // its first `size` rows, of which a row without a value gives nothing.
+  // its first `size` rows, of which a row without a value gives nothing. A sample with fewer rows
+  // than its size is not complete and has no median, as on the pages.
   size_t at = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     const int sample_no = samples[i].SampleNo;
     while (at < held && parameter.SampleNos[at] < sample_no) ++at;
     values.clear();
-    for (size_t rows = 0; at < held && parameter.SampleNos[at] == sample_no; ++at, ++rows) {
+    size_t rows = 0;
+    for (; at < held && parameter.SampleNos[at] == sample_no; ++at, ++rows) {
       if (rows < size && parameter.Readings[at]) values.push_back(*parameter.Readings[at]);
     }
-    if (!values.empty()) parameter.Medians[i] = Median(values);
+    if (rows >= size && !values.empty()) parameter.Medians[i] = Median(values);
   }
 }
 

@@ -86,7 +86,7 @@ TEST_P(MissingReadingRowTest, OnTheMovingRangeChartARowWithoutAValueHasNoRange) 
 }
 
 // Sample 2 lacks every value, sample 3 has a reading row fewer than its size: each median stands
-// at its own sample, and sample 2 has none.
+// at its own sample, and neither sample 2 nor the incomplete sample 3 has one, as on the page.
 TEST_P(MissingReadingRowTest, OnTheMedianChartEachMedianIsOfItsOwnSample) {
   job.Sample({10, 11, 12}).Sample({20, 21, 22}).Sample({13, 14, 15}).Sample({15, 16, 17});
   LeaveOut("JobReading", "Reading", Sql("SampleNo = 2"));
@@ -97,7 +97,7 @@ TEST_P(MissingReadingRowTest, OnTheMedianChartEachMedianIsOfItsOwnSample) {
     medians.emplace_back(record.SampleNo, record.upper);
   }
   const std::vector<std::pair<int, std::optional<double>>> expected = {
-      {1, 11}, {2, kNone}, {3, 13.5}, {4, 16}};
+      {1, 11}, {2, kNone}, {3, kNone}, {4, 16}};
   EXPECT_EQ(medians, expected);
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }

@@ -48,6 +48,17 @@ TEST_F(LimitTrendsTest, MeansAndRangesBeyondTheLimitsAreRaisedAfresh) {
   EXPECT_EQ(QueryInt(Sql("select count(*) from JobDisposal")), 0);
 }
 
+// The fault mark of a sample whose mean another system left out, NULL or blank, goes with the
+// others: only a mean that is there can lie beyond the specification and keep its mark.
+TEST_F(LimitTrendsTest, AMeanThatIsNotThereKeepsNoFaultMark) {
+  job.Sample({10.0, 10.1, 10.2}).Sample({10.0, 10.1, 10.2}).Sample({11.2, 11.3, 11.4});
+  Execute(Sql("update JobSample set SetFault = 'Y'"));
+  Execute(Sql("update JobSample set XBar = null where SampleNo = 1"));
+  Execute(Sql("update JobSample set XBar = ' ' where SampleNo = 2"));
+  RaiseLimitTrends(job.key(), 3);
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where SetFault = 'Y'")), ElementsAre("3"));
+}
+
 // A control limit is NULL until the first recalculation: with the upper ones missing, neither the
 // mean of sample 1 above 10.4 nor the range of sample 2 above 0.8 is judged; the mean of sample 3
 // below the lower limit still is.
