@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "controlchart/cls_general_web.h"
@@ -28,8 +29,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A page, the header its transfer writes, that header's control-limit columns, the captions of
-// those limits on the page, whether it draws a value of 0 of its own, and whether the points scale
-// its upper chart.
+// those limits on the page, whether it draws a value of 0 of its own, whether the points scale
+// its upper chart, and whether a chart of it keeps both its limits and so its zones.
 struct Page {
   const char* code;
   SqlName header;
@@ -37,6 +38,7 @@ struct Page {
   std::vector<QString> captions;
   bool draws_zero = false;
   bool scaled_by_points = true;
+  bool zoned = false;
 };
 
 const std::vector<QString> kPairCaptions = {"UCLx", "LCLx", "UCLr", "LCLr"};
@@ -47,7 +49,7 @@ const std::vector<QString> kPairCaptions = {"UCLx", "LCLx", "UCLr", "LCLr"};
 const Page kPages[] = {
     {"XBARR", "XBarRHeader", "UCLXBar, LCLXBar, UCLr, LCLr", kPairCaptions},
     {"COMB", "XBarRHeader", "UCLXBar, LCLXBar, UCLr, LCLr", kPairCaptions},
-    {"XBARS", "XBarSHeader", "UCLXBar, LCLXBar", {"UCLx", "LCLx"}, true},
+    {"XBARS", "XBarSHeader", "UCLXBar, LCLXBar", {"UCLx", "LCLx"}, true, true, true},
     {"MEDN",
      "MedianHeader",
      "UCLMedian, LCLMedian, UCLr, LCLr",
@@ -57,7 +59,7 @@ const Page kPages[] = {
      "UCLXBar, LCLXBar, UCLmr, LCLmr",
      {"UCLx", "LCLx", "UCLmr", "LCLmr"},
      true},
-    {"XCHT", "XHeader", "UCLXBar, LCLXBar", {"UCLx", "LCLx", "UCL", "LCL"}, false, false},
+    {"XCHT", "XHeader", "UCLXBar, LCLXBar", {"UCLx", "LCLx", "UCL", "LCL"}, false, false, true},
 };
 
 // Samples of three around 10, within the specification 6 to 16, drawn with three decimals.
@@ -102,6 +104,15 @@ class MissingControlLimitPagesTest : public DatabaseTest {
     DrawChartFormPage(painted, code, subject, painter, false, trend_summary);
     painter.Finish();
     image.save(QString("%1/%2_%3.png").arg(folder, picture, code));
+  }
+
+  // Boxes filled in the zones' colours, which lie between a chart's two limits.
+  long ZoneBoxes() const {
+    const Colour zones[] = {RgbColour(255, 204, 204), RgbColour(255, 255, 153),
+                            RgbColour(102, 255, 51)};
+    return std::ranges::count_if(canvas.Of<BoxCall>(), [&](const BoxCall& box) {
+      return box.filled && std::ranges::find(zones, box.colour) != std::end(zones);
+    });
   }
 
   std::vector<Colour> MarkerColours() const {
@@ -156,6 +167,7 @@ TEST_F(MissingControlLimitPagesTest, EveryPageLeavesTheMissingLimitsOutAndScales
           EXPECT_THAT(MarkerColours(), testing::Not(IsEmpty()));
           EXPECT_THAT(MarkerColours(), testing::Each(colours::kBlack));
           ExpectNothingOf(page.captions, !page.draws_zero);
+          if (!page.zoned) EXPECT_EQ(ZoneBoxes(), 0);
           if (!page.scaled_by_points) continue;
           // The readings lie between 9.8 and 10.4: no side of the scale stands at 0.
           const clsChart& upper = engine.State().upper_scale;
@@ -198,6 +210,8 @@ TEST_P(OneStoredLimitPageTest, TheLimitThatIsThereStillJudges) {
   EXPECT_THAT(texts, testing::IsSupersetOf({QString("UCLx"), ucl, "UCLx : " + ucl, QString("UCLr"),
                                             ucl_r, "UCLr : " + ucl_r}));
   ExpectNothingOf({"LCLx", "LCLr"}, true);
+  // Without the lower limits there are no zones between the two.
+  EXPECT_EQ(ZoneBoxes(), 0);
   const clsChart& upper = engine.State().upper_scale;
   EXPECT_DOUBLE_EQ(upper.ucl(), 10.15);
   EXPECT_NEAR(upper.lcl(), 9.9667, 1e-3);  // The lowest mean, 29.9 / 3.

@@ -143,7 +143,8 @@ class LowerChart {
   }
 
   void Bands() {
-    engine_.bands = ZoneBandColours(engine_.modes.DisplayMultipleControlLimits);
+    // The zones lie between the two limits: without both the bands stay white.
+    engine_.bands = ZoneBandColours(engine_.modes.DisplayMultipleControlLimits || !BothLimits());
     const BandColours& b = engine_.bands;
     const std::array<Colour, 6> colours =
         code_ == ChartCode::kXBarR

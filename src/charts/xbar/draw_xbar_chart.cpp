@@ -103,7 +103,8 @@ class UpperChart {
   }
 
   void Frame(double entry_width) {
-    engine_.bands = ZoneBandColours(engine_.modes.DisplayMultipleControlLimits);
+    // The zones lie between the two limits: without both the bands stay white.
+    engine_.bands = ZoneBandColours(engine_.modes.DisplayMultipleControlLimits || !BothLimits());
     const BandColours& b = engine_.bands;
     const bool upper_only = engine_.limits.OneSideIndForChart == u"U";
     PaintBands(canvas_, frame_,
