@@ -50,8 +50,9 @@ Sql ChosenFirstSamples(const RevisionChoice& choice, const RevisionWindow& windo
   if (choice.date_selection) {
     return Sql(
         "select SampleNo from JobSample where JobSerialNo = {} and PartParaCode = {} and "
-        "SampleDate >= {} and SampleDate <= {}",
-        key.job, key.code, choice.dates.FromDate, choice.dates.ToDate);
+        "{} >= {} and {} <= {}",
+        key.job, key.code, StoredDateOf(Sql("SampleDate")), choice.dates.FromDate,
+        StoredDateOf(Sql("SampleDate")), choice.dates.ToDate);
   }
   Sql condition;
   SqlName order = "";

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/rounding.h"
 #include "shared/audit.h"
+#include "shared/dialect.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -71,8 +72,9 @@ std::optional<TimeWindowRefusal> CheckReadingTimeWindow(const ParameterKey& key,
   }
   const auto [from, to] = Occurrence(*window, now);
   const std::vector<QDateTime> entered =
-      Query(Sql("select ReadingDate, ReadingTime from {} where {} and ReadingDate >= {}",
-                key.Table(JobTable::kReading), key.Condition(), from.date()),
+      Query(Sql("select ReadingDate, ReadingTime from {} where {} and {} >= {}",
+                key.Table(JobTable::kReading), key.Condition(), StoredDateOf(Sql("ReadingDate")),
+                from.date()),
             [](const Row& row) { return QDateTime(row[0].Date(), row[1].Time()); });
   for (const QDateTime& at : entered) {
     if (from < at && at < to) {

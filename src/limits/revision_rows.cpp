@@ -1,6 +1,7 @@
 #include "limits/revision_rows.h"
 
 #include "platform/error.h"
+#include "shared/dialect.h"
 #include "shared/query.h"
 #include "limits/month_year.h"
 #include "limits/sample_queries.h"
@@ -21,8 +22,9 @@ QString MonthYearWhere(const ParameterKey& key, const Sql& condition) {
 
 Sql DatedCondition(QDate from, QDate until) {
   Sql condition("1 = 1");
-  if (from.isValid()) condition += Sql(" and SampleDate >= {}", from);
-  if (until.isValid()) condition += Sql(" and SampleDate < {}", until);
+  const Sql date = StoredDateOf(Sql("SampleDate"));
+  if (from.isValid()) condition += Sql(" and {} >= {}", date, from);
+  if (until.isValid()) condition += Sql(" and {} < {}", date, until);
   return condition;
 }
 

@@ -131,10 +131,16 @@ Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
              bound_text);
 }
 
+Sql StoredDateOf(const Sql& date_column) {
+  if (CurrentDialect() != Dialect::kEmbedded) return date_column;
+  return Sql("stored_date({})", date_column);
+}
+
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {
   switch (CurrentDialect()) {
     case Dialect::kEmbedded:
-      return Sql("(julianday({}) + {} / 86400.0)", date_column, EmbeddedSecondsOfDay(time_column));
+      return Sql("(julianday({}) + {} / 86400.0)", StoredDateOf(date_column),
+                 EmbeddedSecondsOfDay(time_column));
     case Dialect::kAccess: return Sql("({} + cdate({}))", date_column, time_column);
     case Dialect::kOracle:
       return Sql("to_date(to_char({},'dd/mm/yyyy')||' '||{}, 'dd/mm/yyyy hh:mi:ss pm')",

@@ -33,6 +33,10 @@ enum class AccessTimeFormat { kShortTime, kLongTime };
 Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
                        AccessTimeFormat access_format = AccessTimeFormat::kShortTime);
 
+// A stored date column as the dialect compares it with a date: on the embedded database, whatever
+// form another writer stored it in, as the control reads it.
+Sql StoredDateOf(const Sql& date_column);
+
 // The moment of a stored date column and twelve-hour time column, as a value that orders by time.
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column);
 // The same moment as a date-and-time column stores it, for a copy from one table to another.

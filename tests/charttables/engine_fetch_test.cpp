@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "controlchart/cls_general_web.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
@@ -11,6 +13,18 @@ namespace spc {
 namespace {
 
 using EngineFetchTest = DatabaseTest;
+
+// The statistics of the samples that the engine fetches for the period.
+FetchStatistics FetchedIn(const ReportWindow& period) {
+  Globals().ChartDataSource = "SEARCH";
+  CurrentReportWindow() = period;
+  clsGeneralWeb engine;
+  HoldFixtureJob(engine, "STATION1");
+  engine.FetchDataForChartForParameter(3, "HIST", "P");
+  CurrentReportWindow() = {};
+  if (engine.LastChartFetch() == nullptr) throw std::runtime_error("nothing fetched");
+  return engine.LastChartFetch()->statistics;
+}
 
 TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   JobFixture().Sample({9, 10, 11}).Sample({10, 11, 12});
@@ -53,15 +67,35 @@ TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsHoursInEveryStoredSpellingOfT
     Execute(Sql("update JobSample set SampleTime = {} where SampleNo = {}", QString(sample.time),
                 ++sample_no));
   }
-  Globals().ChartDataSource = "SEARCH";
-  CurrentReportWindow() = {QDate(2026, 3, 5), QDate(2026, 3, 5), QTime(13, 0), QTime(15, 0)};
-  clsGeneralWeb engine;
-  HoldFixtureJob(engine, "STATION1");
-  engine.FetchDataForChartForParameter(3, "HIST", "P");
-  CurrentReportWindow() = {};
-  ASSERT_NE(engine.LastChartFetch(), nullptr);
-  EXPECT_EQ(engine.LastChartFetch()->statistics.NoOfSamples, 4);
-  EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 15.0 / 4);
+  const FetchStatistics fetched =
+      FetchedIn({QDate(2026, 3, 5), QDate(2026, 3, 5), QTime(13, 0), QTime(15, 0)});
+  EXPECT_EQ(fetched.NoOfSamples, 4);
+  EXPECT_DOUBLE_EQ(fetched.XDoubleBar, 15.0 / 4);
+}
+
+// A period takes every sample dated within it, however its writer spelled the date.
+TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsDaysInEveryStoredSpellingOfTheDate) {
+  struct Stored {
+    const char* date;
+    double reading;  // Of all three readings of its sample.
+  };
+  const Stored stored[] = {{"2026-03-05", 1}, {"3/5/2026", 2},   {"2026/03/05", 4},
+                           {"3/4/2026", 0},   {"2026/03/06", 0}, {"", 0}};
+  JobFixture job;
+  for (const Stored& sample : stored) {
+    job.At({QDate(2026, 3, 5), QTime(12, 0)})
+        .Sample({sample.reading, sample.reading, sample.reading});
+  }
+  int sample_no = 0;
+  for (const Stored& sample : stored) {
+    Execute(Sql("update JobSample set SampleDate = {} where SampleNo = {}", QString(sample.date),
+                ++sample_no));
+  }
+  // From the afternoon of the 4th to the morning of the 6th: the whole 5th.
+  const FetchStatistics fetched =
+      FetchedIn({QDate(2026, 3, 4), QDate(2026, 3, 6), QTime(13, 0), QTime(11, 0)});
+  EXPECT_EQ(fetched.NoOfSamples, 3);
+  EXPECT_DOUBLE_EQ(fetched.XDoubleBar, 7.0 / 3);
 }
 
 }  // namespace

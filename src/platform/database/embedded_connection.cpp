@@ -48,16 +48,29 @@ class EmbeddedRow final : public Row {
   int column_count_;
 };
 
+// The text of a function's argument; empty for NULL.
+std::string_view TextArgument(sqlite3_value* argument) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argument));
+  if (text == nullptr) return {};
+  return {text, static_cast<size_t>(sqlite3_value_bytes(argument))};
+}
+
 // seconds_of_day(time): the seconds since midnight of a stored time of day, read as every other
 // reader of a stored time reads it; NULL for a time that is missing or cannot be read.
 void SecondsOfDay(sqlite3_context* context, int, sqlite3_value** arguments) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-  const QTime time =
-      text == nullptr
-          ? QTime()
-          : ParseStoredTime({text, static_cast<size_t>(sqlite3_value_bytes(arguments[0]))});
+  const QTime time = ParseStoredTime(TextArgument(arguments[0]));
   if (!time.isValid()) return sqlite3_result_null(context);
   sqlite3_result_int(context, time.msecsSinceStartOfDay() / 1000);
+}
+
+// stored_date(date): a stored date as "yyyy-mm-dd", in whichever form another writer stored it,
+// read as every other reader of a stored date reads it; NULL for a date that is missing or cannot
+// be read.
+void StoredDate(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const QDate date = ParseStoredDate(TextArgument(arguments[0]));
+  if (!date.isValid()) return sqlite3_result_null(context);
+  const QByteArray iso = date.toString(Qt::ISODate).toLatin1();
+  sqlite3_result_text(context, iso.constData(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
 }
 
 class EmbeddedConnection final : public Connection {
@@ -71,7 +84,9 @@ class EmbeddedConnection final : public Connection {
     sqlite3_busy_handler(handle, &EmbeddedConnection::WaitForLock, this);
     if (sqlite3_create_function_v2(handle, "seconds_of_day", 1,
                                    SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                   &SecondsOfDay, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                                   &SecondsOfDay, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(handle, "stored_date", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS,
+                                   nullptr, &StoredDate, nullptr, nullptr, nullptr) != SQLITE_OK) {
       Fail();
     }
 
