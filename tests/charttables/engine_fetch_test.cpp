@@ -54,11 +54,11 @@ TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsHoursInEveryStoredSpellingOfT
                 ++sample_no));
   }
   Globals().ChartDataSource = "SEARCH";
-  CurrentReportWindow() = {QDate(2026, 3, 5), QDate(2026, 3, 5), QTime(13, 0), QTime(15, 0)};
+  SetReportWindow({QDate(2026, 3, 5), QDate(2026, 3, 5), QTime(13, 0), QTime(15, 0)});
   clsGeneralWeb engine;
   HoldFixtureJob(engine, "STATION1");
   engine.FetchDataForChartForParameter(3, "HIST", "P");
-  CurrentReportWindow() = {};
+  SetReportWindow({});
   ASSERT_NE(engine.LastChartFetch(), nullptr);
   EXPECT_EQ(engine.LastChartFetch()->statistics.NoOfSamples, 4);
   EXPECT_DOUBLE_EQ(engine.LastChartFetch()->statistics.XDoubleBar, 15.0 / 4);
