@@ -291,6 +291,10 @@ struct ReportWindow {
   QTime ToTime;
 };
 
-ReportWindow& CurrentReportWindow();
+const ReportWindow& CurrentReportWindow();
+// Takes effect at once while no control of the thread is in the middle of an action and nothing
+// waits; otherwise in its turn, as the engines' Set members do, so that a look-up asked before it
+// reads the period in force when it was asked.
+void SetReportWindow(const ReportWindow& window);
 
 }  // namespace spc

@@ -376,8 +376,8 @@ class clsGeneralWeb {
   static void UpdateMachineEventMaster(int unused, int sr_no, const QString& unused_text);
 
  private:
-  friend ChartEngineState& StateInHand(clsGeneralWeb& engine);
-  friend void WriteIndicesInTurn(clsGeneralWeb& engine);
+  // The library's own routines that already run in the engine's turn; a host has no way in.
+  friend struct EngineInHand;
 
   void TransferDataInTurn();
   void FlushInTurn();

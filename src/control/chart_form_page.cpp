@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "shared/global_settings.h"
 #include "engine/chart_engine_state.h"
+#include "engine/report_window.h"
 #include "charttables/chart_source.h"
 #include "charttables/station_chart_steps.h"
 #include "control/attribute_chart_command.h"
@@ -64,7 +65,7 @@ void HoldJob(clsGeneralWeb& engine, const JobRecord& job, bool history) {
 // The page's source, whose period runs over the whole job.
 void HoldWholeJob(const ChartPage& page, const JobRecord& job, bool history) {
   Globals().ChartDataSource = PageSource(page.chart_code.toString(), history).toString();
-  ReportWindow& period = CurrentReportWindow();
+  ReportWindow& period = ReportWindowInHand();
   period.FromDate = job.JobStartDate;
   period.ToDate = QDate::currentDate();
   period.FromTime = QTime(0, 0);

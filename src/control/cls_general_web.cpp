@@ -6,6 +6,7 @@
 #include "engine/chart_engine_state.h"
 #include "engine/clicked_point.h"
 #include "engine/held_changes.h"
+#include "engine/report_window.h"
 #include "engine/zone_colours.h"
 #include "charttables/chart_fetch.h"
 #include "control/state_in_hand.h"
@@ -28,6 +29,10 @@ void SetHeaderAndKey(HeldChanges& held, QString& header, QString& key, const QSt
 
 }  // namespace
 
+void SetReportWindow(const ReportWindow& window) {
+  WhenThreadJobsFree(nullptr, [window] { ReportWindowInHand() = window; });
+}
+
 clsGeneralWeb::clsGeneralWeb()
     : state_(std::make_unique<ChartEngineState>()),
       held_(std::make_unique<HeldChanges>(
@@ -44,7 +49,9 @@ void clsGeneralWeb::ChangeState(std::function<void(ChartEngineState&)> change) {
   held_->WhenFree([this, change = std::move(change)] { change(*state_); });
 }
 
-ChartEngineState& StateInHand(clsGeneralWeb& engine) { return *engine.state_; }
+ChartEngineState& EngineInHand::State(clsGeneralWeb& engine) { return *engine.state_; }
+
+ChartEngineState& StateInHand(clsGeneralWeb& engine) { return EngineInHand::State(engine); }
 
 void clsGeneralWeb::SetJobSerialNo(int job_serial_no) {
   held_->WhenFree([this, job_serial_no] {

@@ -149,6 +149,8 @@ void clsGeneralWeb::UpdateJobParaInTurn() {
   capability.LastPpkValue = last->indices.ppk;
 }
 
-void WriteIndicesInTurn(clsGeneralWeb& engine) { engine.UpdateJobParaInTurn(); }
+void EngineInHand::WriteIndices(clsGeneralWeb& engine) { engine.UpdateJobParaInTurn(); }
+
+void WriteIndicesInTurn(clsGeneralWeb& engine) { EngineInHand::WriteIndices(engine); }
 
 }  // namespace spc

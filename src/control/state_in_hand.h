@@ -8,6 +8,13 @@ namespace spc {
 class clsGeneralWeb;
 struct ChartEngineState;
 
+// Reaches inside the engine for the two below. A friend of the engine found by lookup in a host's
+// code would let the host write the state, or the indices, in the middle of an action.
+struct EngineInHand {
+  static ChartEngineState& State(clsGeneralWeb& engine);
+  static void WriteIndices(clsGeneralWeb& engine);
+};
+
 ChartEngineState& StateInHand(clsGeneralWeb& engine);
 
 // UpdateJobParaForChart within a member of the engine that is already in its turn.

@@ -1,10 +1,12 @@
-#include "controlchart/chart_engine_state.h"
+#include "engine/report_window.h"
 
 namespace spc {
 
-ReportWindow& CurrentReportWindow() {
+ReportWindow& ReportWindowInHand() {
   thread_local ReportWindow window;
   return window;
 }
+
+const ReportWindow& CurrentReportWindow() { return ReportWindowInHand(); }
 
 }  // namespace spc

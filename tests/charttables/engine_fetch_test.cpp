@@ -17,11 +17,11 @@ using EngineFetchTest = DatabaseTest;
 // The statistics of the samples that the engine fetches for the period.
 FetchStatistics FetchedIn(const ReportWindow& period) {
   Globals().ChartDataSource = "SEARCH";
-  CurrentReportWindow() = period;
+  SetReportWindow(period);
   clsGeneralWeb engine;
   HoldFixtureJob(engine, "STATION1");
   engine.FetchDataForChartForParameter(3, "HIST", "P");
-  CurrentReportWindow() = {};
+  SetReportWindow({});
   if (engine.LastChartFetch() == nullptr) throw std::runtime_error("nothing fetched");
   return engine.LastChartFetch()->statistics;
 }

@@ -245,9 +245,9 @@ TEST_F(StationChartDriversTest, ACpTrendOfAnUpperLimitAloneIsRefused) {
 TEST_F(StationChartDriversTest, ALiveTrendAfterAHistoryTransferReadsTheLiveTables) {
   job.Sample({9, 10, 11}).Sample({10, 12, 14});
   Globals().ChartDataSource = "HISTR";
-  CurrentReportWindow() = {QDate(2026, 3, 1), QDate(2026, 3, 7), QTime(0, 0), QTime(23, 59, 59)};
+  SetReportWindow({QDate(2026, 3, 1), QDate(2026, 3, 7), QTime(0, 0), QTime(23, 59, 59)});
   Draw(&clsGeneralWeb::XCHT, "CPK");
-  CurrentReportWindow() = {};
+  SetReportWindow({});
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
   EXPECT_EQ(Count(Sql("select count(*) from XDetail where StationNo = 'STATION1'")), 1);
 }

@@ -46,6 +46,18 @@ struct Host {
   JobHeader header;  // Of job 1.
 };
 
+// Nothing that the public header names, looked up from a host's code, hands out the engine's
+// state to write or writes the job parameter's indices at once: the host's way is ChangeState.
+template <typename Engine>
+constexpr bool kHostWritesState = requires(Engine& engine) {
+  StateInHand(engine);
+};
+template <typename Engine>
+constexpr bool kHostWritesIndices = requires(Engine& engine) {
+  WriteIndicesInTurn(engine);
+};
+static_assert(!kHostWritesState<clsGeneralWeb> && !kHostWritesIndices<clsGeneralWeb>);
+
 // Who waits for what: the calls of the control and of the host's engine wait for any action of the
 // thread; the host's own number and the deletion flag, which it reads back, change at once.
 enum class Waits { kForAnyAction, kNever };
@@ -186,6 +198,9 @@ const HostCall kHostCalls[] = {
      [](const Host& h) {
        return EngineJob(h).JobSerialNo == 2 && EngineJob(h).PartParaCode == "Q";
      }},
+    {"the thread's report window",
+     [](Host&) { SetReportWindow({.FromDate = QDate(2026, 1, 5), .ToDate = QDate(2026, 1, 9)}); },
+     [](const Host&) { return CurrentReportWindow().FromDate == QDate(2026, 1, 5); }},
     {"the engine's SetProcessDesc", [](Host& h) { h.engine.SetProcessDesc("MILL"); },
      [](const Host& h) { return EngineJob(h).ProcessCode == "MILL"; }},
     {"the engine's SetMachineDesc", [](Host& h) { h.engine.SetMachineDesc("M2"); },
@@ -411,6 +426,7 @@ class ActionContextTest : public DatabaseTest {
   std::unique_ptr<Host> Start() {
     RestoreDatabase();
     Globals() = initial_;
+    SetReportWindow({});
     dialogs.shown.clear();
     dialogs.prompts.clear();
     dialogs.answers.clear();

@@ -27,7 +27,7 @@ class ChartDataTransferTest : public DatabaseTest {
     job.ProcessCode = header.ProcessCode;
     job.MachineNo = header.MachineNo;
     StateInHand(engine).station_charts.UserRights = "YYYYYYYYR";
-    CurrentReportWindow() = {QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(0, 0), QTime(23, 59)};
+    SetReportWindow({QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(0, 0), QTime(23, 59)});
     // A row of this station's last preparation, and one of another station.
     WriteChartIndex({{"XBarR", 9, "OLD", "STATION1"}, {"XBarR", 9, "OLD", "STATION2"}});
   }

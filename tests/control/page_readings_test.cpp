@@ -83,7 +83,7 @@ class PageReadingsTest : public DatabaseTest {
       // The form reads an archived job's period from the history tables.
       Globals().ChartDataSource = "SEARCH";
       StateInHand(engine).modes.HistoryGlobalJobs = history;
-      CurrentReportWindow() = {QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 5)};
+      SetReportWindow({QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 5)});
       DrawChartFormPageOfSource(engine, code, {record, record.Parameters.front()}, canvas, false,
                                 trend_summary);
     }

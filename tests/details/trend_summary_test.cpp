@@ -90,7 +90,7 @@ TEST_P(TrendWindowTest, ASearchCountsTheRowsWithinItsWindowToTheSecond) {
       WriteCorrectiveAction(job, ++sample_no, 2, {day, time});
     }
   }
-  CurrentReportWindow() = {QDate(2026, 3, 2), GetParam().to_date, QTime(8, 0), QTime(12, 0)};
+  SetReportWindow({QDate(2026, 3, 2), GetParam().to_date, QTime(8, 0), QTime(12, 0)});
   EXPECT_EQ(Summary("SEARCH", job), GetParam().counted.join(""));
 }
 

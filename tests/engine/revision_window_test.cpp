@@ -95,9 +95,9 @@ TEST_F(RevisionWindowTest, TheDateModeTakesRevisionsThatStartedInTheReportWindow
   engine.GetRevisionLimitsForWindow("1", "P");
   ExpectLimits(0, 0, 0, 0);
   EXPECT_EQ(window().ToSampleNo, 0);
-  CurrentReportWindow() = {.FromDate = QDate(2026, 3, 2), .ToDate = QDate(2026, 3, 2)};
+  SetReportWindow({.FromDate = QDate(2026, 3, 2), .ToDate = QDate(2026, 3, 2)});
   engine.GetRevisionLimitsForWindow("1", "P");
-  CurrentReportWindow() = {};
+  SetReportWindow({});
   // The samples run to 30, so the revision from 41 is left out.
   ExpectLimits(20, 0, 6, 0);
   EXPECT_EQ(window().ToSampleNo, 40);
