@@ -167,7 +167,9 @@ TEST_F(MissingControlLimitPagesTest, EveryPageLeavesTheMissingLimitsOutAndScales
           EXPECT_THAT(MarkerColours(), testing::Not(IsEmpty()));
           EXPECT_THAT(MarkerColours(), testing::Each(colours::kBlack));
           ExpectNothingOf(page.captions, !page.draws_zero);
-          if (!page.zoned) EXPECT_EQ(ZoneBoxes(), 0);
+          if (!page.zoned) {
+            EXPECT_EQ(ZoneBoxes(), 0);
+          }
           if (!page.scaled_by_points) continue;
           // The readings lie between 9.8 and 10.4: no side of the scale stands at 0.
           const clsChart& upper = engine.State().upper_scale;
