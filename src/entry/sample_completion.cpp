@@ -24,13 +24,14 @@ namespace {
 
 std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
   std::vector<double> values;
-  ForEachRow(Sql("select Reading from {} where {} and SampleNo = {} and {} order by ReadingSerialNo",
-                 key.Table(JobTable::kReading), key.Condition(), sample_no, HasNumber("Reading")),
-             [&](const Row& row) {
-               if (const std::optional<double> value = row[0].MaybeNumber()) {
-                 values.push_back(*value);
-               }
-             });
+  ForEachRow(
+      Sql("select Reading from {} where {} and SampleNo = {} and {} order by ReadingSerialNo",
+          key.Table(JobTable::kReading), key.Condition(), sample_no, HasNumber("Reading")),
+      [&](const Row& row) {
+        if (const std::optional<double> value = row[0].MaybeNumber()) {
+          values.push_back(*value);
+        }
+      });
   return values;
 }
 
