@@ -342,25 +342,6 @@ const Family kFamilies[] = {
     {"XMR", "mnuXMRChart", "10.1", 1},  {"X", "mnuXChart", "10.3", 0},
 };
 
-// The charts that still draw or judge a missing value, until the work on them is merged. Each
-// such chart, or the homogenisation, is left out of its row, and the row is reported as skipped
-// with the work it awaits.
-constexpr const char* kHomogenisation = "Homogenisation";
-struct Awaiting {
-  const char* table;
-  const char* column;
-  const char* step;  // A family's name, or kHomogenisation.
-  bool blank_only;
-  const char* work;
-};
-const Awaiting kAwaitingOtherWork[] = {
-    {"JobSample", "HomogenizationInd", "XBarR", true, "a blank homogenisation mark"},
-    {"JobSample", "HomogenizationInd", "XBarS", true, "a blank homogenisation mark"},
-    {"JobSample", "HomogenizationInd", "Median", true, "a blank homogenisation mark"},
-    {"JobReading", "HomogenizationInd", "Median", true, "a blank homogenisation mark"},
-    {"JobReading", "HomogenizationInd", "XMR", true, "a blank homogenisation mark"},
-};
-
 using JudgedCell = std::tuple<EmptyColumn, Empty, Inspection>;
 
 std::string JudgedName(const testing::TestParamInfo<JudgedCell>& info) {
@@ -399,18 +380,6 @@ class EmptyColumnJudgementTest : public DatabaseTest,
     return inspection == Inspection::kInFull && empty.column.text() != "CentPercentInspInd";
   }
 
-  // The work that the step awaits, if any.
-  static const char* AwaitedWork(const std::string& step) {
-    const auto& [empty, kind, inspection] = GetParam();
-    for (const Awaiting& awaiting : kAwaitingOtherWork) {
-      if (empty.table.text() == awaiting.table && empty.column.text() == awaiting.column &&
-          step == awaiting.step && (kind == Empty::kBlank || !awaiting.blank_only)) {
-        return awaiting.work;
-      }
-    }
-    return nullptr;
-  }
-
   // Pre-control is the plan's chart option; without one the parameter has no such chart.
   static bool Offered(const Family& family) {
     return family.menu_entry != nullptr ||
@@ -443,25 +412,15 @@ class EmptyColumnJudgementTest : public DatabaseTest,
 
 TEST_P(EmptyColumnJudgementTest, ReadingsWithinEveryLimitThatIsThereAreJudgedSoOnEveryChart) {
   ShowToAnAdministrator(chart, ConnectionString());
-  QStringList awaited;
   for (const Family& family : kFamilies) {
-    if (const char* work = AwaitedWork(family.name)) {
-      awaited << QString("%1 (%2)").arg(family.name, work);
-    } else if (Offered(family)) {
-      TypeAndLook(family);
-    }
+    if (Offered(family)) TypeAndLook(family);
   }
   // The limit trends are raised afresh over the samples that remain.
-  if (const char* work = AwaitedWork(kHomogenisation)) {
-    awaited << QString("%1 (%2)").arg(kHomogenisation, work);
-  } else {
-    HomogeniseSample(dialogs, 2);
-  }
+  HomogeniseSample(dialogs, 2);
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where SetFault = 'Y'")), ElementsAre("0"));
   EXPECT_THAT(RowsOf(Sql("select count(*) from CorrectiveAction")), ElementsAre("0"));
   EXPECT_THAT(RowsOf(Sql("select coalesce(ColorStatus, '') in ('Y', 'R') from JobParameter")),
               ElementsAre("0"));
-  if (!awaited.isEmpty()) GTEST_SKIP() << "Not judged yet: " << awaited.join(", ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnJudgementTest,
