@@ -95,6 +95,9 @@ TEST_F(JobChangeTest, AReadingAcceptedInItsBoxIsStoredForTheJobItWasTypedFor) {
        },
        [this] { FireTimer(chart, "TmrJobChange"); }},
   };
+  // What waits runs when the test says so, however slow the run: not in a pass of the event loop
+  // before the shown job is read.
+  const HeldTimer held(chart, "TmrJobChange");
   KeepDatabase();
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
