@@ -3,6 +3,8 @@
 #include "platform/number_text.h"
 #include "statistics/capability.h"
 #include "shared/global_settings.h"
+#include "shared/job_tables.h"
+#include "shared/query.h"
 #include "control/state_in_hand.h"
 
 namespace spc {
@@ -46,7 +48,16 @@ void WriteBackByEngine(const ParameterInWork& work, const ParameterRecord& recor
                        clsGeneralWeb& engine) {
   TakeOverFigures(work, StateInHand(engine));
   Globals().MonthCtrlLimits = record.MonthCtrlLimits;
-  WriteIndicesInTurn(engine);
+  // The limits are stored first: the colour and the fault marks are judged against the stored
+  // ones, and the write of the indices that follows gives the row its audit entry.
+  InTransaction([&] {
+    const Columns limits = WorkedOutLimits(work);
+    const ParameterKey key = work.Key.Live();
+    if (!limits.empty()) {
+      Execute(Update(key.Table(JobTable::kParameter), limits, key.Condition()));
+    }
+    WriteIndicesInTurn(engine);
+  });
 }
 
 }  // namespace spc

@@ -12,9 +12,9 @@ namespace spc {
 // rather than worked out), the centre values and specification limits as plain texts.
 void TakeOverFigures(const ParameterInWork& work, ChartEngineState& state);
 
-// The figures of `work` into the engine, with its specification, decimals and current indices, and
-// the indices written back by the engine for the parameter of `record`, whose MonthCtrlLimits
-// tells which samples a revision has closed.
+// The figures of `work` into the engine, with its specification, decimals and current indices; the
+// limits worked out stored, and the indices written back by the engine for the parameter of
+// `record`, whose MonthCtrlLimits tells which samples a revision has closed. All or nothing.
 void WriteBackByEngine(const ParameterInWork& work, const ParameterRecord& record,
                        clsGeneralWeb& engine);
 

@@ -125,19 +125,21 @@ TEST_F(EngineJobUpdateTest, TheSumsAreDividedAsTheyAre) {
   EXPECT_THAT(engine.State().results.RBarValue.toStdString(), testing::StartsWith("0.23333"));
 }
 
-// Over the first two samples the limits come out at 9.793 and 10.407, and sample 2's mean of 10.2
-// lies within them; after a homogenisation started from the chart the stored upper limit of 10.15
-// judges it instead, and the engine keeps the stored limits.
-TEST_F(EngineJobUpdateTest, FromTheChartTheStoredLimitsJudgeTheColour) {
+// Over the first two samples the limits come out at 9.793 and 10.407 and UCLr 2.575 * 0.3: they are
+// stored in place of an upper limit of 10.15 that sample 2's mean of 10.2 lies beyond, and judge
+// it, also after a homogenisation started from the chart, which reads them back.
+TEST_F(EngineJobUpdateTest, TheLimitsWorkedOutAreStoredAndJudgeTheColour) {
   job.Parameter({{"RecalcLimitAfterSamples", 2}, {"UCLXBar", 10.15}, {"UCLR", 0.8}});
-  engine.UpdateJob();
-  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.407);
-  EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("G|10.15"));
-  StateInHand(engine).modes.CallFromChartHomo = true;
-  engine.UpdateJob();
-  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
-  EXPECT_EQ(engine.State().results.UCLrValue, "0.8");
-  EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar from JobParameter")), ElementsAre("Y|10.15"));
+  for (const bool from_chart : {false, true}) {
+    StateInHand(engine).modes.CallFromChartHomo = from_chart;
+    engine.UpdateJob();
+    EXPECT_EQ(engine.State().results.UCLXBarValue, 10.407);
+    EXPECT_EQ(engine.State().results.UCLrValue, "0.773");
+    EXPECT_THAT(RowsOf(Sql("select ColorStatus, UCLXBar, UCLr from JobParameter")),
+                ElementsAre("G|10.407|0.773"))
+        << from_chart;
+    job.Parameter({{"UCLXBar", 10.15}, {"UCLR", 0.8}});
+  }
 }
 
 // With indices by months the last-sample indices cover this month's samples, sample 2 alone:

@@ -326,18 +326,18 @@ TEST_F(SampleHomogenisationTest, WithoutAnUpperSpecificationLimitTheLowerOneJudg
 }
 
 // While too few samples count, the limits worked out are the tolerance of 9 to 11. Started from the
-// chart, the write-back judges sample 2's mean of 10.2 against the stored upper limit of 10.15
-// instead (out of control, yet capable: "Y"), and the engine keeps the stored limits.
-TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
+// chart, they are stored in place of the upper limit of 10.15 that sample 2's mean of 10.2 lies
+// beyond, and judge it (in control and capable: "G"); the engine keeps them.
+TEST_F(SampleHomogenisationTest, FromTheChartTheLimitsWorkedOutAreStoredAndJudgeTheColour) {
   job.Parameter({{"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}, {"UCLXBar", 10.15}});
   clsGeneralWeb engine;
   StateInHand(engine).modes.VisualHomo = true;
   ClickToHomogenise(engine);
   EXPECT_TRUE(engine.State().modes.CallFromChartHomo);
   EXPECT_THAT(RowsOf(Sql("select ColorStatus, LCLXBar, UCLXBar from JobParameter")),
-              ElementsAre("Y|9.793|10.15"));
-  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
-  EXPECT_EQ(engine.State().results.LCLXBarValue, 9.793);
+              ElementsAre("G|9|11"));
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 11);
+  EXPECT_EQ(engine.State().results.LCLXBarValue, 9);
 
   dialogs.typed = {QString("Tool")};
   const HomogenisationResult result = Homogenise(2);
@@ -346,7 +346,8 @@ TEST_F(SampleHomogenisationTest, FromTheChartTheStoredLimitsJudgeTheColour) {
 }
 
 // Another engine of the host, set to job 2 while the question is open, changes the thread's job:
-// the stored limits that judge job 1's colour are still job 1's, and none of job 2 reach its row.
+// the limits that judge job 1's colour and stay in the engine are still job 1's, the tolerance of 9
+// to 11, and none of job 2's reach its row.
 TEST_F(SampleHomogenisationTest, TheStoredLimitsThatJudgeAreThoseOfTheJobClicked) {
   const Columns judged = {{"CLCalculateSpecifyInd", "C"}, {"CheckSpecLmtInd", "S"}};
   job.Parameter(judged).Parameter({{"UCLXBar", 10.15}});
@@ -361,8 +362,8 @@ TEST_F(SampleHomogenisationTest, TheStoredLimitsThatJudgeAreThoseOfTheJobClicked
   dialogs.while_open = nullptr;
   EXPECT_THAT(RowsOf(Sql("select JobSerialNo, ColorStatus, LCLXBar, UCLXBar from JobParameter "
                          "order by JobSerialNo")),
-              ElementsAre("1|Y|9.793|10.15", "2|NULL|8|12"));
-  EXPECT_EQ(engine.State().results.UCLXBarValue, 10.15);
+              ElementsAre("1|G|9|11", "2|NULL|8|12"));
+  EXPECT_EQ(engine.State().results.UCLXBarValue, 11);
 }
 
 // A stored column that another system left empty, which the load takes in its stride, stands in the

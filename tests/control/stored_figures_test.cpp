@@ -27,10 +27,11 @@ const std::vector<Readings> kSamples = {{10.12, 10.47, 9.83}, {10.05, 9.91, 10.3
                                         {10.51, 10.19, 9.88}, {10.02, 10.44, 9.9}};
 const Readings kOff = {10.6, 10.7, 10.8};  // A sample that a road takes away again.
 
-enum class Road { kTyped, kSampleDeleted, kHomogenised, kEngineUpdate };
+enum class Road { kTyped, kSampleDeleted, kHomogenised, kMarked, kEngineUpdate };
 
 std::string NameOf(Road road) {
-  static const char* const kNames[] = {"Typed", "SampleDeleted", "Homogenised", "EngineUpdate"};
+  static const char* const kNames[] = {"Typed", "SampleDeleted", "Homogenised", "Marked",
+                                       "EngineUpdate"};
   return kNames[static_cast<int>(road)];
 }
 
@@ -78,6 +79,7 @@ class StoredFiguresTest : public DatabaseTest {
     job->Sample(kOff);
     if (road_taken == Road::kHomogenised)
       return ClickToHomogenise(job->header(), count + 1, dialogs);
+    if (road_taken == Road::kMarked) return HomogeniseMarked(job->header(), count + 1);
     road.Show(ConnectionString(), "mnuXBarR");
     road.Choose(road.FindSample(count + 1), "mnuDeleteReading");
   }
@@ -135,6 +137,47 @@ TEST_F(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft
   road.Choose(road.FindSample(6), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
               ElementsAre("10.648|9.605|1.313|0|0.67|0"));
+}
+
+// Sample 2 taken out of the first block of three, by a click on the engine's chart, by the mark of
+// a station's chart, or before the engine's job update: samples 1, 3 and 4 fix the limits, with
+// X-double-bar 10.128889, R-bar 0.583333 and S-bar 0.296823, in place of those stored before.
+TEST_F(StoredFiguresTest, TheEngineStoresTheLimitsOfTheSamplesThatCount) {
+  for (const Road road_taken : {Road::kHomogenised, Road::kMarked, Road::kEngineUpdate}) {
+    Fresh().Sample(kSamples[0]).Sample(kOff).Sample(kSamples[1]).Sample(kSamples[2]);
+    if (road_taken == Road::kHomogenised) ClickToHomogenise(job->header(), 2, dialogs);
+    if (road_taken == Road::kMarked) HomogeniseMarked(job->header(), 2);
+    if (road_taken == Road::kEngineUpdate) {
+      job->Homogenise(2);
+      UpdateJobThroughEngine(job->header(), "XBARR");
+    }
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+                ElementsAre("10.726|9.532|1.502|0|0.762|0"))
+        << NameOf(road_taken);
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
+  }
+}
+
+// Once the only sample is homogenised, clicked or marked, no index is left and the parameter has
+// no colour; indicators that name no starting limits leave the stored limits as they are.
+TEST_F(StoredFiguresTest, WithoutASampleThatCountsNoIndexIsLeft) {
+  for (const Road road_taken : {Road::kHomogenised, Road::kMarked}) {
+    Fresh().Parameter({{"Cp", 1.5},
+                       {"Cpk", 1.4},
+                       {"Pp", 1.3},
+                       {"Ppk", 1.2},
+                       {"LastCp", 1.5},
+                       {"LastCpk", 1.4},
+                       {"LastPp", 1.3},
+                       {"LastPpk", 1.2},
+                       {"ColorStatus", "G"}});
+    Travel(road_taken, 0);
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk, "
+                           "ColorStatus, UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("0|0|0|0|0|0|0|0|N|11|9|3"))
+        << NameOf(road_taken);
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
+  }
 }
 
 // Limits fixed once do not move the centre of the indices: all five samples, s 0.242458 about
