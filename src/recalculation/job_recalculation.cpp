@@ -70,13 +70,12 @@ ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterReco
 
 bool StartedOver(ParameterInWork& work) {
   if (work.SampleCount > 0) return false;
+  work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
   const QString& how = work.CLCalculateSpecifyInd;
   const bool known =
       how == u"S" ||
       (how == u"C" && (work.CheckSpecLmtInd == u"S" || work.CheckSpecLmtInd == u"C"));
-  if (!known) return true;
-  SetStartingLimits(work);
-  work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
+  if (known) SetStartingLimits(work);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "control/road_steps.h"
 #include "support/engine_roads.h"
 #include "support/job_fixture.h"
+#include "support/point_clicks.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -249,6 +250,36 @@ TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, ColorStatus "
                          "from JobParameter")),
               ElementsAre("10.75|9.25|1.5|0|0|0|N"));
+}
+
+// The only sample taken away by each road: with indicators that give no starting limits the stored
+// limits stand, and without a sample that counts every index is 0 and the status colour says
+// nothing.
+TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
+  for (const Road road_taken : {Road::kSampleDeleted, Road::kHomogenised, Road::kEngineUpdate}) {
+    Fresh()
+        .Parameter({{"CLCalculateSpecifyInd", "C"},
+                    {"CheckSpecLmtInd", "N"},
+                    {"Cpk", 1.337},
+                    {"Ppk", 1.337},
+                    {"LastCpk", 1.337},
+                    {"LastPpk", 1.337},
+                    {"ColorStatus", "G"}})
+        .Sample(kSamples[0]);
+    if (road_taken == Road::kSampleDeleted) {
+      road.Show(ConnectionString(), "mnuXChart");
+      road.Choose(LastReadingPoint(road.Chart(), 1), "mnuDeleteReading");
+    } else if (road_taken == Road::kHomogenised) {
+      ClickToHomogenise(job->header(), 1, dialogs);
+    } else {
+      Execute(Sql("update JobSample set HomogenizationInd = 'Y'"));  // Left out by another system.
+      UpdateJobThroughEngine(job->header(), "XBARR");
+    }
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, "
+                           "LastPp, LastPpk, ColorStatus from JobParameter")),
+                ElementsAre("11|9|3|0|0|0|0|0|0|0|0|N"))
+        << NameOf(road_taken);
+  }
 }
 
 // What the roads store of the figures, the sample rows' included.
