@@ -1,6 +1,5 @@
 #include "charttables/window_statistics.h"
 
-#include <cmath>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -31,15 +30,6 @@ std::vector<double> ValuesThatCount(const ChartFetch& fetch) {
                  ChartReadingRows(key, fetch.source)),
              [&](const Row& row) { readings.push_back(row[0].Number()); });
   return readings;
-}
-
-// Over every reading: the first counts as a moving range of 0.
-double MeanMovingRange(const std::vector<double>& readings) {
-  if (readings.empty()) return 0;
-  double sum_of_ranges = 0;
-  for (size_t i = 1; i < readings.size(); ++i)
-    sum_of_ranges += std::abs(readings[i - 1] - readings[i]);
-  return sum_of_ranges / static_cast<double>(readings.size());
 }
 
 void RangeLimits(ChartFetch& fetch) {

@@ -46,7 +46,11 @@ struct ClsCalControlLimitCpk::Private {
   RevisionContext revision;
 
   IndexRules Rules() const {
-    return {{lsl, usl, ParseSides(one_side)}, precision, IsRBarByD2(calculation_method), d2};
+    return {{lsl, usl, ParseSides(one_side)},
+            precision,
+            IsRBarByD2(calculation_method),
+            d2,
+            sample_size == 1};
   }
 
   // Cp and Cpk, then Pp and Ppk, into `into`.

@@ -42,7 +42,8 @@ LastSampleResult CalculateLastSampleNo(const ParameterKey& key, const LastSample
     const WindowTotals totals = ReadWindowTotals(key.Live(), *window);
     PopulateConstants(request.sample_size, constants);
     const IndexRules rules{request.tolerance, request.precision,
-                           IsRBarByD2(GetCalculationMethod(key)), constants.d2};
+                           IsRBarByD2(GetCalculationMethod(key)), constants.d2,
+                           request.sample_size == 1};
     const Capability short_term = CpCpkOf(totals, rules);
     const Capability overall = PpPpkOf(totals, rules);
     result.indices = {short_term.potential, short_term.centred, overall.potential, overall.centred};

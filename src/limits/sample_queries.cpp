@@ -110,6 +110,7 @@ WindowTotals ReadWindowTotals(const ParameterKey& key, const SampleSpan& span) {
                           all.insert(all.end(), readings.begin(), readings.end());
                         });
   totals.deviation = StandardDeviation(all);
+  totals.moving_range = MeanMovingRange(all);
   return totals;
 }
 

@@ -19,7 +19,9 @@ Capability CpCpkOf(const WindowTotals& totals, const IndexRules& rules) {
   if (totals.sums.count <= 0) return {};
   double sigma = totals.deviation;
   if (rules.r_bar_by_d2) {
-    const double r_bar = AverageOf(totals.sums.ranges, totals.sums.Figures().ranges);
+    const double r_bar = rules.individuals && totals.moving_range
+                             ? *totals.moving_range
+                             : AverageOf(totals.sums.ranges, totals.sums.Figures().ranges);
     sigma = SigmaFromRanges(r_bar, rules.d2).value_or(0);
   }
   return Rounded(CapabilityOf(rules.tolerance, MeanOfMeans(totals), sigma), rules.precision);

@@ -1,6 +1,8 @@
 // Cp, Cpk, Pp and Ppk over a window of samples.
 #pragma once
 
+#include <optional>
+
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
 
@@ -10,6 +12,8 @@ namespace spc {
 struct WindowTotals {
   SampleSums sums;       // Of its samples.
   double deviation = 0;  // Of the window's individual readings.
+  // The mean moving range of those readings in their order, where they were read.
+  std::optional<double> moving_range;
 };
 
 // How its indices are worked out.
@@ -18,6 +22,8 @@ struct IndexRules {
   int precision = 0;
   bool r_bar_by_d2 = false;  // Cp and Cpk over R-bar / d2 rather than over the readings' deviation.
   double d2 = 0;
+  // Samples of one reading have no range: their R-bar is the readings' mean moving range.
+  bool individuals = false;
 };
 
 inline bool IsRBarByD2(const QString& calculation_method) {

@@ -24,8 +24,8 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterRecord& parameter);
 
 // While no sample that counts is complete, the figures start over, and there is nothing more to
-// work out: the starting limits, where the indicators give them, stand without indices. Indicators
-// that give none leave the limits as they are stored.
+// work out: the indices are 0, and the starting limits stand where the indicators give them; the
+// stored limits stand for indicators that give none.
 bool StartedOver(ParameterInWork& work);
 
 }  // namespace spc

@@ -1,7 +1,7 @@
 #include "recalculation/parameter_figures.h"
 
-#include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "platform/rounding.h"
 #include "statistics/capability.h"
@@ -157,13 +157,6 @@ void WorkOutIndices(ParameterInWork& work, const SampleSums& exact) {
 }
 
 }  // namespace
-
-double MeanMovingRange(const std::vector<double>& readings) {
-  if (readings.empty()) return 0;
-  double ranges = 0;
-  for (size_t i = 1; i < readings.size(); ++i) ranges += std::abs(readings[i] - readings[i - 1]);
-  return ranges / static_cast<double>(readings.size());
-}
 
 void WorkOutFigures(ParameterInWork& work, const CountedFigures& counted, ChartCode chart) {
   const std::vector<double>& spread = counted.spread;

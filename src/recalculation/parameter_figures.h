@@ -4,8 +4,6 @@
 // transaction of its change, so that no road keeps figures or formulas of its own.
 #pragma once
 
-#include <vector>
-
 #include "shared/chart_code.h"
 #include "model/parameter_in_work.h"
 #include "recalculation/counted_data.h"
@@ -18,9 +16,5 @@ namespace spc {
 // While no sample that counts is complete the figures start over (StartedOver). A pre-control
 // chart keeps the indices.
 void WorkOutFigures(ParameterInWork& work, const CountedFigures& counted, ChartCode chart);
-
-// The mean moving range of readings in their order: the first reading has none, and the sum of
-// the others divides by all of them, as the chart of individuals does.
-double MeanMovingRange(const std::vector<double>& readings);
 
 }  // namespace spc

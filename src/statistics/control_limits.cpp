@@ -59,6 +59,13 @@ MovingRangeLimits MovingRangeLimitsOf(double mean, double mr_bar, const ChartCon
   return {ControlBand(mean, constants.e2, mr_bar), {constants.d4 * mr_bar, constants.d3 * mr_bar}};
 }
 
+double MeanMovingRange(std::span<const double> readings) {
+  if (readings.empty()) return 0;
+  double ranges = 0;
+  for (size_t i = 1; i < readings.size(); ++i) ranges += std::abs(readings[i] - readings[i - 1]);
+  return ranges / static_cast<double>(readings.size());
+}
+
 MovingRangeTotals SumMovingRanges(std::span<const std::optional<double>> readings,
                                   std::optional<double> before) {
   MovingRangeTotals totals;

@@ -96,6 +96,10 @@ struct MovingRangeLimits {
 
 MovingRangeLimits MovingRangeLimitsOf(double mean, double mr_bar, const ChartConstants& constants);
 
+// The mean moving range of readings in their order: the first reading has none, and the sum of
+// the others divides by all of them, as the chart of individuals does.
+double MeanMovingRange(std::span<const double> readings);
+
 // Sums of a run of readings and of their moving ranges.
 struct MovingRangeTotals {
   double ranges = 0;

@@ -13,6 +13,7 @@
 #include "control/road_steps.h"
 #include "support/engine_roads.h"
 #include "support/job_fixture.h"
+#include "support/point_clicks.h"
 #include "support/sandbox.h"
 
 namespace spc {
@@ -69,6 +70,15 @@ class StoredFiguresTest : public DatabaseTest {
     job->OpenSample({last[0], last[1]});
     road.Show(ConnectionString(), "mnuXBarR");
     road.Type(QString::number(last[2]));
+  }
+
+  // A control-limit revision open since March 2026, from the first sample.
+  static void OpenRevisionOfMarch() {
+    Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                      {"PartParaCode", "P"},
+                                                      {"FromSample", 1},
+                                                      {"Month", 3},
+                                                      {"Year", 2026}}));
   }
 
   // The first `count` samples counted after the road.
@@ -212,6 +222,38 @@ TEST_F(StoredFiguresTest, SingleReadingsTakeTheLimitsOfIndividuals) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// Single readings with sigma R-bar / d2 over the last samples too: their R-bar is the mean moving
+// range, with the d2 1.128 of moving ranges of two. All three readings, by months: MR-bar 0.54 / 3
+// about 10.086; the last two: MR-bar 0.315 / 2 about 10.0635.
+TEST_F(StoredFiguresTest, SingleReadingsTakeTheMovingRangeForTheIndicesOfTheLastSamples) {
+  struct Case {
+    int months;
+    int last_samples;
+    const char* indices;
+  };
+  for (const Case& c :
+       {Case{1, 0, "1.044|0.865|1.044|0.865"}, Case{0, 2, "1.044|0.865|1.194|1.042"}}) {
+    Fresh().Parameter({{"SampleSize", 1},
+                       {"SubGroupSize", 1},
+                       {"CentPercentInspInd", "Y"},
+                       {"CpkCalcFlag", "RBARBYD2"},
+                       {"MonthCpk", c.months},
+                       {"CpkPpkLastSamples", c.last_samples},
+                       {"LSLValue", 9.5},
+                       {"USLValue", 10.5}});
+    OpenRevisionOfMarch();
+    job->Sample({10.131}).Sample({9.906});
+    road.Show(ConnectionString(), "mnuXMRChart");
+    road.Type("10.221");
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, LastCp, LastCpk from JobParameter")),
+                ElementsAre(c.indices))
+        << c.months;
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobSample where SampleNo = 3")),
+                ElementsAre(QString(c.indices).section('|', 2)))
+        << c.months;
+  }
+}
+
 // By months the save's indices over the last samples cover the open revision's months, at the
 // figures' decimals: the twelve readings 9 to 14 about 11.5, s 1.445998, against 6 to 16.
 TEST_F(StoredFiguresTest, TheSaveTakesTheIndicesOverTheMonthsOfTheRevision) {
@@ -222,11 +264,7 @@ TEST_F(StoredFiguresTest, TheSaveTakesTheIndicesOverTheMonthsOfTheRevision) {
                   {"UCLXBar", 16},
                   {"LCLXBar", 6},
                   {"UCLr", 10}});
-  Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
-                                                    {"PartParaCode", "P"},
-                                                    {"FromSample", 1},
-                                                    {"Month", 3},
-                                                    {"Year", 2026}}));
+  OpenRevisionOfMarch();
   job->Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 13}).OpenSample({12, 13});
   road.Show(ConnectionString(), "mnuXBarR");
   road.Type("14");
@@ -292,6 +330,36 @@ TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs, ColorStatus "
                          "from JobParameter")),
               ElementsAre("10.75|9.25|1.5|0|0|0|N"));
+}
+
+// The only sample taken away by each road: with indicators that give no starting limits the stored
+// limits stand, and without a sample that counts every index is 0 and the status colour says
+// nothing.
+TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
+  for (const Road road_taken : {Road::kSampleDeleted, Road::kHomogenised, Road::kEngineUpdate}) {
+    Fresh()
+        .Parameter({{"CLCalculateSpecifyInd", "C"},
+                    {"CheckSpecLmtInd", "N"},
+                    {"Cpk", 1.337},
+                    {"Ppk", 1.337},
+                    {"LastCpk", 1.337},
+                    {"LastPpk", 1.337},
+                    {"ColorStatus", "G"}})
+        .Sample(kSamples[0]);
+    if (road_taken == Road::kSampleDeleted) {
+      road.Show(ConnectionString(), "mnuXChart");
+      road.Choose(LastReadingPoint(road.Chart(), 1), "mnuDeleteReading");
+    } else if (road_taken == Road::kHomogenised) {
+      ClickToHomogenise(job->header(), 1, dialogs);
+    } else {
+      Execute(Sql("update JobSample set HomogenizationInd = 'Y'"));  // Left out by another system.
+      UpdateJobThroughEngine(job->header(), "XBARR");
+    }
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, "
+                           "LastPp, LastPpk, ColorStatus from JobParameter")),
+                ElementsAre("11|9|3|0|0|0|0|0|0|0|0|N"))
+        << NameOf(road_taken);
+  }
 }
 
 // What the roads store of the figures, the sample rows' included.
