@@ -168,28 +168,6 @@ TEST_F(StoredFiguresTest, TheEngineStoresTheLimitsOfTheSamplesThatCount) {
   }
 }
 
-// Once the only sample is homogenised, clicked or marked, no index is left and the parameter has
-// no colour; indicators that name no starting limits leave the stored limits as they are.
-TEST_F(StoredFiguresTest, WithoutASampleThatCountsNoIndexIsLeft) {
-  for (const Road road_taken : {Road::kHomogenised, Road::kMarked}) {
-    Fresh().Parameter({{"Cp", 1.5},
-                       {"Cpk", 1.4},
-                       {"Pp", 1.3},
-                       {"Ppk", 1.2},
-                       {"LastCp", 1.5},
-                       {"LastCpk", 1.4},
-                       {"LastPp", 1.3},
-                       {"LastPpk", 1.2},
-                       {"ColorStatus", "G"}});
-    Travel(road_taken, 0);
-    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, LastPpk, "
-                           "ColorStatus, UCLXBar, LCLXBar, UCLr from JobParameter")),
-                ElementsAre("0|0|0|0|0|0|0|0|N|11|9|3"))
-        << NameOf(road_taken);
-    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
-  }
-}
-
 // Limits fixed once do not move the centre of the indices: all five samples, s 0.242458 about
 // 10.14.
 TEST_F(StoredFiguresTest, LimitsFixedOnceLeaveTheIndicesOnEveryReadingThatCounts) {
@@ -336,7 +314,8 @@ TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
 // limits stand, and without a sample that counts every index is 0 and the status colour says
 // nothing.
 TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
-  for (const Road road_taken : {Road::kSampleDeleted, Road::kHomogenised, Road::kEngineUpdate}) {
+  for (const Road road_taken :
+       {Road::kSampleDeleted, Road::kHomogenised, Road::kMarked, Road::kEngineUpdate}) {
     Fresh()
         .Parameter({{"CLCalculateSpecifyInd", "C"},
                     {"CheckSpecLmtInd", "N"},
@@ -351,6 +330,8 @@ TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
       road.Choose(LastReadingPoint(road.Chart(), 1), "mnuDeleteReading");
     } else if (road_taken == Road::kHomogenised) {
       ClickToHomogenise(job->header(), 1, dialogs);
+    } else if (road_taken == Road::kMarked) {
+      HomogeniseMarked(job->header(), 1);
     } else {
       Execute(Sql("update JobSample set HomogenizationInd = 'Y'"));  // Left out by another system.
       UpdateJobThroughEngine(job->header(), "XBARR");
@@ -359,6 +340,7 @@ TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
                            "LastPp, LastPpk, ColorStatus from JobParameter")),
                 ElementsAre("11|9|3|0|0|0|0|0|0|0|0|N"))
         << NameOf(road_taken);
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
   }
 }
 
