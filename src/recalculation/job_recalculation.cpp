@@ -4,7 +4,6 @@
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "model/job_load.h"
-#include "recalculation/recalculation.h"
 
 namespace spc {
 namespace {
@@ -66,13 +65,6 @@ ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterReco
   work.HomogenizedCount = numbers.homogenised;
   ReloadStartingLimits(work);
   return work;
-}
-
-bool StartedOver(ParameterInWork& work) {
-  if (work.SampleCount > 0) return false;
-  SetStartingLimits(work);
-  work.Cp = work.Cpk = work.Pp = work.Ppk = 0;
-  return true;
 }
 
 }  // namespace spc

@@ -23,9 +23,4 @@ ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 // starting limits read again.
 ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterRecord& parameter);
 
-// While no sample that counts is complete, the figures start over, and there is nothing more to
-// work out: the indices are 0, and the starting limits stand where the indicators give them; the
-// stored limits stand for indicators that give none.
-bool StartedOver(ParameterInWork& work);
-
 }  // namespace spc

@@ -12,7 +12,6 @@
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
 #include "recalculation/counted_data.h"
-#include "recalculation/job_recalculation.h"
 #include "recalculation/recalculation.h"
 
 namespace spc {
@@ -161,9 +160,12 @@ void WorkOutIndices(ParameterInWork& work, const SampleSums& exact) {
 void WorkOutFigures(ParameterInWork& work, const CountedFigures& counted, ChartCode chart) {
   const std::vector<double>& spread = counted.spread;
   SumUp(work);
-  if (StartedOver(work)) return;
-  work.StdDeviation = spread.size() > 1 ? StandardDeviation(spread) : 0;
   WorkOutLimits(work, counted.samples);
+  if (work.SampleCount <= 0) {
+    work.Cp = work.Cpk = work.Pp = work.Ppk = 0;  // No sample, no index.
+    return;
+  }
+  work.StdDeviation = spread.size() > 1 ? StandardDeviation(spread) : 0;
   const SampleSums exact = SumsOf(counted.samples);
   CentreAndSpread(work, spread, exact);
   if (chart != ChartCode::kPreControl && chart != ChartCode::kPct) WorkOutIndices(work, exact);

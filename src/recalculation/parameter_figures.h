@@ -13,8 +13,9 @@ namespace spc {
 // `work` holds the parameter's settings, its samples counted again and the settings of its
 // starting limits (ReloadForRecalculation); `counted` its readings and samples that count. Only
 // the figures that are stored are rounded, to the work's decimals; no input of a quotient is.
-// While no sample that counts is complete the figures start over (StartedOver). A pre-control
-// chart keeps the indices.
+// While no sample that counts is complete every index is 0 and the limits are those of the rule
+// for fewer samples than a block: the starting limits, or the stored ones where the block length
+// is below 1 or the indicators name none. A pre-control chart keeps the indices.
 void WorkOutFigures(ParameterInWork& work, const CountedFigures& counted, ChartCode chart);
 
 }  // namespace spc

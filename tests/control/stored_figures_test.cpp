@@ -310,37 +310,46 @@ TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
               ElementsAre("10.75|9.25|1.5|0|0|0|N"));
 }
 
-// The only sample taken away by each road: with indicators that give no starting limits the stored
-// limits stand, and without a sample that counts every index is 0 and the status colour says
-// nothing.
+// The only sample taken away by each road: where no starting limits apply (indicators that name
+// none, or no block length) the stored limits stand, and without a sample that counts every index
+// is 0 and the status colour says nothing.
 TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
-  for (const Road road_taken :
-       {Road::kSampleDeleted, Road::kHomogenised, Road::kMarked, Road::kEngineUpdate}) {
-    Fresh()
-        .Parameter({{"CLCalculateSpecifyInd", "C"},
-                    {"CheckSpecLmtInd", "N"},
-                    {"Cpk", 1.337},
-                    {"Ppk", 1.337},
-                    {"LastCpk", 1.337},
-                    {"LastPpk", 1.337},
-                    {"ColorStatus", "G"}})
-        .Sample(kSamples[0]);
-    if (road_taken == Road::kSampleDeleted) {
-      road.Show(ConnectionString(), "mnuXChart");
-      road.Choose(LastReadingPoint(road.Chart(), 1), "mnuDeleteReading");
-    } else if (road_taken == Road::kHomogenised) {
-      ClickToHomogenise(job->header(), 1, dialogs);
-    } else if (road_taken == Road::kMarked) {
-      HomogeniseMarked(job->header(), 1);
-    } else {
-      Execute(Sql("update JobSample set HomogenizationInd = 'Y'"));  // Left out by another system.
-      UpdateJobThroughEngine(job->header(), "XBARR");
+  struct Setting {
+    const char* check;
+    int every;
+  };
+  for (const Setting setting : {Setting{"N", 3}, Setting{"C", 0}}) {
+    for (const Road road_taken :
+         {Road::kSampleDeleted, Road::kHomogenised, Road::kMarked, Road::kEngineUpdate}) {
+      Fresh()
+          .Parameter({{"CLCalculateSpecifyInd", "C"},
+                      {"CheckSpecLmtInd", setting.check},
+                      {"RecalcLimitAfterSamples", setting.every},
+                      {"Cpk", 1.337},
+                      {"Ppk", 1.337},
+                      {"LastCpk", 1.337},
+                      {"LastPpk", 1.337},
+                      {"ColorStatus", "G"}})
+          .Sample(kSamples[0]);
+      if (road_taken == Road::kSampleDeleted) {
+        road.Show(ConnectionString(), "mnuXChart");
+        road.Choose(LastReadingPoint(road.Chart(), 1), "mnuDeleteReading");
+      } else if (road_taken == Road::kHomogenised) {
+        ClickToHomogenise(job->header(), 1, dialogs);
+      } else if (road_taken == Road::kMarked) {
+        HomogeniseMarked(job->header(), 1);
+      } else {
+        Execute(
+            Sql("update JobSample set HomogenizationInd = 'Y'"));  // Left out by another system.
+        UpdateJobThroughEngine(job->header(), "XBARR");
+      }
+      const std::string name = NameOf(road_taken) + " " + setting.check;
+      EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, "
+                             "LastPp, LastPpk, ColorStatus from JobParameter")),
+                  ElementsAre("11|9|3|0|0|0|0|0|0|0|0|N"))
+          << name;
+      EXPECT_THAT(dialogs.Errors(), IsEmpty()) << name;
     }
-    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, "
-                           "LastPp, LastPpk, ColorStatus from JobParameter")),
-                ElementsAre("11|9|3|0|0|0|0|0|0|0|0|N"))
-        << NameOf(road_taken);
-    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
   }
 }
 
