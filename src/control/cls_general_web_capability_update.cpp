@@ -136,7 +136,6 @@ void clsGeneralWeb::UpdateJobParaInTurn() {
                       .parameter_columns = columns,
                       .last = found,
                       .colour = colour,
-                      .deleted_sample = state.revisions.SampleNoDeletion,
                       .month_ctrl_limits = Globals().MonthCtrlLimits,
                       .sample_change = Change::kDelete});
       return found;

@@ -48,7 +48,6 @@ LastSamples StoreFigures(const ParameterInWork& work, const ParameterRecord& rec
                   .parameter_columns = columns,
                   .last = last,
                   .colour = colour,
-                  .deleted_sample = write.deleted_sample,
                   .month_ctrl_limits = record.MonthCtrlLimits,
                   .sample_change = write.sample_change,
                   .judged_sample = write.judged_sample});

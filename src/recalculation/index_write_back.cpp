@@ -59,12 +59,14 @@ void WriteIndexRows(const IndexRows& rows) {
     InsertAuditLog("JobParameter", Change::kUpdate, key);
     JudgeFaults(key, rows.judged_sample);
     if (!CheckSampleControlRevision(key, last_sample, rows.month_ctrl_limits)) return;
-    Columns sample = {{"ColorStatus", rows.colour}};
-    if (rows.deleted_sample <= last_sample) {
-      const CapabilityIndices& last = rows.last.indices;
-      sample.insert(sample.begin(),
-                    {{"Cp", last.cp}, {"Cpk", last.cpk}, {"Pp", last.pp}, {"Ppk", last.ppk}});
-    }
+    // The last sample shows the indices of the samples that count now, also when the one after
+    // it has just been deleted.
+    const CapabilityIndices& last = rows.last.indices;
+    const Columns sample = {{"Cp", last.cp},
+                            {"Cpk", last.cpk},
+                            {"Pp", last.pp},
+                            {"Ppk", last.ppk},
+                            {"ColorStatus", rows.colour}};
     if (Execute(Update(key.Table(JobTable::kSample), sample,
                        key.Condition() + Sql(" and SampleNo = {}", last_sample))) > 0) {
       InsertAuditLog("JobSample", rows.sample_change, key, {QString::number(last_sample)});

@@ -48,8 +48,6 @@ struct IndexRows {
   Columns parameter_columns;
   LastSamples last;
   QString colour;
-  // The sample being deleted, 0 for none: the last sample keeps its indices when it lies beyond.
-  int deleted_sample = 0;
   int month_ctrl_limits = 0;               // How a revision closes its samples.
   Change sample_change = Change::kUpdate;  // Of the last sample's audit row.
   int judged_sample = 0;  // Whose fault mark is judged again, 0 for every sample's.

@@ -154,12 +154,13 @@ TEST_F(EngineJobUpdateTest, ByMonthsTheIndicesCoverThisMonthsSamples) {
               ElementsAre("1.411|1.129|1.667|1.333|B"));
 }
 
-// A sample being deleted after the last one leaves the last one's indices as they were.
-TEST_F(EngineJobUpdateTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
+// A sample being deleted after the last one leaves the last one the indices of the samples that
+// count.
+TEST_F(EngineJobUpdateTest, ADeletionBeyondTheLastSampleGivesItTheLastIndices) {
   StateInHand(engine).revisions.SampleNoDeletion = 3;
   engine.UpdateJob();
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 2")),
-              ElementsAre("NULL|NULL|NULL|NULL|G"));
+              ElementsAre("1.881|1.693|1.863|1.677|G"));
 }
 
 TEST_F(EngineJobUpdateTest, InspectedInFullWithoutReadingsThatCountNothingIsWritten) {

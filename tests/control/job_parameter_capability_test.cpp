@@ -156,10 +156,11 @@ TEST_F(JobParameterCapabilityTest, FullInspectionJudgesTheColourOnPpk) {
   }
 }
 
-TEST_F(JobParameterCapabilityTest, ADeletionBeyondTheLastSampleLeavesItsIndices) {
+// A sample deleted beyond the last one leaves the last one the indices of the samples that count.
+TEST_F(JobParameterCapabilityTest, ADeletionBeyondTheLastSampleGivesItTheLastIndices) {
   StateInHand(engine).revisions.SampleNoDeletion = 3;
   engine.UpdateJobParaForChart();
-  EXPECT_THAT(LastSample(), ElementsAre("NULL|NULL|NULL|NULL|G"));
+  EXPECT_THAT(LastSample(), ElementsAre("1.881|1.693|1.863|1.677|G"));
   EXPECT_THAT(Stored(), ElementsAre("1|1|1|1|1.881|1.693|1.863|1.677|G"));
 }
 

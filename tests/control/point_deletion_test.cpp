@@ -167,10 +167,11 @@ TEST_F(PointDeletionTest, ByMonthsTheIndicesOfTheLastSamplesCoverTheOpenRevision
   EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter where "
                          "JobSerialNo = 2")),
               ElementsAre("1.361|1.361|1.361|1.361"));
-  // The deleted sample lay beyond the last one left, which takes only the colour.
+  // The deleted sample lay beyond the last one left, which takes the indices of the samples that
+  // count now.
   EXPECT_THAT(RowsOf(Sql("select SampleNo, Cp, ColorStatus from JobSample where JobSerialNo = 2 "
                          "and ColorStatus is not null")),
-              ElementsAre("3|NULL|Y"));
+              ElementsAre("3|1.361|Y"));
 }
 
 TEST_F(PointDeletionTest, RaisedTrendsAskASecondQuestion) {

@@ -387,6 +387,18 @@ TEST_F(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
   }
 }
 
+// Sample 1 deleted and then the last, sample 4: sample 3, the last again, shows the indices of
+// samples 2 and 3 (s 0.258121 about 10.123333), not those it was typed with.
+TEST_F(StoredFiguresTest, TheLastSampleLeftByADeletionShowsTheIndicesOfTheSamplesLeft) {
+  TypeSamples(3);
+  for (const double reading : kSamples[3]) road.Type(QString::number(reading));
+  road.Choose(road.FindSample(1), "mnuDeleteReading");
+  road.Choose(road.FindSample(4), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobSample where SampleNo = 3")),
+              ElementsAre("1.291|1.132|1.291|1.132"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Each sample that counts is judged against the limits stored now, by its mean and by its range.
 // Samples 1 to 3 fix the limits at the save of sample 4: X-double-bar 10.1, R-bar 0.066667, so
 // 10.168 / 10.032 and UCLr 0.172; sample 1 lies below, sample 2 above, sample 3 only by its range
