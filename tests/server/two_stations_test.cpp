@@ -76,19 +76,20 @@ QStringList StoredReadings() {
 // Who types in a round: one station a few readings in a row, or both one reading at the same time.
 enum class Typist { kFirst, kSecond, kBoth };
 struct Round {
-  Typist typist = Typist::kBoth;
-  int readings = 2;
+  Typist typist;
+  int readings;
 };
 
-// Rounds drawn from a fixed seed until they make `readings` readings.
-std::vector<Round> Rounds(int readings) {
-  std::mt19937 random(39);
-  std::vector<Round> rounds;
-  for (int drawn = 0; drawn < readings; drawn += rounds.back().readings) {
-    const auto typist = static_cast<Typist>(random() % 3);
-    const int run = typist == Typist::kBoth ? 2 : 1 + static_cast<int>(random() % 4);
-    rounds.push_back({typist, std::min(run, readings - drawn)});
-  }
+// Twice: by turns; a run of one station over the end of a sample, and then the reading of the other
+// that completes the next sample, whose record lacks that run; both at the same time.
+std::vector<Round> Rounds() {
+  using enum Typist;
+  const std::vector<Round> block = {{kFirst, 1}, {kSecond, 1}, {kFirst, 1},  {kSecond, 1},
+                                    {kFirst, 1}, {kSecond, 1}, {kSecond, 5}, {kFirst, 1},
+                                    {kFirst, 5}, {kSecond, 1}, {kBoth, 2},   {kBoth, 2},
+                                    {kBoth, 2},  {kBoth, 2},   {kBoth, 2},   {kBoth, 2}};
+  std::vector<Round> rounds = block;
+  rounds.insert(rounds.end(), block.begin(), block.end());
   return rounds;
 }
 
@@ -102,8 +103,7 @@ QStringList Readings(int count) {
 }
 
 // A parameter in samples of three with three decimals, specification 9 to 11, control limits that
-// stand and that some samples lie beyond, and indices over its last five samples as well. Twenty
-// samples are typed in rounds.
+// stand and that some samples lie beyond, and indices over its last five samples as well.
 class TwoStationsOnAServerTest : public SandboxTest {
  protected:
   static constexpr int kReadings = 60;
@@ -135,7 +135,7 @@ class TwoStationsOnAServerTest : public SandboxTest {
 };
 
 TEST_F(TwoStationsOnAServerTest, StoreTheFiguresOfOneStationThatTypedTheSameReadings) {
-  const std::vector<Round> rounds = Rounds(kReadings);
+  const std::vector<Round> rounds = Rounds();
   const QStringList readings = Readings(kReadings);
   // The job parameter's figures after each round, and how many readings were typed by then.
   std::vector<QStringList> by_two;
@@ -146,7 +146,7 @@ TEST_F(TwoStationsOnAServerTest, StoreTheFiguresOfOneStationThatTypedTheSameRead
     Station second(job);
     int next = 0;
     for (const Round& round : rounds) {
-      if (round.typist == Typist::kBoth && round.readings == 2) {
+      if (round.typist == Typist::kBoth) {
         first.Type(readings[next++]);
         second.Type(readings[next++]);
         Typed(first);
