@@ -64,8 +64,7 @@ bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {
   // Only the place that the save road gives the reading: a stored 0 is a reading, and a row that
   // another system left without a value is passed over.
   if (column != p.pending_column || row != p.NextReadingRow()) return false;
-  const QTableWidgetItem* item = p.screen.grdReading->item(row, column);
-  return item == nullptr || item->text().trimmed().isEmpty();
+  return !p.NextPlaceTaken();
 }
 
 // A parameter without a sample size has no empty reading cell, for a reason of its own.
@@ -142,6 +141,8 @@ void OcxControlChart::Private::CommitReading(const QString& text) {
 }
 
 void OcxControlChart::Private::MoveToNextReading() {
+  // The record is behind the grid: read again, it gives the place after the other station's.
+  if (!ChartOfReadings() && NextPlaceTaken()) saver.Reload(0, 0);
   PointAtNextReading();
   screen.grdReading->setFocus();
 }
@@ -154,6 +155,12 @@ void OcxControlChart::Private::PointAtNextReading() {
   } else {
     table.setCurrentCell(NextReadingRow(), std::min(counts.SampleCountInWindow, filter) + 1);
   }
+}
+
+bool OcxControlChart::Private::NextPlaceTaken() const {
+  const int column = std::min(counts.SampleCountInWindow, selection.FilterCount) + 1;
+  const QTableWidgetItem* item = screen.grdReading->item(NextReadingRow(), column);
+  return item != nullptr && !item->text().trimmed().isEmpty();
 }
 
 // The next place of the open sample, after a row without a value too, which shows empty.

@@ -239,6 +239,10 @@ class OcxControlChart::Private {
   // The grid's cursor goes to the place of the next reading, and the grid takes the focus.
   void MoveToNextReading();
   void PointAtNextReading();
+  // On a chart of samples, whether the place of the next reading shows a reading: the grid shows
+  // what the database holds, which can be another station's reading stored since the record was
+  // read.
+  bool NextPlaceTaken() const;
   // On a chart of readings, the grid column of the next reading: after every reading's place.
   int NextReadingRow() const;
   int NextReadingColumn() const;

@@ -84,6 +84,10 @@ class ReadingSaver {
   void CalReadOfNextParameter(int job_index, int parameter_index,
                               const std::function<std::optional<double>(const QString&)>& shown);
 
+  // The parameter's record read again from the database, and shown; it stays as it was when the
+  // load fails, which is reported.
+  void Reload(int job_index, int parameter_index);
+
  private:
   struct Pending;
 
@@ -98,7 +102,6 @@ class ReadingSaver {
   void StoreFigures(Pending& pending);
   bool FiguresPending(const ParameterKey& key) const;
   void Remember(Pending& pending, const CommittedWrite& committed);
-  void Reload(int job_index, int parameter_index);
 
   std::vector<JobRecord>& jobs_;
   ParameterInWork& work_;

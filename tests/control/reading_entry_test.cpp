@@ -117,6 +117,32 @@ TEST_F(ReadingEntryTest, LeavesTheGridReadyAfterASaveThatReadsTheParameterAgain)
                                       "1|4|13|M|0", "1|5|14|M|0"));
 }
 
+// Another station's reading, stored between this station's save and the grid drawn after it, shows
+// in the place that this station kept for its next reading: the grid moves past it and takes the
+// next reading after it.
+TEST_F(ReadingEntryTest, MovesPastAnotherStationsReadingStoredWhileTheGridIsDrawn) {
+  JobFixture().OpenSample({10, 11, 12, 13});
+  Show();
+  bool committed = false;
+  bool stored = false;
+  CurrentEnvironment().before_statement = [&](std::string_view text) {
+    committed = committed || text == "COMMIT";
+    if (!committed || stored) return;
+    stored = true;
+    InsertForeignReading(2, 1, 15);
+  };
+  Grid().setCurrentCell(5, 1);
+  Type("14");
+  CurrentEnvironment().before_statement = nullptr;
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(Cell(1, 2), "15");
+  EXPECT_EQ(Current(), std::pair(2, 2));
+  Type("16");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+  EXPECT_THAT(Readings().mid(4), ElementsAre("1|5|14|M|0", "2|1|15|NULL|NULL", "2|2|16|M|0"));
+  EXPECT_EQ(Cell(2, 2), "16");
+}
+
 // The load numbers the next reading as the save does, so a job whose newest sample was
 // homogenised takes its next typed readings without being read again.
 TEST_F(ReadingEntryTest, NumbersTheNextReadingAsTheSaveDoesAfterAHomogenisedSample) {

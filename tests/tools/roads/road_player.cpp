@@ -4,7 +4,6 @@
 // line of JSON before the first step and after each, and leaves the database at DATABASE.
 //
 //   road_player CASE.json DATABASE
-#include <QApplication>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "support/engine_roads.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
+#include "support/offscreen_application.h"
 #include "support/point_clicks.h"
 #include "support/sandbox.h"
 #include "support/station_settings.h"
@@ -143,8 +143,7 @@ int Play(const QString& case_file, const QString& database) {
 }  // namespace spc
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QApplication application(argc, argv);
+  const auto application = spc::OffscreenApplication(argc, argv);
   if (argc != 3) {
     std::fputs("usage: road_player CASE.json DATABASE\n", stderr);
     return 2;
