@@ -142,7 +142,9 @@ void OcxControlChart::Private::CommitReading(const QString& text) {
 
 void OcxControlChart::Private::MoveToNextReading() {
   // The record is behind the grid: read again, it gives the place after the other station's.
-  if (!ChartOfReadings() && NextPlaceTaken()) saver.Reload(0, 0);
+  if (!ChartOfReadings() && NextPlaceTaken()) {
+    saver.Reload(preparation.CurrentJobIndex, preparation.CurrentParameterIndex);
+  }
   PointAtNextReading();
   screen.grdReading->setFocus();
 }
