@@ -21,8 +21,10 @@ import recalculation_oracle as oracle
 from road_drawing import draw_case, replay_case
 
 # Between them these draw every chart, sample size, setting and road at least once (a check of
-# test_road_drawing.py).
-SEEDS = [8, 57, 61, 301, 557, 1097, 1485]
+# test_road_drawing.py).  Besides: 3014 takes single readings by R-bar over d2 over the last
+# samples (57 over the month), 3022 deletes the last complete sample beside an open one, 3026 deletes
+# the only reading of a parameter without a block, and 3049 homogenises the only complete sample.
+SEEDS = [8, 57, 61, 301, 557, 1097, 1485, 3014, 3022, 3026, 3049]
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Cases made by hand, each of a road that once stored figures of its own.
 CASES = sorted(os.path.join(HERE, "cases", name) for name in os.listdir(os.path.join(HERE, "cases")))

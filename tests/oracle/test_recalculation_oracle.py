@@ -118,6 +118,41 @@ class RecalculationFaults(unittest.TestCase):
         self.assertEqual((f["LastCp"], f["LastCpk"], f["LastPp"], f["LastPpk"]),
                          (1.153, 1.037, 1.153, 1.037))
 
+    def test_single_readings_by_rbar_over_d2_give_the_last_indices_too(self):
+        # Readings 10.02 and 9.90: moving ranges 0 and 0.12 over two readings,
+        # MR-bar 0.06, sigma 0.06 / 1.128 = 0.053191; centre 9.96.
+        # Cp = 1 / (6 sigma) = 3.133; Cpk = 0.46 / (3 sigma) = 2.883.  The
+        # last-samples window and the month window hold the same two readings.
+        for month_cpk in (0, 1):
+            for inspection in ("N", "Y"):
+                with self.subTest(MonthCpk=month_cpk, full=inspection):
+                    f = jp(make_case([(10.02,), (9.90,)], SampleSize=1, CpkCalcFlag="RBARBYD2",
+                                     CentPercentInspInd=inspection, MonthCpk=month_cpk,
+                                     CpkPpkLastSamples=5, USLValue=10.5, LSLValue=9.5,
+                                     Chart="XCHT"))
+                    self.assertEqual((f["Cp"], f["Cpk"]), (3.133, 2.883))
+                    self.assertEqual((f["LastCp"], f["LastCpk"]), (3.133, 2.883))
+
+    def test_nothing_left_that_counts_gives_zero_indices(self):
+        # Sample 1 homogenised, sample 2 open: no sample counts.  The indices of
+        # the samples gone do not stay, whatever the indicators or the block, and
+        # the colour says so.  Without a block the limits stored stand, not the
+        # starting limits; indicators that name no rule leave them open.
+        stored = dict(UCLXBar=10.4, LCLXBar=9.6, UCLr=0.9, LCLr=0.0, UCLs=0.3, LCLs=0.0)
+        for rule, check, block in [("C", "N", 2), ("C", "C", 0), ("S", "", 0)]:
+            with self.subTest(rule=rule, check=check, block=block):
+                f = jp(make_case([FOUR[0], (10.9,)], marks={1: "Y"}, CLCalculateSpecifyInd=rule,
+                                 CheckSpecLmtInd=check, RecalcLimitAfterSamples=block,
+                                 UCLInitXbar=10.6, LCLInitXbar=9.4, UCLRInitValue=1.2,
+                                 LCLRInitValue=0.1, **stored))
+                self.assertEqual([f[c] for c in ("Cp", "Cpk", "Pp", "Ppk", "LastCp", "LastCpk",
+                                                 "LastPp", "LastPpk")], [0.0] * 8)
+                self.assertEqual(f["ColorStatus"], "N")
+                if block:
+                    self.assertFalse(set(stored) & set(f))
+                else:
+                    self.assertEqual({c: f[c] for c in stored}, stored)
+
     def test_only_a_yes_mark_leaves_a_sample_out(self):
         base = make_case(FOUR[:3])
         without_third = jp(make_case(FOUR[:2], RecalcLimitAfterSamples=3))
