@@ -1,5 +1,7 @@
 #include "limits/last_sample_capability.h"
 
+#include <algorithm>
+
 #include "statistics/standard_deviation.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -23,7 +25,9 @@ std::optional<SampleSpan> WindowOf(const LastSampleRequest& request, const Sampl
 
 // From the n-th last sample to the last one, both included.
 SampleSpan GetLastSampleNoRange(const ParameterKey& key, int n) {
-  return Reporting("", [&] { return LastSamplesSpan(ReadSampleNos(key.Live()), n); });
+  // The span needs no more than the last n numbers, and the last one when n asks for none.
+  return Reporting(
+      "", [&] { return LastSamplesSpan(ReadLastSampleNos(key.Live(), std::max(n, 1)), n); });
 }
 
 }  // namespace

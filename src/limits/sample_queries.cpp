@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "statistics/standard_deviation.h"
 #include "shared/dialect.h"
@@ -10,10 +11,36 @@
 
 namespace spc {
 
+namespace {
+
+Sql CountedSampleRows(const ParameterKey& key) {
+  return Sql("from {} where {} and {}", key.Table(JobTable::kSample), key.Condition(),
+             NotHomogenised());
+}
+
+int SampleNoOf(const Row& row) { return row[0].Int(); }
+
+}  // namespace
+
 std::vector<int> ReadSampleNos(const ParameterKey& key) {
-  return Query(Sql("select SampleNo from {} where {} and {} order by SampleNo",
-                   key.Table(JobTable::kSample), key.Condition(), NotHomogenised()),
-               [](const Row& row) { return row[0].Int(); });
+  return Query(Sql("select SampleNo {} order by SampleNo", CountedSampleRows(key)), SampleNoOf);
+}
+
+// Sample numbers run on with few gaps, so the last n that count lie among the last n numbers, or a
+// few times as many: each try reads four times as many numbers, until it has n or reads them all.
+std::vector<int> ReadLastSampleNos(const ParameterKey& key, int n) {
+  const int highest = QueryInt(
+      Sql("select max(SampleNo) from {} where {}", key.Table(JobTable::kSample), key.Condition()));
+  for (int span = n;; span = span > highest / 4 ? highest : span * 4) {
+    const bool all = span >= highest;
+    std::vector<int> numbers =
+        Query(Sql("select SampleNo {}{} order by SampleNo", CountedSampleRows(key),
+                  all ? Sql() : Sql(" and SampleNo > {}", highest - span)),
+              SampleNoOf);
+    if (!all && std::cmp_less(numbers.size(), n)) continue;
+    if (std::cmp_greater(numbers.size(), n)) numbers.erase(numbers.begin(), numbers.end() - n);
+    return numbers;
+  }
 }
 
 namespace {

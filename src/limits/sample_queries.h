@@ -14,6 +14,8 @@ namespace spc {
 
 // The numbers of the samples that are not homogenised, in ascending order.
 std::vector<int> ReadSampleNos(const ParameterKey& key);
+// The last `n` of them, or all when there are fewer; n is at least 1.
+std::vector<int> ReadLastSampleNos(const ParameterKey& key, int n);
 
 // The sums over the samples of a window that are not homogenised; NULL sums read as 0, and a NULL
 // figure counts in neither its sum nor its count.

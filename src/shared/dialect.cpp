@@ -164,8 +164,11 @@ Sql HasText(SqlName column) {
 }
 
 Sql HasNumber(SqlName column) {
-  // trim() of NULL is NULL, which fails the test too.
-  if (CurrentDialect() == Dialect::kEmbedded) return Sql("trim({}) <> ''", column);
+  // trim() of NULL is NULL, which fails the test too. A number passes before trim() would write
+  // it out as a text.
+  if (CurrentDialect() == Dialect::kEmbedded) {
+    return Sql("(typeof({}) in ('real', 'integer') or trim({}) <> '')", column, column);
+  }
   return Sql("{} is not null", column);
 }
 

@@ -70,8 +70,10 @@ Sql NotHomogenised(SqlName alias) {
   return Sql("({}HomogenizationInd is null or not {})", Prefix(alias), Homogenised(alias));
 }
 
+// The stored "N" of nearly every row is settled before the functions run on it.
 Sql Homogenised(SqlName alias) {
-  return Sql("upper(trim({}HomogenizationInd)) = 'Y'", Prefix(alias));
+  return Sql("({}HomogenizationInd <> 'N' and upper(trim({}HomogenizationInd)) = 'Y')",
+             Prefix(alias), Prefix(alias));
 }
 
 Sql SampleFigureTotals() {

@@ -39,6 +39,17 @@ TEST_F(LastSampleCapabilityTest, IndicesOverTheLastSamples) {
   EXPECT_EQ(constants.d2, 1.693);
 }
 
+// The last two that count are 2 and 4, as if sample 3 had never been taken.
+TEST_F(LastSampleCapabilityTest, TheLastSamplesLeaveOutHomogenisedOnes) {
+  JobFixture job(kKey);
+  job.Sample({1, 1, 1}).Sample({9, 10, 11}).Sample({5, 5, 5}).Sample({10, 11, 12}).Homogenise(3);
+  job.Parameter({{"CpkCalcFlag", "RBARBYD2"}});
+  ChartConstants constants;
+  const auto result = CalculateLastSampleNo(kKey, LastTwo(3), constants);
+  EXPECT_EQ(result.indices, (CapabilityIndices{1.41, 1.27, 1.59, 1.43}));
+  EXPECT_EQ(result.max_sample_no, 4);
+}
+
 TEST_F(LastSampleCapabilityTest, TheReadingsDeviationServesOtherMethods) {
   ThreeSamples().Parameter({{"CpkCalcFlag", "rbarbyd2"}});
   ChartConstants constants;

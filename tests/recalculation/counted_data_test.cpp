@@ -51,5 +51,17 @@ TEST_F(CountedDataTest, TheSumsTakeTheSamplesThatCount) {
   EXPECT_DOUBLE_EQ(first.means, 24.5);
 }
 
+// Of the ranges 2, 1, 2 and 2, the first made blank counts in neither the sum nor the count, and
+// the second made 0 counts in both: 0 + 2 + 2 over three.
+TEST_F(CountedDataTest, ABlankFigureIsMissingAndAZeroIsAFigure) {
+  Execute(Sql("update JobSample set SampleRange = '' where SampleNo = 1"));
+  Execute(Sql("update JobSample set SampleRange = 0 where SampleNo = 3"));
+  const SampleSums all = SumsThatCount(job.key());
+  EXPECT_EQ(all.count, 4);
+  EXPECT_DOUBLE_EQ(all.ranges, 4);
+  EXPECT_EQ(all.Figures().ranges, 3);
+  EXPECT_EQ(all.Figures().means, 4);
+}
+
 }  // namespace
 }  // namespace spc

@@ -33,7 +33,8 @@ TEST(ParameterKeyTest, ConditionsAndTablesFollowTheKey) {
   EXPECT_EQ(key.Table(JobTable::kCorrectiveAction).text(), "HistCorrectiveAction");
   EXPECT_EQ(key.Live().Table(JobTable::kPlan).text(), "WoQapParameter");
   EXPECT_EQ(NotHomogenised("r").text(),
-            "(r.HomogenizationInd is null or not upper(trim(r.HomogenizationInd)) = 'Y')");
+            "(r.HomogenizationInd is null or not (r.HomogenizationInd <> 'N' and "
+            "upper(trim(r.HomogenizationInd)) = 'Y'))");
 }
 
 using HomogenisationTest = DatabaseTest;
@@ -45,6 +46,29 @@ TEST_F(HomogenisationTest, ASampleCountsUnlessItIsMarkedY) {
   EXPECT_THAT(
       RowsOf(Sql("select SampleNo from JobSample where {} order by SampleNo", NotHomogenised())),
       testing::ElementsAre("1", "3"));
+}
+
+TEST_F(HomogenisationTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
+  const struct {
+    const char* mark;
+    bool counts;
+  } cases[] = {{"N", true},  {"n", true},  {" N ", true}, {"", true},     {"  ", true},
+               {"No", true}, {"Y", false}, {"y", false},  {" y ", false}, {"Y  ", false}};
+  JobFixture fixture;
+  QStringList counted;
+  QStringList left_out;
+  int sample_no = 0;
+  for (const auto& c : cases) {
+    fixture.Sample({10, 11, 12});
+    Execute(Sql("update JobSample set HomogenizationInd = {} where SampleNo = {}", c.mark,
+                ++sample_no));
+    (c.counts ? counted : left_out).append(QString::number(sample_no));
+  }
+  const auto samples = [](const Sql& condition) {
+    return RowsOf(Sql("select SampleNo from JobSample where {} order by SampleNo", condition));
+  };
+  EXPECT_EQ(samples(NotHomogenised()), counted);
+  EXPECT_EQ(samples(Homogenised()), left_out);
 }
 
 }  // namespace
