@@ -47,11 +47,12 @@ std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, boo
           "J.AbsNominalValue, J.NoOfReadingsForCpk from {} J, {} W where "
           "W.PartParaCode = J.PartParaCode and W.WorkOrderNo = J.WorkOrderNo and "
           "W.WorkOrderDate = J.WorkOrderDate and W.PartNo = J.PartNo and "
-          "W.ProcessCode = J.ProcessCode and J.WorkOrderNo = {} and J.WorkOrderDate = {} and "
+          "W.ProcessCode = J.ProcessCode and J.WorkOrderNo = {} and {} = {} and "
           "J.PartNo = {} and J.ProcessCode = {} and J.MachineNo = {} and J.JobSerialNo = {} "
           "order by {}",
           tables.Table(JobTable::kParameter), tables.Table(JobTable::kPlan), job.WorkOrderNo,
-          job.WorkOrderDate, job.PartNo, job.ProcessCode, job.MachineNo, job.JobSerialNo, ordering),
+          StoredDateOf(Sql("J.WorkOrderDate")), job.WorkOrderDate, job.PartNo, job.ProcessCode,
+          job.MachineNo, job.JobSerialNo, ordering),
       [](const Row& row) {
         return IndexedJobParameter{{row[1].Text(), row[2].Text(), row[3].Text()},
                                    row[0].Int(),

@@ -1,5 +1,6 @@
 #include "charttables/histogram_transfer.h"
 
+#include "shared/dialect.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -14,10 +15,10 @@ constexpr HeaderTable kHistHeader{.name = "HistHeader", .has_user = false};
 // The first and last day of the readings, NULL without readings.
 Columns ReadingDays(const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
-  const std::optional<Record> span =
-      FirstRow(Sql("select min(ReadingDate), max(ReadingDate) from {} where {}{}",
-                   source.Table(JobTable::kReading), fetch.Key().Condition(),
-                   source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
+  const Sql day = StoredDateOf(Sql("ReadingDate"));
+  const std::optional<Record> span = FirstRow(
+      Sql("select min({}), max({}) from {} where {}{}", day, day, source.Table(JobTable::kReading),
+          fetch.Key().Condition(), source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
   const Record& days = span.value();  // An aggregate gives one row, also over no readings.
   return {{"FromDate", days[0].Date()}, {"ToDate", days[1].Date()}};
 }

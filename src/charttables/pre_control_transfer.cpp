@@ -23,10 +23,10 @@ BestSample BestSampleOf(const ChartFetch& fetch) {
   const ChartJobKey& job = fetch.job;
   const std::optional<Record> row = FirstRow(
       Sql("select BestSample, OneSidedInd from {} where PartNo = {} and ProcessCode = {} and "
-          "PartParaCode = {} and WorkOrderNo = {} and WorkOrderDate = {} and JobSerialNo = {}",
+          "PartParaCode = {} and WorkOrderNo = {} and {} = {} and JobSerialNo = {}",
           fetch.source.Table(JobTable::kParameter), job.PartNo, job.ProcessCode,
-          fetch.parameter.PartParaCode, job.WorkOrderNo, job.WorkOrderDate,
-          fetch.parameter.JobSerialNo));
+          fetch.parameter.PartParaCode, job.WorkOrderNo, StoredDateOf(Sql("WorkOrderDate")),
+          job.WorkOrderDate, fetch.parameter.JobSerialNo));
   if (!row) throw Error(ErrorNumber::kNoCurrentRow);
   return {(*row)[0].OptionalNumber(), (*row)[1].Text()};
 }

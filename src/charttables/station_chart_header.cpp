@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "shared/dialect.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -62,11 +63,12 @@ std::optional<ChartParameter> ReadChartParameter(const ChartEngineState& state, 
   const bool history = state.modes.HistoryChart || state.modes.HistoryGlobalJobs;
   const std::optional<Record> row = FirstRow(
       Sql("select PrecisionInd, OneSidedInd, AbsNominalValue from {} where PartNo = {} and "
-          "WorkOrderNo = {} and ProcessCode = {} and PartParaCode = {} and WorkOrderDate = {} and "
+          "WorkOrderNo = {} and ProcessCode = {} and PartParaCode = {} and {} = {} and "
           "JobSerialNo = {}",
           history ? SqlName("HistoryJobParameter") : SqlName("JobParameter"),
           header["PartNo"].Text().trimmed(), header["WorkOrderNo"].Text().trimmed(),
           header["ProcessCode"].Text().trimmed(), header["PartParaCode"].Text().trimmed(),
+          StoredDateOf(Sql("WorkOrderDate")),
           QDate::fromString(state.job.WorkOrderDate, Qt::ISODate), state.job.JobSerialNo));
   if (!row) return std::nullopt;
   return ChartParameter{.precision = (*row)[0].Required().Int() + 1,

@@ -44,11 +44,12 @@ std::optional<AttributeChartLimits> PopulateAttributeChartOfJob(
 
 std::optional<AttributeChartLimits> AttributeChartCommand(clsGeneralWeb& engine,
                                                           const JobRecord& job,
+                                                          const QString& part_para_code,
                                                           AttributeChart chart, bool history_form,
                                                           const AttributeChartMembers& members) {
   StateInHand(engine).modes.DisplayMultipleControlLimits = false;
   std::optional<AttributeChartLimits> limits =
-      PopulateAttributeChartOfJob(engine, job, chart, 1, Globals().ParameterCodes, history_form);
+      PopulateAttributeChartOfJob(engine, job, chart, 1, part_para_code, history_form);
   if (!limits) return limits;
   members.scale.Setucl(limits->scale_ucl);
   members.scale.Setlcl(limits->scale_lcl);

@@ -22,11 +22,13 @@ struct AttributeChartMembers {
   int& sample_size;  // Of the last point within the band; kept without one.
 };
 
-// An attribute chart's menu command: the engine shows one set of limits, and the chart of the
-// host's parameter codes is worked out under chart serial number 1 and kept in `members`. Nothing
-// is drawn. None, and `members` as they were, when the limits cannot be worked out.
+// An attribute chart's menu command: the engine shows one set of limits, and the chart of the job's
+// parameter `part_para_code`, spelled as its rows spell it, is worked out under chart serial number
+// 1 and kept in `members`. Nothing is drawn. None, and `members` as they were, when the limits
+// cannot be worked out.
 std::optional<AttributeChartLimits> AttributeChartCommand(clsGeneralWeb& engine,
                                                           const JobRecord& job,
+                                                          const QString& part_para_code,
                                                           AttributeChart chart, bool history_form,
                                                           const AttributeChartMembers& members);
 

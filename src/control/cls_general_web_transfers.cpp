@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/user_settings.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/language.h"
 #include "shared/query.h"
@@ -105,8 +106,9 @@ void ReadHistoryHeader(ChartJob& job) {
 
 bool HasHistoryPlan(const ChartJobKey& job) {
   return FirstRow(Sql("select PartParaCode from HistoryWoQapParameter where PartNo = {} and "
-                      "WorkOrderNo = {} and WorkOrderDate = {} and ProcessCode = {}",
-                      job.PartNo, job.WorkOrderNo, job.WorkOrderDate, job.ProcessCode))
+                      "WorkOrderNo = {} and {} = {} and ProcessCode = {}",
+                      job.PartNo, job.WorkOrderNo, StoredDateOf(Sql("WorkOrderDate")),
+                      job.WorkOrderDate, job.ProcessCode))
       .has_value();
 }
 

@@ -136,10 +136,12 @@ void OcxControlChart::Private::ChooseChart(const MenuEntry& entry) {
 void OcxControlChart::Private::AttributeChartChosen(const AttributeMenuEntry& entry) {
   Reporting(entry.procedure, [&] {
     const JobRecord* job = CurrentJob();
-    if (job == nullptr) return;
+    const ParameterRecord* parameter = CurrentParameter();
+    if (job == nullptr || parameter == nullptr) return;
     chart = entry.chart;
+    // The code as the parameter's rows spell it, which the chart's tables are built with.
     const std::optional<AttributeChartLimits> limits = AttributeChartCommand(
-        engine, *job, entry.kind, false,
+        engine, *job, parameter->PartParaCode, entry.kind, false,
         {StateInHand(engine).upper_scale, preparation.Context(), reading_count, sample_size});
     if (limits) {
       attribute_chart = *limits;

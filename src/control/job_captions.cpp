@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "platform/number_text.h"
+#include "shared/dialect.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -53,9 +54,10 @@ RevisionSampleWindow GetRevisionSampleWindow(const ParameterKey& key) {
   }
   RevisionSampleWindow window;
   if (const std::optional<Record> row =
-          FirstRow(Sql("select count(SampleNo), min(SampleDate) from {} where {} and SampleNo "
+          FirstRow(Sql("select count(SampleNo), min({}) from {} where {} and SampleNo "
                        "between {} and {}",
-                       key.Table(JobTable::kSample), key.Condition(), from, to))) {
+                       StoredDateOf(Sql("SampleDate")), key.Table(JobTable::kSample),
+                       key.Condition(), from, to))) {
     window.samples = (*row)[0].Int();
     if (window.samples > 0) {
       window.days = QString::number((*row)[1].Date().daysTo(Now().date()) + 1);

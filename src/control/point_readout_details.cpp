@@ -4,6 +4,7 @@
 
 #include "platform/date_text.h"
 #include "platform/number_text.h"
+#include "shared/dialect.h"
 #include "shared/query.h"
 #include "engine/engine_lookups.h"
 #include "charts/common/point_remarks.h"
@@ -47,6 +48,22 @@ std::vector<MachineEvent> MachineEventRemarks(const ParameterKey& key, int sampl
   });
 }
 
+// The readings of the parameter taken at `date` and `time`, whose stored date and time are read as
+// the loader read those of its points: in whatever form another writer stored them, and a missing
+// one matching a missing one.
+std::vector<ReadingIdentity> ReadingsTakenAt(const ParameterKey& key, QDate date, QTime time) {
+  const Sql day = StoredDateOf(Sql("ReadingDate"));
+  const Sql on_day = date.isValid() ? Sql("{} = {}", day, date) : Sql("{} is null", day);
+  std::vector<ReadingIdentity> readings;
+  ForEachRow(Sql("select SampleNo, ReadingSerialNo, ReadingTime from {} where {} and {} and {} "
+                 "order by SampleNo, ReadingSerialNo",
+                 key.Table(JobTable::kReading), key.Condition(), on_day, NotHomogenised()),
+             [&](const Row& row) {
+               if (row[2].Time() == time) readings.push_back({row[0].Int(), row[1].Int()});
+             });
+  return readings;
+}
+
 }  // namespace
 
 std::optional<ReadingIdentity> ReadingAt(const ParameterKey& key, std::span<const QDate> dates,
@@ -60,13 +77,7 @@ std::optional<ReadingIdentity> ReadingAt(const ParameterKey& key, std::span<cons
   for (int point = 0; point < position; ++point) {
     if (dates[point] == date && times[point] == time) ++earlier;
   }
-  const std::vector<ReadingIdentity> readings =
-      Query(Sql("select SampleNo, ReadingSerialNo from {} where {} and ReadingDate = {} and "
-                "ReadingTime = {} and {} order by SampleNo, ReadingSerialNo",
-                key.Table(JobTable::kReading), key.Condition(), date, time, NotHomogenised()),
-            [](const Row& row) {
-              return ReadingIdentity{row[0].Int(), row[1].Int()};
-            });
+  const std::vector<ReadingIdentity> readings = ReadingsTakenAt(key, date, time);
   if (earlier >= std::ssize(readings)) return std::nullopt;
   return readings[earlier];
 }

@@ -19,8 +19,8 @@ namespace {
 // is text, and "12" outranks "9".
 std::optional<int> HighestComponent(const Sql& readings, int job_serial_no, QDate day) {
   std::optional<double> highest;
-  ForEachRow(Sql("select ComponentNo from {} where JobSerialNo = {} and ReadingDate = {}", readings,
-                 job_serial_no, day),
+  ForEachRow(Sql("select ComponentNo from {} where JobSerialNo = {} and {} = {}", readings,
+                 job_serial_no, StoredDateOf(Sql("ReadingDate")), day),
              [&](const Row& row) {
                const std::optional<double> number = row[0].OptionalNumber();
                if (number && (!highest || *number > *highest)) highest = number;
@@ -32,8 +32,9 @@ std::optional<int> HighestComponent(const Sql& readings, int job_serial_no, QDat
 void ComponentNo(int job_serial_no, bool history, ComponentCount& components) {
   Reporting("ComponentNo()", [&] {
     const Sql readings = TableName(JobTable::kReading, history);
-    const std::optional<Record> latest = FirstRow(
-        Sql("select max(ReadingDate) from {} where JobSerialNo = {}", readings, job_serial_no));
+    const std::optional<Record> latest =
+        FirstRow(Sql("select max({}) from {} where JobSerialNo = {}",
+                     StoredDateOf(Sql("ReadingDate")), readings, job_serial_no));
     const QDate day = latest ? (*latest)[0].Date() : QDate();
     const QDate today = Now().date();
     if (!day.isValid() || day < today) {

@@ -65,6 +65,15 @@ TEST_F(SampleListsTest, RunsOfTheGroupAreRedAndEnteredActionsBlue) {
   EXPECT_FALSE(Blue(2));
 }
 
+// Another writer's form of the work order's date names the same work order.
+TEST_F(SampleListsTest, TheRowsOfAnotherWriterMarkTheirSamples) {
+  Raise(14, 4, "12,13,14,", "Tool changed");
+  Execute(Sql("update CorrectiveAction set WorkOrderDate = '2026/03/01'"));
+  Build(TrendGroup::kAverage);
+  EXPECT_TRUE(Red(13));
+  EXPECT_TRUE(Blue(14));
+}
+
 TEST_F(SampleListsTest, AHistoryJobReadsOnlyTheTwin) {
   Raise(5, 5, "4,5,", "Live");
   Raise(8, 5, "7,8,", "Archived", true);

@@ -104,6 +104,17 @@ TEST_F(HistogramTransferTest, TheSourceAndTheInspectionSelectTheReadings) {
   }
 }
 
+// The days of the readings are the days that their dates name, in whichever form another writer
+// stored them.
+TEST_F(HistogramTransferTest, TheDaysOfTheReadingsAreReadInEveryStoredForm) {
+  Execute(Sql("update JobReading set ReadingDate = '2026/03/01' where SampleNo = 1"));
+  Execute(Sql("update JobReading set ReadingDate = '2026/03/03' where SampleNo = 3"));
+  ChartFetch fetch = Fetch(SourceOf(u"ON", false, {}), "21211111");
+  TransferHistData(fetch);
+  EXPECT_THAT(RowsOf(Sql("select FromDate, ToDate from HistHeader")),
+              ElementsAre("2026-03-01|2026-03-03"));
+}
+
 TEST_F(HistogramTransferTest, AFailingStatementLeavesNoHalfOfTheChart) {
   ExpectEachFaultToLeaveNoRows(
       dialogs,

@@ -56,9 +56,10 @@ TEST_F(PreControlTransferTest, HasNoSettingReadingsUnderFive) {
   EXPECT_THAT(Points(), ElementsAre("4|4|14|2026-03-02 08:03:00|STATION1"));
 }
 
+// Also of a job parameter whose work order's date another writer stored in another form.
 TEST_F(PreControlTransferTest, PairsALowerLimitAloneWithTheBestSample) {
   Readings(2);
-  job.Parameter({{"OneSidedInd", "l"}});
+  job.Parameter({{"OneSidedInd", "l"}, {"WorkOrderDate", "2026/03/01"}});
   TransferPreControlChartData(Fetch());
   EXPECT_THAT(RowsOf(Sql("select USLValue, LSLvalue, xbaR, OneSideInd from PCTHeader")),
               ElementsAre("14|6|10|l"));

@@ -26,13 +26,12 @@ TEST_F(AttributeChartCommandTest, ThePChartCommandGivesTheEngineTheLoadedJobAndT
   job.JobSerialNo = 1;
   clsGeneralWeb engine;
   StateInHand(engine).modes.DisplayMultipleControlLimits = true;
-  Globals().ParameterCodes = "P";
   clsChart scale;
   ChartContext context{.LSLValue = 6, .USLValue = 16};
   int reading_count = 9;
   int sample_size = 3;
   const std::optional<AttributeChartLimits> limits = AttributeChartCommand(
-      engine, job, AttributeChart::kP, false, {scale, context, reading_count, sample_size});
+      engine, job, "P", AttributeChart::kP, false, {scale, context, reading_count, sample_size});
   ASSERT_TRUE(limits);
   EXPECT_FALSE(engine.State().modes.DisplayMultipleControlLimits);
   EXPECT_EQ(engine.State().job.StationNo, "LATHE7");

@@ -30,6 +30,12 @@ TEST_F(JobCaptionsTest, TheOpenRevisionsWindowCountsItsSamplesAndDays) {
 
   Execute(Sql("update ControlLimitsRevision set ToSample = 6"));
   EXPECT_EQ(GetRevisionSampleWindow(job.key()).samples, 4);
+
+  // Another writer's date is the day it names; a sample without one starts no window.
+  Execute(Sql("update JobSample set SampleDate = '2026/03/03' where SampleNo = 3"));
+  EXPECT_EQ(GetRevisionSampleWindow(job.key()).days, "3");
+  Execute(Sql("update JobSample set SampleDate = '' where SampleNo = 3"));
+  EXPECT_EQ(GetRevisionSampleWindow(job.key()).days, "2");
 }
 
 TEST_F(JobCaptionsTest, PeriodIndicesFollowTheInspectionAndNullIsNought) {

@@ -245,7 +245,8 @@ TEST_F(OcxControlChartTest, ThePChartOfTheMenuKeepsItsLimitsUntilNewOnesAreWorke
       Sql("insert into PDetail (ReadingNo, ChartSerialNumber, SubGroupSize, Reading, StationNo)"
           " values (1, 1, 50, 1, 'STATION1'), (2, 1, 50, 1, 'STATION1')"));
   OcxControlChart chart;
-  Show(chart);
+  // The host may name the parameter in other letters, as the database matches it.
+  Show(chart, 1, "p");
   Child<QAction>(chart, "mnuPChart").trigger();
   const clsChart& scale = ControlProbe(chart).Engine().upper_scale;
   EXPECT_DOUBLE_EQ(scale.ucl(), 0.079);

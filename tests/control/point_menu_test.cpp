@@ -396,20 +396,42 @@ TEST_F(SampleOfFiveTest, AnEmptyOrMissingBatchNumberIsNoComponentNumber) {
   EXPECT_THAT(dialogs.FirstLines(), ElementsAre("Are you sure you want to delete this sample?"));
 }
 
-// The readings of a sample share its time; each point finds its own reading and remark.
+// The readings of a sample share its time, stored in the control's form or in another writer's;
+// each point of the X chart finds its own reading: the readout shows its remark, and a remark
+// added from its menu is the reading's.
 TEST_F(PointMenuTest, OnTheXChartEachReadingOfASampleShowsItsOwnRemark) {
-  JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
-  Execute(
-      Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
-          "Remarks) values (1, 'P', 2, 2, 'Burr')"));
-  Execute(Sql("update WoQapParameter set Chart = '22222'"));
-  Show();
-  Entry("mnuXChart").trigger();
-  Find("Reading No. : 5");
-  EXPECT_THAT(Readout().text().toStdString(), StartsWith("Reading No. : 5\n    Reading : 12\n"));
-  EXPECT_THAT(Readout().text().toStdString(), HasSubstr("Remarks - Burr"));
-  Find("Reading No. : 4");
-  EXPECT_THAT(Readout().text().toStdString(), Not(HasSubstr("Burr")));
+  struct Form {
+    const char* date;
+    const char* time;
+  };
+  for (const Form form : {Form{"2026-03-02", "08:01:00 AM"}, Form{"2026-03-02", "14:05:09"},
+                          Form{"2026-03-02", "2:05:09 PM"}, Form{"3/2/2026", "08:01:00 AM"},
+                          Form{"2026/03/02", "8:01:00"}}) {
+    SCOPED_TRACE(std::string(form.date) + " " + form.time);
+    Execute(Sql("delete from JobSample"));
+    Execute(Sql("delete from JobReading"));
+    Execute(Sql("delete from EventRemarks"));
+    JobFixture().Sample({10, 11, 12}).Sample({11, 12, 13});
+    Execute(Sql("update JobReading set ReadingDate = {}, ReadingTime = {} where SampleNo = 2",
+                QString(form.date), QString(form.time)));
+    Execute(
+        Sql("insert into EventRemarks (JobSerialNo, PartParaCode, SampleNo, ReadingSerialNo, "
+            "Remarks) values (1, 'P', 2, 2, 'Burr')"));
+    Execute(Sql("update WoQapParameter set Chart = '22222'"));
+    Show();
+    Entry("mnuXChart").trigger();
+    Find("Reading No. : 5");
+    EXPECT_THAT(Readout().text().toStdString(), StartsWith("Reading No. : 5\n    Reading : 12\n"));
+    EXPECT_THAT(Readout().text().toStdString(), HasSubstr("Remarks - Burr"));
+    Find("Reading No. : 4");
+    EXPECT_THAT(Readout().text().toStdString(), Not(HasSubstr("Burr")));
+    dialogs.typed = {"Chip"};
+    Choose(Find("Reading No. : 6"), "mnuAddRemark");
+    EXPECT_THAT(RowsOf(Sql("select SampleNo, ReadingSerialNo, Remarks from EventRemarks order by "
+                           "ReadingSerialNo")),
+                ElementsAre("2|2|Burr", "2|3|Chip"));
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
 }
 
 TEST_F(PointMenuTest, TheMenuOffersTheChartTypesOfThePlan) {

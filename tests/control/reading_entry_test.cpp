@@ -609,6 +609,25 @@ TEST_F(ReadingEntryTest, OpensOnlyTheEmptyCellsOfThePendingColumnOnTheMonitor) {
   EXPECT_THAT(Readings(), SizeIs(1));
 }
 
+// The host may name the parameter in other letters than its rows, which the database matches all
+// the same: the job is shown whole, its open sample in the grid, and a typed reading is shown.
+TEST_F(ReadingEntryTest, ShowsTheWholeJobOfAParameterNamedInOtherLetters) {
+  JobFixture().Sample({10, 11, 12, 13, 14}).Sample({11, 12, 13, 14, 15}).OpenSample({10, 11});
+  chart.resize(1024, 700);
+  SetUpStation(chart, ConnectionString(), {.codes = "p", .form = "frmMonitor"});
+  chart.SetDatabase("SQLITE");
+  const HoverSlot* points = ControlProbe(chart).Engine().upper_hover.Slot(4);
+  ASSERT_NE(points, nullptr);
+  EXPECT_THAT(points->written(), SizeIs(2));
+  EXPECT_EQ(Cell(1, 3), "10");
+  EXPECT_EQ(Cell(2, 3), "11");
+  EXPECT_EQ(Current(), std::pair(3, 3));
+  Type("12");
+  EXPECT_EQ(Readings().back(), "3|3|12|M|0");
+  EXPECT_EQ(Cell(3, 3), "12");
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
 // A stored reading of 0 is a reading: its cell does not open, nor does an empty row after the next
 // place, and the reading typed there is stored nowhere.
 TEST_F(ReadingEntryTest, OpensOnlyTheNextPlaceOfTheOpenSampleAndNotAStoredZero) {

@@ -162,5 +162,26 @@ TEST_F(SampleNumberingTest, ComponentsAreCountedByNumberAndAfreshEachDay) {
   EXPECT_EQ(components.LastReadingDate, now.date());
 }
 
+// Another writer's dates, "2026/03/05" where the control writes "2026-03-05", are the days they
+// are: today's readings go on counting, whatever form today's or an earlier day's date has.
+TEST_F(SampleNumberingTest, ComponentsOfTodayCountInWhicheverFormTheDatesAreStored) {
+  Globals().ComponentNumbering = true;
+  const QString today = now.date().toString("yyyy/MM/dd");
+  const QString yesterday = now.date().addDays(-1).toString("yyyy/MM/dd");
+  JobFixture().At(QDateTime(now.date(), QTime(9, 0))).Sample({1, 2, 3}).OpenSample({4});
+  Execute(Sql("update JobReading set ComponentNo = SampleNo * 10 + ReadingSerialNo"));
+  for (const auto& [today_form, earlier_form] :
+       {std::pair{today, QString("2026-03-04")}, {now.date().toString(Qt::ISODate), yesterday}}) {
+    SCOPED_TRACE((today_form + " after " + earlier_form).toStdString());
+    Execute(Sql("update JobReading set ReadingDate = {} where SampleNo = 1", earlier_form));
+    Execute(Sql("update JobReading set ReadingDate = {} where SampleNo = 2", today_form));
+    std::vector<JobRecord> jobs = JobOf({"P"});
+    ComponentCount components;
+    GetSampleNo(jobs, false, components);
+    EXPECT_EQ(components.ComponentNumber, 21);
+    EXPECT_EQ(components.LastReadingDate, now.date());
+  }
+}
+
 }  // namespace
 }  // namespace spc

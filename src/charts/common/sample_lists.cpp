@@ -6,6 +6,7 @@
 
 #include "platform/date_text.h"
 #include "platform/error.h"
+#include "shared/dialect.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -21,12 +22,12 @@ Sql GroupCondition(TrendGroup group) {
 
 Sql RowsOf(const CorrectiveActionKey& key, TrendGroup group, bool history) {
   return Sql(
-      "from {} where WorkOrderDate = {} and JobSerialNo = {} and PartParaCode = {} and "
+      "from {} where {} = {} and JobSerialNo = {} and PartParaCode = {} and "
       "PartNo = {} and WorkOrderNo = {} and ProcessCode = {} and MachineNo = {} and "
       "BatchNo = {} and {}",
-      TableName(JobTable::kCorrectiveAction, history), key.WorkOrderDate, key.JobSerialNo,
-      key.PartParaCode, key.PartNo, key.WorkOrderNo, key.ProcessCode, key.MachineNo, key.BatchNo,
-      GroupCondition(group));
+      TableName(JobTable::kCorrectiveAction, history), StoredDateOf(Sql("WorkOrderDate")),
+      key.WorkOrderDate, key.JobSerialNo, key.PartParaCode, key.PartNo, key.WorkOrderNo,
+      key.ProcessCode, key.MachineNo, key.BatchNo, GroupCondition(group));
 }
 
 bool Holds(const SampleList& samples, int sample_no) {
