@@ -10,6 +10,11 @@ namespace {
 double SigmaOf(const HistogramStatistics& statistics, const ParameterRecord& parameter,
                const StoredReadings& stored, const std::optional<SampleWindow>& window, double d2) {
   if (parameter.CentPercentInspInd == u"Y") return statistics.StdDev;
+  // Samples of one reading have no range of their own: the moving ranges of the readings stand in.
+  if (parameter.SampleSize == 1) {
+    const std::vector<double> readings = SelectReadings(stored, ReadingFilter::kBoth, window);
+    return SigmaFromRanges(MeanMovingRange(readings), d2).value_or(0);
+  }
   // A sample without its range counts in neither the sum of the ranges nor their count.
   double ranges = 0;
   int with_range = 0;

@@ -24,7 +24,8 @@ struct DefectsAndMean {
 };
 
 // Over the last CpkPpkLastSamples samples whenever there are such; none when that window holds no
-// sample. A sampled parameter's deviation is R-bar / d2; throws when d2 is 0.
+// sample. A sampled parameter's deviation is R-bar / d2, with the mean moving range of the
+// readings for R-bar where each sample holds one; throws when d2 is 0.
 std::optional<DefectsAndMean> DisplayDPMMean(const HistogramStatistics& statistics,
                                              const ParameterRecord& parameter,
                                              const StoredReadings& stored, double d2,
