@@ -192,10 +192,11 @@ struct RevisionWindow {
   int MultipleCntrLimtsSampleToDisplay = 0;
   int SampleNoDeletion = 0;
   int CurrentDisplayChartNo = 0;
-  double MaxUCLXBar = 0;
-  double MinLCLXBar = 0;
-  double MaxUCLr = 0;
-  double MinLCLr = 0;
+  // The outermost limits of the revisions on show; empty where none of them has that limit.
+  std::optional<double> MaxUCLXBar;
+  std::optional<double> MinLCLXBar;
+  std::optional<double> MaxUCLr;
+  std::optional<double> MinLCLr;
 };
 
 // Where the staircase of revision limits stands while a chart is drawn.

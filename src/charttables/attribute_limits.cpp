@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "shared/global_settings.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -41,7 +42,7 @@ std::optional<Record> MatchingHeader(const AttributeTables& tables, const FetchR
   const Row& row = *header;
   const ChartJobKey& job = request.job;
   const bool matches =
-      row["PartParaCode"].Text() == request.part_para_code &&
+      SameParameterCode(row["PartParaCode"].Text(), request.part_para_code) &&
       row["WorkOrderNo"].Text() == job.WorkOrderNo && row["PartNo"].Text() == job.PartNo &&
       row["ProcessCode"].Text() == job.ProcessCode && row["MachineNo"].Text() == job.MachineNo;
   return matches ? header : std::nullopt;

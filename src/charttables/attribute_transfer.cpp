@@ -19,17 +19,20 @@ constexpr AttributeTables kU{{.name = "UHeader", .has_unit = false}, "UDetail", 
 constexpr AttributeTables kC{{.name = "CHeader", .has_unit = false}, "CDetail", false};
 constexpr AttributeTables kNp{{.name = "NPHeader", .has_unit = false}, "NPDetail", false};
 
-// A row without a count is no point.
+// A row without a count is no point, nor is one without the subgroup size that its count is a
+// share of.
 void CopyReadings(const AttributeTables& tables, const ChartFetch& fetch) {
   const ChartSource& source = fetch.source;
-  const Sql subgroup = tables.subgroup_per_reading ? Sql("SubGroupSize, ") : Sql();
+  const bool per_reading = tables.subgroup_per_reading;
+  const Sql subgroup = per_reading ? Sql("SubGroupSize, ") : Sql();
+  const Sql sized = per_reading ? Sql(" and {}", HasNumber("SubGroupSize")) : Sql();
   Execute(
       Sql("insert into {} (ReadingNo, ChartSerialNumber, {}Reading, SampleDateTime, StationNo)"
-          " select ReadingSerialNo, {}, {}Reading, {}, {} from {} where {} and {}{}"
+          " select ReadingSerialNo, {}, {}Reading, {}, {} from {} where {} and {}{}{}"
           " order by SampleNo, ReadingSerialNo",
           tables.detail, subgroup, fetch.serial, subgroup,
           StoredDateTimeOf(Sql("ReadingDate"), Sql("ReadingTime")), fetch.station,
-          source.Table(JobTable::kReading), fetch.Key().Condition(), HasNumber("Reading"),
+          source.Table(JobTable::kReading), fetch.Key().Condition(), HasNumber("Reading"), sized,
           source.Window(Sql("ReadingDate"), Sql("ReadingTime"))));
 }
 

@@ -18,8 +18,7 @@ QString TextOf(const Row& row, std::string_view column) {
 }
 
 QString StoredText(const Row& row, std::string_view column) {
-  const std::optional<double> value = row[column].OptionalNumber();
-  return value ? GeneralText(*value) : QString();
+  return GeneralText(row[column].OptionalNumber());
 }
 
 double ChartRounded(double value, int decimals) { return RoundHalfEvenTo(value, decimals); }

@@ -120,11 +120,6 @@ struct ChartLimitPairs {
   std::optional<double> dispersion_lower;
 };
 
-// A dispersion limit as the engine keeps it: as text, empty while it is missing.
-QString DispersionText(std::optional<double> limit) {
-  return limit ? GeneralText(*limit) : QString();
-}
-
 std::optional<ChartLimitPairs> LimitsOf(ChartCode code, const ParameterRecord& p) {
   switch (code) {
     case ChartCode::kXmr: return ChartLimitPairs{p.UCLx, p.LCLx, p.UCLmr, p.LCLmr};
@@ -153,8 +148,9 @@ void SetXBarFamily(clsGeneralWeb& web, const ChartHandOver& chart) {
   if (const auto limits = LimitsOf(context.CurrentChart, parameter)) {
     engine.limits.UCLXBar = limits->upper;
     engine.limits.LCLXBar = limits->lower;
-    engine.limits.UCLs = DispersionText(limits->dispersion_upper);
-    engine.limits.LCLs = DispersionText(limits->dispersion_lower);
+    // The engine keeps a dispersion limit as text, empty while it is missing.
+    engine.limits.UCLs = GeneralText(limits->dispersion_upper);
+    engine.limits.LCLs = GeneralText(limits->dispersion_lower);
   }
   engine.job.StationNo = Globals().ComputerName;
   web.SetJobSerialNo(context.JobSerialNo);

@@ -135,8 +135,7 @@ std::optional<QString> StoredNominal(const ChartEngineState& engine) {
   const std::optional<Record> row = FirstRow(Sql("select NominalValue from {} where {}",
                                                  key.Table(JobTable::kParameter), key.Condition()));
   if (!row) return std::nullopt;
-  const std::optional<double> nominal = (*row)[0].OptionalNumber();
-  return nominal ? GeneralText(*nominal) : QString();
+  return GeneralText((*row)[0].OptionalNumber());
 }
 
 class DetailPanel {

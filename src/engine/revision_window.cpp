@@ -13,10 +13,10 @@ namespace {
 constexpr int kThreeRevisions = 3;
 
 struct RevisionExtremes {
-  double max_ucl_xbar = 0;
-  double min_lcl_xbar = 0;
-  double max_ucl_r = 0;
-  double min_lcl_r = 0;
+  std::optional<double> max_ucl_xbar;
+  std::optional<double> min_lcl_xbar;
+  std::optional<double> max_ucl_r;
+  std::optional<double> min_lcl_r;
   int last_sample = 0;
   int first_sample = 0;
 };
@@ -26,15 +26,19 @@ Sql RevisionsOf(const ParameterKey& key) {
              key.code);
 }
 
-// An aggregate over no revision is NULL, which counts as 0.
+// A limit that no chosen revision has stays empty; a window over no revision is 0 to 0.
 RevisionExtremes ReadExtremes(const Sql& revisions) {
   const std::optional<Record> row =
       FirstRow(Sql("select max({}), min({}), max({}), min({}), max(ToSample), min(FromSample) {}",
                    NumberOrNull("UCLXBar"), NumberOrNull("LCLXBar"), NumberOrNull("UCLr"),
                    NumberOrNull("LCLr"), revisions));
   if (!row) return {};
-  return {(*row)[0].Number(), (*row)[1].Number(), (*row)[2].Number(),
-          (*row)[3].Number(), (*row)[4].Int(),    (*row)[5].Int()};
+  return {(*row)[0].OptionalNumber(),
+          (*row)[1].OptionalNumber(),
+          (*row)[2].OptionalNumber(),
+          (*row)[3].OptionalNumber(),
+          (*row)[4].Int(),
+          (*row)[5].Int()};
 }
 
 void Keep(const RevisionExtremes& extremes, RevisionWindow& window) {

@@ -71,6 +71,8 @@ QString GeneralText(double value) { return SignificantDigits(value, kGeneralDigi
 
 QString GeneralText(float value) { return SignificantDigits(value, 7); }
 
+QString GeneralText(std::optional<double> value) { return value ? GeneralText(*value) : QString(); }
+
 QString ShortestText(double value) { return PersonDigits(value); }
 
 int DecimalsShown(double value, int most) {

@@ -12,6 +12,8 @@ QChar DecimalSeparator();
 // At most 15 significant digits (7 for a float), no grouping, no trailing zeros: "10.25", "1E-05".
 QString GeneralText(double value);
 QString GeneralText(float value);
+// Empty for a value that is missing.
+QString GeneralText(std::optional<double> value);
 
 // The fewest digits that give back the same double, in the shorter of the plain and the exponent
 // form: "2.1E+31" for 2.1e31, "0.25" for a quarter.

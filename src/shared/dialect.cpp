@@ -177,6 +177,14 @@ Sql NumberOrNull(SqlName column) {
   return Sql("(case when {} then {} end)", HasNumber(column), column);
 }
 
+Sql SelectValues(const Sql& values) {
+  switch (CurrentDialect()) {
+    case Dialect::kOracle: return Sql("select {} from dual", values);
+    case Dialect::kDb2: return Sql("select {} from sysibm.sysdummy1", values);
+    default: return Sql("select {}", values);
+  }
+}
+
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest) {
   const RowCount rows{count};
   switch (CurrentDialect()) {
@@ -211,8 +219,7 @@ std::vector<Sql> InsertRows(SqlName table, const std::vector<SqlName>& columns,
     Sql values;
     for (size_t i = first; i < end; ++i) {
       if (dialect == Dialect::kOracle) {
-        values +=
-            Sql("{}select {} from dual", i > first ? Sql(" union all ") : Sql(), Join(rows[i]));
+        values += Sql("{}{}", i > first ? Sql(" union all ") : Sql(), SelectValues(Join(rows[i])));
       } else {
         values += Sql("{}({})", i > first ? Sql(", ") : Sql("values "), Join(rows[i]));
       }

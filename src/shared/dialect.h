@@ -51,6 +51,9 @@ Sql HasNumber(SqlName column);
 // The number of the column, NULL where it is missing: what a sum, a count or an average takes.
 Sql NumberOrNull(SqlName column);
 
+// "select `values`", one row from no table.
+Sql SelectValues(const Sql& values);
+
 // "select `columns` `rest`" cut to its first `count` rows; `rest` runs from "from" to "order by".
 Sql SelectFirst(int count, const Sql& columns, const Sql& rest);
 

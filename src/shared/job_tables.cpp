@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "shared/code_matching.h"
 #include "shared/dialect.h"
 
 namespace spc {
@@ -50,11 +51,13 @@ std::string WithHistoryTables(const std::string& statement) {
 }  // namespace
 
 bool SameParameterCode(QStringView one, QStringView other) {
-  const auto unpadded = [](QStringView code) {
-    while (code.endsWith(u' ')) code.chop(1);
+  const CodeMatching matching = CurrentCodeMatching();
+  const auto as_matched = [&](QStringView code) {
+    while (matching.unpadded && code.endsWith(u' ')) code.chop(1);
     return code;
   };
-  return unpadded(one).compare(unpadded(other), Qt::CaseInsensitive) == 0;
+  const Qt::CaseSensitivity letters = matching.any_case ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  return as_matched(one).compare(as_matched(other), letters) == 0;
 }
 
 Sql TableName(JobTable table, bool history) {

@@ -36,8 +36,8 @@ struct ParameterKey {
   bool operator==(const ParameterKey&) const = default;
 };
 
-// Whether two parameter codes name one parameter, as the quality database matches its keys: in any
-// letter case, and without the blanks that pad a fixed-width column.
+// Whether two parameter codes name one parameter, as the open database matches its keys: in any
+// letter case or not, and with or without the blanks that pad a fixed-width column.
 bool SameParameterCode(QStringView one, QStringView other);
 
 // Keeps the samples or readings that count in statistics: only a mark that says yes ("Y" or "y",

@@ -138,26 +138,58 @@ TEST_F(RevisionStaircaseTest, TheRangeChartStepsAfreshWithItsOwnCaptions) {
   EXPECT_EQ(engine.steps.StepUCLr, 8);
 }
 
-using OnlineRevisionsTest = DatabaseTest;
+// Without a lower limit on any revision on show, neither chart takes 0 for it: the points give
+// that side of the scale, and no caption or value stands for it.
+TEST_F(RevisionStaircaseTest, RevisionsWithoutALowerLimitScaleThatSideOnThePoints) {
+  Execute(Sql("update ControlLimitsRevision set LCLXBar = null, LCLr = null"));
+  for (ChartRecord& record : records) {
+    record.revision = std::make_shared<const RevisionLimits>(
+        RevisionLimits{.UCLXBar = record.revision->UCLXBar, .UCLr = record.revision->UCLr});
+  }
+  DrawXBarChartForOnOffLine(engine, canvas, records, "frmChart");
+  DrawBarRSMRChartForOnOffLine(engine, canvas, records, "frmChart");
+  EXPECT_EQ(engine.upper_scale.ucl(), 15);
+  EXPECT_EQ(engine.upper_scale.lcl(), 10);  // The lowest mean, halfway between 13 and 7.
+  EXPECT_EQ(engine.lower_scale.ucl(), 8);
+  EXPECT_EQ(engine.lower_scale.lcl(), 2);  // Every range.
+  for (const QString& text : canvas.Texts()) {
+    EXPECT_FALSE(text.startsWith("LCL") || text.startsWith("0")) << text.toStdString();
+  }
+}
+
+// Samples 1 to 20 as AddSamples draws them, under two revisions from samples 1 and 11.
+class OnlineRevisionsTest : public DatabaseTest {
+ protected:
+  OnlineRevisionsTest() { AddSamples(job, 20); }
+
+  // The limits of the two revisions, each with those its columns give.
+  static void Revisions(const Columns& first, const Columns& second) {
+    for (const auto& [from, to, limits] : {std::tuple{1, 10, first}, std::tuple{11, 20, second}}) {
+      Columns row = {
+          {"JobSerialNo", 1}, {"PartParaCode", "P"}, {"FromSample", from}, {"ToSample", to}};
+      row.insert(row.end(), limits.begin(), limits.end());
+      Execute(InsertInto(Sql("ControlLimitsRevision"), row));
+    }
+  }
+
+  // The measurement form's X-bar chart of several revisions, and its range chart.
+  void Draw() {
+    engine = OnlineEngine(job);
+    engine.modes.DisplayMultipleControlLimits = true;
+    DrawXBarChartForOnOffLine(engine, canvas, records, "frmMeasurement");
+    DrawBarRSMRChartForOnOffLine(engine, canvas, records, "frmMeasurement");
+  }
+
+  JobFixture job;
+  ChartEngineState engine;
+  RecordingCanvas canvas{19200, 9000};
+  ChartRecords records;
+};
 
 TEST_F(OnlineRevisionsTest, TheMeasurementFormReadsTheNewestPageOfItsRevisions) {
-  JobFixture job;
-  AddSamples(job, 20);
-  for (const auto& [from, to, ucl, lcl] : {std::tuple{1, 10, 13, 7}, std::tuple{11, 20, 14, 8}}) {
-    Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
-                                                      {"PartParaCode", "P"},
-                                                      {"FromSample", from},
-                                                      {"ToSample", to},
-                                                      {"UCLXBar", ucl},
-                                                      {"LCLXBar", lcl},
-                                                      {"UCLr", 6},
-                                                      {"LCLr", 0}}));
-  }
-  ChartEngineState engine = OnlineEngine(job);
-  engine.modes.DisplayMultipleControlLimits = true;
-  RecordingCanvas canvas(19200, 9000);
-  ChartRecords records;
-  DrawXBarChartForOnOffLine(engine, canvas, records, "frmMeasurement");
+  Revisions({{"UCLXBar", 13}, {"LCLXBar", 7}, {"UCLr", 6}, {"LCLr", 0}},
+            {{"UCLXBar", 14}, {"LCLXBar", 8}, {"UCLr", 6}, {"LCLr", 0}});
+  Draw();
   ASSERT_EQ(records.size(), 14u);
   EXPECT_EQ(records.front().SampleNo, 7);
   EXPECT_EQ(records.front().revision->UCLXBar, 13);
@@ -165,6 +197,20 @@ TEST_F(OnlineRevisionsTest, TheMeasurementFormReadsTheNewestPageOfItsRevisions) 
   EXPECT_EQ(engine.upper_scale.ucl(), 14);
   EXPECT_EQ(engine.upper_scale.lcl(), 7);
   EXPECT_THAT(canvas.Texts(), IsSupersetOf({"UCLx 13", "UCLx 14", "LCLx 7", "LCLx 8"}));
+}
+
+// The measurement form's charts of revisions that have no lower limits: the lowest mean and the
+// lowest range of the window on show give that side of each scale.
+TEST_F(OnlineRevisionsTest, RevisionsWithoutALowerLimitScaleThatSideOnTheSamples) {
+  Revisions({{"UCLXBar", 13}, {"UCLr", 6}}, {{"UCLXBar", 14}, {"UCLr", 6}});
+  Draw();
+  ASSERT_EQ(records.size(), 14u);
+  // Samples 7 to 20: the lowest mean 10 + 2 sin(4.9), of sample 8; the lowest range
+  // 3 + 2 cos(15.3), of sample 18, plotted to the parameter's two decimals.
+  EXPECT_NEAR(engine.upper_scale.lcl(), 8.035, 0.001);
+  EXPECT_NEAR(engine.lower_scale.lcl(), 1.16, 1e-9);
+  EXPECT_EQ(engine.limits.LCLs, "");
+  EXPECT_THAT(canvas.Texts(), Not(Contains("LCLx 0")));
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ TEST_F(ChartDataFetchTest, AHistoryFetchTakesTheStoredIndicesAndLimits) {
 // The live fetch wants a sample that counts; an archived job is copied whatever its samples are.
 TEST_F(ChartDataFetchTest, AnArchivedJobWhoseOneSampleIsHomogenisedIsStillCopied) {
   JobFixture({1, "P", true}).Sample({9, 10, 11}).Homogenise(1);
+  Execute(Sql("update HistoryJobReading set SubGroupSize = 50"));
   for (const char* code : {"PCHT", "XBarR"}) {
     FetchChartData(Request(code, FetchKind::kHistory), capability);
   }

@@ -110,5 +110,22 @@ TEST_F(TableWritersTest, TheEngineShowingSeveralRevisionsHeadsTheXBarRChartWithT
   EXPECT_EQ(engine.State().revisions.ToSampleNo, 2);
 }
 
+// A limit that none of the revisions on show has stays empty in the chart's header.
+TEST_F(TableWritersTest, RevisionsWithoutALowerLimitLeaveItEmptyInTheHeader) {
+  JobFixture().Parameter({{"RepetativeReCalc", "Y"}}).Sample({9, 10, 11}).Sample({10, 11, 12});
+  Execute(
+      Sql("insert into ControlLimitsRevision (JobSerialNo, PartParaCode, FromSample, ToSample,"
+          " UCLXBar, UCLr) values (1, 'P', 1, 1, 12, 3), (1, 'P', 2, 2, 11.5, 3.5)"));
+  clsGeneralWeb engine;
+  HoldFixtureJob(engine, "MINE");
+  StateInHand(engine).modes.DisplayMultipleControlLimits = true;
+
+  engine.FetchDataForChartForParameter(1, "XBarR", "P");
+
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from XBarRHeader")),
+              ElementsAre("12|NULL|3.5|NULL"));
+  EXPECT_FALSE(engine.State().revisions.MinLCLXBar);
+}
+
 }  // namespace
 }  // namespace spc

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "controlchart/cls_general_web.h"
@@ -429,6 +430,87 @@ INSTANTIATE_TEST_SUITE_P(Columns, EmptyColumnJudgementTest,
                                           testing::Values(Inspection::kSampling,
                                                           Inspection::kInFull)),
                          JudgedName);
+
+// The ends of an attribute chart's scale: its common limits widened to every point's own.
+struct Scale {
+  double upper;
+  double lower;
+};
+
+// A column that the attribute charts read, emptied, and the scale of each chart in the order of
+// the chart menu, P, np, U and C, over the points that are still there.
+struct AttributeCell {
+  EmptyColumn empty;
+  Scale scales[4];
+};
+
+void PrintTo(const AttributeCell& cell, std::ostream* out) { PrintTo(cell.empty, out); }
+
+// Counts 2 1 3 2 1 0 on subgroups of 100 100 100 75 126 10, and a seventh reading of 4 on 50, with
+// three decimals. The points of P and U are proportions of their own subgroups, those of np and C
+// counts; np takes the parameter's subgroup of 3.
+constexpr Scale kSixP = {0.144, -0.108};
+constexpr Scale kSixU = {0.145279220613579, -0.109279220613579};
+constexpr Scale kSevenP = {0.165, -0.119};
+constexpr Scale kSevenU = {0.166874945699382, -0.120874945699382};
+constexpr Scale kSevenC = {5.945, -2.231};
+const AttributeCell kAttributeCells[] = {
+    // The seventh count: a point of none of the charts.
+    {{"JobReading", "Reading", Sql("SampleNo = 3")},
+     {kSixP, {4.098, -1.098}, kSixU, {5.174, -2.174}}},
+    // The seventh subgroup: no proportion, but still a count.
+    {{"JobReading", "SubGroupSize", Sql("SampleNo = 3")}, {kSixP, {4.38, -0.666}, kSixU, kSevenC}},
+    // The parameter's subgroup: np without a share of nonconforming units spreads as C does.
+    {{"JobParameter", "SubGroupSize"}, {kSevenP, kSevenC, kSevenU, kSevenC}},
+};
+
+using AttributeJudgedCell = std::tuple<AttributeCell, Empty>;
+
+std::string AttributeJudgedName(const testing::TestParamInfo<AttributeJudgedCell>& info) {
+  const auto& [cell, kind] = info.param;
+  return std::string(cell.empty.table.text()) + "_" + std::string(cell.empty.column.text()) +
+         (kind == Empty::kNull ? "_Null" : "_Blank");
+}
+
+class EmptyAttributeColumnTest : public DatabaseTest,
+                                 public testing::WithParamInterface<AttributeJudgedCell> {
+ protected:
+  EmptyAttributeColumnTest() {
+    const auto& [cell, kind] = GetParam();
+    Execute(Sql("update WoQapParameter set Chart = '22212112'"));
+    job.Sample({2, 1, 3}).Sample({2, 1, 0});
+    InsertForeignReading(3, 1, 4);
+    Execute(Sql("update JobReading set SubGroupSize = 100 where SampleNo = 1"));
+    for (const auto& [serial, size] : {std::pair{1, 75}, std::pair{2, 126}, std::pair{3, 10}}) {
+      Execute(Update(Sql("JobReading"), {{"SubGroupSize", size}},
+                     Sql("SampleNo = 2 and ReadingSerialNo = {}", serial)));
+    }
+    Execute(Sql("update JobReading set SubGroupSize = 50 where SampleNo = 3"));
+    const SqlValue none = kind == Empty::kNull ? SqlValue(std::nullopt) : SqlValue(" ");
+    Execute(Update(Sql("{}", cell.empty.table), {{cell.empty.column, none}}, cell.empty.rows));
+  }
+
+  JobFixture job;
+  OcxControlChart chart;
+  ControlProbe probe{chart};
+};
+
+TEST_P(EmptyAttributeColumnTest, EachAttributeChartIsScaledOnThePointsThatAreThere) {
+  const AttributeCell& cell = std::get<AttributeCell>(GetParam());
+  ShowToAnAdministrator(chart, ConnectionString());
+  const char* const entries[] = {"mnuPChart", "mnuNPChart", "mnuUChart", "mnuCChart"};
+  for (int i = 0; i < 4; ++i) {
+    ChoosePointMenuEntry(chart, {1, 1}, entries[i]);
+    EXPECT_NEAR(probe.Engine().upper_scale.ucl(), cell.scales[i].upper, 1e-12) << entries[i];
+    EXPECT_NEAR(probe.Engine().upper_scale.lcl(), cell.scales[i].lower, 1e-12) << entries[i];
+  }
+  EXPECT_THAT(dialogs.Texts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, EmptyAttributeColumnTest,
+                         testing::Combine(testing::ValuesIn(kAttributeCells),
+                                          testing::Values(Empty::kNull, Empty::kBlank)),
+                         AttributeJudgedName);
 
 using LastMeanMissingTest = DatabaseTest;
 

@@ -127,12 +127,13 @@ TEST_P(MissingReadingRowTest, TheCountersCountOnlyReadingsWithAValue) {
   }
 }
 
-// Counts of 2 1 3 and 2 1 0 and a row without one: the C chart's limits are those of the six
-// counts, 1.5 -+ 3 sqrt(1.5), and no chart of counts takes the row as a point.
+// Counts of 2 1 3 and 2 1 0 and a row without one, each of a subgroup of 100: the C chart's limits
+// are those of the six counts, 1.5 -+ 3 sqrt(1.5), and no chart of counts takes the row as a point.
 TEST_P(MissingReadingRowTest, AnAttributeChartTakesNoPointForARowWithoutACount) {
   Execute(Sql("update WoQapParameter set Chart = '22212112'"));
   job.Sample({2, 1, 3}).Sample({2, 1, 0});
   InsertForeignReading(3, 1, GetParam().value);
+  Execute(Sql("update JobReading set SubGroupSize = 100"));
   ShowToAnAdministrator(chart, ConnectionString());
   const std::pair<const char*, Sql> charts[] = {
       {"mnuPChart", Sql("select count(*) from PDetail")},

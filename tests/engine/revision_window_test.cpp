@@ -18,6 +18,8 @@ struct Revision {
   double lcl_r;
 };
 
+constexpr std::nullopt_t kNone = std::nullopt;
+
 constexpr Revision kRevisions[] = {
     {1, 12, 20, 0, 5, 0},
     {13, 25, 13, 1, 4, 0.5},
@@ -42,7 +44,9 @@ class RevisionWindowTest : public DatabaseTest {
     }
   }
   RevisionWindow& window() { return StateInHand(engine).revisions; }
-  void ExpectLimits(double max_ucl_xbar, double min_lcl_xbar, double max_ucl_r, double min_lcl_r) {
+  // Empty where none of the revisions chosen has the limit.
+  void ExpectLimits(std::optional<double> max_ucl_xbar, std::optional<double> min_lcl_xbar,
+                    std::optional<double> max_ucl_r, std::optional<double> min_lcl_r) {
     EXPECT_EQ(window().MaxUCLXBar, max_ucl_xbar);
     EXPECT_EQ(window().MinLCLXBar, min_lcl_xbar);
     EXPECT_EQ(window().MaxUCLr, max_ucl_r);
@@ -56,7 +60,7 @@ TEST_F(RevisionWindowTest, ASampleRangeTakesTheRevisionsThatHoldIt) {
   engine.GetRevisionLimitsForSampleRange(" 1 ", "P", 17, 30);
   ExpectLimits(14, 1, 6, 0.2);
   engine.GetRevisionLimitsForSampleRange("1", "P", 70, 80);
-  ExpectLimits(0, 0, 0, 0);
+  ExpectLimits(kNone, kNone, kNone, kNone);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -93,7 +97,7 @@ TEST_F(RevisionWindowTest, ThePlainTextSwitchShowsThreeRevisions) {
 TEST_F(RevisionWindowTest, TheDateModeTakesRevisionsThatStartedInTheReportWindow) {
   StateInHand(engine).modes.DateSelection = true;
   engine.GetRevisionLimitsForWindow("1", "P");
-  ExpectLimits(0, 0, 0, 0);
+  ExpectLimits(kNone, kNone, kNone, kNone);
   EXPECT_EQ(window().ToSampleNo, 0);
   SetReportWindow({.FromDate = QDate(2026, 3, 2), .ToDate = QDate(2026, 3, 2)});
   engine.GetRevisionLimitsForWindow("1", "P");
@@ -108,12 +112,12 @@ TEST_F(RevisionWindowTest, ACountOfSamplesTakesTheRevisionsThatHoldTheWholeWindo
     int to_sample;
     int count;
     int from_sample;
-    double max_ucl_xbar;
+    std::optional<double> max_ucl_xbar;
   };
   const CountCase cases[] = {
-      {38, 10, 29, 14},  // Within one revision.
-      {30, 14, 17, 0},   // Across two, which no revision holds.
-      {10, 14, 1, 20},   // From the first sample: every revision that starts by its end.
+      {38, 10, 29, 14},     // Within one revision.
+      {30, 14, 17, kNone},  // Across two, which no revision holds.
+      {10, 14, 1, 20},      // From the first sample: every revision that starts by its end.
       {13, 14, 0, 20},
   };
   for (const CountCase& c : cases) {

@@ -5,9 +5,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "controlchart/cls_general_web.h"
 #include "controlchart/ocx_control_chart.h"
+#include "platform/database/connection.h"
 #include "platform/environment.h"
+#include "shared/global_settings.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "model/job_load.h"
 #include "engine/chart_engine_state.h"
@@ -273,6 +280,24 @@ TEST_F(PostgresRoadsTest, AParameterCodeInAFixedWidthColumnShowsTheWholeJob) {
                              " alter column PartParaCode type char(10) collate nocase");
   }
   ShowTheWholeJobAgain();
+}
+
+// A server's text columns count the letter case of a code unless they are told otherwise, and a
+// fixed-width column drops its padding: the control compares codes as the columns are declared.
+TEST_F(PostgresRoadsTest, CodesAreComparedAsTheServerComparesItsColumns) {
+  const auto same = [] {
+    return std::vector{SameParameterCode(u"P", u"p"), SameParameterCode(u"P", u"P ")};
+  };
+  EXPECT_THAT(same(), ElementsAre(true, false));  // Case-blind text, as the schema declares.
+  for (const auto& [type, expected] :
+       {std::pair{"text collate \"default\"", std::vector{false, false}},
+        std::pair{"char(10)", std::vector{false, true}}}) {
+    CurrentConnection()->Run(
+        std::string("alter table JobParameter alter column PartParaCode type ") + type);
+    // A connection of its own learns afresh.
+    Globals().Connection = Connection::Open(connection_string);
+    EXPECT_EQ(same(), expected) << type;
+  }
 }
 
 }  // namespace

@@ -109,26 +109,28 @@ class LowerChart {
   double h() const { return layout_.h; }
   bool BothLimits() const { return upper_ && lower_; }
 
+  // Several revisions scale the chart on their outermost range limits, the measurement form's
+  // as the upper chart left them.
   void SetScale() {
     ChartLimits& limits = engine_.limits;
+    RevisionWindow& revisions = engine_.revisions;
     if (several_ && online()) {
-      limits.UCLs = GeneralText(engine_.revisions.MaxUCLr);
-      limits.LCLs = GeneralText(engine_.revisions.MinLCLr);
+      limits.UCLs = GeneralText(revisions.MaxUCLr);
+      limits.LCLs = GeneralText(revisions.MinLCLr);
     }
-    clsChart& scale = engine_.lower_scale;
     upper_ = ParseNumber(limits.UCLs);
     lower_ = ParseNumber(limits.LCLs);
-    const ScaleEnds ends = ScaleEndsOf(upper_, lower_, PlottedValues(records_, Plotted()));
-    scale.Setucl(ends.upper);
-    scale.Setlcl(ends.lower);
     if (several_ && !online()) {
       Reporting("", [&] {
-        GetRevisionLimitsForSampleRange(RevisionChoiceOf(engine_), engine_.revisions.FromSampleNo,
-                                        engine_.revisions.ToSampleNo, engine_.revisions);
+        GetRevisionLimitsForSampleRange(RevisionChoiceOf(engine_), revisions.FromSampleNo,
+                                        revisions.ToSampleNo, revisions);
       });
-      scale.Setucl(engine_.revisions.MaxUCLr);
-      scale.Setlcl(engine_.revisions.MinLCLr);
+      upper_ = revisions.MaxUCLr;
+      lower_ = revisions.MinLCLr;
     }
+    const ScaleEnds ends = ScaleEndsOf(upper_, lower_, PlottedValues(records_, Plotted()));
+    engine_.lower_scale.Setucl(ends.upper);
+    engine_.lower_scale.Setlcl(ends.lower);
   }
 
   PlottedValue Plotted() const {

@@ -85,15 +85,12 @@ class CombinedPanel {
 
 void AddSpecification(CombinedPanel& panel, const HistogramSummary& s, int p) {
   const HistogramInputs& in = s.inputs;
-  const auto stored = [](const std::optional<double>& value) {
-    return value ? GeneralText(*value) : QString();
-  };
   panel.Add(1200, 1, "LSL ", in.LSLvalue);
   panel.Add(1200, 2, "USL", in.OneSideInd == u"L" ? kNotApplicable : in.USLValue);
   panel.Add(1320, 1, "Abs Nom", ShortFixedValue(in.AbsNominalVal, p));
   panel.Add(1320, 2, "Nom Val", in.NominalText);
-  panel.Add(1440, 1, "Xmax", stored(s.XMax));
-  panel.Add(1440, 2, "Xmin", stored(s.XMin));
+  panel.Add(1440, 1, "Xmax", GeneralText(s.XMax));
+  panel.Add(1440, 2, "Xmin", GeneralText(s.XMin));
   panel.Add(1560, 1, "N", QString::number(s.NoOfReadings));
 }
 

@@ -130,11 +130,9 @@ class UpperChart {
     if (online() && engine_.layout.CurrentTab == 1 &&
         (code_ == ChartCode::kXBarR || code_ == ChartCode::kXBarS || code_ == ChartCode::kXmr)) {
       const ChartLimits& limits = engine_.limits;
-      const auto text = [](std::optional<double> limit) {
-        return limit ? GeneralText(*limit) : QString();
-      };
-      writer_.Write({(layout_.f - 3) * layout_.u, 0},
-                    "USL : " + text(limits.USLChart) + "    LSL  : " + text(limits.LSLChart));
+      writer_.Write(
+          {(layout_.f - 3) * layout_.u, 0},
+          "USL : " + GeneralText(limits.USLChart) + "    LSL  : " + GeneralText(limits.LSLChart));
     }
   }
 
