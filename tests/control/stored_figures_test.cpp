@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
@@ -135,6 +136,22 @@ TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
                   ElementsAre("10.75|9.25|1.5|0|0|0"))
           << rule << inspection;
     }
+  }
+}
+
+// With the station's stored-limits option the user's "CalculateControlLimit" setting keeps the
+// limits stored, on every road as on the save: four samples count, and the limits stay 11, 9, 3.
+TEST_F(StoredFiguresTest, TheUsersStoredLimitsStandOnEveryRoad) {
+  SaveSetting("CalculateControlLimit", "1");
+  for (const Road road_taken : {Road::kTyped, Road::kSampleDeleted, Road::kHomogenised,
+                                Road::kMarked, Road::kEngineUpdate}) {
+    Fresh();
+    Globals().StoredLimitsOptionA = true;
+    Travel(road_taken, 4);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("11|9|3"))
+        << NameOf(road_taken);
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
   }
 }
 
