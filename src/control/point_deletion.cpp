@@ -206,7 +206,8 @@ std::optional<QStringList> CodesForSample(const JobRecord& job, int sample_no,
   return codes;
 }
 
-// What the samples that are left make of the median chart's limits; a failure leaves them.
+// What the samples that are left make of the median chart's limits, over the limits just stored;
+// a failure leaves them.
 void UpdateMedianLimits(ParameterRecord& parameter) {
   if (std::ssize(parameter.Readings) < parameter.SampleSize) return;
   Reporting("UpdateValuesForMedian()",
@@ -264,9 +265,6 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       if (record == &parameter && target->whole_sample) result.work = work;
       fresh.CurrentChart = record->CurrentChart;
       fresh.GridRow = record->GridRow;
-      // The median chart's limits are kept in memory only.
-      fresh.UCLMedian = record->UCLMedian;
-      fresh.LCLMedian = record->LCLMedian;
       reloaded.emplace_back(record, std::move(fresh));
     }
   });

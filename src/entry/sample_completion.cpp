@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/rounding.h"
-#include "platform/user_settings.h"
 #include "statistics/standard_deviation.h"
 #include "shared/audit.h"
 #include "shared/dialect.h"
@@ -33,11 +32,6 @@ std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
         }
       });
   return values;
-}
-
-bool StoredLimitsOptionOn() {
-  const GlobalSettings& globals = Globals();
-  return globals.ListenersOff || globals.StoredLimitsOptionA || globals.StoredLimitsOptionB;
 }
 
 std::array<std::optional<double>, 4> ControlLimitsOf(const ParameterInWork& work) {
@@ -101,7 +95,6 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
                                    bool loaded_current) {
   SampleFigures figures{.work = ReloadForRecalculation(job, parameter)};
   ParameterInWork& work = figures.work;
-  if (StoredLimitsOptionOn()) work.CalculateControlLimitText = GetSetting("CalculateControlLimit");
   const int sample_no = row ? row->sample_no : 0;
   // Another station's homogenisation or deletion since the load changes the samples that count.
   const bool same_samples = row && work.SampleCount == parameter.SampleCount + 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <span>
 
 #include "platform/rounding.h"
@@ -70,6 +71,34 @@ void ShowXBarLimits(ParameterRecord& parameter) {
   parameter.LCLMedian = parameter.LCLXBar;
 }
 
+// The median chart's limits by the recalculation setting, over the samples that count now; the
+// R-bar of the latest block where the limits follow repeated blocks.
+std::optional<double> SetMedianChartLimits(ParameterRecord& parameter,
+                                           const ChartConstants& constants) {
+  const int precision = parameter.PrecisionInd + 1;
+  const std::vector<double> medians = MediansOf(parameter, 0, parameter.Medians.size());
+  // The samples that count, as the blocks are cut from them: one whose readings all lack a value
+  // has no median, and still fills its place in its block.
+  const int complete = static_cast<int>(parameter.SampleDetails.size());
+  const int block = parameter.RecalcLimitAfterSamples;
+  const bool repeated = parameter.RepetativeReCalc == "Y";
+  const bool fixed = parameter.RepetativeReCalc == "N";
+
+  if (repeated && block >= 1 && complete >= block) {
+    return SetLatestBlockLimits(parameter, constants);
+  }
+  if (fixed && block >= 1 && complete >= block) {
+    SetFirstBlockLimits(parameter, constants, block);
+  } else if ((fixed && block >= 0) || (repeated && complete < block)) {
+    ShowXBarLimits(parameter);
+  } else if (!medians.empty()) {
+    SetMedianLimits(
+        parameter, constants.a2_median, MeanOf(medians, precision),
+        RoundTo(AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges), precision));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void FillMedians(ParameterRecord& parameter) {
@@ -100,51 +129,17 @@ void FillMedians(ParameterRecord& parameter) {
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) {
   FillMedians(parameter);
   if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
-
   const int precision = parameter.PrecisionInd + 1;
-  const std::vector<double> medians = MediansOf(parameter, 0, parameter.Medians.size());
-  // The samples that count, as the blocks are cut from them: one whose readings all lack a value
-  // has no median, and still fills its place in its block.
-  const int complete = static_cast<int>(parameter.SampleDetails.size());
-  const int block = parameter.RecalcLimitAfterSamples;
-  const bool repeated = parameter.RepetativeReCalc == "Y";
-  const bool fixed = parameter.RepetativeReCalc == "N";
-
-  if (repeated && block >= 1 && complete >= block) {
-    const double r_bar = SetLatestBlockLimits(parameter, constants);
-    parameter.UCLr = RoundTo(constants.d4 * r_bar, precision);
-    parameter.LCLr = RoundTo(constants.d3 * r_bar, precision);
-  } else if (fixed && block >= 1 && complete >= block) {
-    SetFirstBlockLimits(parameter, constants, block);
-  } else if ((fixed && block >= 0) || (repeated && complete < block)) {
-    ShowXBarLimits(parameter);
-  } else if (!medians.empty()) {
-    SetMedianLimits(
-        parameter, constants.a2_median, MeanOf(medians, precision),
-        RoundTo(AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges), precision));
+  if (const std::optional<double> r_bar = SetMedianChartLimits(parameter, constants)) {
+    parameter.UCLr = RoundTo(constants.d4 * *r_bar, precision);
+    parameter.LCLr = RoundTo(constants.d3 * *r_bar, precision);
   }
 }
 
 void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants) {
   FillMedians(parameter);
-  const int block = parameter.RecalcLimitAfterSamples;
-  if (block <= 0 || parameter.SampleSize <= 0) return;
-  const int held = static_cast<int>(parameter.Readings.size());
-  const int whole_samples = held / parameter.SampleSize;
-  const bool sample_open = held % parameter.SampleSize != 0;
-  if (parameter.RepetativeReCalc == u"Y") {
-    if (parameter.SampleCount < block) {
-      ShowXBarLimits(parameter);
-    } else if (!sample_open && whole_samples % block == 0) {
-      SetLatestBlockLimits(parameter, constants);
-    }
-  } else if (parameter.RepetativeReCalc == u"N") {
-    if (whole_samples < block || held == 0) {
-      ShowXBarLimits(parameter);
-    } else if (!sample_open) {
-      SetFirstBlockLimits(parameter, constants, std::min(parameter.SampleCount, block));
-    }
-  }
+  if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
+  SetMedianChartLimits(parameter, constants);
 }
 
 void CalculateMedian(std::vector<JobRecord>& jobs) {

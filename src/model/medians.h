@@ -21,12 +21,9 @@ void CalculateMedian(std::vector<JobRecord>& jobs);
 // limits follow the same block.
 void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants);
 
-// After samples of the parameter are gone, with its readings, samples and sample count read again:
-// the medians afresh, and the median chart's limits moved only where the recalculation setting
-// says. Over repeated blocks they follow the last block once its last sample is complete, and
-// show the X-bar chart's limits while there are fewer samples than a block; fixed on the first
-// block they follow that block whenever no sample is open, and show the X-bar chart's limits
-// while it is incomplete. Without a block length they stay.
+// After samples of the parameter are gone, with its readings, samples, sums and limits read again:
+// the medians afresh and the median chart's limits as a load of the job gives them, so that no
+// deleted sample stays in them. The range limits are those stored.
 void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants);
 
 }  // namespace spc

@@ -35,16 +35,18 @@ struct LimitSamples {
 };
 
 // Fixed once on the first block, or with "Y" over every complete block from the first, or with the
-// host's CalCtrlLimit over the last complete block alone.
+// host's CalCtrlLimit over the last complete block alone. The user's stored limits setting rules
+// all but the host's window.
 LimitSamples LimitSamplesOf(const ParameterInWork& work) {
   const int every = work.RecalcLimitAfterSamples;
   const bool repeated = work.RepetativeReCalc == u"Y";
-  if (!work.CalculateControlLimitText.trimmed().isEmpty()) return {};
+  const bool host_window = repeated && Globals().CalCtrlLimit;
+  if (!host_window && !work.CalculateControlLimitText.trimmed().isEmpty()) return {};
   if (every < 1) return {};
   const int counted = work.SampleCount;
   if (counted < every) return {.rule = LimitRule::kStart};
   if (!repeated) return {LimitRule::kWindow, {0, every}};
-  if (Globals().CalCtrlLimit) return {LimitRule::kWindow, LastCompleteBlock(counted, every)};
+  if (host_window) return {LimitRule::kWindow, LastCompleteBlock(counted, every)};
   return {LimitRule::kWindow, {0, counted / every * every}};
 }
 

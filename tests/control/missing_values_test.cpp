@@ -226,6 +226,26 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// Sample 6 of six deleted from the X-bar/R chart's menu: the median chart shows the limits of the
+// last complete block left, samples 3 (10, 12, 14) and 4 (12, 13, 14), 12.5 +- 1.187 x 3, as the
+// control opened again shows them, and not those of 5 and 6.
+TEST_F(MedianLimitsTest, TheMedianChartKeepsNoDeletedSample) {
+  InRepeatedBlocksOfTwo(
+      {{10, 11, 12}, {11, 12, 13}, {10, 12, 14}, {12, 13, 14}, {12, 14, 16}, {13, 14, 15}});
+  OcxControlChart chart;
+  ShowToAnAdministrator(chart, ConnectionString());
+  ChoosePointMenuEntry(chart, FindPoint(chart, "   Sample No :  6"), "mnuDeleteReading");
+  chart.findChild<QAction*>("mnuMedianchart")->trigger();
+  const ParameterRecord& parameter = ControlProbe(chart).Jobs().front().Parameters.front();
+  EXPECT_EQ(std::pair(parameter.UCLMedian.value_or(-1), parameter.LCLMedian.value_or(-1)),
+            std::pair(16.061, 8.939));
+  OcxControlChart opened_again;
+  const ParameterRecord& again = OnTheMedianChart(opened_again);
+  EXPECT_EQ(std::pair(again.UCLMedian.value_or(-1), again.LCLMedian.value_or(-1)),
+            std::pair(16.061, 8.939));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Median limits over repeated blocks of two, after a homogenised sample 1: samples 2 (10, 11,
 // 12), 3, whose three rows another system stored without a value and whose sample row it left,
 // 4 (13, 14, 15) and 5 (14, 15, 16), each of range 2. The last block is samples 4 and 5, of the

@@ -86,26 +86,29 @@ TEST_F(PointDeletionTest, ASampleGoesAndTheNextSampleFollowsTheLastOneLeft) {
   EXPECT_EQ(parameter.SampleNos, (std::vector<int>{1, 1, 1, 3, 3, 3}));
 }
 
-TEST_F(PointDeletionTest, TheMedianLimitsMoveOnlyWhereTheRecalculationSettingMovesThem) {
-  // Samples 1 to 6 have the medians 11, 12, 12, 13, 14, 14 and the ranges 2, 2, 4, 2, 4, 2; the
-  // first goes. A2 for medians of three is 1.187, and limits are rounded to three decimals.
+TEST_F(PointDeletionTest, TheMedianLimitsAreThoseOfTheSamplesLeft) {
+  // Samples 1 to 6 have the medians 11, 12, 12, 13, 14, 14 and the ranges 2, 2, 4, 2, 4, 2. A2 for
+  // medians of three is 1.187, and limits are rounded to three decimals.
   struct Case {
     const char* recalculation;
     int block;
     int samples;
+    int deleted;
     double upper;
     double lower;
   };
   int job_serial_no = 1;
   for (const Case& c : {
-           // Five left lie between blocks: those of samples 5 and 6 stay, 14 +- 1.187 * 3.
-           Case{"Y", 2, 6, 17.561, 10.439},
+           // Five left, 2 to 6: the last complete block is samples 4 and 5, 13.5 +- 1.187 * 3.
+           Case{"Y", 2, 6, 1, 17.061, 9.939},
+           // Five left, 1 to 5: samples 3 and 4, 12.5 +- 1.187 * 3; not the block of 5 and 6.
+           Case{"Y", 2, 6, 6, 16.061, 8.939},
            // Four left close a block, samples 4 and 5: 13.5 +- 1.187 * 3.
-           Case{"Y", 2, 5, 17.061, 9.939},
-           // Without a block length those of all six stay: 12.667 +- 1.187 * 2.667.
-           Case{"Y", 0, 6, 15.833, 9.501},
+           Case{"Y", 2, 5, 1, 17.061, 9.939},
+           // Without a block length all five left, 2 to 6: 13 +- 1.187 * 2.8.
+           Case{"Y", 0, 6, 1, 16.324, 9.676},
            // Fixed on the first two samples that are left, 2 and 3: 12 +- 1.187 * 3.
-           Case{"N", 2, 6, 15.561, 8.439},
+           Case{"N", 2, 6, 1, 15.561, 8.439},
        }) {
     JobFixture fixture({++job_serial_no, "P"});
     fixture.Parameter(
@@ -115,13 +118,13 @@ TEST_F(PointDeletionTest, TheMedianLimitsMoveOnlyWhereTheRecalculationSettingMov
     for (int k = 0; k < c.samples; ++k) fixture.Sample(samples[k]);
     std::vector<JobRecord> jobs = LoadJobData(job_serial_no, "P", false).Jobs;
     ASSERT_TRUE(DeleteChartSampleReading(
-                    jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = 1})
+                    jobs, {.chart = ChartCode::kXBarR, .point = 0, .clicked_sample = c.deleted})
                     .deleted);
     const ParameterRecord& parameter = jobs.front().Parameters.front();
-    EXPECT_THAT(parameter.UCLMedian, testing::Optional(testing::DoubleEq(c.upper)))
-        << c.recalculation << c.block << c.samples;
-    EXPECT_THAT(parameter.LCLMedian, testing::Optional(testing::DoubleEq(c.lower)))
-        << c.recalculation << c.block << c.samples;
+    const std::string name = c.recalculation + std::to_string(c.block) + std::to_string(c.samples) +
+                             std::to_string(c.deleted);
+    EXPECT_THAT(parameter.UCLMedian, testing::Optional(testing::DoubleEq(c.upper))) << name;
+    EXPECT_THAT(parameter.LCLMedian, testing::Optional(testing::DoubleEq(c.lower))) << name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
@@ -136,6 +137,29 @@ TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
           << rule << inspection;
     }
   }
+}
+
+// With the station's stored-limits option the user's "CalculateControlLimit" setting keeps the
+// limits stored, on every road as on the save: four samples count, and the limits stay 11, 9, 3.
+// The host's window still moves them: after sample 6 typed and deleted those of samples 3 and 4.
+TEST_F(StoredFiguresTest, TheUsersStoredLimitsStandOnEveryRoadButTheHostsWindow) {
+  SaveSetting("CalculateControlLimit", "1");
+  for (const Road road_taken : {Road::kTyped, Road::kSampleDeleted, Road::kHomogenised,
+                                Road::kMarked, Road::kEngineUpdate}) {
+    Fresh();
+    Globals().StoredLimitsOptionA = true;
+    Travel(road_taken, 4);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("11|9|3"))
+        << NameOf(road_taken);
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << NameOf(road_taken);
+  }
+  Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+  Globals().CalCtrlLimit = true;
+  TypeSamples(6);
+  road.Choose(road.FindSample(6), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+              ElementsAre("10.648|9.605|1.313"));
 }
 
 // With the host's window the limits are those of the last complete block of two: sample 6 typed

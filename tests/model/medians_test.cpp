@@ -66,8 +66,8 @@ TEST(MediansTest, AnyOtherSettingAveragesEveryCompleteSample) {
   EXPECT_EQ(parameter.LCLMedian, 0.505);
 }
 
-TEST(MediansTest, AfterADeletionTheLimitsMoveOnlyWhereTheSettingSays) {
-  // Samples of 4 with the medians k + 0.015 and the ranges 0.01 k; 99 marks limits that stay.
+TEST(MediansTest, AfterADeletionTheLimitsAreThoseOfTheSamplesLeftAndTheRangeLimitsStay) {
+  // Samples of 4 with the medians k + 0.015 and the ranges 0.01 k.
   struct Case {
     const char* recalculation;
     int block;
@@ -76,17 +76,16 @@ TEST(MediansTest, AfterADeletionTheLimitsMoveOnlyWhereTheSettingSays) {
   };
   for (const Case& c : {
            Case{"Y", 5, 40, 7.085},  // Samples 6 to 10 close a block: 7.015 + 0.07.
-           Case{"Y", 5, 44, 99},     // Eleven samples lie between blocks.
+           Case{"Y", 5, 44, 7.085},  // Eleven samples: the same last complete block.
            Case{"Y", 5, 12, 10.5},   // Fewer samples than a block: the X-bar chart's limits.
            Case{"N", 5, 24, 2.035},  // The first five samples: 2.015 + 0.02.
-           Case{"N", 5, 25, 99},     // A sample is open.
+           Case{"N", 5, 25, 2.035},  // The same with a sample open.
            Case{"N", 5, 12, 10.5},   // The first block is not complete.
-           Case{"Y", 0, 40, 99},     // No block length.
-           Case{"y", 5, 40, 99},     // Any other setting.
+           Case{"Y", 0, 40, 4.56},   // No block length: all ten, 4.515 + 0.045.
+           Case{"y", 5, 40, 4.56},   // Any other setting.
        }) {
     ParameterRecord parameter = Parameter(c.recalculation, c.block, 4, c.readings);
     parameter.SampleCount = c.readings / 4;
-    parameter.UCLMedian = 99;
     UpdateValuesForMedian(parameter, kConstants);
     EXPECT_EQ(parameter.Medians.size(), c.readings / 4);
     EXPECT_THAT(parameter.UCLMedian, testing::Optional(testing::DoubleEq(c.upper)))
