@@ -3,7 +3,7 @@
 namespace spc {
 
 void SetUpStation(OcxControlChart& chart, const QString& connection,
-                  const StationSettings& settings) {
+                  const HostSetup& settings) {
   chart.SetConnString(connection);
   chart.SetJobSerialNo(settings.job);
   chart.SetParameterCodes(settings.codes);
@@ -13,7 +13,7 @@ void SetUpStation(OcxControlChart& chart, const QString& connection,
 }
 
 void ShowToAnAdministrator(OcxControlChart& chart, const QString& connection,
-                           const StationSettings& settings) {
+                           const HostSetup& settings) {
   chart.resize(1024, 700);
   SetUpStation(chart, connection, settings);
   chart.SetVisibleAddDeleteMenu(1);

@@ -7,7 +7,7 @@
 
 namespace spc {
 
-struct StationSettings {
+struct HostSetup {
   int job = 1;
   QString codes = "P";
   int page = 20;  // Samples per chart window and grid page.
@@ -16,11 +16,11 @@ struct StationSettings {
 
 // The connection, the job and its codes, the page and the buttons, as a host sets them.
 void SetUpStation(OcxControlChart& chart, const QString& connection,
-                  const StationSettings& settings = {});
+                  const HostSetup& settings = {});
 
 // The station set up at 1024 x 700 for an administrator, whose chart menu offers remarks and
 // deletion, and loaded from the embedded database.
 void ShowToAnAdministrator(OcxControlChart& chart, const QString& connection,
-                           const StationSettings& settings = {.form = "frmMonitor"});
+                           const HostSetup& settings = {.form = "frmMonitor"});
 
 }  // namespace spc
