@@ -418,5 +418,16 @@ TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
   EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "3|Y", "4|N"));
 }
 
+// Another system left sample 1 full but without its row: it counts in no figure of the save that
+// completes sample 2, as in none of a deletion. Sample 2 alone: s 0.241316 about 10.113333.
+TEST_F(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
+  job->OpenSample(kSamples[0]);
+  road.Show(ConnectionString(), "mnuXBarR");
+  for (const double reading : kSamples[1]) road.Type(QString::number(reading));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("2"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.381|1.225|1.381|1.225"));
+}
+
 }  // namespace
 }  // namespace spc
