@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
@@ -147,6 +148,22 @@ TEST_F(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft
   road.Choose(road.FindSample(6), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
               ElementsAre("10.648|9.605|1.313|0|0.67|0"));
+}
+
+// The user's stored limits setting holds the limits at the save, but not against the host's window,
+// which works them out over the last complete block: samples 1 and 2, X-double-bar 10.126667 and
+// R-bar 0.555.
+TEST_F(StoredFiguresTest, TheUsersStoredLimitsGiveWayOnlyToTheHostsWindow) {
+  for (const bool hosts_window : {false, true}) {
+    Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+    Globals().StoredLimitsOptionA = true;
+    Globals().CalCtrlLimit = hosts_window;
+    SaveSetting("CalculateControlLimit", "1");
+    TypeSamples(2);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre(hosts_window ? "10.694|9.559|1.429" : "11|9|3"))
+        << hosts_window;
+  }
 }
 
 // Sample 2 taken out of the first block of three, by a click on the engine's chart, by the mark of
