@@ -131,7 +131,6 @@ struct ParameterRecord {
   // One per written sample that counts, none for one without a reading that has a value.
   std::vector<std::optional<double>> Medians;
   std::vector<SampleDetailRecord> SampleDetails;  // One per written sample that counts.
-  std::vector<int> LeftOutSampleNos;              // The written samples that do not count.
 };
 
 // The specification limits, each missing where the job parameter leaves it NULL.

@@ -11,18 +11,13 @@
 namespace spc {
 namespace {
 
-// The rows that count into SampleDetails, and the numbers of the others, in sample order.
+// The rows that count into SampleDetails, in sample order.
 void ReadSamples(const ParameterKey& key, ParameterRecord& parameter) {
   parameter.SampleDetails.clear();
-  parameter.LeftOutSampleNos.clear();
-  ForEachRow(Sql("select XBar, SampleRange, StdDeviation, SampleNo, SampleDate, SampleTime, "
-                 "case when {} then 1 else 0 end from {} where {} order by SampleNo",
-                 NotHomogenised(), key.Table(JobTable::kSample), key.Condition()),
+  ForEachRow(Sql("select XBar, SampleRange, StdDeviation, SampleNo, SampleDate, SampleTime from {} "
+                 "where {} and {} order by SampleNo",
+                 key.Table(JobTable::kSample), key.Condition(), NotHomogenised()),
              [&](const Row& row) {
-               if (row[6].Int() != 1) {
-                 parameter.LeftOutSampleNos.push_back(row[3].Int());
-                 return;
-               }
                parameter.SampleDetails.push_back({.StdDeviation = row[2].OptionalNumber(),
                                                   .XBar = row[0].OptionalNumber(),
                                                   .SampleRange = row[1].OptionalNumber(),

@@ -71,18 +71,26 @@ CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample
                                     const std::vector<double>& readings) {
   CountedFigures counted;
   counted.spread.reserve(parameter.Readings.size() + readings.size());
-  const std::vector<int>& left_out = parameter.LeftOutSampleNos;
+  // Only a sample whose row counts: not one left out, nor one that another system left without
+  // its row.
+  const auto has_counted_row = [&](int number) {
+    return std::ranges::binary_search(parameter.SampleDetails, number, {},
+                                      &SampleDetailRecord::SampleNo);
+  };
   std::vector<double> sample;
   const auto close = [&](int number) {
     if (sample.empty()) return;
     counted.samples.push_back(SampleOf(number, sample));
     sample.clear();
   };
+  bool counts = false;
   for (size_t i = 0; i < parameter.Readings.size(); ++i) {
     const int number = parameter.SampleNos[i];
-    if (i > 0 && parameter.SampleNos[i - 1] != number) close(parameter.SampleNos[i - 1]);
-    if (!parameter.Readings[i] || number == sample_no) continue;
-    if (std::ranges::binary_search(left_out, number)) continue;
+    if (i == 0 || parameter.SampleNos[i - 1] != number) {
+      if (i > 0) close(parameter.SampleNos[i - 1]);
+      counts = number != sample_no && has_counted_row(number);
+    }
+    if (!counts || !parameter.Readings[i]) continue;
     counted.spread.push_back(*parameter.Readings[i]);
     sample.push_back(*parameter.Readings[i]);
   }

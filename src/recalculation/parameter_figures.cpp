@@ -40,13 +40,17 @@ struct LimitSamples {
 LimitSamples LimitSamplesOf(const ParameterInWork& work) {
   const int every = work.RecalcLimitAfterSamples;
   const bool repeated = work.RepetativeReCalc == u"Y";
-  const bool host_window = repeated && Globals().CalCtrlLimit;
-  if (!host_window && !work.CalculateControlLimitText.trimmed().isEmpty()) return {};
   if (every < 1) return {};
   const int counted = work.SampleCount;
+  const bool hosts_window = repeated && Globals().CalCtrlLimit;
+  // The user's stored limits setting holds the limits, but for the host's window over a complete
+  // block.
+  if (!work.CalculateControlLimitText.trimmed().isEmpty() && !(hosts_window && counted >= every)) {
+    return {};
+  }
   if (counted < every) return {.rule = LimitRule::kStart};
   if (!repeated) return {LimitRule::kWindow, {0, every}};
-  if (host_window) return {LimitRule::kWindow, LastCompleteBlock(counted, every)};
+  if (hosts_window) return {LimitRule::kWindow, LastCompleteBlock(counted, every)};
   return {LimitRule::kWindow, {0, counted / every * every}};
 }
 

@@ -173,6 +173,22 @@ TEST_F(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft
               ElementsAre("10.648|9.605|1.313|0|0.67|0"));
 }
 
+// The user's stored limits setting holds the limits at the save, but not against the host's window,
+// which works them out over the last complete block: samples 1 and 2, X-double-bar 10.126667 and
+// R-bar 0.555.
+TEST_F(StoredFiguresTest, TheUsersStoredLimitsGiveWayOnlyToTheHostsWindow) {
+  for (const bool hosts_window : {false, true}) {
+    Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+    Globals().StoredLimitsOptionA = true;
+    Globals().CalCtrlLimit = hosts_window;
+    SaveSetting("CalculateControlLimit", "1");
+    TypeSamples(2);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre(hosts_window ? "10.694|9.559|1.429" : "11|9|3"))
+        << hosts_window;
+  }
+}
+
 // Sample 2 taken out of the first block of three, by a click on the engine's chart, by the mark of
 // a station's chart, or before the engine's job update: samples 1, 3 and 4 fix the limits, with
 // X-double-bar 10.128889, R-bar 0.583333 and S-bar 0.296823, in place of those stored before.
@@ -440,6 +456,17 @@ TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
               ElementsAre("10.144|9.994|0.189"));
   EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "3|Y", "4|N"));
+}
+
+// Another system left sample 1 full but without its row: it counts in no figure of the save that
+// completes sample 2, as in none of a deletion. Sample 2 alone: s 0.241316 about 10.113333.
+TEST_F(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
+  job->OpenSample(kSamples[0]);
+  road.Show(ConnectionString(), "mnuXBarR");
+  for (const double reading : kSamples[1]) road.Type(QString::number(reading));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("2"));
+  EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
+              ElementsAre("1.381|1.225|1.381|1.225"));
 }
 
 }  // namespace
