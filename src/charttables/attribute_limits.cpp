@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/rounding.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -67,10 +68,10 @@ int PrecisionOf(const Row& header, const FetchRequest& request) {
   const bool history = request.kind == FetchKind::kHistory;
   const std::optional<Record> row = FirstRow(
       Sql("select PrecisionInd from {} where PartNo = {} and WorkOrderNo = {} and ProcessCode = {}"
-          " and PartParaCode = {} and WorkOrderDate = {} and JobSerialNo = {}",
+          " and PartParaCode = {} and {} = {} and JobSerialNo = {}",
           TableName(JobTable::kParameter, history), header["PartNo"].Text(),
           header["WorkOrderNo"].Text(), header["ProcessCode"].Text(), header["PartParaCode"].Text(),
-          request.job.WorkOrderDate, request.job.JobSerialNo));
+          StoredDateOf(Sql("WorkOrderDate")), request.job.WorkOrderDate, request.job.JobSerialNo));
   return row && !(*row)[0].IsNull() ? (*row)[0].Int() + 1 : 0;
 }
 

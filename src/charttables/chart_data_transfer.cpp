@@ -2,6 +2,7 @@
 
 #include "shared/dialect.h"
 #include "shared/job_tables.h"
+#include "shared/parameter_type.h"
 #include "shared/query.h"
 #include "charttables/counted_readings.h"
 #include "charttables/station_tables.h"
@@ -46,15 +47,16 @@ std::vector<IndexedJobParameter> ReadIndexParameters(const ChartJobKey& job, boo
       Sql("select J.JobSerialNo, J.PartParaCode, J.PartParaType, W.Chart, J.CentPercentInspInd, "
           "J.AbsNominalValue, J.NoOfReadingsForCpk from {} J, {} W where "
           "W.PartParaCode = J.PartParaCode and W.WorkOrderNo = J.WorkOrderNo and "
-          "W.WorkOrderDate = J.WorkOrderDate and W.PartNo = J.PartNo and "
+          "{} and W.PartNo = J.PartNo and "
           "W.ProcessCode = J.ProcessCode and J.WorkOrderNo = {} and {} = {} and "
           "J.PartNo = {} and J.ProcessCode = {} and J.MachineNo = {} and J.JobSerialNo = {} "
           "order by {}",
-          tables.Table(JobTable::kParameter), tables.Table(JobTable::kPlan), job.WorkOrderNo,
+          tables.Table(JobTable::kParameter), tables.Table(JobTable::kPlan),
+          SameStoredDates(Sql("W.WorkOrderDate"), Sql("J.WorkOrderDate")), job.WorkOrderNo,
           StoredDateOf(Sql("J.WorkOrderDate")), job.WorkOrderDate, job.PartNo, job.ProcessCode,
           job.MachineNo, job.JobSerialNo, ordering),
       [](const Row& row) {
-        return IndexedJobParameter{{row[1].Text(), row[2].Text(), row[3].Text()},
+        return IndexedJobParameter{{row[1].Text(), ParameterTypeOf(row[2]), row[3].Text()},
                                    row[0].Int(),
                                    row[4].IsYes(),
                                    row[5].OptionalNumber(),

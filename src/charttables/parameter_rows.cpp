@@ -1,7 +1,9 @@
 #include "charttables/parameter_rows.h"
 
 #include "platform/rounding.h"
+#include "shared/dialect.h"
 #include "shared/job_tables.h"
+#include "shared/parameter_type.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -11,7 +13,7 @@ FetchedParameter ParameterOf(const Row& row) {
   FetchedParameter parameter;
   parameter.JobSerialNo = row["JobSerialNo"].Required().Int();
   parameter.PartParaCode = row["PartParaCode"].Required().Text();
-  parameter.PartParaType = row["PartParaType"].Required().Text();
+  parameter.PartParaType = ParameterTypeOf(row["PartParaType"]);
   parameter.ChartOptionCode = row["Chart"].Required().Text();
   parameter.Precision = row["PrecisionInd"].Required().Int() + 1;
   const auto limit = [&](std::string_view column) -> std::optional<double> {
@@ -69,11 +71,12 @@ std::vector<FetchedParameter> ReadParameterRows(const ChartJobKey& job, bool his
           " where J.WorkOrderNo = {} and J.PartNo = {} and J.ProcessCode = {} and J.MachineNo = {}"
           " and J.JobSerialNo = {} and w.PartParaCode = J.PartParaCode"
           " and w.WorkOrderNo = J.WorkOrderNo and w.ProcessCode = J.ProcessCode"
-          " and w.PartNo = J.PartNo and w.WorkOrderDate = J.WorkOrderDate"
+          " and w.PartNo = J.PartNo and {}"
           " and u.UomCode = J.UomCode and ps.ProcessCode = J.ProcessCode"
           " and p.PartParaCode = w.PartParaCode order by J.PartParaCode",
           TableName(JobTable::kParameter, history), TableName(JobTable::kPlan, history),
-          job.WorkOrderNo, job.PartNo, job.ProcessCode, job.MachineNo, job.JobSerialNo),
+          job.WorkOrderNo, job.PartNo, job.ProcessCode, job.MachineNo, job.JobSerialNo,
+          SameStoredDates(Sql("w.WorkOrderDate"), Sql("J.WorkOrderDate"))),
       ParameterOf);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "engine/chart_engine_state.h"
@@ -56,12 +57,13 @@ std::optional<double> BestSample(const ChartContext& context, bool history) {
   const ParameterKey key{context.JobSerialNo, context.PartParaCode.trimmed(), history};
   const auto row = FirstRow(Sql(
       "select JP.BestSample from {} JP join {} WP on WP.PartNo = JP.PartNo "
-      "and WP.WorkOrderNo = JP.WorkOrderNo and WP.WorkOrderDate = JP.WorkOrderDate "
+      "and WP.WorkOrderNo = JP.WorkOrderNo and {} "
       "and WP.ProcessCode = JP.ProcessCode and WP.PartParaCode = JP.PartParaCode "
       "join Instrument I on I.InstrumentNo = JP.InstrumentNo "
       "join UnitOfMeasurement U on U.UomCode = JP.UomCode join Part PA on PA.PartNo = JP.PartNo "
       "join Process PR on PR.ProcessCode = JP.ProcessCode where {}",
-      key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
+      key.Table(JobTable::kParameter), key.Table(JobTable::kPlan),
+      SameStoredDates(Sql("JP.WorkOrderDate"), Sql("WP.WorkOrderDate")), key.Condition("JP")));
   if (!row) throw Error(ErrorNumber::kNoCurrentRow);
   return (*row)[0].OptionalNumber();
 }

@@ -1,7 +1,9 @@
 #include "controlchart/cls_general_web.h"
+#include "platform/date_text.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "shared/audit.h"
+#include "shared/dialect.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -20,17 +22,17 @@ namespace spc {
 namespace {
 
 // Whether the job parameter of the engine's job, started at `start_date` and `start_time`, is
-// there; a missing date or text matches a job parameter without one.
+// there; a missing date or time matches a job parameter without one. Another system may have
+// stored the dates and the time in any form that the control reads.
 bool HasJobParameter(const ChartJob& job, const QString& start_date, const QString& start_time) {
   const auto date = [](const QString& text) {
-    return QDate::fromString(text.trimmed(), Qt::ISODate);
+    return ParseStoredDate(text.trimmed().toStdString());
   };
-  return QueryInt(Sql("select count(*) from JobParameter where {} and {}",
-                      AllEqual({{"WorkOrderDate", date(job.WorkOrderDate)},
-                                {"JobSerialNo", job.JobSerialNo},
-                                {"JobStartTime", start_time},
-                                {"JobStartDate", date(start_date)},
+  return QueryInt(Sql("select count(*) from JobParameter where {} and {} and {} and {}",
+                      AllEqual({{"JobSerialNo", job.JobSerialNo},
                                 {"PartParaCode", job.PartParaCode.trimmed()}}),
+                      SameStoredDate(Sql("WorkOrderDate"), date(job.WorkOrderDate)),
+                      SameJobStart(date(start_date), start_time),
                       SameKeyTexts({{"WorkOrderNo", job.WorkOrderNo},
                                     {"PartNo", job.PartNo},
                                     {"ProcessCode", job.ProcessCode},

@@ -1,6 +1,8 @@
 #include "details/sample_trends.h"
 
 #include "platform/error.h"
+#include "shared/dialect.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "trends/trend_ids.h"
 
@@ -39,18 +41,18 @@ bool DisplayTrendForm(const TrendJob& job, int sample_no, const QString& form_na
                       SampleTrend& kept) {
   const JobHeader& header = job.header;
   const std::vector<Record> rows =
-      Query(Sql("select Trend, Levels, CorrectiveAction from CorrectiveAction where {}",
-                AllEqual({{"WorkOrderNo", header.WorkOrderNo},
-                          {"JobStartDate", header.JobStartDate},
-                          {"WorkOrderDate", header.WorkOrderDate},
-                          {"PartNo", header.PartNo},
-                          {"ProcessCode", header.ProcessCode},
-                          {"JobSerialNo", job.JobSerialNo},
-                          {"BatchNo", header.BatchNo},
-                          {"MachineNo", header.MachineNo},
+      Query(Sql("select Trend, Levels, CorrectiveAction from CorrectiveAction where {} and {} and "
+                "{} and {}",
+                AllEqual({{"JobSerialNo", job.JobSerialNo},
                           {"PartParaCode", job.PartParaCode},
-                          {"JobStartTime", header.JobStartTime},
-                          {"SampleNo", sample_no}})),
+                          {"SampleNo", sample_no}}),
+                SameStoredDate(Sql("WorkOrderDate"), header.WorkOrderDate),
+                SameJobStart(header.JobStartDate, header.JobStartTime),
+                SameKeyTexts({{"WorkOrderNo", header.WorkOrderNo},
+                              {"PartNo", header.PartNo},
+                              {"ProcessCode", header.ProcessCode},
+                              {"BatchNo", header.BatchNo},
+                              {"MachineNo", header.MachineNo}})),
             [](const Row& row) { return Record(row); });
   if (form_name != u"Chart" && form_name != u"Measurement") return true;
   // A sample without a row has no trend to show: no success, and nothing to report.

@@ -1,5 +1,7 @@
 #include "entry/machine_events.h"
 
+#include <algorithm>
+
 #include "shared/audit.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
@@ -13,16 +15,19 @@ struct OpenEvent {
   QString code;
 };
 
+// In the order they happened, by their stored date and time as the control reads them.
 std::vector<OpenEvent> OpenEvents(const ParameterKey& key, const QString& machine_no) {
-  return Query(
+  std::vector<OpenEvent> events = Query(
       Sql("select MD.SrNo, ME.EventDate, ME.EventTime, ME.EventCode from MachineEvent ME, "
           "MachineEventDetail MD, Parameter PR where ME.SrNo = MD.SrNo and "
           "ME.EventCode = PR.ParaCode and {} and MD.Status <> 'Y' and ME.MachineNo = {} and "
-          "PR.ParaTypeCode = 'MEVENT' order by ME.EventDate, ME.EventTime, MD.SrNo",
+          "PR.ParaTypeCode = 'MEVENT' order by MD.SrNo",
           key.Condition("MD"), machine_no),
       [](const Row& row) {
         return OpenEvent{row[0].Int(), QDateTime(row[1].Date(), row[2].Time()), row[3].Text()};
       });
+  std::ranges::stable_sort(events, {}, &OpenEvent::at);
+  return events;
 }
 
 bool HasRemark(const ParameterKey& key, int sr_no) {

@@ -1,6 +1,7 @@
 #include "limits/revision_lookups.h"
 
 #include "platform/error.h"
+#include "shared/dialect.h"
 #include "shared/inspection.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
@@ -142,9 +143,10 @@ std::optional<QString> FetchParameterSettings(const ParameterKey& key) {
     const auto row = FirstRow(
         Sql("select JP.CentPercentInspInd, JP.CpkPpkLastSamples from {} JP, {} WP, "
             "UnitOfMeasurement UM where {} and JP.PartParaCode = WP.PartParaCode and "
-            "JP.WorkOrderNo = WP.WorkOrderNo and JP.WorkOrderDate = WP.WorkOrderDate and "
+            "JP.WorkOrderNo = WP.WorkOrderNo and {} and "
             "JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode and JP.UomCode = UM.UomCode",
-            key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
+            key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP"),
+            SameStoredDates(Sql("JP.WorkOrderDate"), Sql("WP.WorkOrderDate"))));
     if (!row) throw Error(ErrorNumber::kNoCurrentRow);
     if ((*row)[1].IsNull()) return std::nullopt;
     return InspectionOf((*row)[0]);

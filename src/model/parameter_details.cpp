@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/rounding.h"
 #include "platform/user_settings.h"
+#include "shared/dialect.h"
 #include "shared/inspection.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
@@ -51,9 +52,10 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
           "JP.CpkPpkLastSamples, JP.InstrumentAddress from {} JP, {} WP, UnitOfMeasurement UM "
           "where {} and "
           "JP.PartParaCode = WP.PartParaCode and JP.WorkOrderNo = WP.WorkOrderNo and "
-          "JP.WorkOrderDate = WP.WorkOrderDate and JP.PartNo = WP.PartNo and JP.ProcessCode = "
-          "WP.ProcessCode and JP.UomCode = UM.UomCode",
-          key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP")));
+          "{} and JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode and "
+          "JP.UomCode = UM.UomCode",
+          key.Table(JobTable::kParameter), key.Table(JobTable::kPlan), key.Condition("JP"),
+          SameStoredDates(Sql("JP.WorkOrderDate"), Sql("WP.WorkOrderDate"))));
 }
 
 void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
@@ -71,12 +73,13 @@ void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
 // Which of the rows that the settings are read from the parameter lacks.
 QString MissingRow(const ParameterKey& key) {
   const QString parameter = "Parameter " + key.code.trimmed() + " has no ";
-  const std::optional<Record> row = FirstRow(
-      Sql("select JP.UomCode, (select count(*) from {} WP where JP.PartParaCode = WP.PartParaCode "
-          "and JP.WorkOrderNo = WP.WorkOrderNo and JP.WorkOrderDate = WP.WorkOrderDate and "
-          "JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode), JP.WorkOrderNo, "
-          "JP.WorkOrderDate, JP.PartNo, JP.ProcessCode from {} JP where {}",
-          key.Table(JobTable::kPlan), key.Table(JobTable::kParameter), key.Condition("JP")));
+  const std::optional<Record> row = FirstRow(Sql(
+      "select JP.UomCode, (select count(*) from {} WP where JP.PartParaCode = WP.PartParaCode "
+      "and JP.WorkOrderNo = WP.WorkOrderNo and {} and "
+      "JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode), JP.WorkOrderNo, "
+      "JP.WorkOrderDate, JP.PartNo, JP.ProcessCode from {} JP where {}",
+      key.Table(JobTable::kPlan), SameStoredDates(Sql("JP.WorkOrderDate"), Sql("WP.WorkOrderDate")),
+      key.Table(JobTable::kParameter), key.Condition("JP")));
   if (!row) return parameter + "job parameter row";
   if ((*row)[1].Int() == 0) {
     // The plan's row is found by the job parameter's copy of the job's keys.

@@ -131,9 +131,24 @@ Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
              bound_text);
 }
 
+Sql SameTimeOfDay(const Sql& column, QTime time) {
+  return Sql("{} and {}",
+             TimeOfDayCondition(column, TimeBound::kAtOrAfter, time, AccessTimeFormat::kLongTime),
+             TimeOfDayCondition(column, TimeBound::kAtOrBefore, time, AccessTimeFormat::kLongTime));
+}
+
 Sql StoredDateOf(const Sql& date_column) {
   if (CurrentDialect() != Dialect::kEmbedded) return date_column;
   return Sql("stored_date({})", date_column);
+}
+
+Sql SameStoredDate(const Sql& column, QDate date) {
+  if (!date.isValid()) return Sql("{} is null", StoredDateOf(column));
+  return Sql("{} = {}", StoredDateOf(column), date);
+}
+
+Sql SameStoredDates(const Sql& left, const Sql& right) {
+  return Sql("{} = {}", StoredDateOf(left), StoredDateOf(right));
 }
 
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column) {

@@ -33,9 +33,17 @@ enum class AccessTimeFormat { kShortTime, kLongTime };
 Sql TimeOfDayCondition(const Sql& column, TimeBound bound, QTime time,
                        AccessTimeFormat access_format = AccessTimeFormat::kShortTime);
 
+// Whether the stored twelve-hour time text of `column` is `time` of day, to the second.
+Sql SameTimeOfDay(const Sql& column, QTime time);
+
 // A stored date column as the dialect compares it with a date: on the embedded database, whatever
 // form another writer stored it in, as the control reads it.
 Sql StoredDateOf(const Sql& date_column);
+
+// Whether the stored date of `column` is `date`; an invalid date matches a missing one.
+Sql SameStoredDate(const Sql& column, QDate date);
+// Whether two stored date columns hold the same day, whatever forms their writers stored it in.
+Sql SameStoredDates(const Sql& left, const Sql& right);
 
 // The moment of a stored date column and twelve-hour time column, as a value that orders by time.
 Sql DateTimeOf(const Sql& date_column, const Sql& time_column);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/date_text.h"
 #include "shared/code_matching.h"
 #include "shared/dialect.h"
 
@@ -96,6 +97,14 @@ Sql SameKeyTexts(const std::vector<KeyText>& texts) {
                                         : Sql("{} = {}", key.column, text));
   }
   return Join(conditions, " and ");
+}
+
+Sql SameJobStart(QDate date, const QString& time) {
+  const QString trimmed = time.trimmed();
+  const Sql same_time = trimmed.isEmpty() ? SameKeyTexts({{"JobStartTime", trimmed}})
+                                          : SameTimeOfDay(Sql("JobStartTime"),
+                                                          ParseStoredTime(trimmed.toStdString()));
+  return Sql("{} and {}", SameStoredDate(Sql("JobStartDate"), date), same_time);
 }
 
 Sql ConvertToHistoryTables(const Sql& statement) {

@@ -72,6 +72,10 @@ struct KeyText {
 // job lacks, which other systems store as NULL or as an empty text: it matches either.
 Sql SameKeyTexts(const std::vector<KeyText>& texts);
 
+// Whether a row's JobStartDate and JobStartTime are `date` and `time`, whatever forms another
+// system stored them in; a missing date or time matches a row without one.
+Sql SameJobStart(QDate date, const QString& time);
+
 // A statement on the live tables, upper-cased and turned to their twins. Text values are kept.
 Sql ConvertToHistoryTables(const Sql& statement);
 

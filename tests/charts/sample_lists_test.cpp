@@ -27,7 +27,7 @@ class SampleListsTest : public DatabaseTest {
                                   header.WorkOrderNo,
                                   header.ProcessCode,
                                   header.MachineNo,
-                                  header.BatchNo};
+                                  batch_no.value_or(header.BatchNo)};
     ColouringTrends(lists, key, group);
     ColouringTrendsBlue(lists, key, group);
   }
@@ -36,6 +36,7 @@ class SampleListsTest : public DatabaseTest {
 
   JobFixture job;
   JobFixture archived{{1, "P", true}};
+  std::optional<QString> batch_no;  // The job's, unless set.
   AuxiliaryEngine lists;
 };
 
@@ -65,10 +66,16 @@ TEST_F(SampleListsTest, RunsOfTheGroupAreRedAndEnteredActionsBlue) {
   EXPECT_FALSE(Blue(2));
 }
 
-// Another writer's form of the work order's date names the same work order.
+// Another writer's form of the work order's date names the same work order, and its NULL batch
+// the job without one.
 TEST_F(SampleListsTest, TheRowsOfAnotherWriterMarkTheirSamples) {
   Raise(14, 4, "12,13,14,", "Tool changed");
   Execute(Sql("update CorrectiveAction set WorkOrderDate = '2026/03/01'"));
+  Build(TrendGroup::kAverage);
+  EXPECT_TRUE(Red(13));
+  EXPECT_TRUE(Blue(14));
+  Execute(Sql("update CorrectiveAction set BatchNo = null"));
+  batch_no = "";
   Build(TrendGroup::kAverage);
   EXPECT_TRUE(Red(13));
   EXPECT_TRUE(Blue(14));

@@ -56,6 +56,14 @@ class AttributeLimitsTest : public DatabaseTest {
   std::vector<CapabilityRow> capability;
 };
 
+// The decimals come from the job parameter, also where another writer stored its work order's date
+// in another form.
+TEST_F(AttributeLimitsTest, TheDecimalsAreTheJobParametersWhateverFormItsDateIsStoredIn) {
+  InsertTables(kP, "STATION1");
+  Execute(Sql("update JobParameter set WorkOrderDate = '2026/03/01'"));
+  EXPECT_EQ(Populate(AttributeChart::kP).precision, 3);
+}
+
 TEST_F(AttributeLimitsTest, APChartJudgesEachPointByItsSubgroupSize) {
   InsertTables(kP, "STATION1");
   InsertTables(kP, "STATION2");

@@ -219,6 +219,21 @@ TEST_F(ChartDataFetchTest, TheHeadersCopyAMissingStoredValueAsMissing) {
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// Another system may leave a parameter's type NULL or blank, and store the plan's date in another
+// form: its page is drawn as a measured one's.
+TEST_F(ChartDataFetchTest, AParameterWithoutATypeIsFetchedAsAMeasuredOne) {
+  Globals().ChartDataSource = "ON";
+  JobFixture().Plan({{"WorkOrderDate", "2026/03/01"}}).Sample({9, 10, 11}).Sample({10, 11, 12});
+  for (const SqlValue& type : {SqlValue(std::nullopt), SqlValue("")}) {
+    Execute(Update(Sql("JobParameter"), {{"PartParaType", type}}, Sql("JobSerialNo = 1")));
+    Written().clear();
+    ASSERT_TRUE(Fetch(Request("XBarR")));
+    ASSERT_EQ(Written().size(), 1u);
+    EXPECT_EQ(Written()[0].statistics.CountedSamples(), 2);
+    EXPECT_THAT(dialogs.Texts(), testing::IsEmpty());
+  }
+}
+
 TEST_F(ChartDataFetchTest, AHistoryXChartTakesItsInitialLimitsFromTheArchivedRow) {
   JobFixture({1, "P", true})
       .Parameter({{"CLCalculateSpecifyInd", "S"},

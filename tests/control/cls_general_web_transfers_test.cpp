@@ -55,6 +55,21 @@ TEST_F(ChartDataTransferTest, IndexesTheSelectedChartsOfParametersWithSamplesInT
   EXPECT_THAT(dialogs.Texts(), IsEmpty());
 }
 
+// Another system may leave a parameter's type NULL or blank, and store the plan's date in another
+// form: the parameter is measured, and its plan found.
+TEST_F(ChartDataTransferTest, IndexesAParameterWithoutATypeAsAMeasuredOne) {
+  JobFixture fixture;
+  fixture.Plan({{"Chart", "21"}, {"WorkOrderDate", "2026/03/01"}}).Sample({9, 10, 11});
+  for (const SqlValue& type : {SqlValue(std::nullopt), SqlValue(" ")}) {
+    Execute(Update(Sql("JobParameter"), {{"PartParaType", type}}, Sql("JobSerialNo = 1")));
+    Prepare(fixture);
+    engine.TransferDataForChart();
+    EXPECT_THAT(Index(), ElementsAre("XBarR|1|P|STATION1", "XBarR|9|OLD|STATION2"));
+    EXPECT_THAT(dialogs.Texts(), IsEmpty());
+    Execute(Sql("delete from CHARTINDEX"));
+  }
+}
+
 TEST_F(ChartDataTransferTest, RefusesAUserWithoutChartRights) {
   Prepare(JobFixture());
   StateInHand(engine).station_charts.UserRights = "YYYYYYYYr";

@@ -70,6 +70,18 @@ TEST_F(EngineJobUpdateTest, TheChartFormWritesTheIndicesAndTheColourBack) {
   EXPECT_EQ(state.results.LCLXBarValue, 9.793);
 }
 
+// Another writer stored the job parameter's dates and start time in other forms, and the plan's
+// date in yet another: the job parameter is found, and the update written back.
+TEST_F(EngineJobUpdateTest, TheJobParameterIsFoundWhateverFormsItsDatesAndTimeAreStoredIn) {
+  Execute(
+      Sql("update JobParameter set WorkOrderDate = '2026/03/01', JobStartDate = '2-Mar-2026', "
+          "JobStartTime = '6:00:00'"));
+  Execute(Sql("update WoQapParameter set WorkOrderDate = '2026-03-01 00:00:00'"));
+  engine.UpdateJob();
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+  EXPECT_THAT(Stored(), ElementsAre("1.881|1.693|1.863|1.677|1.881|1.693|1.863|1.677|G"));
+}
+
 // Whichever statement fails, a read in the recalculation among them, nothing is written and the
 // failure is shown once.
 TEST_F(EngineJobUpdateTest, AFailureAtAnyStatementWritesNothing) {

@@ -47,13 +47,14 @@ class TrendFormTest : public DatabaseTest {
  protected:
   bool Display(const QString& form, int sample_no) {
     const JobHeader& header = job.header();
-    return engine.DisplayTrendForm(header.WorkOrderNo, header.JobStartDate, header.WorkOrderDate,
-                                   header.PartNo, header.ProcessCode, header.BatchNo,
-                                   header.MachineNo, job.key().code, header.JobStartTime, form,
-                                   job.key().job, sample_no);
+    return engine.DisplayTrendForm(
+        header.WorkOrderNo, header.JobStartDate, header.WorkOrderDate, header.PartNo,
+        header.ProcessCode, batch_no.value_or(header.BatchNo), header.MachineNo, job.key().code,
+        header.JobStartTime, form, job.key().job, sample_no);
   }
 
   JobFixture job;
+  std::optional<QString> batch_no;  // The job's, unless set.
   clsGeneralWeb engine;
 };
 
@@ -78,6 +79,18 @@ TEST_F(TrendFormTest, KeepsTheTrendOfTheSamplesOnlyRowAndWhetherItsActionWasEnte
   EXPECT_EQ(engine.SetTrends(), 4);
   EXPECT_TRUE(engine.SetCorrectiveActionTaken());
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Another writer stored the row's dates and time in other forms, and the batch of a job without one
+// as NULL.
+TEST_F(TrendFormTest, FindsTheRowOfAnotherWriter) {
+  WriteCorrectiveAction(job, 5, 4);
+  Execute(
+      Sql("update CorrectiveAction set WorkOrderDate = '2026/03/01', "
+          "JobStartDate = '2-Mar-2026', JobStartTime = '6:00:00', BatchNo = null"));
+  batch_no = "";
+  EXPECT_TRUE(Display("Chart", 5));
+  EXPECT_EQ(engine.SetTrends(), 4);
 }
 
 }  // namespace

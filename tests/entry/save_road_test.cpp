@@ -453,6 +453,25 @@ TEST_F(SampleTest, TakesUpTheMachineEventsDatedBeforeTheReading) {
               ElementsAre("1|Y", "2|N"));
 }
 
+// The events are taken up in the order they happened, whatever forms their times are stored in.
+TEST_F(SampleTest, TakesUpTheMachineEventsInTheOrderTheyHappened) {
+  Execute(
+      Sql("insert into Parameter (ParaCode, ParaTypeCode, ParaDesc) values "
+          "('TOOL', 'MEVENT', 'Tool change')"));
+  Execute(
+      Sql("insert into MachineEvent (SrNo, MachineNo, EventCode, EventDate, EventTime, "
+          "Status) values (1, 'M1', 'TOOL', '2026-03-04', '10:00:00', 'N'), "
+          "(2, 'M1', 'TOOL', '2026-03-04', '2:00:00 AM', 'N'), "
+          "(3, 'M1', 'TOOL', '2026/03/03', '11:00:00 PM', 'N')"));
+  Execute(
+      Sql("insert into MachineEventDetail (SrNo, JobSerialNo, PartParaCode, Status) values "
+          "(1, 1, 'P', 'N'), (2, 1, 'P', 'N'), (3, 1, 'P', 'N')"));
+  now = QDateTime(QDate(2026, 3, 5), QTime(8, 0));
+  Type("12");
+  EXPECT_THAT(RowsOf(Sql("select SrNo from EventRemarks order by rowid")),
+              ElementsAre("3", "2", "1"));
+}
+
 TEST_F(SampleTest, ColoursAReadingByItsLimits) {
   const ParameterRecord& parameter = Parameter();
   EXPECT_EQ(ColourOf(20, parameter, ChartCode::kXBarR), ReadingColour::kGreen);

@@ -128,6 +128,21 @@ TEST_F(JobLoadTest, AParameterWithoutTypeOrHeaderCopyLoadsWithItsJobsHeader) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A job charted by attribute reads its header from its rows again: a copy that another system left
+// NULL or blank keeps the header that the load found.
+TEST_F(JobLoadTest, AJobWithoutVariableDataKeepsItsHeaderWhereARowLacksIt) {
+  JobFixture().Plan({{"Chart", "1122"}}).Sample({9.9, 10.0, 10.1});
+  Execute(Sql("update JobParameter set BatchNo = null"));
+  Execute(Sql("update Job set JobStartDate = null, JobStartTime = ''"));
+  const LoadedJob load = LoadJobData(1, "P", false);
+  OnlyParameter(load);
+  const JobRecord& job = load.Jobs.at(0);
+  EXPECT_EQ(job.BatchNo, "B1");
+  EXPECT_EQ(job.JobStartDate, QDate(2026, 3, 2));
+  EXPECT_EQ(job.JobStartTime, "06:00:00 AM");
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Where neither holds it, the box names the column, the parameter and the job.
 TEST_F(JobLoadTest, AHeaderColumnThatNeitherTheParameterNorItsJobHoldsIsNamed) {
   JobFixture().Sample({9.9, 10.0, 10.1});

@@ -20,14 +20,17 @@ Sql GroupCondition(TrendGroup group) {
              : Sql("Trend in (3, 6, 7, 10, 11, 13, 20, 21, 22, 23, 24, 25)");
 }
 
+// A key that the job lacks, such as its batch, matches a row that another system left without one.
 Sql RowsOf(const CorrectiveActionKey& key, TrendGroup group, bool history) {
-  return Sql(
-      "from {} where {} = {} and JobSerialNo = {} and PartParaCode = {} and "
-      "PartNo = {} and WorkOrderNo = {} and ProcessCode = {} and MachineNo = {} and "
-      "BatchNo = {} and {}",
-      TableName(JobTable::kCorrectiveAction, history), StoredDateOf(Sql("WorkOrderDate")),
-      key.WorkOrderDate, key.JobSerialNo, key.PartParaCode, key.PartNo, key.WorkOrderNo,
-      key.ProcessCode, key.MachineNo, key.BatchNo, GroupCondition(group));
+  return Sql("from {} where {} = {} and JobSerialNo = {} and PartParaCode = {} and {} and {}",
+             TableName(JobTable::kCorrectiveAction, history), StoredDateOf(Sql("WorkOrderDate")),
+             key.WorkOrderDate, key.JobSerialNo, key.PartParaCode,
+             SameKeyTexts({{"PartNo", key.PartNo},
+                           {"WorkOrderNo", key.WorkOrderNo},
+                           {"ProcessCode", key.ProcessCode},
+                           {"MachineNo", key.MachineNo},
+                           {"BatchNo", key.BatchNo}}),
+             GroupCondition(group));
 }
 
 bool Holds(const SampleList& samples, int sample_no) {
