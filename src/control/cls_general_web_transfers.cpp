@@ -1,5 +1,7 @@
 #include <QDate>
 
+#include <array>
+
 #include "controlchart/cls_general_web.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
@@ -96,12 +98,15 @@ void ReadHistoryHeader(ChartJob& job) {
                    "from HistoryJobParameter where JobSerialNo = {} and PartParaCode = {}",
                    Globals().JobSerialNo, Globals().ParameterCodes.trimmed()));
   if (!row) return;
-  job.WorkOrderNo = (*row)[0].Text().trimmed();
-  job.PartNo = (*row)[1].Text().trimmed();
-  job.BatchNo = (*row)[2].Text().trimmed();
-  job.ProcessCode = (*row)[3].Text().trimmed();
-  job.MachineNo = (*row)[4].Text().trimmed();
-  job.WorkOrderDate = (*row)[5].Date().toString(Qt::ISODate);
+  // A copy that another system left without a value keeps the job's own.
+  const std::array<QString*, 5> keys = {&job.WorkOrderNo, &job.PartNo, &job.BatchNo,
+                                        &job.ProcessCode, &job.MachineNo};
+  for (int column = 0; column < std::ssize(keys); ++column) {
+    if (!(*row)[column].IsMissing()) *keys[column] = (*row)[column].Text().trimmed();
+  }
+  if (const QDate date = (*row)[5].Date(); date.isValid()) {
+    job.WorkOrderDate = date.toString(Qt::ISODate);
+  }
 }
 
 bool HasHistoryPlan(const ChartJobKey& job) {

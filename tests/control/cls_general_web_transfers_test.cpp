@@ -120,6 +120,25 @@ TEST_F(ChartDataTransferTest, IndexesAnArchivedJobWhole) {
               ElementsAre("XBarR|1|P|STATION1", "XBarS|1|P|STATION1", "XBarR|9|OLD|STATION2"));
 }
 
+// A copy of the job's keys that another system left without a value keeps the job's own.
+TEST_F(ChartDataTransferTest, AnArchivedParameterWithoutItsCopyOfAKeyKeepsTheJobs) {
+  JobFixture variable({1, "P", true});
+  variable.Plan({{"Chart", "2"}}).Sample({9, 10, 11});
+  JobFixture other({1, "Q", true});
+  other.Plan({{"Chart", "2"}}).Sample({9, 10, 11});
+  Prepare(variable);
+  for (const Sql& missing :
+       {Sql("update HistoryJobParameter set WorkOrderNo = NULL, BatchNo = NULL where "
+            "PartParaCode = 'P'"),
+        Sql("update HistoryJobParameter set WorkOrderNo = ' ', BatchNo = ' ' where "
+            "PartParaCode = 'P'")}) {
+    Execute(missing);
+    Globals().ParameterCodes = "P";
+    engine.TransferHistoryDataForChart();
+    EXPECT_THAT(Index(), ElementsAre("XBarR|1|Q|STATION1", "XBarR|9|OLD|STATION2"));
+  }
+}
+
 TEST_F(ChartDataTransferTest, IndexesAnArchivedFullInspectionByItsReadings) {
   // Two readings of a sample of five: no sample row is written yet.
   JobFixture inspected({1, "P", true});
