@@ -2,8 +2,7 @@
 
 namespace spc {
 
-void SetUpStation(OcxControlChart& chart, const QString& connection,
-                  const HostSetup& settings) {
+void SetUpStation(OcxControlChart& chart, const QString& connection, const HostSetup& settings) {
   chart.SetConnString(connection);
   chart.SetJobSerialNo(settings.job);
   chart.SetParameterCodes(settings.codes);
