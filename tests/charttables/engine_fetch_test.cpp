@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <stdexcept>
 
 #include "controlchart/cls_general_web.h"
@@ -26,6 +27,25 @@ FetchStatistics FetchedIn(const ReportWindow& period) {
   return engine.LastChartFetch()->statistics;
 }
 
+// A sample of three equal readings for each stored text, taken at `at` on the 5th, whose `column`
+// then holds the text as another writer spelled it.
+struct Spelled {
+  const char* text;
+  double reading;
+};
+
+void StoreSpelled(SqlName column, QTime at, std::initializer_list<Spelled> stored) {
+  JobFixture job;
+  for (const Spelled& sample : stored) {
+    job.At({QDate(2026, 3, 5), at}).Sample({sample.reading, sample.reading, sample.reading});
+  }
+  int sample_no = 0;
+  for (const Spelled& sample : stored) {
+    Execute(Sql("update JobSample set {} = {} where SampleNo = {}", column, QString(sample.text),
+                ++sample_no));
+  }
+}
+
 TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
   JobFixture().Sample({9, 10, 11}).Sample({10, 11, 12});
   Globals().ChartDataSource = "ON";
@@ -50,23 +70,15 @@ TEST_F(EngineFetchTest, TheEngineFetchesForTheJobKeysItHolds) {
 
 // The period's afternoon takes every sample stored within it, however its writer spelled the time.
 TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsHoursInEveryStoredSpellingOfTheTime) {
-  struct Stored {
-    const char* time;
-    double reading;  // Of all three readings of its sample.
-  };
-  const Stored stored[] = {
-      {"14:05:09", 1},   {"2:05:09 PM", 2},  {"13:00:00", 4}, {"02:05:09 PM", 8},
-      {"2:05:09 AM", 0}, {"09:00:00 AM", 0}, {"15:00:01", 0}, {"", 0}};
-  JobFixture job;
-  for (const Stored& sample : stored) {
-    job.At({QDate(2026, 3, 5), QTime(8, 0)})
-        .Sample({sample.reading, sample.reading, sample.reading});
-  }
-  int sample_no = 0;
-  for (const Stored& sample : stored) {
-    Execute(Sql("update JobSample set SampleTime = {} where SampleNo = {}", QString(sample.time),
-                ++sample_no));
-  }
+  StoreSpelled("SampleTime", QTime(8, 0),
+               {{"14:05:09", 1},
+                {"2:05:09 PM", 2},
+                {"13:00:00", 4},
+                {"02:05:09 PM", 8},
+                {"2:05:09 AM", 0},
+                {"09:00:00 AM", 0},
+                {"15:00:01", 0},
+                {"", 0}});
   const FetchStatistics fetched =
       FetchedIn({QDate(2026, 3, 5), QDate(2026, 3, 5), QTime(13, 0), QTime(15, 0)});
   EXPECT_EQ(fetched.NoOfSamples, 4);
@@ -75,22 +87,13 @@ TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsHoursInEveryStoredSpellingOfT
 
 // A period takes every sample dated within it, however its writer spelled the date.
 TEST_F(EngineFetchTest, APeriodTakesTheSamplesOfItsDaysInEveryStoredSpellingOfTheDate) {
-  struct Stored {
-    const char* date;
-    double reading;  // Of all three readings of its sample.
-  };
-  const Stored stored[] = {{"2026-03-05", 1}, {"3/5/2026", 2},   {"2026/03/05", 4},
-                           {"3/4/2026", 0},   {"2026/03/06", 0}, {"", 0}};
-  JobFixture job;
-  for (const Stored& sample : stored) {
-    job.At({QDate(2026, 3, 5), QTime(12, 0)})
-        .Sample({sample.reading, sample.reading, sample.reading});
-  }
-  int sample_no = 0;
-  for (const Stored& sample : stored) {
-    Execute(Sql("update JobSample set SampleDate = {} where SampleNo = {}", QString(sample.date),
-                ++sample_no));
-  }
+  StoreSpelled("SampleDate", QTime(12, 0),
+               {{"2026-03-05", 1},
+                {"3/5/2026", 2},
+                {"2026/03/05", 4},
+                {"3/4/2026", 0},
+                {"2026/03/06", 0},
+                {"", 0}});
   // From the afternoon of the 4th to the morning of the 6th: the whole 5th.
   const FetchStatistics fetched =
       FetchedIn({QDate(2026, 3, 4), QDate(2026, 3, 6), QTime(13, 0), QTime(11, 0)});
