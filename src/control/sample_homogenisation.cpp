@@ -17,9 +17,11 @@
 namespace spc {
 namespace {
 
+// The chart holds the samples that count, each with its row; the open sample has none yet.
 bool OnChart(const ParameterRecord& parameter, int sample_no) {
+  const std::vector<SampleDetailRecord>& samples = parameter.SampleDetails;
   return sample_no > 0 &&
-         std::ranges::find(parameter.SampleNos, sample_no) != parameter.SampleNos.end();
+         std::ranges::find(samples, sample_no, &SampleDetailRecord::SampleNo) != samples.end();
 }
 
 std::optional<QString> AskCause() {

@@ -1,5 +1,5 @@
 // Homogenising a sample: an assignable cause is recorded for it, and from then on no statistic
-// counts it. The parameter's figures are worked out again without it; its stored limits stand.
+// counts it. The parameter's figures, its limits among them, are worked out again without it.
 #pragma once
 
 #include <functional>

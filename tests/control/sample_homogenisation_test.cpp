@@ -168,12 +168,18 @@ TEST_F(SampleHomogenisationTest, CancellingAtAnyQuestionChangesNoRow) {
   }
 }
 
+// The open sample has no row yet and is no point of the chart: were its readings marked, the
+// sample that they complete would count with its last reading alone.
 TEST_F(SampleHomogenisationTest, ASampleOffTheChartOrOfAnArchivedJobIsRefused) {
+  job.OpenSample({12.1, 12.2});
+  jobs = LoadJobData(1, "P", false).Jobs;
   const QStringList before = EveryRow();
   EXPECT_EQ(Homogenise(9).outcome, Homogenisation::kRefused);
+  EXPECT_EQ(Homogenise(kOutlier + 1).outcome, Homogenisation::kRefused);
   EXPECT_EQ(Homogenise(kOutlier, true).outcome, Homogenisation::kRefused);
-  EXPECT_THAT(dialogs.Texts(), ElementsAre("The sample is not on the chart.",
-                                           "A sample of an archived job cannot be homogenized."));
+  EXPECT_THAT(dialogs.Texts(),
+              ElementsAre("The sample is not on the chart.", "The sample is not on the chart.",
+                          "A sample of an archived job cannot be homogenized."));
   EXPECT_EQ(EveryRow(), before);
 }
 
