@@ -95,15 +95,21 @@ void clsGeneralWeb::TransferHomogenizedInTurn() {
       const MarkedSamples marked =
           MarkSamplesOfMarkedCharts(state.job.StationNo, state.job.JobSerialNo);
       if (!marked.marked_chart) return;
-      if (!marked.code.isEmpty()) state.job.PartParaCode = marked.code;
       state.modes.CallFromChartHomo = true;
-      if (state.modes.RecalculateHomo) {
-        RecalculateHomogenised(true);
-      } else if (state.modes.VisualHomo) {
-        RecalculateHomogenised(false);
+      // Each parameter that lost a sample is worked out again; the engine is left with the last.
+      const QStringList codes =
+          marked.codes.isEmpty() ? QStringList{state.job.PartParaCode} : marked.codes;
+      for (const QString& code : codes) {
+        state.job.PartParaCode = code;
+        if (state.modes.RecalculateHomo) {
+          RecalculateHomogenised(true);
+        } else if (state.modes.VisualHomo) {
+          RecalculateHomogenised(false);
+        }
       }
       InsertAuditLog("JobSample", Change::kUpdate,
-                     {QString::number(state.job.JobSerialNo), marked.code,
+                     {QString::number(state.job.JobSerialNo),
+                      marked.codes.isEmpty() ? QString() : marked.codes.back(),
                       marked.sample_no > 0 ? QString::number(marked.sample_no) : QString()});
     });
   });

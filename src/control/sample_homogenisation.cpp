@@ -133,7 +133,8 @@ MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_n
         });
     for (const ChartMark& mark : marks) {
       MarkHomogenised({job_serial_no, code}, mark.sample_no, mark.cause, mark.date, mark.time);
-      marked.code = code;
+      marked.codes.removeAll(code);
+      marked.codes.append(code);
       marked.sample_no = mark.sample_no;
     }
   }

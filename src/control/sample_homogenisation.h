@@ -2,6 +2,8 @@
 // counts it. The parameter's figures, its limits among them, are worked out again without it.
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,8 +48,9 @@ void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& caus
 // What carrying the marks of a station's X-bar/R charts over found.
 struct MarkedSamples {
   bool marked_chart = false;  // A chart of the station is marked, with or without marked points.
-  QString code;               // Of the last chart, in the order read, with marked points.
-  int sample_no = 0;          // The last sample marked.
+  // Of the charts with marked points, each once, in the order read; the last chart's last.
+  QStringList codes;
+  int sample_no = 0;  // The last sample marked.
 };
 
 // Marks each sample of job `job_serial_no` that a marked X-bar/R chart of `station` marks, with the

@@ -493,6 +493,31 @@ TEST_F(MarkedChartTest, TheMarksOfTheStationsChartsReachTheSamplesAndTheIndicesF
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// Marked points on the charts of two parameters: each parameter is worked out again without its
+// homogenised sample, not only that of the last chart. Parameter Q's samples 1 and 2 after its
+// outlier goes: the case of P, shifted by 1.
+TEST_F(MarkedChartTest, EveryParameterWithMarkedPointsIsWorkedOutAgain) {
+  JobFixture other({1, "Q"});
+  other.Parameter({{"LSLValue", 10}, {"USLValue", 12}, {"CpkCalcFlag", "RBARBYD2"}})
+      .Sample({10.9, 11.0, 11.1})
+      .Sample({11.0, 11.2, 11.4})
+      .Sample({13.0, 13.5, 14.0});
+  Execute(
+      Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
+          "values (3, 'Q', 'Y', 'STATION1')"));
+  Execute(
+      Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, HomogenizationInd, "
+          "AssignableCause, HomogenizedDate, HomogenizedTime, StationNo) values "
+          "(3, 3, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:30:00', 'STATION1')"));
+  StateInHand(engine).modes.RecalculateHomo = true;
+  engine.TransferHomogenizedValues();
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode, Cp, Cpk, Pp, Ppk from JobParameter "
+                         "order by PartParaCode")),
+              ElementsAre("P|1.881|1.693|1.863|1.677", "Q|1.881|1.693|1.863|1.677"));
+  EXPECT_EQ(engine.State().job.PartParaCode, "Q");
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 // The centre values and indices alone need only the job: a host that has not named the job's work
 // order, part, process and machine still gets the marks and the indices.
 TEST_F(MarkedChartTest, TheIndicesAloneNeedOnlyTheJob) {
