@@ -132,7 +132,7 @@ WindowLimits OfIndividuals(const ParameterKey& key, const SampleSpan& span, int 
   if (readings.empty()) throw Error(ErrorNumber::kInvalidUseOfNull);
   const double mean = FiguresOfReadings(readings).mean;
   const double mr_bar = MeanMovingRange(readings);
-  const MovingRangeLimits limits = MovingRangeLimitsOf(mean, mr_bar, FetchStatsConstants(1));
+  const MovingRangeLimits limits = MovingRangeLimitsOf(mean, mr_bar, IndividualsConstants());
   const LimitPair individuals = Rounded(limits.individuals, precision);
   return {{.xbar_r = individuals,
            .range = Rounded(limits.moving_range, precision),
