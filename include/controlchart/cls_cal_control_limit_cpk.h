@@ -38,7 +38,10 @@ class ClsCalControlLimitCpk {
   // before the next revision. The sums are rounded to `precision` before they are divided. With
   // `calculate` they are written to the job parameter. Then the latest revision ends at the
   // window's last sample. Nothing happens once the parameter has more than `sample_count`
-  // samples, unless that is 0 or less.
+  // samples, unless that is 0 or less. A parameter of single readings takes the limits of
+  // individuals instead: the mean of the window's readings +- E2 MR-bar (as ucl and lcl, and as
+  // UCLxS and LCLxS), and D4 MR-bar and D3 MR-bar, with the constants of moving ranges of two
+  // whatever constants are given; its S limits are 0 and RangeBar is MR-bar.
   void CalNUpdateControlLimitForMonths(int job, const QString& code, int precision, double a2,
                                        double d3, double d4, double b3, double b4, double a3,
                                        bool calculate, int sample_count);

@@ -6,6 +6,7 @@
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "shared/stats_constants.h"
 #include "limits/populate_constants.h"
 #include "limits/revision_lookups.h"
 #include "engine/chart_engine_state.h"
@@ -124,7 +125,12 @@ struct StepRow {
 constexpr StepRow kSteps[] = {
     {kConstants,
      [](ChartFetch& fetch) {
-       PopulateConstants(fetch.parameter.SampleSize, fetch.statistics.constants);
+       // Samples of one reading are charted as individuals.
+       if (fetch.parameter.SampleSize == 1) {
+         fetch.statistics.constants = Reporting("", IndividualsConstants);
+       } else {
+         PopulateConstants(fetch.parameter.SampleSize, fetch.statistics.constants);
+       }
      }},
     {kCountSamples, GetSampleNo},
     {kAverages, CalAverages},

@@ -11,11 +11,13 @@
 namespace spc {
 namespace {
 
+// X-double-bar +- A2 R-bar; samples of one reading take the limits of individuals, +- E2 MR-bar.
 void RecalculateLimits(ChartFetch& fetch) {
   FetchStatistics& statistics = fetch.statistics;
-  const LimitPair limits =
-      Rounded(ControlBand(statistics.XDoubleBar, statistics.constants.a2, statistics.RBarValue),
-              fetch.parameter.Precision);
+  const ChartConstants& constants = statistics.constants;
+  const double factor = fetch.parameter.SampleSize == 1 ? constants.e2 : constants.a2;
+  const LimitPair limits = Rounded(ControlBand(statistics.XDoubleBar, factor, statistics.RBarValue),
+                                   fetch.parameter.Precision);
   statistics.UCLXBarValue = limits.upper;
   statistics.LCLXBarValue = limits.lower;
 }

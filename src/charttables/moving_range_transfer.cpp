@@ -13,12 +13,6 @@ namespace {
 
 constexpr HeaderTable kHeader{.name = "XMRHEADER", .has_unit = true};
 
-// The constants of individuals charts: those of a sample size of 1, or of 2 where the database has
-// none for 1.
-ChartConstants IndividualsConstants() {
-  return ReadStatsConstants(1).value_or(FetchStatsConstants(2));
-}
-
 // What decides the fetched parameter's limits. With samples of one reading the constants are those
 // of individuals charts.
 MovingRangeRules MovingRangeRulesOf(const ChartFetch& fetch) {

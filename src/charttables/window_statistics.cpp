@@ -74,6 +74,10 @@ void CalAverages(ChartFetch& fetch) {
     statistics.SBarValue =
         RoundTo(AverageOf(r[2].OptionalNumber().value_or(0), r[5].Int()), precision);
   }
+  // Samples of one reading have no range: their R-bar is the mean moving range of the readings.
+  if (fetch.parameter.SampleSize == 1 && counted > 0) {
+    statistics.RBarValue = MeanMovingRange(ValuesThatCount(fetch));
+  }
   if (fetch.parameter.FullInspection) return;
   const bool recalculated =
       fetch.parameter.RepetativeReCalc == u"Y" || fetch.parameter.RepetativeReCalc == u"N";

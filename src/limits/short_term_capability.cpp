@@ -33,6 +33,28 @@ std::vector<size_t> WrittenNewestFirst(const ShortTermData& data) {
   return positions;
 }
 
+// The readings of the written samples from `from_sample_no` on, in the order they were read.
+std::vector<double> WrittenReadingsFrom(const ShortTermData& data, int from_sample_no) {
+  std::vector<double> values;
+  for (size_t at = 0; at < data.readings.size(); ++at) {
+    const int sample_no = data.reading_sample_nos[at];
+    if (sample_no >= from_sample_no && data.readings[at] && IsWritten(data, sample_no)) {
+      values.push_back(*data.readings[at]);
+    }
+  }
+  return values;
+}
+
+// The mean range of the window; samples of one reading have none, and take the mean moving range
+// of the window's readings, the pending one last.
+double RBarOf(const ShortTermData& data, const SampleAverages& averages, int from_sample_no,
+              std::optional<CompletedSample> pending) {
+  if (data.sample_size != 1) return averages.r_bar;
+  std::vector<double> readings = WrittenReadingsFrom(data, from_sample_no);
+  if (pending) readings.push_back(pending->mean);
+  return MeanMovingRange(readings);
+}
+
 SampleSums SamplesFrom(const ShortTermData& data, int from_sample_no) {
   SampleSums sums;
   for (const WrittenSample& sample : data.samples) {
@@ -112,7 +134,7 @@ std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(const ShortTermData& da
   if (pending) sums.Add(RoundTo(pending->mean, p), pending->range, std::nullopt);
   const SampleAverages averages = AveragesOf(sums).value_or(SampleAverages{});
   const double x_double_bar = RoundTo(averages.x_double_bar, p);
-  const double r_bar = RoundTo(averages.r_bar, p);
+  const double r_bar = RoundTo(RBarOf(data, averages, from_sample_no, pending), p);
   const std::optional<double> sigma = SigmaFromRanges(r_bar, data.d2);
   if (!sigma) return std::nullopt;
   Tolerance tolerance = data.tolerance;

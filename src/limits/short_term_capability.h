@@ -48,8 +48,9 @@ struct ShortTermIndex {
 // Ppk over the last `window` readings that exist, those of the sample in progress first.
 ShortTermIndex PpkForLastSpecifiedReadings(const ShortTermData& data, int window = 30);
 
-// Cpk over the last `window` samples, with sigma = R-bar / d2 whatever the calculation method;
-// an unknown indicator takes the lower index. None without readings of written samples, and none
+// Cpk over the last `window` samples, with sigma = R-bar / d2 whatever the calculation method (for
+// samples of one reading R-bar is the mean moving range of the window's readings); an unknown
+// indicator takes the lower index. None without readings of written samples, and none
 // without a d2 for the sample size.
 std::optional<ShortTermIndex> CpkForLastSpecifiedSamples(
     const ShortTermData& data, std::optional<CompletedSample> pending = std::nullopt,

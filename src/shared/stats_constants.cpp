@@ -26,4 +26,8 @@ ChartConstants FetchStatsConstants(int sample_size) {
   return ReadStatsConstants(sample_size).value_or(ChartConstants{});
 }
 
+ChartConstants IndividualsConstants() {
+  return ReadStatsConstants(1).value_or(FetchStatsConstants(2));
+}
+
 }  // namespace spc

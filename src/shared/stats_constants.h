@@ -13,4 +13,8 @@ std::optional<ChartConstants> ReadStatsConstants(int sample_size);
 // All 0 for a size without a row, and each NULL or empty column 0.
 ChartConstants FetchStatsConstants(int sample_size);
 
+// The constants of individuals charts, whose moving ranges span two readings: those of a sample
+// size of 1, or of 2 where the database has none for 1.
+ChartConstants IndividualsConstants();
+
 }  // namespace spc

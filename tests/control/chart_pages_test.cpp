@@ -170,6 +170,27 @@ TEST_F(MovingRangePageTest, SamplesOfOneGiveTheSigmaOfTheMeanMovingRange) {
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
+// Samples of one reading have no range: their R-bar is the mean moving range, and where a page
+// works its limits out they are those of individuals, sampled or inspected in full. The readings
+// 10, 12, 9 and 10.4 fill the block of four: mean 10.35 and MR-bar (2 + 3 + 1.4) / 4 = 1.6 give
+// 10.35 +- 2.659 * 1.6.
+TEST_F(MovingRangePageTest, SamplesOfOneTakeTheLimitsOfIndividuals) {
+  JobFixture job;
+  job.Parameter({{"SampleSize", 1}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 4}});
+  for (const double reading : {10.0, 12.0, 9.0, 10.4}) job.Sample({reading});
+  const std::vector<QString> limits = {"UCLx : 14.604", "LCLx : 6.096"};
+  for (const char* inspection : {"N", "Y"}) {
+    SCOPED_TRACE(inspection);
+    job.Parameter({{"CentPercentInspInd", inspection}});
+    EXPECT_THAT(PageTexts("HIST"), testing::IsSupersetOf(limits));
+    const std::vector<QString> combined = PageTexts("COMB");
+    EXPECT_THAT(combined, testing::IsSupersetOf(limits));
+    EXPECT_THAT(combined, testing::Contains("RBar : 1.600"));
+    EXPECT_THAT(PageTexts("XBARR"), testing::Contains("RBar : 1.600"));
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
 // Box-Cox follows the moving ranges of the readings in the order they were taken, however the
 // database returns the rows of the histogram's table: here the table's last row number is taken
 // by another station, so that the page's rows are numbered at random. The New York ozone figures

@@ -32,6 +32,25 @@ class CapabilityCalculatorTest : public DatabaseTest {
                                                       {"Year", year}}));
   }
 
+  // The latest revision, of March 2026, from the first sample to the one before `next_from`.
+  void OpenRevisionUntil(int next_from) {
+    AddRevision(1, std::nullopt, 3, 2026);
+    Globals().LatestRevisionFromSample = 1;
+    Globals().NextRevisionFromSample = next_from;
+    Globals().RevisionMonthYear = "3-2026";
+  }
+
+  // What the host reads back: ucl, lcl, UCLr, LCLr, UCLxS, LCLxS, UCLs and LCLs.
+  QString HostsLimits() const {
+    QStringList texts;
+    for (const double limit :
+         {calculator.ucl(), calculator.lcl(), calculator.UCLr(), calculator.LCLr(),
+          calculator.UCLxS(), calculator.LCLxS(), calculator.UCLs(), calculator.LCLs()}) {
+      texts << QString::number(limit);
+    }
+    return texts.join('|');
+  }
+
   // Over the samples of a deletion window, with the results written to its revision.
   void CloseWindow(int from, int to) {
     calculator.CalculateLastSampleNo(kKey.job, kKey.code, {}, {}, false, 16, 6, true, from, to);
@@ -153,10 +172,7 @@ TEST_F(CapabilityCalculatorTest, StandardDeviationOfEqualValuesIsZero) {
 
 TEST_F(CapabilityCalculatorTest, RevisionWindowLimits) {
   JobFixture(kKey).Sample({9.9, 10.0, 10.1}).Sample({10.0, 10.2, 10.4}).Sample({20, 20, 20});
-  AddRevision(1, std::nullopt, 3, 2026);
-  Globals().LatestRevisionFromSample = 1;
-  Globals().NextRevisionFromSample = 3;
-  Globals().RevisionMonthYear = "3-2026";
+  OpenRevisionUntil(3);
   calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
                                              1.954, true, 0);
   EXPECT_EQ(calculator.ucl(), 10.407);
@@ -172,6 +188,23 @@ TEST_F(CapabilityCalculatorTest, RevisionWindowLimits) {
   calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
                                              1.954, true, 2);
   EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("2"));
+}
+
+// Samples of one reading have no range: the window's five readings, mean 10.0576 and MR-bar
+// (0.225 + 0.315 + 0.171 + 0.07) / 5 = 0.1562, take E2 2.659 and D4 3.267 of moving ranges of two,
+// whatever constants the host gives; the sixth sample lies beyond the window.
+TEST_F(CapabilityCalculatorTest, SingleReadingsTakeTheLimitsOfIndividuals) {
+  JobFixture job(kKey);
+  job.Parameter({{"SampleSize", 1}, {"SubGroupSize", 1}, {"PrecisionInd", 3}});
+  for (const double reading : {10.131, 9.906, 10.221, 10.05, 9.98, 12.0}) job.Sample({reading});
+  OpenRevisionUntil(6);
+  calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.880, 0, 3.267, 0, 3.267,
+                                             2.659, true, 0);
+  EXPECT_EQ(HostsLimits(), "10.473|9.642|0.51|0|10.473|9.642|0|0");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr, UCLs, LCLs from JobParameter")),
+              ElementsAre("10.473|9.642|0.51|0|0|0"));
+  EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("5"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 TEST_F(CapabilityCalculatorTest, MonthsOfRevisions) {
