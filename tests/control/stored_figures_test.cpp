@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/user_settings.h"
@@ -456,6 +457,49 @@ TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
               ElementsAre("10.144|9.994|0.189"));
   EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "3|Y", "4|N"));
+}
+
+// A closed control-limit revision keeps the marks its samples were judged with against its own
+// limits. Samples 1 and 2, of February, lie in the revision closed then, inside its limits; samples
+// 1 to 3 fix the limits at the save of sample 4 (10.168 / 10.032, UCLr 0.172, as above), which
+// judge only samples 3 and 4 again, by the revision's samples or by its month. Sample 3 homogenised
+// then: samples 1, 2 and 4, X-double-bar 10.102222 and R-bar 0.006667, give 10.109 / 10.095 and
+// UCLr 0.017, beyond which sample 4 lies, while the marks of February still stand.
+TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
+  for (const int months : {0, 1}) {
+    Fresh().Parameter({{"RepetativeReCalc", "N"}, {"MonthCtrlLimits", months}});
+    job->At(QDateTime(QDate(2026, 2, 2), QTime(8, 0)));
+    job->Sample({10.0, 10.0, 10.0}).Sample({10.2, 10.2, 10.2});
+    job->At(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    job->Sample({10.0, 10.1, 10.2}).OpenSample({10.1, 10.1});
+    Execute(Sql("update JobSample set SetFault = 'N'"));
+    for (const auto& [from, to, month, index] :
+         {std::tuple{1, 2, 2, std::optional(1.2)}, {3, 4, 3, std::nullopt}}) {
+      Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                        {"PartParaCode", "P"},
+                                                        {"FromSample", from},
+                                                        {"ToSample", to},
+                                                        {"Month", month},
+                                                        {"Year", 2026},
+                                                        {"Cp", index},
+                                                        {"Cpk", index},
+                                                        {"Pp", index},
+                                                        {"Ppk", index}}));
+    }
+    road.Show(ConnectionString(), "mnuXBarR");
+    road.Type("10.12");
+    const Sql marks("select SampleNo, SetFault from JobSample order by SampleNo");
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("10.168|10.032|0.172"))
+        << months;
+    EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "2|N", "3|Y", "4|N")) << months;
+    ClickToHomogenise(job->header(), 3, dialogs);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("10.109|10.095|0.017"))
+        << months;
+    EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "2|N", "3|N", "4|Y")) << months;
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << months;
+  }
 }
 
 // Another system left sample 1 full but without its row: it counts in no figure of the save that
