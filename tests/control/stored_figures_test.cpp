@@ -13,6 +13,7 @@
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
+#include "support/control_probe.h"
 #include "support/engine_roads.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -499,6 +500,42 @@ TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
         << months;
     EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "2|N", "3|N", "4|Y")) << months;
     EXPECT_THAT(dialogs.Errors(), IsEmpty()) << months;
+  }
+}
+
+// With limits repeated in blocks of two the median chart takes the samples of the stored limits:
+// five samples typed leave every complete block from the first, samples 1 to 4, with medians 10.12,
+// 10.05, 10.22 and 10.08 about 10.1175 and R-bar 0.5325; with the host's window the last block
+// alone, samples 3 and 4, medians about 10.15 and R-bar 0.51. A2 1.187 for medians of three and D4
+// 2.575 give the limits the chart shows over the range limits stored, after the save as after a
+// fresh load.
+TEST_F(StoredFiguresTest, TheMedianChartShowsTheLimitsOfTheStoredBlocks) {
+  for (const bool hosts_window : {false, true}) {
+    Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+    Globals().CalCtrlLimit = hosts_window;
+    road.Show(ConnectionString(), "mnuMedianchart");
+    for (int k = 0; k < 5; ++k) {
+      for (const double reading : kSamples[k]) road.Type(QString::number(reading));
+    }
+    const QString expected = hosts_window ? "10.755|9.545|1.313|0" : "10.75|9.485|1.371|0";
+    EXPECT_THAT(RowsOf(Sql("select UCLr, LCLr from JobParameter")),
+                ElementsAre(expected.section('|', 2)))
+        << hosts_window;
+    // What the median chart is drawn with.
+    const auto shown = [&] {
+      const ParameterRecord& parameter = ControlProbe(road.Chart()).Jobs().front().Parameters[0];
+      QStringList limits;
+      for (const std::optional<double>& limit :
+           {parameter.UCLMedian, parameter.LCLMedian, parameter.UCLr, parameter.LCLr}) {
+        limits << (limit ? QString::number(*limit) : "NULL");
+      }
+      return limits.join('|');
+    };
+    EXPECT_EQ(shown(), expected) << hosts_window;
+    road.Close();
+    road.Show(ConnectionString(), "mnuMedianchart");
+    EXPECT_EQ(shown(), expected) << hosts_window;
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << hosts_window;
   }
 }
 
