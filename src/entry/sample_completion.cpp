@@ -114,7 +114,7 @@ void TakeSampleFigures(const SampleFigures& figures, ParameterRecord& parameter,
   }
   TakeFigures(figures.work, figures.last, parameter);
   RefreshShortTermCapability(parameter);
-  FillMedians(parameter);
+  UpdateValuesForMedian(parameter, figures.work.Constants);
 }
 
 }  // namespace spc

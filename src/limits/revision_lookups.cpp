@@ -115,17 +115,33 @@ bool InClosedRevision(const ParameterKey& key, int sample_no) {
       .has_value();
 }
 
+// The first day of the latest revision's month; invalid without a revision.
+QDate LatestRevisionMonth(const ParameterKey& key) {
+  const auto revision = FirstRow(Sql("select Month, Year {} {}", OfRevisions(key), kLatestFirst));
+  if (!revision) return {};
+  const QDate month = MonthYearDate(JoinMonthYear(*revision));
+  if (!month.isValid()) throw Error(ErrorNumber::kTypeMismatch);
+  return month;
+}
+
 bool BeforeLatestRevisionMonth(const ParameterKey& key, int sample_no) {
   const auto sample = FirstRow(Sql("select SampleDate from JobSample where {} and SampleNo = {}",
                                    key.Live().Condition(), sample_no));
   if (!sample) return false;
-  const auto revision = FirstRow(Sql("select Month, Year {} {}", OfRevisions(key), kLatestFirst));
-  if (!revision) return false;
-  const QDate revision_month = MonthYearDate(JoinMonthYear(*revision));
-  if (!revision_month.isValid()) throw Error(ErrorNumber::kTypeMismatch);
+  const QDate revision_month = LatestRevisionMonth(key);
+  if (!revision_month.isValid()) return false;
   // A sample without a date lies in no month that a revision has closed.
   const QDate sample_date = (*sample)[0].Date();
   return sample_date.isValid() && sample_date < revision_month;
+}
+
+// The sample numbers that the closed revisions hold.
+Sql InClosedRevisions(const ParameterKey& key) {
+  const std::vector<Sql> ranges = Query(
+      Sql("select FromSample, ToSample {} and ToSample is not null and {}", OfRevisions(key),
+          kClosed),
+      [](const Row& row) { return Sql("SampleNo between {} and {}", row[0].Int(), row[1].Int()); });
+  return ranges.empty() ? Sql("1 = 0") : Sql("({})", Join(ranges, " or "));
 }
 
 }  // namespace
@@ -136,6 +152,16 @@ bool CheckSampleControlRevision(const ParameterKey& key, int sample_no, int mont
     return month_ctrl_limits == 0 ? !InClosedRevision(key, sample_no)
                                   : !BeforeLatestRevisionMonth(key, sample_no);
   });
+}
+
+Sql FrozenSamples(const ParameterKey& key, int month_ctrl_limits) {
+  if (month_ctrl_limits < 0) return Sql("1 = 1");
+  if (month_ctrl_limits == 0) return InClosedRevisions(key);
+  const QDate revision_month = LatestRevisionMonth(key);
+  if (!revision_month.isValid()) return Sql("1 = 0");
+  // A sample without a date lies in no month that a revision has closed.
+  const Sql date = StoredDateOf(Sql("SampleDate"));
+  return Sql("({} is not null and {} < {})", date, date, revision_month);
 }
 
 std::optional<QString> FetchParameterSettings(const ParameterKey& key) {

@@ -36,6 +36,9 @@ QStringList GetFromToSampleForDeletion(const ParameterKey& key, int sample_no);
 // Whether a sample may still be changed. `month_ctrl_limits` 0: unless a closed revision holds it;
 // above 0: unless it is dated before the month of the latest revision; below 0: never.
 bool CheckSampleControlRevision(const ParameterKey& key, int sample_no, int month_ctrl_limits);
+// The same rule as a condition on the job parameter's sample rows: those that may no longer be
+// changed. Throws a type mismatch when the latest revision names no month that the rule needs.
+Sql FrozenSamples(const ParameterKey& key, int month_ctrl_limits);
 
 // The parameter's percent-inspection flag, when it has a count of last samples for Cpk and Ppk.
 // Reads the history twins for a history key; a job parameter without its plan is a failure.

@@ -1,14 +1,13 @@
 #include "model/medians.h"
 
-#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <span>
 
-#include "platform/rounding.h"
 #include "statistics/control_limits.h"
 #include "statistics/median.h"
 #include "statistics/sample_window.h"
+#include "shared/global_settings.h"
 #include "shared/reporting.h"
 #include "shared/stats_constants.h"
 #include "model/sample_sums.h"
@@ -17,17 +16,18 @@ namespace spc {
 namespace {
 
 // 0 for none.
-double MeanOf(std::span<const double> values, int precision) {
+double MeanOf(std::span<const double> values) {
   if (values.empty()) return 0;
-  return RoundTo(std::accumulate(values.begin(), values.end(), 0.0) / values.size(), precision);
+  return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
 }
 
 // The mean range of written samples; 0 for none.
-double RBarOf(std::span<const SampleDetailRecord> samples, int precision) {
+double RBarOf(std::span<const SampleDetailRecord> samples) {
   const std::optional<SampleAverages> averages = AveragesOf(SumsOf(samples));
-  return averages ? RoundTo(averages->r_bar, precision) : 0;
+  return averages ? averages->r_bar : 0;
 }
 
+// Only the limits are rounded, never their centre or R-bar.
 void SetMedianLimits(ParameterRecord& parameter, double factor, double centre, double r_bar) {
   const LimitPair limits = Rounded(ControlBand(centre, factor, r_bar), parameter.PrecisionInd + 1);
   parameter.UCLMedian = limits.upper;
@@ -43,26 +43,12 @@ std::vector<double> MediansOf(const ParameterRecord& parameter, size_t first, si
   return medians;
 }
 
-// The median limits over `count` written samples from `first` on; returns their R-bar.
-double SetBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, size_t first,
-                      size_t count) {
-  const int precision = parameter.PrecisionInd + 1;
-  const double r_bar = RBarOf(std::span(parameter.SampleDetails).subspan(first, count), precision);
+// The median limits over the written samples of `block`.
+void SetBlockLimits(ParameterRecord& parameter, const ChartConstants& constants,
+                    const PositionRange& block) {
   SetMedianLimits(parameter, constants.a2_median,
-                  MeanOf(MediansOf(parameter, first, count), precision), r_bar);
-  return r_bar;
-}
-
-// The median limits over the last complete block of samples; returns the block's R-bar.
-double SetLatestBlockLimits(ParameterRecord& parameter, const ChartConstants& constants) {
-  const PositionRange block = LastCompleteBlock(static_cast<int>(parameter.SampleDetails.size()),
-                                                parameter.RecalcLimitAfterSamples);
-  return SetBlockLimits(parameter, constants, block.begin, block.size());
-}
-
-// The median limits over the first `count` samples, or as many as there are.
-void SetFirstBlockLimits(ParameterRecord& parameter, const ChartConstants& constants, int count) {
-  SetBlockLimits(parameter, constants, 0, std::min<size_t>(count, parameter.SampleDetails.size()));
+                  MeanOf(MediansOf(parameter, block.begin, block.size())),
+                  RBarOf(std::span(parameter.SampleDetails).subspan(block.begin, block.size())));
 }
 
 // Too few samples: the median chart shows the X-bar chart's limits.
@@ -71,11 +57,10 @@ void ShowXBarLimits(ParameterRecord& parameter) {
   parameter.LCLMedian = parameter.LCLXBar;
 }
 
-// The median chart's limits by the recalculation setting, over the samples that count now; the
-// R-bar of the latest block where the limits follow repeated blocks.
-std::optional<double> SetMedianChartLimits(ParameterRecord& parameter,
-                                           const ChartConstants& constants) {
-  const int precision = parameter.PrecisionInd + 1;
+// The median chart's limits by the recalculation setting, over the samples that count now: fixed
+// once or repeated, over the same blocks as the stored control limits, under which the stored
+// range limits stand.
+void SetMedianChartLimits(ParameterRecord& parameter, const ChartConstants& constants) {
   const std::vector<double> medians = MediansOf(parameter, 0, parameter.Medians.size());
   // The samples that count, as the blocks are cut from them: one whose readings all lack a value
   // has no median, and still fills its place in its block.
@@ -84,19 +69,15 @@ std::optional<double> SetMedianChartLimits(ParameterRecord& parameter,
   const bool repeated = parameter.RepetativeReCalc == "Y";
   const bool fixed = parameter.RepetativeReCalc == "N";
 
-  if (repeated && block >= 1 && complete >= block) {
-    return SetLatestBlockLimits(parameter, constants);
-  }
-  if (fixed && block >= 1 && complete >= block) {
-    SetFirstBlockLimits(parameter, constants, block);
+  if ((repeated || fixed) && block >= 1 && complete >= block) {
+    SetBlockLimits(parameter, constants,
+                   LimitBlocks(complete, block, repeated, repeated && Globals().CalCtrlLimit));
   } else if ((fixed && block >= 0) || (repeated && complete < block)) {
     ShowXBarLimits(parameter);
   } else if (!medians.empty()) {
-    SetMedianLimits(
-        parameter, constants.a2_median, MeanOf(medians, precision),
-        RoundTo(AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges), precision));
+    SetMedianLimits(parameter, constants.a2_median, MeanOf(medians),
+                    AverageOf(parameter.SumSampleRange, parameter.SampleFigures.ranges));
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -126,16 +107,6 @@ void FillMedians(ParameterRecord& parameter) {
   }
 }
 
-void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants) {
-  FillMedians(parameter);
-  if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
-  const int precision = parameter.PrecisionInd + 1;
-  if (const std::optional<double> r_bar = SetMedianChartLimits(parameter, constants)) {
-    parameter.UCLr = RoundTo(constants.d4 * *r_bar, precision);
-    parameter.LCLr = RoundTo(constants.d3 * *r_bar, precision);
-  }
-}
-
 void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants) {
   FillMedians(parameter);
   if (parameter.Readings.empty() || parameter.SampleSize <= 0) return;
@@ -146,7 +117,7 @@ void CalculateMedian(std::vector<JobRecord>& jobs) {
   Reporting("CalculateMedian()", [&] {
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
-        UpdateMedians(parameter, FetchStatsConstants(parameter.SampleSize));
+        UpdateValuesForMedian(parameter, FetchStatsConstants(parameter.SampleSize));
       }
     }
   });

@@ -16,14 +16,9 @@ void FillMedians(ParameterRecord& parameter);
 // For every parameter whose readings and samples are loaded.
 void CalculateMedian(std::vector<JobRecord>& jobs);
 
-// The medians of the written samples, as FillMedians takes them; the centre line and limits follow
-// from the recalculation setting. When limits are recalculated over repeated blocks, the range
-// limits follow the same block.
-void UpdateMedians(ParameterRecord& parameter, const ChartConstants& constants);
-
-// After samples of the parameter are gone, with its readings, samples, sums and limits read again:
-// the medians afresh and the median chart's limits as a load of the job gives them, so that no
-// deleted sample stays in them. The range limits are those stored.
+// The medians of the written samples, as FillMedians takes them, and the median chart's centre line
+// and limits by the recalculation setting, over the same samples as the stored control limits, so
+// that the range limits stored stand beside them. After a load, a save or a deletion alike.
 void UpdateValuesForMedian(ParameterRecord& parameter, const ChartConstants& constants);
 
 }  // namespace spc

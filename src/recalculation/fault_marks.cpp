@@ -5,6 +5,7 @@
 
 #include "shared/dialect.h"
 #include "shared/query.h"
+#include "limits/revision_lookups.h"
 
 namespace spc {
 namespace {
@@ -25,7 +26,8 @@ void AddBeyond(std::vector<Sql>& conditions, SqlName column, const Field& lower,
 
 void JudgeFaults(const ParameterKey& key, int sample_no) {
   const std::optional<Record> row =
-      FirstRow(Sql("select LSLValue, USLValue, LCLXBar, UCLXBar, LCLR, UCLR from {} where {}",
+      FirstRow(Sql("select LSLValue, USLValue, LCLXBar, UCLXBar, LCLR, UCLR, MonthCtrlLimits "
+                   "from {} where {}",
                    key.Table(JobTable::kParameter), key.Condition()));
   if (!row) return;
   const Row& r = *row;
@@ -35,9 +37,11 @@ void JudgeFaults(const ParameterKey& key, int sample_no) {
   AddBeyond(beyond, "SampleRange", r[4], r[5]);
   const Sql fault = beyond.empty() ? Sql("1 = 0") : Join(beyond, " or ");
   const Sql mark = Sql("case when {} and ({}) then 'Y' else 'N' end", NotHomogenised(), fault);
-  Execute(Sql("update {} set SetFault = {} where {}{} and coalesce(SetFault, '') <> {}",
+  // A closed revision keeps the marks its samples were judged with against its own limits.
+  const Sql frozen = FrozenSamples(key, r[6].OptionalInt().value_or(0));
+  Execute(Sql("update {} set SetFault = {} where {}{} and not {} and coalesce(SetFault, '') <> {}",
               key.Table(JobTable::kSample), mark, key.Condition(),
-              sample_no > 0 ? Sql(" and SampleNo = {}", sample_no) : Sql(), mark));
+              sample_no > 0 ? Sql(" and SampleNo = {}", sample_no) : Sql(), frozen, mark));
 }
 
 }  // namespace spc

@@ -49,9 +49,7 @@ LimitSamples LimitSamplesOf(const ParameterInWork& work) {
     return {};
   }
   if (counted < every) return {.rule = LimitRule::kStart};
-  if (!repeated) return {LimitRule::kWindow, {0, every}};
-  if (hosts_window) return {LimitRule::kWindow, LastCompleteBlock(counted, every)};
-  return {LimitRule::kWindow, {0, counted / every * every}};
+  return {LimitRule::kWindow, LimitBlocks(counted, every, repeated, hosts_window)};
 }
 
 void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {

@@ -8,6 +8,13 @@ PositionRange LastCompleteBlock(int count, int block) {
   return {end - block, end};
 }
 
+PositionRange LimitBlocks(int count, int block, bool repeated, bool last_block_only) {
+  if (block < 1 || count < block) return {};
+  if (!repeated) return {0, block};
+  if (last_block_only) return LastCompleteBlock(count, block);
+  return {0, count - count % block};
+}
+
 SampleWindow BlockWindow(std::span<const int> sample_nos, int n) {
   const auto block = LastCompleteBlock(static_cast<int>(sample_nos.size()), n);
   if (block.size() == 0) return {};

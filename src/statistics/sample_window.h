@@ -36,6 +36,12 @@ struct PositionRange {
 // positions 5 to 9. Empty when there are fewer than `block` items or `block` < 1.
 PositionRange LastCompleteBlock(int count, int block);
 
+// The samples, by position among `count` that count, over which control limits in blocks of
+// `block` are worked out: with limits fixed once the first block, with `repeated` limits every
+// complete block from the first, or with `last_block_only` the last complete block alone. Empty
+// while fewer than a block count.
+PositionRange LimitBlocks(int count, int block, bool repeated, bool last_block_only);
+
 // The sample numbers below are those of the non-homogenised samples, in ascending order.
 
 // The last complete block of n samples (see LastCompleteBlock) as a window.

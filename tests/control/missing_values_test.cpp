@@ -227,8 +227,8 @@ TEST_F(MedianLimitsTest, TheFirstBlockTakesTheMediansOfItsOwnSamples) {
 }
 
 // Sample 6 of six deleted from the X-bar/R chart's menu: the median chart shows the limits of the
-// last complete block left, samples 3 (10, 12, 14) and 4 (12, 13, 14), 12.5 +- 1.187 x 3, as the
-// control opened again shows them, and not those of 5 and 6.
+// complete blocks left, samples 1 to 4 of the medians 11, 12, 12 and 13 and the ranges 2, 2, 4 and
+// 2, 12 +- 1.187 x 2.5, as the control opened again shows them, and not those of 5 and 6.
 TEST_F(MedianLimitsTest, TheMedianChartKeepsNoDeletedSample) {
   InRepeatedBlocksOfTwo(
       {{10, 11, 12}, {11, 12, 13}, {10, 12, 14}, {12, 13, 14}, {12, 14, 16}, {13, 14, 15}});
@@ -238,20 +238,20 @@ TEST_F(MedianLimitsTest, TheMedianChartKeepsNoDeletedSample) {
   chart.findChild<QAction*>("mnuMedianchart")->trigger();
   const ParameterRecord& parameter = ControlProbe(chart).Jobs().front().Parameters.front();
   EXPECT_EQ(std::pair(parameter.UCLMedian.value_or(-1), parameter.LCLMedian.value_or(-1)),
-            std::pair(16.061, 8.939));
+            std::pair(14.968, 9.033));
   OcxControlChart opened_again;
   const ParameterRecord& again = OnTheMedianChart(opened_again);
   EXPECT_EQ(std::pair(again.UCLMedian.value_or(-1), again.LCLMedian.value_or(-1)),
-            std::pair(16.061, 8.939));
+            std::pair(14.968, 9.033));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 // Median limits over repeated blocks of two, after a homogenised sample 1: samples 2 (10, 11,
 // 12), 3, whose three rows another system stored without a value and whose sample row it left,
-// 4 (13, 14, 15) and 5 (14, 15, 16), each of range 2. The last block is samples 4 and 5, of the
-// medians 14 and 15: 14.5 +- 1.187 x 2, drawn as stored, whether the parameter is sampled or
-// inspected in full.
-TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
+// 4 (13, 14, 15) and 5 (14, 15, 16), each of range 2. The blocks are samples 2 to 5, of the
+// medians 11, 14 and 15: 13.333333 +- 1.187 x 2, drawn as stored, whether the parameter is sampled
+// or inspected in full.
+TEST_F(MedianLimitsTest, TheBlocksTakeTheMediansOfTheirOwnSamples) {
   JobFixture job =
       InRepeatedBlocksOfTwo({{9, 9, 9}, {10, 11, 12}, {10, 11, 12}, {13, 14, 15}, {14, 15, 16}});
   job.Homogenise(1);
@@ -262,10 +262,10 @@ TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
     const ParameterRecord& parameter = OnTheMedianChart(chart);
     const ControlProbe probe(chart);
     using Limits = std::pair<std::optional<double>, std::optional<double>>;
-    EXPECT_EQ(Limits(parameter.UCLMedian, parameter.LCLMedian), Limits(16.874, 12.126))
+    EXPECT_EQ(Limits(parameter.UCLMedian, parameter.LCLMedian), Limits(15.707, 10.959))
         << inspection;
     const ChartLimits& drawn = probe.Engine().limits;
-    EXPECT_EQ(Limits(drawn.UCLXBar, drawn.LCLXBar), Limits(16.874, 12.126)) << inspection;
+    EXPECT_EQ(Limits(drawn.UCLXBar, drawn.LCLXBar), Limits(15.707, 10.959)) << inspection;
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
@@ -273,8 +273,8 @@ TEST_F(MedianLimitsTest, TheLastBlockTakesTheMediansOfItsOwnSamples) {
 // A block of two: sample 1 (10, 11, 12) and sample 2, whose three rows another system stored
 // without a value and whose sample row of range 2 it left. The block is complete, and its one
 // median, 11, is its centre: 11 +- 1.187 x 2, whether the limits are fixed on it or repeated,
-// and in the second case the range chart takes 2.575 x 2 and 0. Without sample 2's row the
-// block is not complete, and the median chart keeps the X-bar chart's limits, 5 to 20.
+// over the range limits stored. Without sample 2's row the block is not complete, and the median
+// chart keeps the X-bar chart's limits, 5 to 20.
 TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft) {
   JobFixture job;
   job.Parameter(
@@ -296,10 +296,11 @@ TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft)
     const ParameterRecord& parameter = OnTheMedianChart(chart);
     EXPECT_EQ(std::pair(parameter.UCLMedian.value_or(-1), parameter.LCLMedian.value_or(-1)), limits)
         << recalculation << row_left;
-    if (row_left && recalculation == std::string("Y")) {
-      EXPECT_EQ(std::pair(parameter.UCLr.value_or(-1), parameter.LCLr.value_or(-1)),
-                std::pair(5.15, 0.0));
-    }
+    EXPECT_THAT(
+        RowsOf(Sql("select UCLr, LCLr from JobParameter")),
+        ElementsAre(
+            QString("%1|%2").arg(parameter.UCLr.value_or(-1)).arg(parameter.LCLr.value_or(-1))))
+        << recalculation << row_left;
   }
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }

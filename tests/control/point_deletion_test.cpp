@@ -99,12 +99,12 @@ TEST_F(PointDeletionTest, TheMedianLimitsAreThoseOfTheSamplesLeft) {
   };
   int job_serial_no = 1;
   for (const Case& c : {
-           // Five left, 2 to 6: the last complete block is samples 4 and 5, 13.5 +- 1.187 * 3.
-           Case{"Y", 2, 6, 1, 17.061, 9.939},
-           // Five left, 1 to 5: samples 3 and 4, 12.5 +- 1.187 * 3; not the block of 5 and 6.
-           Case{"Y", 2, 6, 6, 16.061, 8.939},
-           // Four left close a block, samples 4 and 5: 13.5 +- 1.187 * 3.
-           Case{"Y", 2, 5, 1, 17.061, 9.939},
+           // Five left, 2 to 6: the complete blocks are samples 2 to 5, 12.75 +- 1.187 * 3.
+           Case{"Y", 2, 6, 1, 16.311, 9.189},
+           // Five left, 1 to 5: samples 1 to 4, 12 +- 1.187 * 2.5; not the block of 5 and 6.
+           Case{"Y", 2, 6, 6, 14.968, 9.033},
+           // Four left close two blocks, samples 2 to 5: 12.75 +- 1.187 * 3.
+           Case{"Y", 2, 5, 1, 16.311, 9.189},
            // Without a block length all five left, 2 to 6: 13 +- 1.187 * 2.8.
            Case{"Y", 0, 6, 1, 16.324, 9.676},
            // Fixed on the first two samples that are left, 2 and 3: 12 +- 1.187 * 3.

@@ -6,12 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
+#include "support/control_probe.h"
 #include "support/engine_roads.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -456,6 +458,85 @@ TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
               ElementsAre("10.144|9.994|0.189"));
   EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "3|Y", "4|N"));
+}
+
+// A closed control-limit revision keeps the marks its samples were judged with against its own
+// limits. Samples 1 and 2, of February, lie in the revision closed then, inside its limits; samples
+// 1 to 3 fix the limits at the save of sample 4 (10.168 / 10.032, UCLr 0.172, as above), which
+// judge only samples 3 and 4 again, by the revision's samples or by its month. Sample 3 homogenised
+// then: samples 1, 2 and 4, X-double-bar 10.102222 and R-bar 0.006667, give 10.109 / 10.095 and
+// UCLr 0.017, beyond which sample 4 lies, while the marks of February still stand.
+TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
+  for (const int months : {0, 1}) {
+    Fresh().Parameter({{"RepetativeReCalc", "N"}, {"MonthCtrlLimits", months}});
+    job->At(QDateTime(QDate(2026, 2, 2), QTime(8, 0)));
+    job->Sample({10.0, 10.0, 10.0}).Sample({10.2, 10.2, 10.2});
+    job->At(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    job->Sample({10.0, 10.1, 10.2}).OpenSample({10.1, 10.1});
+    Execute(Sql("update JobSample set SetFault = 'N'"));
+    for (const auto& [from, to, month, index] :
+         {std::tuple{1, 2, 2, std::optional(1.2)}, {3, 4, 3, std::nullopt}}) {
+      Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                        {"PartParaCode", "P"},
+                                                        {"FromSample", from},
+                                                        {"ToSample", to},
+                                                        {"Month", month},
+                                                        {"Year", 2026},
+                                                        {"Cp", index},
+                                                        {"Cpk", index},
+                                                        {"Pp", index},
+                                                        {"Ppk", index}}));
+    }
+    road.Show(ConnectionString(), "mnuXBarR");
+    road.Type("10.12");
+    const Sql marks("select SampleNo, SetFault from JobSample order by SampleNo");
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("10.168|10.032|0.172"))
+        << months;
+    EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "2|N", "3|Y", "4|N")) << months;
+    ClickToHomogenise(job->header(), 3, dialogs);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+                ElementsAre("10.109|10.095|0.017"))
+        << months;
+    EXPECT_THAT(RowsOf(marks), ElementsAre("1|N", "2|N", "3|N", "4|Y")) << months;
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << months;
+  }
+}
+
+// With limits repeated in blocks of two the median chart takes the samples of the stored limits:
+// five samples typed leave every complete block from the first, samples 1 to 4, with medians 10.12,
+// 10.05, 10.22 and 10.08 about 10.1175 and R-bar 0.5325; with the host's window the last block
+// alone, samples 3 and 4, medians about 10.15 and R-bar 0.51. A2 1.187 for medians of three and D4
+// 2.575 give the limits the chart shows over the range limits stored, after the save as after a
+// fresh load.
+TEST_F(StoredFiguresTest, TheMedianChartShowsTheLimitsOfTheStoredBlocks) {
+  for (const bool hosts_window : {false, true}) {
+    Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+    Globals().CalCtrlLimit = hosts_window;
+    road.Show(ConnectionString(), "mnuMedianchart");
+    for (int k = 0; k < 5; ++k) {
+      for (const double reading : kSamples[k]) road.Type(QString::number(reading));
+    }
+    const QString expected = hosts_window ? "10.755|9.545|1.313|0" : "10.75|9.485|1.371|0";
+    EXPECT_THAT(RowsOf(Sql("select UCLr, LCLr from JobParameter")),
+                ElementsAre(expected.section('|', 2)))
+        << hosts_window;
+    // What the median chart is drawn with.
+    const auto shown = [&] {
+      const ParameterRecord& parameter = ControlProbe(road.Chart()).Jobs().front().Parameters[0];
+      QStringList limits;
+      for (const std::optional<double>& limit :
+           {parameter.UCLMedian, parameter.LCLMedian, parameter.UCLr, parameter.LCLr}) {
+        limits << (limit ? QString::number(*limit) : "NULL");
+      }
+      return limits.join('|');
+    };
+    EXPECT_EQ(shown(), expected) << hosts_window;
+    road.Close();
+    road.Show(ConnectionString(), "mnuMedianchart");
+    EXPECT_EQ(shown(), expected) << hosts_window;
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << hosts_window;
+  }
 }
 
 // Another system left sample 1 full but without its row: it counts in no figure of the save that

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shared/global_settings.h"
 #include "support/parameter_records.h"
 
 namespace spc {
@@ -27,23 +28,33 @@ ParameterRecord Parameter(const char* recalculation, int block, int size, int re
   return parameter;
 }
 
-TEST(MediansTest, RepeatedBlocksTakeTheLastCompleteBlockForCentreAndRanges) {
-  // 23 samples of 4 and two readings more: the block is samples 16 to 20, with medians 15.015 to
-  // 19.015 and ranges 0.15 to 0.19.
-  ParameterRecord parameter = Parameter("Y", 5, 4, 94);
-  UpdateMedians(parameter, kConstants);
-  ASSERT_EQ(parameter.Medians.size(), 23);
-  EXPECT_THAT(parameter.Medians[15], testing::Optional(testing::DoubleEq(15.015)));
-  EXPECT_EQ(parameter.UCLMedian, 17.185);  // 17.015 + 0.17
-  EXPECT_EQ(parameter.LCLMedian, 16.845);
-  EXPECT_EQ(parameter.UCLr, 0.34);
-  EXPECT_EQ(parameter.LCLr, 0);
+TEST(MediansTest, RepeatedBlocksTakeTheBlocksOfTheStoredLimits) {
+  // 23 samples of 4 and two readings more: every complete block, samples 1 to 20 with medians
+  // 0.015 to 19.015 and ranges 0 to 0.19; with the host's window the last block alone, samples 16
+  // to 20 with medians 15.015 to 19.015 and ranges 0.15 to 0.19. The range limits stored stand.
+  struct Case {
+    bool hosts_window;
+    double upper;
+    double lower;
+  };
+  for (const Case& c : {Case{false, 9.61, 9.42}, Case{true, 17.185, 16.845}}) {
+    Globals().CalCtrlLimit = c.hosts_window;
+    ParameterRecord parameter = Parameter("Y", 5, 4, 94);
+    UpdateValuesForMedian(parameter, kConstants);
+    Globals().CalCtrlLimit = false;
+    ASSERT_EQ(parameter.Medians.size(), 23);
+    EXPECT_THAT(parameter.Medians[15], testing::Optional(testing::DoubleEq(15.015)));
+    EXPECT_EQ(parameter.UCLMedian, c.upper) << c.hosts_window;
+    EXPECT_EQ(parameter.LCLMedian, c.lower) << c.hosts_window;
+    EXPECT_EQ(parameter.UCLr, 5);
+    EXPECT_EQ(parameter.LCLr, 1);
+  }
 }
 
 TEST(MediansTest, AnOpenSampleNeverCompletesABlock) {
   // Two samples of 5 and three readings: 2.6 samples, but no block of 3.
   ParameterRecord parameter = Parameter("Y", 3, 5, 13);
-  UpdateMedians(parameter, kConstants);
+  UpdateValuesForMedian(parameter, kConstants);
   EXPECT_THAT(parameter.Medians, ElementsAre(0.02, 1.02));
   EXPECT_EQ(parameter.UCLMedian, 10.5);
   EXPECT_EQ(parameter.LCLMedian, 9.5);
@@ -53,7 +64,7 @@ TEST(MediansTest, AnOpenSampleNeverCompletesABlock) {
 
 TEST(MediansTest, FirstSamplesCountAlsoForABlockOfOne) {
   ParameterRecord parameter = Parameter("N", 1, 3, 7);
-  UpdateMedians(parameter, kConstants);
+  UpdateValuesForMedian(parameter, kConstants);
   EXPECT_THAT(parameter.Medians, ElementsAre(0.01, 1.01));
   EXPECT_EQ(parameter.UCLMedian, 0.01);  // the first sample, with a range of 0
   EXPECT_EQ(parameter.UCLr, 5);
@@ -61,12 +72,12 @@ TEST(MediansTest, FirstSamplesCountAlsoForABlockOfOne) {
 
 TEST(MediansTest, AnyOtherSettingAveragesEveryCompleteSample) {
   ParameterRecord parameter = Parameter("y", 1, 3, 7);
-  UpdateMedians(parameter, kConstants);
+  UpdateValuesForMedian(parameter, kConstants);
   EXPECT_EQ(parameter.UCLMedian, 0.515);  // 0.51 + 0.01 / 2
   EXPECT_EQ(parameter.LCLMedian, 0.505);
 }
 
-TEST(MediansTest, AfterADeletionTheLimitsAreThoseOfTheSamplesLeftAndTheRangeLimitsStay) {
+TEST(MediansTest, TheLimitsAreThoseOfTheSamplesLeftAndTheRangeLimitsStay) {
   // Samples of 4 with the medians k + 0.015 and the ranges 0.01 k.
   struct Case {
     const char* recalculation;
@@ -75,8 +86,8 @@ TEST(MediansTest, AfterADeletionTheLimitsAreThoseOfTheSamplesLeftAndTheRangeLimi
     double upper;
   };
   for (const Case& c : {
-           Case{"Y", 5, 40, 7.085},  // Samples 6 to 10 close a block: 7.015 + 0.07.
-           Case{"Y", 5, 44, 7.085},  // Eleven samples: the same last complete block.
+           Case{"Y", 5, 40, 4.56},   // Two complete blocks, all ten: 4.515 + 0.045.
+           Case{"Y", 5, 44, 4.56},   // Eleven samples: the same two blocks.
            Case{"Y", 5, 12, 10.5},   // Fewer samples than a block: the X-bar chart's limits.
            Case{"N", 5, 24, 2.035},  // The first five samples: 2.015 + 0.02.
            Case{"N", 5, 25, 2.035},  // The same with a sample open.
@@ -98,7 +109,7 @@ TEST(MediansTest, AfterADeletionTheLimitsAreThoseOfTheSamplesLeftAndTheRangeLimi
 TEST(MediansTest, ARowWithoutAValueGivesNothing) {
   ParameterRecord parameter = Parameter("", 0, 3, 9);
   for (const int i : {5, 6, 7, 8}) parameter.Readings[i].reset();
-  UpdateMedians(parameter, kConstants);
+  UpdateValuesForMedian(parameter, kConstants);
   EXPECT_THAT(parameter.Medians, ElementsAre(0.01, 1.005, std::nullopt));
 }
 
