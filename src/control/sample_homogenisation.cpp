@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "shared/audit.h"
+#include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "model/sample_size_check.h"
@@ -126,8 +127,8 @@ MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_n
   for (const auto& [chart_serial_number, code] : charts) {
     const std::vector<ChartMark> marks = Query(
         Sql("select SampleNo, AssignableCause, HomogenizedDate, HomogenizedTime from XBarRDetail "
-            "where HomogenizationInd = 'Y' and ChartSerialNumber = {} and StationNo = {}",
-            chart_serial_number, station),
+            "where {} and ChartSerialNumber = {} and StationNo = {}",
+            Homogenised(), chart_serial_number, station),
         [](const Row& row) {
           return ChartMark{row[0].Int(), row[1].Text(), row[2].Date(), row[3].DateTime()};
         });

@@ -518,6 +518,23 @@ TEST_F(MarkedChartTest, EveryParameterWithMarkedPointsIsWorkedOutAgain) {
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
+// A point's mark on the station's chart reads as a sample's mark does: yes in either letter case
+// and with blanks around it, and nothing else.
+TEST_F(MarkedChartTest, APointIsMarkedByAYesInAnySpelling) {
+  for (const auto& [mark, homogenised] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"y", "Y"}, {" Y ", "Y"}, {"n", "N"}, {" ", "N"}}) {
+    SCOPED_TRACE(mark);
+    Execute(Sql("update JobSample set HomogenizationInd = 'N'"));
+    Execute(
+        Sql("update XBarRDetail set HomogenizationInd = {} where ChartSerialNumber = 1 and "
+            "SampleNo = 3 and StationNo = 'STATION1'",
+            mark));
+    engine.TransferHomogenizedValues();
+    EXPECT_THAT(RowsOf(Sql("select HomogenizationInd from JobSample where SampleNo = 3")),
+                ElementsAre(homogenised));
+  }
+}
+
 // The centre values and indices alone need only the job: a host that has not named the job's work
 // order, part, process and machine still gets the marks and the indices.
 TEST_F(MarkedChartTest, TheIndicesAloneNeedOnlyTheJob) {
