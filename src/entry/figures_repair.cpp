@@ -5,14 +5,14 @@
 #include "shared/query.h"
 #include "shared/reporting.h"
 #include "limits/revision_lookups.h"
+#include "recalculation/figures_write_back.h"
 #include "entry/reading_rows.h"
 #include "entry/sample_completion.h"
 
 namespace spc {
 
-bool FiguresUnwritten(const ParameterKey& key, int month_ctrl_limits, ChartCode chart) {
-  // The pre-control chart keeps the last indices and colours no sample.
-  if (chart == ChartCode::kPct) return false;
+bool FiguresUnwritten(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart) {
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
   const Sql samples = key.Table(JobTable::kSample);
   const int last = QueryInt(Sql("select max(SampleNo) from {} where {} and {}", samples,
                                 key.Condition(), NotHomogenised()));
@@ -20,23 +20,26 @@ bool FiguresUnwritten(const ParameterKey& key, int month_ctrl_limits, ChartCode 
   const std::optional<Record> row = FirstRow(
       Sql("select ColorStatus from {} where {} and SampleNo = {}", samples, key.Condition(), last));
   if (!row || !(*row)[0].Text().trimmed().isEmpty()) return false;
-  return CheckSampleControlRevision(key, last, month_ctrl_limits);
+  if (!CheckSampleControlRevision(key, last, parameter.MonthCtrlLimits)) return false;
+  // Not on the pre-control chart, which keeps the last indices, nor where the months of the last
+  // indices end before the last sample.
+  return SampleOfLastIndices(WorkOn(job, parameter, false), parameter, chart) == last;
 }
 
 FiguresRepair RepairUnwrittenFigures(const std::vector<JobRecord>& jobs, ChartCode chart) {
   FiguresRepair repair;
   for (const JobRecord& job : jobs) {
     for (const ParameterRecord& parameter : job.Parameters) {
-      const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
       // A parameter without a sample size takes no reading, and so no figure.
-      if (parameter.SampleSize <= 0 || !FiguresUnwritten(key, parameter.MonthCtrlLimits, chart)) {
-        continue;
-      }
+      if (parameter.SampleSize <= 0) continue;
+      const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
       const std::optional<bool> stored = Reporting("SaveSample()", [&] {
+        // Only a parameter that needs it takes the lock.
+        if (!FiguresUnwritten(job, parameter, chart)) return std::optional(false);
         return std::optional(InTransaction([&] {
           LockParameter(key);
           // Another station may have stored them since.
-          if (!FiguresUnwritten(key, parameter.MonthCtrlLimits, chart)) return false;
+          if (!FiguresUnwritten(job, parameter, chart)) return false;
           StoreFiguresOfSample(job, parameter, std::nullopt, chart, false);
           return true;
         }));

@@ -12,7 +12,7 @@ namespace spc {
 
 // Whether the figures of the parameter were left unwritten: its last sample that counts has no
 // colour where the figure write on `chart` would have given it one. Reads only.
-bool FiguresUnwritten(const ParameterKey& key, int month_ctrl_limits, ChartCode chart);
+bool FiguresUnwritten(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart);
 
 struct FiguresRepair {
   bool stored = false;               // Some parameter's figures were stored.

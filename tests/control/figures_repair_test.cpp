@@ -136,20 +136,33 @@ TEST_F(FiguresRepairTest, TheNextSaveStoresWhatALoadCouldNot) {
   EXPECT_THAT(dialogs.Errors(), SizeIs(2));
 }
 
-// Where every figure was stored, a load changes no row.
+// Where every figure was stored, a load changes no row: also where the months of the last indices,
+// from a revision of April, end before the samples of March and so give no sample its colour.
 TEST_F(FiguresRepairTest, ALoadOfStoredFiguresWritesNothing) {
-  TypeReadings(false);
-  statements.clear();
-  Show();
-  EXPECT_THAT(dialogs.Errors(), IsEmpty());
-  const bool writes = std::ranges::any_of(statements, [](const std::string& statement) {
-    const QString text = QString::fromStdString(statement).trimmed();
-    return text.startsWith("update", Qt::CaseInsensitive) ||
-           text.startsWith("insert", Qt::CaseInsensitive) ||
-           text.startsWith("delete", Qt::CaseInsensitive);
-  });
-  EXPECT_FALSE(writes);
-  EXPECT_THAT(statements, Not(IsEmpty()));
+  for (const bool months : {false, true}) {
+    RestoreDatabase();
+    if (months) {
+      Execute(Sql("update JobParameter set MonthCpk = 2"));
+      Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                        {"PartParaCode", "P"},
+                                                        {"FromSample", 1},
+                                                        {"Month", 4},
+                                                        {"Year", 2026}}));
+    }
+    TypeReadings(false);
+    statements.clear();
+    Show();
+    road.Close();
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << months;
+    const bool writes = std::ranges::any_of(statements, [](const std::string& statement) {
+      const QString text = QString::fromStdString(statement).trimmed();
+      return text.startsWith("update", Qt::CaseInsensitive) ||
+             text.startsWith("insert", Qt::CaseInsensitive) ||
+             text.startsWith("delete", Qt::CaseInsensitive);
+    });
+    EXPECT_FALSE(writes) << months;
+    EXPECT_THAT(statements, Not(IsEmpty())) << months;
+  }
 }
 
 }  // namespace
