@@ -14,6 +14,7 @@
 #include "control/road_steps.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
+#include "support/station_settings.h"
 
 namespace spc {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(FiguresRepairTest, TheNextLoadStoresTheFiguresThatASaveCouldNot) {
   EXPECT_THAT(SampleFigures(), samples);
   EXPECT_EQ(ShownCp(), shown_cp);
   EXPECT_THAT(dialogs.Errors(), SizeIs(2));
+}
+
+// The chart form of an office takes no reading, and leaves the figures to the stations that do.
+TEST_F(FiguresRepairTest, AStationThatTakesNoReadingsLeavesThem) {
+  TypeReadings(true);
+  const QStringList unwritten = ParameterFigures();
+  OcxControlChart office;
+  ShowToAnAdministrator(office, ConnectionString(), {.form = "frmChart"});
+  EXPECT_THAT(ParameterFigures(), unwritten);
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
 }
 
 // A load that could not store the figures leaves them to the next save, which completes no
