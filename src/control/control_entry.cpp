@@ -53,6 +53,11 @@ bool OcxControlChart::Private::TakesTypedReadings() const {
          !selection.HistoryJob && CurrentParameter() != nullptr;
 }
 
+bool OcxControlChart::Private::SavesReadings() const {
+  return !selection.HistoryJob &&
+         (Globals().CallingForm == u"frmMonitor" || selection.AutomaticMode);
+}
+
 // A chart of readings takes the next reading in X1 of the column after the last one; a chart of
 // samples in the empty reading rows of the pending column.
 bool OcxControlChart::Private::GridRules::MayEdit(int row, int column) {

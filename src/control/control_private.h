@@ -235,6 +235,8 @@ class OcxControlChart::Private {
   void SubClass();
   void UnSubClass();
   bool TakesTypedReadings() const;
+  // The monitor's grid or, in automatic mode, the instruments give readings of a live job.
+  bool SavesReadings() const;
   void CommitReading(const QString& text);
   // The grid's cursor goes to the place of the next reading, and the grid takes the focus.
   void MoveToNextReading();

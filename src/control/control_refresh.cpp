@@ -10,6 +10,7 @@
 #include "shared/reporting.h"
 #include "model/job_list.h"
 #include "model/sample_size_check.h"
+#include "entry/figures_repair.h"
 #include "entry/reading_checks.h"
 #include "instruments/instrument_addresses.h"
 #include "control/chart_menu.h"
@@ -168,12 +169,22 @@ bool OcxControlChart::Private::Load(const JobSelection* host_rows) {
   if (!globals.Connection) return false;
   Globals().ComputerName = GetLocalComputerName();
   const auto start_trend_analysis = [this] { CreateTrendAnalysers(trend_analysers); };
-  LoadedJob loaded =
-      host_rows != nullptr
-          ? LoadJobRows(*host_rows, selection.HistoryJob, components, start_trend_analysis,
-                        selection.AutomaticMode)
-          : LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob,
-                        components, start_trend_analysis, selection.AutomaticMode);
+  const auto load = [&] {
+    return host_rows != nullptr
+               ? LoadJobRows(*host_rows, selection.HistoryJob, components, start_trend_analysis,
+                             selection.AutomaticMode)
+               : LoadJobData(selection.JobSerialNo, selection.ParameterCodes, selection.HistoryJob,
+                             components, start_trend_analysis, selection.AutomaticMode);
+  };
+  LoadedJob loaded = load();
+  // Figures that a save of this station or another could not store are stored now, and shown;
+  // those that cannot be stored now are left to the next save.
+  if (SavesReadings() && loaded.FirstReadings) {
+    const FiguresRepair repair =
+        RepairUnwrittenFigures(loaded.Jobs, loaded.Jobs.front().Parameters.front().CurrentChart);
+    for (const ParameterKey& key : repair.failed) saver.LeaveFiguresPending(key);
+    if (repair.stored) loaded = load();
+  }
   road.SetTables(loaded.Instruments, loaded.Station);
   road.SetRejectionPercentage(GetSetting("RejectionPercentage", "Options").toDouble());
   components = loaded.Components;

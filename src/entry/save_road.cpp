@@ -275,6 +275,10 @@ void ReadingSaver::Write(Pending& pending, CommittedWrite& committed) {
   });
 }
 
+void ReadingSaver::LeaveFiguresPending(const ParameterKey& key) {
+  if (!FiguresPending(key)) figures_pending_.push_back(key);
+}
+
 bool ReadingSaver::FiguresPending(const ParameterKey& key) const {
   return std::ranges::find(figures_pending_, key) != figures_pending_.end();
 }

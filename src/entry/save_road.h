@@ -88,6 +88,9 @@ class ReadingSaver {
   // load fails, which is reported.
   void Reload(int job_index, int parameter_index);
 
+  // The parameter's figures are not stored: its next save works every one out again.
+  void LeaveFiguresPending(const ParameterKey& key);
+
  private:
   struct Pending;
 

@@ -54,6 +54,11 @@ LastSamples StoreFigures(const ParameterInWork& work, const ParameterRecord& rec
   return last;
 }
 
+int SampleOfLastIndices(const ParameterInWork& work, const ParameterRecord& record,
+                        ChartCode chart) {
+  return LastIndices(work, record, chart, 0).last_sample;
+}
+
 void TakeFigures(const ParameterInWork& work, const LastSamples& last, ParameterRecord& record) {
   UpdateJobArrayDetails(work, record);
   record.LastCp = last.indices.cp;

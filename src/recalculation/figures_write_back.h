@@ -25,6 +25,11 @@ struct FiguresWrite {
 LastSamples StoreFigures(const ParameterInWork& work, const ParameterRecord& record,
                          ChartCode chart, const FiguresWrite& write);
 
+// The sample to which StoreFigures gives the last indices and the colour while its revision is
+// open: the last of their window, 0 for none.
+int SampleOfLastIndices(const ParameterInWork& work, const ParameterRecord& record,
+                        ChartCode chart);
+
 // The working values and the last indices into the record.
 void TakeFigures(const ParameterInWork& work, const LastSamples& last, ParameterRecord& record);
 

@@ -155,6 +155,8 @@ class StartingLimitsTest : public MissingFiguresTest {
                    {"LCLXBar", 8},
                    {"UCLr", 5},
                    {"LCLr", 0}});
+    // The figures are stored: the load leaves them as they are.
+    Execute(Sql("update JobSample set ColorStatus = 'R'"));
   }
 
   void DeleteTheLastSample() {

@@ -282,6 +282,8 @@ TEST_F(MedianLimitsTest, ASampleWithoutValuesCompletesItsBlockWhereItsRowIsLeft)
       .Sample({10, 11, 12})
       .Sample({10, 11, 12});
   Execute(Sql("update JobReading set Reading = null where SampleNo = 2"));
+  // The figures are stored: the load leaves them as they are.
+  Execute(Sql("update JobSample set ColorStatus = 'R'"));
   struct Case {
     bool row_left;
     const char* recalculation;

@@ -1,0 +1,180 @@
+// The figures that a save could not store, after its reading and sample were kept: the next load
+// of the job at a station that saves readings stores them, as an unbroken station had.
+#include <gmock/gmock.h>
+
+#include <QLabel>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "platform/environment.h"
+#include "platform/error.h"
+#include "shared/query.h"
+#include "control/road_steps.h"
+#include "support/job_fixture.h"
+#include "support/sandbox.h"
+#include "support/station_settings.h"
+
+namespace spc {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+// Two samples of three; the second completes with the last reading.
+const char* const kReadings[] = {"10.12", "10.47", "9.83", "10.05", "9.91", "10.38"};
+
+class FiguresRepairTest : public DatabaseTest {
+ protected:
+  // Specification 9 to 11, limits over each block of two samples.
+  FiguresRepairTest() {
+    JobFixture().Parameter({{"LSLValue", 9},
+                            {"USLValue", 11},
+                            {"PrecisionInd", 2},
+                            {"RepetativeReCalc", "Y"},
+                            {"RecalcLimitAfterSamples", 2}});
+    Execute(Sql("update WoQapParameter set Chart = '22212222'"));
+    KeepDatabase();
+  }
+
+  void Show() { road.Show(ConnectionString(), "mnuXBarR"); }
+
+  // The readings typed into the grid; the figure write of the last one fails when `failing`.
+  void TypeReadings(bool failing) {
+    Show();
+    for (const char* text : kReadings) {
+      if (failing && text == kReadings[5]) FailFigureWrite();
+      road.Type(text);
+    }
+    Succeed();
+    road.Close();
+  }
+
+  // The job parameter's limits and indices, not the lock that a save takes on its row.
+  void FailFigureWrite() {
+    CurrentEnvironment().before_statement = [](std::string_view text) {
+      const QString statement = QString::fromUtf8(text);
+      if (statement.startsWith("update JobParameter set", Qt::CaseInsensitive) &&
+          statement.contains("LastCpk", Qt::CaseInsensitive)) {
+        throw Error(ErrorNumber::kDatabase, "locked");
+      }
+    };
+  }
+
+  // Statements are counted again, and none fails.
+  void Succeed() { CurrentEnvironment().before_statement = counting_; }
+
+  static QStringList ParameterFigures() {
+    return RowsOf(
+        Sql("select UCLXBar, LCLXBar, UCLr, LCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, LastPp, "
+            "LastPpk, ColorStatus from JobParameter"));
+  }
+
+  static QStringList SampleFigures() {
+    return RowsOf(
+        Sql("select SampleNo, Cp, Cpk, Pp, Ppk, ColorStatus, SetFault from JobSample order by "
+            "SampleNo"));
+  }
+
+  QString ShownCp() { return road.Chart().findChild<QLabel*>("lblCpValue")->text(); }
+
+  RoadSteps road;
+
+ private:
+  std::function<void(std::string_view)> counting_ = CurrentEnvironment().before_statement;
+};
+
+// Six readings about 10.126667 with s 0.254139 and R-bar 0.555 (A2 1.023, D4 2.574): limits
+// 10.694 / 9.559 / 1.429 / 0, Cp 2 / (6 s) = 1.312, Cpk 0.873333 / (3 s) = 1.145; the last
+// sample's mean 10.11 is in control and the process not capable: "B".
+TEST_F(FiguresRepairTest, TheNextLoadStoresTheFiguresThatASaveCouldNot) {
+  TypeReadings(false);
+  const QStringList parameter = ParameterFigures();
+  const QStringList samples = SampleFigures();
+  EXPECT_THAT(
+      parameter,
+      ElementsAre("10.694|9.559|1.429|0|1.312|1.145|1.312|1.145|1.312|1.145|1.312|1.145|B"));
+  Show();
+  const QString shown_cp = ShownCp();
+  road.Close();
+
+  RestoreDatabase();
+  TypeReadings(true);
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("2"));
+  EXPECT_NE(ParameterFigures(), parameter);
+
+  // A load that cannot store them either shows the job and leaves them to the next load.
+  FailFigureWrite();
+  Show();
+  Succeed();
+  EXPECT_THAT(dialogs.Errors(), SizeIs(2));
+  EXPECT_NE(ParameterFigures(), parameter);
+  road.Close();
+
+  Show();
+  EXPECT_THAT(ParameterFigures(), parameter);
+  EXPECT_THAT(SampleFigures(), samples);
+  EXPECT_EQ(ShownCp(), shown_cp);
+  EXPECT_THAT(dialogs.Errors(), SizeIs(2));
+}
+
+// The chart form of an office takes no reading, and leaves the figures to the stations that do.
+TEST_F(FiguresRepairTest, AStationThatTakesNoReadingsLeavesThem) {
+  TypeReadings(true);
+  const QStringList unwritten = ParameterFigures();
+  OcxControlChart office;
+  ShowToAnAdministrator(office, ConnectionString(), {.form = "frmChart"});
+  EXPECT_THAT(ParameterFigures(), unwritten);
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
+}
+
+// A load that could not store the figures leaves them to the next save, which completes no
+// sample.
+TEST_F(FiguresRepairTest, TheNextSaveStoresWhatALoadCouldNot) {
+  TypeReadings(false);
+  const QStringList parameter = ParameterFigures();
+  RestoreDatabase();
+  TypeReadings(true);
+  FailFigureWrite();
+  Show();
+  Succeed();
+  road.Type("10.2");
+  EXPECT_THAT(ParameterFigures(), parameter);
+  EXPECT_THAT(dialogs.Errors(), SizeIs(2));
+}
+
+// Where every figure was stored, a load changes no row: also where the months of the last indices,
+// from a revision of April, end before the samples of March and so give no sample its colour.
+TEST_F(FiguresRepairTest, ALoadOfStoredFiguresWritesNothing) {
+  for (const bool months : {false, true}) {
+    RestoreDatabase();
+    if (months) {
+      Execute(Sql("update JobParameter set MonthCpk = 2"));
+      Execute(InsertInto(Sql("ControlLimitsRevision"), {{"JobSerialNo", 1},
+                                                        {"PartParaCode", "P"},
+                                                        {"FromSample", 1},
+                                                        {"Month", 4},
+                                                        {"Year", 2026}}));
+    }
+    TypeReadings(false);
+    statements.clear();
+    Show();
+    road.Close();
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << months;
+    const bool writes = std::ranges::any_of(statements, [](const std::string& statement) {
+      const QString text = QString::fromStdString(statement).trimmed();
+      return text.startsWith("update", Qt::CaseInsensitive) ||
+             text.startsWith("insert", Qt::CaseInsensitive) ||
+             text.startsWith("delete", Qt::CaseInsensitive);
+    });
+    EXPECT_FALSE(writes) << months;
+    EXPECT_THAT(statements, Not(IsEmpty())) << months;
+  }
+}
+
+}  // namespace
+}  // namespace spc
