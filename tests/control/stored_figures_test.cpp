@@ -469,5 +469,30 @@ TEST_F(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
               ElementsAre("1.381|1.225|1.381|1.225"));
 }
 
+// One instrument feeds both parameters of the job, and the station shows P alone: sample 2 deleted
+// from P's chart goes for Q too, whose figures are then those of its samples 1, 3 and 4, as P's
+// are: X-double-bar 10.131111, R-bar 0.553333, S-bar 0.280762, s 0.249171.
+TEST_F(StoredFiguresTest, ASampleDeletedForEveryParameterLeavesEachTheFiguresOfItsSamplesLeft) {
+  job->Job({{"SingleInstrument", "Y"}});
+  JobFixture other({1, "Q"});
+  other.Parameter({{"LSLValue", 9},
+                   {"USLValue", 11},
+                   {"NominalValue", 10},
+                   {"PrecisionInd", 2},
+                   {"RecalcLimitAfterSamples", 3}});
+  for (int k = 0; k < 4; ++k) {
+    job->Sample(kSamples[k]);
+    other.Sample(kSamples[k]);
+  }
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Choose(road.FindSample(2), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode, UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from "
+                         "JobParameter order by PartParaCode")),
+              ElementsAre("P|10.697|9.565|1.425|0.721|1.338|1.162|1.338|1.162",
+                          "Q|10.697|9.565|1.425|0.721|1.338|1.162|1.338|1.162"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where PartParaCode = 'Q'")),
+              ElementsAre("1", "3", "4"));
+}
+
 }  // namespace
 }  // namespace spc
