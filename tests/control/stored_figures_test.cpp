@@ -494,5 +494,22 @@ TEST_F(StoredFiguresTest, ASampleDeletedForEveryParameterLeavesEachTheFiguresOfI
               ElementsAre("1", "3", "4"));
 }
 
+// The engine homogenises sample 2 while the station shows the job: the station's next samples
+// leave it out as the database does. After sample 6, blocks of two over samples 1, 3, 4 and 5:
+// X-double-bar 10.146667, R-bar 0.5725, S-bar 0.289324; all five, s 0.248765 about 10.141333.
+TEST_F(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSamples) {
+  job->Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+  for (int k = 0; k < 4; ++k) job->Sample(kSamples[k]);
+  job->OpenSample({kSamples[4][0], kSamples[4][1]});
+  road.Show(ConnectionString(), "mnuXBarR");
+  ClickToHomogenise(job->header(), 2, dialogs);
+  road.Type(QString::number(kSamples[4][2]));
+  for (const double reading : kSamples[5]) road.Type(QString::number(reading));
+  EXPECT_THAT(
+      RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
+      ElementsAre("10.732|9.561|1.474|0.743|1.34|1.151|1.34|1.151"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc
