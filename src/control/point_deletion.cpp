@@ -252,16 +252,22 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
       target->whole_sample ? DeleteSample(job, code, target->sample_no)
                            : DeleteReading(job, code, *target);
     }
+    // Every parameter that lost rows gets its figures again, also one this station does not
+    // show.
     for (const QString& code : *codes) {
       ParameterRecord* record = Loaded(jobs, code);
-      if (record == nullptr) continue;
-      ParameterRecord fresh = LoadParameterAgain(job, code);
+      // One that the station shows must still be there; another the load no longer finds is left.
+      std::optional<ParameterRecord> found =
+          record != nullptr ? LoadParameterAgain(job, code) : FindParameterAgain(job, code);
+      if (!found) continue;
+      ParameterRecord& fresh = *found;
       // The open sample's reading counts in no figure, but the figures are worked out again all
       // the same, as after any change of the rows.
       const ChartCode chart = record == &parameter ? request.chart : fresh.CurrentChart;
       const ParameterInWork work = RecalculateAfterDeletion(job, fresh, chart);
       WriteFigures(work, fresh, chart,
                    {.deleted_sample = target->whole_sample ? target->sample_no : 0});
+      if (record == nullptr) continue;
       if (record == &parameter && target->whole_sample) result.work = work;
       fresh.CurrentChart = record->CurrentChart;
       fresh.GridRow = record->GridRow;

@@ -98,6 +98,7 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   const int sample_no = row ? row->sample_no : 0;
   // Another station's homogenisation or deletion since the load changes the samples that count.
   const bool same_samples = row && work.SampleCount == parameter.SampleCount + 1;
+  figures.samples_current = row ? same_samples : work.SampleCount == parameter.SampleCount;
   const std::array<std::optional<double>, 4> stored = ControlLimitsOf(work);
   WorkOutFigures(work, Counted(work, parameter, sample_no, loaded_current && same_samples), chart);
   // The earlier samples keep their fault marks while the limits stay.

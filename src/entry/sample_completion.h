@@ -40,6 +40,9 @@ void InsertSampleRow(const ParameterKey& key, const JobHeader& job, const Comple
 struct SampleFigures {
   ParameterInWork work;
   LastSamples last;
+  // The loaded samples that count are those of the database: no other station or the engine has
+  // homogenised or deleted one since the load.
+  bool samples_current = true;
 };
 
 // In the caller's transaction, after the sample's row: every figure of `parameter` worked out from

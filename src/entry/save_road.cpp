@@ -349,12 +349,14 @@ void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {
                            .completed_sample = pending.sample.has_value(),
                            .sample_range = pending.sample ? pending.sample->range : 0,
                            .colour = ColourOf(pending.value, parameter, chart_)};
-  if (in_step && !committed.FailureReported() &&
+  const bool samples_current = !pending.figures || pending.figures->samples_current;
+  if (in_step && samples_current && !committed.FailureReported() &&
       RanWithoutFailure([&] { screen_.ReadingStored(saved); })) {
     return;
   }
-  // After another station's readings, or a failure since the commit, the screen shows the
-  // parameter as the database holds it: read again, and once more when that fails too.
+  // After another station's readings, a sample homogenised or deleted elsewhere, or a failure
+  // since the commit, the screen shows the parameter as the database holds it: read again, and
+  // once more when that fails too.
   const auto reload = [&] {
     Reporting("SaveReading()", [&] {
       Reload(pending.job_index, pending.parameter_index);

@@ -58,14 +58,20 @@ SampleNumbers CountSamples(const ParameterKey& key) {
   };
 }
 
-ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
+std::optional<ParameterRecord> FindParameterAgain(const JobRecord& job, const QString& code) {
   LoadedJob loaded = LoadJobData(job.JobSerialNo, code, false);
   for (JobRecord& fresh : loaded.Jobs) {
     for (ParameterRecord& record : fresh.Parameters) {
       if (SameParameterCode(record.PartParaCode, code)) return std::move(record);
     }
   }
-  throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");
+  return std::nullopt;
+}
+
+ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code) {
+  std::optional<ParameterRecord> record = FindParameterAgain(job, code);
+  if (!record) throw Error(ErrorNumber::kInvalidArgument, "The parameter is no longer in the job");
+  return std::move(*record);
 }
 
 ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterRecord& parameter) {

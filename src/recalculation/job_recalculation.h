@@ -2,6 +2,8 @@
 // its samples counted again and its settings read again.
 #pragma once
 
+#include <optional>
+
 #include "model/job_record.h"
 #include "model/parameter_in_work.h"
 
@@ -11,12 +13,15 @@ struct SampleNumbers {
   int counted = 0;        // Samples that are not homogenised.
   int last_counted = 0;   // The highest of them.
   int last_complete = 0;  // A sample with readings but no row yet is not complete.
-  int homogenised = 0;    // Samples that do not count: marked 'Y', or 'y', a blank, any but 'N'.
+  int homogenised = 0;    // Samples that do not count: marked 'Y' or 'y', blanks aside.
 };
 
 SampleNumbers CountSamples(const ParameterKey& key);
 
-// The parameter of `job` read from the live tables again. Throws when it is no longer there.
+// The parameter of `job` read from the live tables again; nothing when the job's load no longer
+// finds it.
+std::optional<ParameterRecord> FindParameterAgain(const JobRecord& job, const QString& code);
+// The same, but throws when the parameter is not found.
 ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 
 // The working values of `parameter` with its samples counted again and the settings of its

@@ -877,7 +877,9 @@ TEST_F(PointMenuTest, OnASingleInstrumentJobTheSampleGoesForEveryParameter) {
   EXPECT_THAT(RowsOf(Sql("select PartParaCode, SampleNo from JobSample")),
               ElementsAre("A|1", "A|3", "B|1", "B|3", "C|1", "C|3"));
   EXPECT_EQ(RowsOf(Sql("select * from AuditLog where InsUpdDelFlag = 'D'")).size(), 12);
-  EXPECT_THAT(RowsOf(Sql("select PartParaCode from JobParameter where Cp <> 9")), ElementsAre("A"));
+  // Those the station does not show get their figures again too.
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode from JobParameter where Cp <> 9")),
+              ElementsAre("A", "B", "C"));
 }
 
 // Trends raised on A and B and an action taken on C: the sample goes for all three after one

@@ -550,5 +550,47 @@ TEST_F(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
               ElementsAre("1.381|1.225|1.381|1.225"));
 }
 
+// One instrument feeds both parameters of the job, and the station shows P alone: sample 2 deleted
+// from P's chart goes for Q too, whose figures are then those of its samples 1, 3 and 4, as P's
+// are: X-double-bar 10.131111, R-bar 0.553333, S-bar 0.280762, s 0.249171.
+TEST_F(StoredFiguresTest, ASampleDeletedForEveryParameterLeavesEachTheFiguresOfItsSamplesLeft) {
+  job->Job({{"SingleInstrument", "Y"}});
+  JobFixture other({1, "Q"});
+  other.Parameter({{"LSLValue", 9},
+                   {"USLValue", 11},
+                   {"NominalValue", 10},
+                   {"PrecisionInd", 2},
+                   {"RecalcLimitAfterSamples", 3}});
+  for (int k = 0; k < 4; ++k) {
+    job->Sample(kSamples[k]);
+    other.Sample(kSamples[k]);
+  }
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Choose(road.FindSample(2), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select PartParaCode, UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from "
+                         "JobParameter order by PartParaCode")),
+              ElementsAre("P|10.697|9.565|1.425|0.721|1.338|1.162|1.338|1.162",
+                          "Q|10.697|9.565|1.425|0.721|1.338|1.162|1.338|1.162"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample where PartParaCode = 'Q'")),
+              ElementsAre("1", "3", "4"));
+}
+
+// The engine homogenises sample 2 while the station shows the job: the station's next samples
+// leave it out as the database does. After sample 6, blocks of two over samples 1, 3, 4 and 5:
+// X-double-bar 10.146667, R-bar 0.5725, S-bar 0.289324; all five, s 0.248765 about 10.141333.
+TEST_F(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSamples) {
+  job->Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
+  for (int k = 0; k < 4; ++k) job->Sample(kSamples[k]);
+  job->OpenSample({kSamples[4][0], kSamples[4][1]});
+  road.Show(ConnectionString(), "mnuXBarR");
+  ClickToHomogenise(job->header(), 2, dialogs);
+  road.Type(QString::number(kSamples[4][2]));
+  for (const double reading : kSamples[5]) road.Type(QString::number(reading));
+  EXPECT_THAT(
+      RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
+      ElementsAre("10.732|9.561|1.474|0.743|1.34|1.151|1.34|1.151"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace spc
