@@ -103,7 +103,9 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   WorkOutFigures(work, Counted(work, parameter, sample_no, loaded_current && same_samples), chart);
   // The earlier samples keep their fault marks while the limits stay.
   const bool only_new = row && same_samples && stored == ControlLimitsOf(work);
-  figures.last = StoreFigures(work, parameter, chart, {.judged_sample = only_new ? sample_no : 0});
+  figures.last =
+      StoreFigures(work, parameter, chart,
+                   {.judged = {.only = only_new ? sample_no : 0, .completed = sample_no}});
   return figures;
 }
 

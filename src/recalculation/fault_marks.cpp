@@ -24,7 +24,7 @@ void AddBeyond(std::vector<Sql>& conditions, SqlName column, const Field& lower,
 
 }  // namespace
 
-void JudgeFaults(const ParameterKey& key, int sample_no) {
+void JudgeFaults(const ParameterKey& key, const JudgedSamples& judged) {
   const std::optional<Record> row =
       FirstRow(Sql("select LSLValue, USLValue, LCLXBar, UCLXBar, LCLR, UCLR, MonthCtrlLimits "
                    "from {} where {}",
@@ -37,11 +37,13 @@ void JudgeFaults(const ParameterKey& key, int sample_no) {
   AddBeyond(beyond, "SampleRange", r[4], r[5]);
   const Sql fault = beyond.empty() ? Sql("1 = 0") : Join(beyond, " or ");
   const Sql mark = Sql("case when {} and ({}) then 'Y' else 'N' end", NotHomogenised(), fault);
-  // A closed revision keeps the marks its samples were judged with against its own limits.
-  const Sql frozen = FrozenSamples(key, r[6].OptionalInt().value_or(0));
+  // A closed revision keeps the marks its samples were judged with against its own limits; the
+  // sample just completed is judged whatever the revisions say.
+  const Sql frozen = Sql("({} and SampleNo <> {})",
+                         FrozenSamples(key, r[6].OptionalInt().value_or(0)), judged.completed);
   Execute(Sql("update {} set SetFault = {} where {}{} and not {} and coalesce(SetFault, '') <> {}",
               key.Table(JobTable::kSample), mark, key.Condition(),
-              sample_no > 0 ? Sql(" and SampleNo = {}", sample_no) : Sql(), frozen, mark));
+              judged.only > 0 ? Sql(" and SampleNo = {}", judged.only) : Sql(), frozen, mark));
 }
 
 }  // namespace spc

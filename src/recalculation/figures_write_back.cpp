@@ -50,7 +50,7 @@ LastSamples StoreFigures(const ParameterInWork& work, const ParameterRecord& rec
                   .colour = colour,
                   .month_ctrl_limits = record.MonthCtrlLimits,
                   .sample_change = write.sample_change,
-                  .judged_sample = write.judged_sample});
+                  .judged = write.judged});
   return last;
 }
 

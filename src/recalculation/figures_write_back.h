@@ -14,7 +14,7 @@ struct FiguresWrite {
   // The sample of a deletion, 0 for none: the last sample keeps its indices when it lies beyond.
   int deleted_sample = 0;
   Change sample_change = Change::kUpdate;  // Of the last sample's audit row.
-  int judged_sample = 0;  // Whose fault mark is judged again, 0 for every sample's.
+  JudgedSamples judged;                    // Whose fault marks are judged again.
 };
 
 // The limits worked out, the indices and those over the last samples of `record` (over the months

@@ -57,7 +57,7 @@ void WriteIndexRows(const IndexRows& rows) {
       throw Error(ErrorNumber::kInvalidArgument, "The job parameter was not found");
     }
     InsertAuditLog("JobParameter", Change::kUpdate, key);
-    JudgeFaults(key, rows.judged_sample);
+    JudgeFaults(key, rows.judged);
     if (!CheckSampleControlRevision(key, last_sample, rows.month_ctrl_limits)) return;
     // The last sample shows the indices of the samples that count now, also when the one after
     // it has just been deleted.

@@ -10,6 +10,7 @@
 #include "shared/job_tables.h"
 #include "shared/sql.h"
 #include "limits/last_sample_capability.h"
+#include "recalculation/fault_marks.h"
 
 namespace spc {
 
@@ -50,7 +51,7 @@ struct IndexRows {
   QString colour;
   int month_ctrl_limits = 0;               // How a revision closes its samples.
   Change sample_change = Change::kUpdate;  // Of the last sample's audit row.
-  int judged_sample = 0;  // Whose fault mark is judged again, 0 for every sample's.
+  JudgedSamples judged;                    // Whose fault marks are judged again.
 };
 
 // The job parameter's row, the fault marks against its limits (JudgeFaults) and, while its revision

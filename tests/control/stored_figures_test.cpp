@@ -503,6 +503,24 @@ TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
   }
 }
 
+// A negative month count holds every stored sample as a closed revision would, yet the sample a
+// save completes is judged: samples 1 to 3 as above fix the limits 10.168 / 10.032 at the save of
+// sample 4, whose mean 10.233333 lies above; sample 3, whose range 0.2 lies beyond UCLr 0.172,
+// keeps its mark.
+TEST_F(StoredFiguresTest, UnderANegativeMonthCountTheCompletedSampleIsStillJudged) {
+  Fresh().Parameter({{"RepetativeReCalc", "N"}, {"MonthCtrlLimits", -1}});
+  job->Sample({10.0, 10.0, 10.0}).Sample({10.2, 10.2, 10.2}).Sample({10.0, 10.1, 10.2});
+  job->OpenSample({10.1, 10.1});
+  Execute(Sql("update JobSample set SetFault = 'N'"));
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type("10.5");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
+              ElementsAre("10.168|10.032|0.172"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, SetFault from JobSample order by SampleNo")),
+              ElementsAre("1|N", "2|N", "3|N", "4|Y"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // With limits repeated in blocks of two the median chart takes the samples of the stored limits:
 // five samples typed leave every complete block from the first, samples 1 to 4, with medians 10.12,
 // 10.05, 10.22 and 10.08 about 10.1175 and R-bar 0.5325; with the host's window the last block
