@@ -118,7 +118,8 @@ its stored SampleRange lies above UCLr or below LCLr.  A limit stored as NULL
 bounds nothing, a stored 0 is a limit like any other, and a value on a limit
 is inside.  A sample left out is "N".  Every sample that counts is judged
 against the limits stored now, so the marks of earlier samples follow the
-limits when they move.
+limits when they move; a frozen sample (see below) is no exception, for only
+its indices and colour are kept.
 
 A new job holds NULL control limits until its first calculation: with a
 block below 1 they stay NULL, and with starting-limit indicators that name no
