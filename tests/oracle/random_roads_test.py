@@ -26,7 +26,8 @@ from road_drawing import draw_case, replay_case
 # the only reading of a parameter without a block, and 3049 homogenises the only complete sample.
 SEEDS = [8, 57, 61, 301, 557, 1097, 1485, 3014, 3022, 3026, 3049]
 HERE = os.path.dirname(os.path.abspath(__file__))
-# Cases made by hand, each of a road that once stored figures of its own.
+# Cases made by hand, each of a road that once stored figures of its own, or that must leave
+# figures as they stand (no sample may be changed while the months of control limits are negative).
 CASES = sorted(os.path.join(HERE, "cases", name) for name in os.listdir(os.path.join(HERE, "cases")))
 TODAY = "2026-03-05"  # The player's clock stands still on this day.
 NOISE = 1e-9

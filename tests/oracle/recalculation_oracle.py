@@ -118,7 +118,8 @@ its stored SampleRange lies above UCLr or below LCLr.  A limit stored as NULL
 bounds nothing, a stored 0 is a limit like any other, and a value on a limit
 is inside.  A sample left out is "N".  Every sample that counts is judged
 against the limits stored now, so the marks of earlier samples follow the
-limits when they move.
+limits when they move; a frozen sample (see below) is no exception, for only
+its indices and colour are kept.
 
 A new job holds NULL control limits until its first calculation: with a
 block below 1 they stay NULL, and with starting-limit indicators that name no
@@ -145,7 +146,9 @@ included):
     XBar, SampleRange, StdDeviation            q decimals
     SetFault                                   text ("Y"/"N")
 
-and for the last sample that counts, unless a closed revision freezes it:
+and for the last sample that counts, unless it is frozen (it lies in a closed
+revision's sample range with MonthCtrlLimits 0, is dated before the latest
+revision's month with MonthCtrlLimits above 0, or MonthCtrlLimits is below 0):
 
     Cp, Cpk, Pp, Ppk                           p decimals (the Last* figures)
     ColorStatus                                text (the parameter's colour)
@@ -155,7 +158,7 @@ Columns omitted (not settled by the rows alone):
     * JobSample Cp, Cpk, Pp, Ppk, ColorStatus of every sample but the last
       that counts: they hold what was written while that sample was the last
       one, which depends on the history of the job, not on its rows.  They are
-      also omitted for the last sample when a closed revision freezes it.
+      also omitted for the last sample when it is frozen.
     * JobParameter TCp..TPpk, YCp..YPpk, MCp..MPpk: not written by the
       recalculation.
     * A starting limit whose inputs are missing (for example the 75 % rule
@@ -632,12 +635,14 @@ def _colour(cfg: _Settings, xbar, limits, last_cpk, last_ppk) -> str | None:
 
 
 def _frozen(cfg: _Settings, sample: _Sample, revisions) -> bool:
-    """True when a closed revision keeps the sample's indices as they are.
+    """True when the sample may no longer be changed, so its indices stay as they are.
 
     MonthCtrlLimits above 0: the sample is dated in a month before the month
-    of the latest revision.  Otherwise (0 or less): a closed revision's
-    sample range holds the sample.
+    of the latest revision.  0: a closed revision's sample range holds the
+    sample.  Below 0 no sample may be changed.
     """
+    if cfg.month_ctrl < 0:
+        return True
     if cfg.month_ctrl > 0:
         latest = sorted(revisions, key=lambda r: _int(r.get("FromSample")))[-1:]
         if not latest or sample.date is None:

@@ -347,11 +347,31 @@ class ColourAndFault(unittest.TestCase):
         for earlier in (1, 2, 3):
             self.assertNotIn("Cp", rows[earlier])
 
-    def test_closed_revision_freezes_the_last_sample(self):
-        closed = dict(FromSample=1, ToSample=4, Month=2, Year=2026, Cp=1, Cpk=1, Pp=1, Ppk=1)
-        rows = expected_figures(make_case(FOUR, revisions=[closed]))["JobSample"]
-        self.assertNotIn("Cp", rows[4])
-        self.assertNotIn("ColorStatus", rows[4])
+    def test_a_sample_that_may_no_longer_be_changed_keeps_its_indices(self):
+        # FOUR: mean 10.126667, s 0.236233; LastCp 2 / (6 s) = 1.411, LastCpk
+        # (11 - 10.126667) / (3 s) = 1.232, on the parameter whether or not the
+        # last sample (4, dated March 2026) is frozen.
+        def closed(to_sample):
+            return dict(FromSample=1, ToSample=to_sample, Month=2, Year=2026,
+                        Cp=1, Cpk=1, Pp=1, Ppk=1)
+        march = dict(FromSample=1, ToSample=None, Month=3, Year=2026)
+        april = dict(march, Month=4)
+        table = [
+            (0, [closed(4)], True),    # in a closed revision's sample range
+            (0, [closed(3)], False),   # one beyond its last sample
+            (1, [march], False),       # dated in the latest revision's month
+            (1, [april], True),        # dated in a month before it
+            (-1, [], True),            # a negative month count: no sample may change
+        ]
+        for months, revisions, frozen in table:
+            with self.subTest(MonthCtrlLimits=months, revisions=revisions):
+                result = expected_figures(make_case(FOUR, revisions=revisions,
+                                                    MonthCtrlLimits=months))
+                job, last = result["JobParameter"], result["JobSample"][4]
+                self.assertEqual((job["LastCp"], job["LastCpk"]), (1.411, 1.232))
+                self.assertEqual("Cp" in last or "ColorStatus" in last, not frozen)
+                if not frozen:
+                    self.assertEqual((last["Cp"], last["Cpk"]), (1.411, 1.232))
 
     def test_fault_mark_against_the_limits_in_force(self):
         # Limits fixed on the first three samples; sample 4's mean 10.9 lies above
