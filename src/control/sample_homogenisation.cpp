@@ -107,12 +107,15 @@ struct ChartMark {
 
 void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
                      const QDateTime& time) {
-  Execute(Update(Sql("JobSample"),
-                 {{"HomogenizationInd", "Y"},
-                  {"AssignableCause", cause},
-                  {"HomogenizedDate", date},
-                  {"HomogenizedTime", time}},
-                 OfSample(key, sample_no)));
+  // A sample without its row, the open one, is no point of a chart: its readings stay unmarked.
+  if (Execute(Update(Sql("JobSample"),
+                     {{"HomogenizationInd", "Y"},
+                      {"AssignableCause", cause},
+                      {"HomogenizedDate", date},
+                      {"HomogenizedTime", time}},
+                     OfSample(key, sample_no))) == 0) {
+    return;
+  }
   Execute(Update(Sql("JobReading"), {{"HomogenizationInd", "Y"}}, OfSample(key, sample_no)));
   InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
 }

@@ -41,7 +41,8 @@ struct HomogenisationSteps {
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
                                       bool history, HomogenisationSteps steps);
 
-// Marks the sample and its readings homogenised, with the cause and when it was homogenised.
+// Marks the sample and its readings homogenised, with the cause and when it was homogenised; a
+// sample without its row marks nothing.
 void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
                      const QDateTime& time);
 

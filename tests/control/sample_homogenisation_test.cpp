@@ -535,6 +535,21 @@ TEST_F(MarkedChartTest, APointIsMarkedByAYesInAnySpelling) {
   }
 }
 
+// A marked point whose sample has no row, such as the open sample 4 typed after the chart was
+// drawn, marks nothing: the readings of that sample still count once it is complete.
+TEST_F(MarkedChartTest, APointWithoutItsSampleRowMarksNoReading) {
+  job.OpenSample({10.1, 10.2});
+  Execute(
+      Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, HomogenizationInd, "
+          "AssignableCause, HomogenizedDate, HomogenizedTime, StationNo) values "
+          "(1, 4, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:30:00', 'STATION1')"));
+  engine.TransferHomogenizedValues();
+  EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 4 and "
+                         "HomogenizationInd = 'Y'")),
+              ElementsAre("0"));
+  EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
+}
+
 // The centre values and indices alone need only the job: a host that has not named the job's work
 // order, part, process and machine still gets the marks and the indices.
 TEST_F(MarkedChartTest, TheIndicesAloneNeedOnlyTheJob) {
