@@ -105,7 +105,7 @@ struct ChartMark {
 
 }  // namespace
 
-void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
+bool MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
                      const QDateTime& time) {
   // A sample without its row, the open one, is no point of a chart: its readings stay unmarked.
   if (Execute(Update(Sql("JobSample"),
@@ -114,10 +114,11 @@ void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& caus
                       {"HomogenizedDate", date},
                       {"HomogenizedTime", time}},
                      OfSample(key, sample_no))) == 0) {
-    return;
+    return false;
   }
   Execute(Update(Sql("JobReading"), {{"HomogenizationInd", "Y"}}, OfSample(key, sample_no)));
   InsertAuditLog("JobReading", Change::kUpdate, key, {QString::number(sample_no)});
+  return true;
 }
 
 MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_no) {
@@ -136,7 +137,10 @@ MarkedSamples MarkSamplesOfMarkedCharts(const QString& station, int job_serial_n
           return ChartMark{row[0].Int(), row[1].Text(), row[2].Date(), row[3].DateTime()};
         });
     for (const ChartMark& mark : marks) {
-      MarkHomogenised({job_serial_no, code}, mark.sample_no, mark.cause, mark.date, mark.time);
+      if (!MarkHomogenised({job_serial_no, code}, mark.sample_no, mark.cause, mark.date,
+                           mark.time)) {
+        continue;
+      }
       marked.codes.removeAll(code);
       marked.codes.append(code);
       marked.sample_no = mark.sample_no;

@@ -41,15 +41,16 @@ struct HomogenisationSteps {
 HomogenisationResult HomogeniseSample(std::vector<JobRecord>& jobs, int sample_no, ChartCode chart,
                                       bool history, HomogenisationSteps steps);
 
-// Marks the sample and its readings homogenised, with the cause and when it was homogenised; a
-// sample without its row marks nothing.
-void MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
+// Marks the sample and its readings homogenised, with the cause and when it was homogenised;
+// whether it had a row to mark: a sample without its row marks nothing.
+bool MarkHomogenised(const ParameterKey& key, int sample_no, const QString& cause, QDate date,
                      const QDateTime& time);
 
 // What carrying the marks of a station's X-bar/R charts over found.
 struct MarkedSamples {
   bool marked_chart = false;  // A chart of the station is marked, with or without marked points.
-  // Of the charts with marked points, each once, in the order read; the last chart's last.
+  // Of the charts whose marked points marked a sample, each once, in the order read; the last
+  // chart's last.
   QStringList codes;
   int sample_no = 0;  // The last sample marked.
 };

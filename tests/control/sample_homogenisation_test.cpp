@@ -535,18 +535,24 @@ TEST_F(MarkedChartTest, APointIsMarkedByAYesInAnySpelling) {
   }
 }
 
-// A marked point whose sample has no row, such as the open sample 4 typed after the chart was
-// drawn, marks nothing: the readings of that sample still count once it is complete.
-TEST_F(MarkedChartTest, APointWithoutItsSampleRowMarksNoReading) {
+// A marked point whose sample has no row marks nothing: neither the open sample 4, typed after the
+// chart was drawn, whose readings still count once it is complete, nor a sample of a parameter
+// that the job lacks, which leaves the marks of the job's own parameter standing.
+TEST_F(MarkedChartTest, APointWithoutItsSampleRowMarksNothing) {
   job.OpenSample({10.1, 10.2});
+  Execute(
+      Sql("insert into XBarRHeader (ChartSerialNumber, PartParaCode, HomogenizeInd, StationNo) "
+          "values (3, 'Z', 'Y', 'STATION1')"));
   Execute(
       Sql("insert into XBarRDetail (ChartSerialNumber, SampleNo, HomogenizationInd, "
           "AssignableCause, HomogenizedDate, HomogenizedTime, StationNo) values "
-          "(1, 4, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:30:00', 'STATION1')"));
+          "(1, 4, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:30:00', 'STATION1'), "
+          "(3, 2, 'Y', 'Tool', '2026-03-04', '2026-03-04 10:35:00', 'STATION1')"));
+  StateInHand(engine).modes.RecalculateHomo = true;
   engine.TransferHomogenizedValues();
-  EXPECT_THAT(RowsOf(Sql("select count(*) from JobReading where SampleNo = 4 and "
-                         "HomogenizationInd = 'Y'")),
-              ElementsAre("0"));
+  EXPECT_THAT(RowsOf(Sql("select SampleNo, count(*) from JobReading where HomogenizationInd = 'Y' "
+                         "group by SampleNo")),
+              ElementsAre("3|3"));
   EXPECT_THAT(dialogs.Errors(), testing::IsEmpty());
 }
 
