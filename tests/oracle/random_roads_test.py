@@ -71,7 +71,9 @@ def oracle_samples(dump):
     return samples
 
 
-def oracle_case(case, start, dump):
+def oracle_case(case, start, dump, before=None):
+    """The oracle's case for the rows of the dump; `before` is the dump before the step, whose
+    fault marks the samples that may no longer be changed keep."""
     parameter = dict(start["JobParameter"], Chart=case["chart"])
     return {
         "parameter": parameter,
@@ -79,6 +81,8 @@ def oracle_case(case, start, dump):
         "revisions": dump["ControlLimitsRevision"],
         "samples": oracle_samples(dump),
         "stored_limits": dump["JobParameter"],
+        "stored_marks": None if before is None else
+        {row["SampleNo"]: row["SetFault"] for row in before["JobSample"]},
     }
 
 
@@ -100,9 +104,9 @@ def compare_row(where, stored, expected, parameter):
             if differs(stored.get(column), value, column, parameter)]
 
 
-def check_step(case, start, dump):
+def check_step(case, start, before, dump):
     parameter = start["JobParameter"]
-    expected = oracle.expected_figures(oracle_case(case, start, dump))
+    expected = oracle.expected_figures(oracle_case(case, start, dump, before))
     found = compare_row("JobParameter", dump["JobParameter"], expected["JobParameter"], parameter)
     samples = {row["SampleNo"]: row for row in dump["JobSample"]}
     for number, figures in expected["JobSample"].items():
@@ -178,7 +182,7 @@ def run_case(player, name, case, planned, folder):
         derailed = derailed or bool(lines)
         worked = worked or bool(dump["JobSample"]) or step["do"] in WORKING_STEPS
         if worked:
-            lines += check_step(case, dumps[0], dump)
+            lines += check_step(case, dumps[0], dumps[index - 1], dump)
         found += [f"{name} step {index} {json.dumps(step)}: {line}" for line in lines]
     fresh = play(player, replay_case(case, dumps[-1]), folder, name + "_typed")[-1]
     found += [f"{name} replay: {line}" for line in compare_replay(case, dumps[0], dumps[-1], fresh)]

@@ -48,6 +48,10 @@ it has no ``JobSample`` row and counts for nothing.
 not settle the limits (see below): the fault marks and the colour are then
 judged against these.
 
+``case["stored_marks"]`` -- optional: the ``JobSample.SetFault`` of each sample
+row, by SampleNo, as stored before the last road ran.  Read only for the
+samples that may no longer be changed (see below), which keep these marks.
+
 Which rows count
 ----------------
 
@@ -118,8 +122,13 @@ its stored SampleRange lies above UCLr or below LCLr.  A limit stored as NULL
 bounds nothing, a stored 0 is a limit like any other, and a value on a limit
 is inside.  A sample left out is "N".  Every sample that counts is judged
 against the limits stored now, so the marks of earlier samples follow the
-limits when they move; a frozen sample (see below) is no exception, for only
-its indices and colour are kept.
+limits when they move -- except a frozen sample (see below): it keeps the
+mark it has on every road, unless a save has just completed it, and then it
+is judged against the limits that save stores.  So with MonthCtrlLimits below
+0 each sample is judged once, when it completes, and keeps that mark.  The
+mark kept is the one in ``case["stored_marks"]``; a frozen sample without a
+row there has just completed and is judged.  Without ``case["stored_marks"]``
+the marks of frozen samples are not settled by the rows and are left out.
 
 A new job holds NULL control limits until its first calculation: with a
 block below 1 they stay NULL, and with starting-limit indicators that name no
@@ -163,6 +172,7 @@ Columns omitted (not settled by the rows alone):
       recalculation.
     * A starting limit whose inputs are missing (for example the 75 % rule
       on a one-sided parameter without USL).
+    * SetFault of a frozen sample when ``case["stored_marks"]`` is not given.
     * The six limits while starting-limit indicators that name no rule stand
       for fewer samples than a block.  Without ``case["stored_limits"]`` the
       colour and the fault marks of the samples within the specification
@@ -635,7 +645,8 @@ def _colour(cfg: _Settings, xbar, limits, last_cpk, last_ppk) -> str | None:
 
 
 def _frozen(cfg: _Settings, sample: _Sample, revisions) -> bool:
-    """True when the sample may no longer be changed, so its indices stay as they are.
+    """True when the sample may no longer be changed: its indices, colour and
+    fault mark stay as they are.
 
     MonthCtrlLimits above 0: the sample is dated in a month before the month
     of the latest revision.  0: a closed revision's sample range holds the
@@ -669,8 +680,8 @@ def _set_fault(cfg: _Settings, xbar, sample_range, limits) -> str | None:
     like any other, a value on a limit is inside; the one-sided indicator does
     not choose which are tested.  None when only unknown limits could decide.
 
-    Every sample that counts is judged against the limits the parameter
-    holds now, so that the marks follow the limits on every road.
+    A sample that may still be changed is judged against the limits the
+    parameter holds now, so that its mark follows the limits on every road.
     """
     if not _within(xbar, cfg.lsl, cfg.usl):
         return "Y"
@@ -681,6 +692,23 @@ def _set_fault(cfg: _Settings, xbar, sample_range, limits) -> str | None:
     if not _within(sample_range, limits.get("LCLr"), limits.get("UCLr")):
         return "Y"
     return "N"
+
+
+def _sample_mark(cfg: _Settings, sample: _Sample, row, limits, revisions, marks):
+    """The fault mark the sample's row holds after the road.
+
+    A frozen sample keeps the mark stored before the road; one with no row
+    then has just been completed by a save and is judged like any other.
+    None when the mark kept is not known.
+    """
+    if _frozen(cfg, sample, revisions):
+        if marks is None:
+            return None
+        if sample.no in marks:
+            return marks[sample.no]
+    if not sample.counts:
+        return "N"
+    return _set_fault(cfg, row["XBar"], row["SampleRange"], limits)
 
 
 # --------------------------------------------------------------------------
@@ -716,12 +744,14 @@ def expected_figures(case: dict) -> dict:
     if colour is not None:
         job_parameter["ColorStatus"] = colour
 
+    marks = case.get("stored_marks")
+    if marks is not None:
+        marks = {int(number): mark for number, mark in marks.items()}
     job_sample = {}
     for s in with_row:
         row = {"XBar": stored_xbar[s.no], "SampleRange": _round(s.range, q),
                "StdDeviation": _round(s.sd, q)}
-        row["SetFault"] = (_set_fault(cfg, row["XBar"], row["SampleRange"], judged)
-                           if s.counts else "N")
+        row["SetFault"] = _sample_mark(cfg, s, row, judged, revisions, marks)
         job_sample[s.no] = {c: v for c, v in row.items() if v is not None}
     if counted and not _frozen(cfg, counted[-1], revisions):
         job_sample[counted[-1].no].update(zip(_INDICES, last))

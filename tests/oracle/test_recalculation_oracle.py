@@ -384,6 +384,30 @@ class ColourAndFault(unittest.TestCase):
         self.assertEqual(rows[5]["SetFault"], "N")   # homogenised: left out
         self.assertEqual(rows[5]["XBar"], 11.2)
 
+    def test_a_sample_that_may_no_longer_be_changed_keeps_its_fault_mark(self):
+        # A save completes sample 4 (9.40, 10.95, 10.10) after FOUR[:3], whose rows
+        # hold Y from earlier limits.  Limits fixed on the first three:
+        # X-double-bar 91.16 / 9 = 10.128889, R-bar (0.64 + 0.47 + 0.64) / 3 =
+        # 0.583333; UCLXBar 10.128889 + 1.023 * 0.583333 = 10.726, LCLXBar 9.532,
+        # UCLr 2.575 * 0.583333 = 1.502.  Means 10.14, 10.11, 10.13 and ranges 0.64,
+        # 0.47, 0.64 lie within them: re-judged, samples 1-3 are N.  Sample 4, just
+        # completed: mean 30.45 / 3 = 10.15 inside, range 1.55 above UCLr: Y.
+        samples = FOUR[:3] + [(9.40, 10.95, 10.10)]
+        before = {1: "Y", 2: "Y", 3: "Y"}
+        closed = dict(FromSample=1, ToSample=2, Month=2, Year=2026, Cp=1, Cpk=1, Pp=1, Ppk=1)
+        table = [
+            (-1, [], before, ["Y", "Y", "Y", "Y"]),        # none may change: marks kept
+            (0, [closed], before, ["Y", "Y", "N", "Y"]),   # 1 and 2 in a closed revision
+            (0, [], before, ["N", "N", "N", "Y"]),         # every sample re-judged
+            (-1, [], None, [None, None, None, None]),      # marks kept but not known
+        ]
+        for months, revisions, marks, expected in table:
+            with self.subTest(MonthCtrlLimits=months, revisions=revisions, marks=marks):
+                case = make_case(samples, revisions=revisions, MonthCtrlLimits=months)
+                case["stored_marks"] = marks
+                rows = expected_figures(case)["JobSample"]
+                self.assertEqual([rows[n].get("SetFault") for n in (1, 2, 3, 4)], expected)
+
     def test_fault_mark_of_the_stored_range_against_the_range_limits(self):
         # No block: the limits stored stand.  Means 10.2, 10.5, 10.05 lie within
         # 8..12; stored ranges 0.4, 1.0, 0.1 (the last is 0.0999... before rounding,
