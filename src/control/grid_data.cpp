@@ -53,19 +53,19 @@ void ReadSampleReadings(const ParameterKey& key, std::vector<GridSample>& sample
 }
 
 std::vector<GridReading> ReadGridReadings(const ParameterKey& key) {
-  return Query(ReadingsOf(key, NotHomogenised()), ReadingOf);
+  return Query(ReadingsOf(key, ReadingNotLeftOut(key)), ReadingOf);
 }
 
 std::optional<GridSample> ReadOpenSample(const ParameterKey& key) {
   const std::optional<Record> last_reading =
       FirstRow(Sql("select max(SampleNo) from {} where {} and {}", key.Table(JobTable::kReading),
-                   key.Condition(), NotHomogenised()));
+                   key.Condition(), ReadingNotLeftOut(key)));
   if (!last_reading || (*last_reading)[0].IsNull()) return std::nullopt;
   const int open = (*last_reading)[0].Int();
   const int last_sample =
       QueryInt(Sql("select max(SampleNo) from {} where {} and {}", key.Table(JobTable::kSample),
                    key.Condition(), NotHomogenised()));
-  if (open == last_sample) return std::nullopt;
+  if (open <= last_sample) return std::nullopt;
   GridSample sample{.SampleNo = open};
   sample.readings = Query(ReadingsOf(key, Sql("SampleNo = {}", open)), ReadingOf);
   return sample;

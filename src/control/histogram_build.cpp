@@ -114,8 +114,7 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
   statistics.NoOfReadings = std::min(counts.NoOfReadings.value_or(loaded), loaded);
   statistics.XMin = 1;
 
-  const std::vector<double> in_kept_samples =
-      SelectReadings(stored, ReadingFilter::kKeptSample, window);
+  const std::vector<double> in_kept_samples = SelectReadings(stored, ReadingFilter::kBoth, window);
   if (!in_kept_samples.empty()) {
     statistics.XMax = static_cast<float>(std::ranges::max(in_kept_samples));
     statistics.XMin = static_cast<float>(std::ranges::min(in_kept_samples));
@@ -145,7 +144,7 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
   const bool every_part = parameter.CentPercentInspInd == u"Y";
   const int decimals = statistics.DecimalsShown;
   if (const auto deviation = CalculateStddeviation(
-          stored, every_part ? ReadingFilter::kOwnMark : ReadingFilter::kKeptSample, window)) {
+          stored, every_part ? ReadingFilter::kOwnMark : ReadingFilter::kBoth, window)) {
     statistics.CalculatedStdDev = *deviation;
   }
   statistics.StdDev = std::max(statistics.CalculatedStdDev, 0.0);
@@ -166,10 +165,10 @@ HistogramBuild AppendRstDetailHist(HistogramStatistics& statistics,
       RoundedFloat(range / static_cast<float>(statistics.NoOfClasses), decimals);
   CountClasses(statistics, build.rows);
 
-  // The final deviation takes the other readings: those of the samples for a parameter inspected
-  // in full, the readings' own marks otherwise.
+  // The final deviation takes the other readings: those of the complete samples for a parameter
+  // inspected in full, the open sample's too otherwise.
   if (const auto deviation = CalculateStddeviation(
-          stored, every_part ? ReadingFilter::kKeptSample : ReadingFilter::kOwnMark, window)) {
+          stored, every_part ? ReadingFilter::kBoth : ReadingFilter::kOwnMark, window)) {
     statistics.CalculatedStdDev = *deviation;
   }
   statistics.StdDev = statistics.CalculatedStdDev;

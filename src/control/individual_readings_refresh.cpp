@@ -26,8 +26,8 @@ void UpdateXChartReading(ParameterRecord& parameter, const ParameterKey& key, in
   const auto rows =
       Query(Sql("select ReadingSerialNo, Reading, ReadingDate, ReadingTime from {} where {} and "
                 "SampleNo = {} and {} and {} order by ReadingSerialNo",
-                trimmed.Table(JobTable::kReading), trimmed.Condition(), sample_no, NotHomogenised(),
-                HasNumber("Reading")),
+                trimmed.Table(JobTable::kReading), trimmed.Condition(), sample_no,
+                ReadingNotLeftOut(trimmed), HasNumber("Reading")),
             [](const Row& row) {
               if (row[2].IsNull() || row[3].IsNull()) {
                 throw Error(ErrorNumber::kInvalidUseOfNull);

@@ -57,7 +57,7 @@ std::vector<ReadingIdentity> ReadingsTakenAt(const ParameterKey& key, QDate date
   std::vector<ReadingIdentity> readings;
   ForEachRow(Sql("select SampleNo, ReadingSerialNo, ReadingTime from {} where {} and {} and {} "
                  "order by SampleNo, ReadingSerialNo",
-                 key.Table(JobTable::kReading), key.Condition(), on_day, NotHomogenised()),
+                 key.Table(JobTable::kReading), key.Condition(), on_day, ReadingNotLeftOut(key)),
              [&](const Row& row) {
                if (row[2].Time() == time) readings.push_back({row[0].Int(), row[1].Int()});
              });

@@ -89,10 +89,10 @@ namespace {
 Sql SpanReadingRows(const ParameterKey& key, const SampleSpan& span, const Sql& columns) {
   return Sql(
       "select {} from {} JR, {} JS where {} and JR.JobSerialNo = JS.JobSerialNo and "
-      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo and {} and "
+      "JR.PartParaCode = JS.PartParaCode and JR.SampleNo = JS.SampleNo and {} and {} and "
       "JR.SampleNo >= {} and JR.SampleNo <= {} order by JR.SampleNo, JR.ReadingSerialNo",
       columns, key.Table(JobTable::kReading), key.Table(JobTable::kSample), key.Condition("JR"),
-      NotHomogenised("JR"), span.first, span.last);
+      NotHomogenised("JR"), NotHomogenised("JS"), span.first, span.last);
 }
 
 }  // namespace

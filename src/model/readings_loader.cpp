@@ -75,7 +75,8 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter,
       Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo, "
           "case when {} then 1 else 0 end{} from {} JR where {} order by JR.SampleNo, "
           "JR.ReadingSerialNo",
-          NotHomogenised("JR"), batch_column, key.Table(JobTable::kReading), key.Condition("JR")),
+          ReadingNotLeftOut(key, "JR"), batch_column, key.Table(JobTable::kReading),
+          key.Condition("JR")),
       [&](const Row& row) {
         const Field value = row[1];
         const bool kept = row[5].Int() == 1;

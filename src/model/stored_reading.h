@@ -8,7 +8,7 @@ namespace spc {
 struct StoredReading {
   int SampleNo = 0;
   std::optional<double> Reading;
-  bool Kept = false;          // The reading itself is not homogenised.
+  bool Kept = false;          // Neither its own mark nor its sample row's leaves it out.
   bool InKeptSample = false;  // It has a sample row, and that sample is not homogenised.
 };
 

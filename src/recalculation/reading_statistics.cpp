@@ -14,7 +14,6 @@ namespace {
 bool Passes(const StoredReading& reading, ReadingFilter filter) {
   switch (filter) {
     case ReadingFilter::kOwnMark: return reading.Kept;
-    case ReadingFilter::kKeptSample: return reading.InKeptSample;
     case ReadingFilter::kBoth: return reading.Kept && reading.InKeptSample;
   }
   return false;

@@ -13,9 +13,8 @@ namespace spc {
 
 // Which readings a statistic takes.
 enum class ReadingFilter {
-  kOwnMark,     // Those that are not homogenised themselves.
-  kKeptSample,  // Those whose sample is not homogenised.
-  kBoth,        // Those that pass both tests.
+  kOwnMark,  // Those that count, the open sample's included.
+  kBoth,     // Those that count in samples with a row.
 };
 
 // The readings with a value that pass the filter and lie in the window, in stored order.

@@ -55,8 +55,9 @@ StoredReadings ReadStoredReadings(const ParameterKey& key, std::vector<StoredRea
   auto sample = sample_rows.begin();
   for (StoredReading& reading : stored.readings) {
     while (sample != sample_rows.end() && sample->SampleNo < reading.SampleNo) ++sample;
-    reading.InKeptSample =
-        sample != sample_rows.end() && sample->SampleNo == reading.SampleNo && sample->kept;
+    const bool has_row = sample != sample_rows.end() && sample->SampleNo == reading.SampleNo;
+    reading.InKeptSample = has_row && sample->kept;
+    reading.Kept = reading.Kept && reading.InKeptSample == has_row;
   }
   return stored;
 }

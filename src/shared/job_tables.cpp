@@ -74,6 +74,13 @@ Sql NotHomogenised(SqlName alias) {
   return Sql("({}HomogenizationInd is null or not {})", Prefix(alias), Homogenised(alias));
 }
 
+// The marked sample numbers are read once, not once for every reading.
+Sql ReadingNotLeftOut(const ParameterKey& key, SqlName alias) {
+  return Sql("({} and {}SampleNo not in (select SampleNo from {} where {} and {}))",
+             NotHomogenised(alias), Prefix(alias), key.Table(JobTable::kSample), key.Condition(),
+             Homogenised());
+}
+
 // The stored "N" of nearly every row is settled before the functions run on it.
 Sql Homogenised(SqlName alias) {
   return Sql("({}HomogenizationInd <> 'N' and upper(trim({}HomogenizationInd)) = 'Y')",

@@ -45,6 +45,9 @@ bool SameParameterCode(QStringView one, QStringView other);
 Sql NotHomogenised(SqlName alias = "");
 // The samples or readings that such a mark leaves out.
 Sql Homogenised(SqlName alias = "");
+// Keeps the readings of `key` that count: neither their own mark nor that of their sample's row
+// leaves them out. The readings of the open sample, which has no row yet, go by their own mark.
+Sql ReadingNotLeftOut(const ParameterKey& key, SqlName alias = "");
 
 // "sum(XBar), sum(SampleRange), sum(StdDeviation), count(XBar), count(SampleRange),
 // count(StdDeviation)" of sample rows: a missing figure counts in neither its sum nor its count.

@@ -307,6 +307,23 @@ TEST_F(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
               ElementsAre("1.284|1.119|1.284|1.119"));
 }
 
+// Another system left sample 3 out on its sample row alone: none of its readings counts for any
+// figure, the spread of the last samples included. Samples 1, 2, 4 and 5 count; the first block
+// is 1, 2 and 4: X-double-bar 10.124444, R-bar 0.496667 and A2 1.023, D4 2.575 give 10.633, 9.616
+// and 1.279; s 0.234863 about 10.141667 over all four, s 0.223985 about 10.142222 over the last
+// three, 2, 4 and 5.
+TEST_F(StoredFiguresTest, AReadingOfASampleLeftOutOnItsRowCountsNowhere) {
+  job->Parameter({{"RepetativeReCalc", "Y"}, {"CpkPpkLastSamples", 3}});
+  for (int k = 0; k < 4; ++k) job->Sample(kSamples[k]);
+  Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 3"));
+  job->OpenSample({kSamples[4][0], kSamples[4][1]});
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type(QString::number(kSamples[4][2]));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, "
+                         "LastPp, LastPpk from JobParameter")),
+              ElementsAre("10.633|9.616|1.279|1.419|1.218|1.419|1.218|1.488|1.277|1.488|1.277"));
+}
+
 // Sample 1 of two readings, 10.137 and 9.950, completes a block of one: X-bar 10.0435 and range
 // 0.187 exactly, though the sample's row holds them at the parameter's two decimals. A2 1.880 and
 // D4 3.267 give 10.39506, 9.69194 and 0.610929; sigma 0.187 / 1.128 gives Cp 2.011 and Cpk 1.923,

@@ -47,12 +47,11 @@ TEST(ReadingStatisticsTest, FiltersSelectByTheReadingsMarkOrItsSamples) {
   const StoredReadings stored = Stored();
   EXPECT_THAT(SelectReadings(stored, ReadingFilter::kOwnMark, std::nullopt),
               testing::ElementsAre(1, 3, 5, 7));
-  EXPECT_THAT(SelectReadings(stored, ReadingFilter::kKeptSample, std::nullopt),
+  EXPECT_THAT(SelectReadings(stored, ReadingFilter::kBoth, std::nullopt),
               testing::ElementsAre(1, 3, 5));
   EXPECT_THAT(SelectReadings(stored, ReadingFilter::kOwnMark, SampleWindow{2, 4}),
               testing::ElementsAre(5, 7));
-  EXPECT_EQ(CalculateStddeviation(stored, ReadingFilter::kKeptSample, SampleWindow{3, 4}),
-            std::nullopt);
+  EXPECT_EQ(CalculateStddeviation(stored, ReadingFilter::kBoth, SampleWindow{3, 4}), std::nullopt);
   const WindowCounts all = CountInWindow(stored, std::nullopt);
   EXPECT_EQ(all.SampleCountInWindow, 2);
   EXPECT_EQ(all.ReadingCountInWindow, 4);
