@@ -21,11 +21,14 @@
 namespace spc {
 namespace {
 
-std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no) {
+// The sample's readings with a value; with `counted` only those whose own mark keeps them: those
+// that count of the sample a save completes, whose new row leaves none out.
+std::vector<double> ReadingsOfSample(const ParameterKey& key, int sample_no, bool counted) {
   std::vector<double> values;
   ForEachRow(
-      Sql("select Reading from {} where {} and SampleNo = {} and {} order by ReadingSerialNo",
-          key.Table(JobTable::kReading), key.Condition(), sample_no, HasNumber("Reading")),
+      Sql("select Reading from {} where {} and SampleNo = {} and {}{} order by ReadingSerialNo",
+          key.Table(JobTable::kReading), key.Condition(), sample_no, HasNumber("Reading"),
+          counted ? Sql(" and {}", NotHomogenised()) : Sql()),
       [&](const Row& row) {
         if (const std::optional<double> value = row[0].MaybeNumber()) {
           values.push_back(*value);
@@ -43,14 +46,14 @@ std::array<std::optional<double>, 4> ControlLimitsOf(const ParameterInWork& work
 CountedFigures Counted(const ParameterInWork& work, const ParameterRecord& parameter, int sample_no,
                        bool loaded_current) {
   if (!loaded_current) return ReadCountedFigures(work.Key);
-  return LoadedCountedFigures(parameter, sample_no, ReadingsOfSample(work.Key, sample_no));
+  return LoadedCountedFigures(parameter, sample_no, ReadingsOfSample(work.Key, sample_no, true));
 }
 
 }  // namespace
 
 std::optional<CompletedSampleRow> SampleOfReadings(const ParameterKey& key, int sample_no,
                                                    int decimals) {
-  const std::vector<double> values = ReadingsOfSample(key, sample_no);
+  const std::vector<double> values = ReadingsOfSample(key, sample_no, false);
   if (values.empty()) return std::nullopt;
   CompletedSampleRow row{.sample_no = sample_no};
   double total = 0;

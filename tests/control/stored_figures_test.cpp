@@ -324,6 +324,22 @@ TEST_F(StoredFiguresTest, AReadingOfASampleLeftOutOnItsRowCountsNowhere) {
               ElementsAre("10.633|9.616|1.279|1.419|1.218|1.419|1.218|1.488|1.277|1.488|1.277"));
 }
 
+// Another system left the second reading of the open sample out: the save that completes the
+// sample counts only 9.77 and 10.41 of it, as the engine's update does. Means 10.14, 10.113333
+// and 10.09 give X-double-bar 10.114444, R-bar 0.583333; A2 1.023 and D4 2.575 give 10.711, 9.518
+// and 1.502; s 0.275097 over the eight readings that count gives Pp 1.212 and Ppk 1.073.
+TEST_F(StoredFiguresTest, AReadingLeftOutOfTheOpenSampleCountsInNoFigureOfTheSave) {
+  job->Sample(kSamples[0]).Sample(kSamples[1]).OpenSample({kSamples[2][0], kSamples[2][1]});
+  Execute(Sql(
+      "update JobReading set HomogenizationInd = 'Y' where SampleNo = 3 and ReadingSerialNo = 2"));
+  road.Show(ConnectionString(), "mnuXBarR");
+  road.Type(QString::number(kSamples[2][2]));
+  const Sql figures("select UCLXBar, LCLXBar, UCLr, Pp, Ppk from JobParameter");
+  EXPECT_THAT(RowsOf(figures), ElementsAre("10.711|9.518|1.502|1.212|1.073"));
+  UpdateJobThroughEngine(job->header(), "XBARR");
+  EXPECT_THAT(RowsOf(figures), ElementsAre("10.711|9.518|1.502|1.212|1.073"));
+}
+
 // Sample 1 of two readings, 10.137 and 9.950, completes a block of one: X-bar 10.0435 and range
 // 0.187 exactly, though the sample's row holds them at the parameter's two decimals. A2 1.880 and
 // D4 3.267 give 10.39506, 9.69194 and 0.610929; sigma 0.187 / 1.128 gives Cp 2.011 and Cpk 1.923,
