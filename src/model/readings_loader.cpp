@@ -1,7 +1,9 @@
 #include "model/readings_loader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "platform/rounding.h"
 #include "statistics/control_limits.h"
@@ -59,6 +61,14 @@ void Fit(ParameterRecord& parameter) {
           parameter.BatchNos);
 }
 
+// The samples that their rows leave out, in order: few, so that their readings are left out here
+// rather than by a test in the statement on every reading.
+std::vector<int> SamplesLeftOut(const ParameterKey& key) {
+  return Query(Sql("select SampleNo from {} where {} and {} order by SampleNo",
+                   key.Table(JobTable::kSample), key.Condition(), Homogenised()),
+               [](const Row& row) { return row[0].Int(); });
+}
+
 // Also gives every reading, homogenised ones too, to `every` when there is one.
 void ReadReadings(const ParameterKey& key, ParameterRecord& parameter,
                   std::vector<StoredReading>* every) {
@@ -71,15 +81,15 @@ void ReadReadings(const ParameterKey& key, ParameterRecord& parameter,
   RepeatedTime time;
   // The batch number lies at the far end of the row, where reading it costs time.
   const SqlName batch_column = batch_numbers ? SqlName(", JR.BatchNo") : SqlName("");
+  const std::vector<int> left_out = SamplesLeftOut(key);
   ForEachRow(
       Sql("select JR.SampleNo, JR.Reading, JR.ReadingDate, JR.ReadingTime, JR.ReadingSerialNo, "
           "case when {} then 1 else 0 end{} from {} JR where {} order by JR.SampleNo, "
           "JR.ReadingSerialNo",
-          ReadingNotLeftOut(key, "JR"), batch_column, key.Table(JobTable::kReading),
-          key.Condition("JR")),
+          NotHomogenised("JR"), batch_column, key.Table(JobTable::kReading), key.Condition("JR")),
       [&](const Row& row) {
         const Field value = row[1];
-        const bool kept = row[5].Int() == 1;
+        const bool kept = row[5].Int() == 1 && !std::ranges::binary_search(left_out, row[0].Int());
         if (every != nullptr) {
           every->push_back(
               {.SampleNo = row[0].Int(), .Reading = value.OptionalNumber(), .Kept = kept});
