@@ -11,19 +11,39 @@
 
 namespace spc {
 
-bool FiguresUnwritten(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart) {
+namespace {
+
+// Whether the sample counts and has no colour.
+bool CountsUncoloured(const ParameterKey& key, int sample_no) {
+  const std::optional<Record> row =
+      FirstRow(Sql("select ColorStatus from {} where {} and SampleNo = {} and {}",
+                   key.Table(JobTable::kSample), key.Condition(), sample_no, NotHomogenised()));
+  return row && (*row)[0].Text().trimmed().isEmpty();
+}
+
+// Whether the figure write would have coloured `last`, the last sample that counts.
+bool ColouredByTheWrite(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart,
+                        int last) {
   const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
-  const Sql samples = key.Table(JobTable::kSample);
-  const int last = QueryInt(Sql("select max(SampleNo) from {} where {} and {}", samples,
-                                key.Condition(), NotHomogenised()));
-  if (last == 0) return false;
-  const std::optional<Record> row = FirstRow(
-      Sql("select ColorStatus from {} where {} and SampleNo = {}", samples, key.Condition(), last));
-  if (!row || !(*row)[0].Text().trimmed().isEmpty()) return false;
   if (!CheckSampleControlRevision(key, last, parameter.MonthCtrlLimits)) return false;
   // Not on the pre-control chart, which keeps the last indices, nor where the months of the last
   // indices end before the last sample.
   return SampleOfLastIndices(WorkOn(job, parameter, false), parameter, chart) == last;
+}
+
+}  // namespace
+
+bool FiguresUnwritten(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart) {
+  const ParameterKey key{job.JobSerialNo, parameter.PartParaCode};
+  const int last = QueryInt(Sql("select max(SampleNo) from {} where {} and {}",
+                                key.Table(JobTable::kSample), key.Condition(), NotHomogenised()));
+  return last > 0 && CountsUncoloured(key, last) && ColouredByTheWrite(job, parameter, chart, last);
+}
+
+bool FiguresOfSampleUnwritten(const JobRecord& job, const ParameterRecord& parameter,
+                              ChartCode chart, int sample_no) {
+  return sample_no > 0 && CountsUncoloured({job.JobSerialNo, parameter.PartParaCode}, sample_no) &&
+         ColouredByTheWrite(job, parameter, chart, sample_no);
 }
 
 FiguresRepair RepairUnwrittenFigures(const std::vector<JobRecord>& jobs, ChartCode chart) {

@@ -14,6 +14,11 @@ namespace spc {
 // colour where the figure write on `chart` would have given it one. Reads only.
 bool FiguresUnwritten(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart);
 
+// The same for `sample_no`, the last sample when it counts: for a save whose reading follows it,
+// which reads that one row and only where it has no colour reads on.
+bool FiguresOfSampleUnwritten(const JobRecord& job, const ParameterRecord& parameter,
+                              ChartCode chart, int sample_no);
+
 struct FiguresRepair {
   bool stored = false;               // Some parameter's figures were stored.
   std::vector<ParameterKey> failed;  // Those whose figures could not be stored.

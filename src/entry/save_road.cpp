@@ -16,6 +16,7 @@
 #include "model/job_load.h"
 #include "model/readings_loader.h"
 #include "model/sample_size_check.h"
+#include "entry/figures_repair.h"
 #include "entry/formula_parameters.h"
 #include "entry/machine_events.h"
 #include "entry/reading_checks.h"
@@ -258,20 +259,25 @@ void ReadingSaver::Write(Pending& pending, CommittedWrite& committed) {
       InsertCorrectiveAction(job, key, sample_no, pending.at, manned_);
     }
     if (pending.best_sample) UpdateBestSample(key, pending.value);
+    // Figures that a save could not store, here or at another station, are worked out before the
+    // reading, so that the last sample gets its own before this reading completes the next.
+    const bool completes = reading_no == parameter.SampleSize;
+    if (FiguresPending(key) ||
+        (completes && FiguresOfSampleUnwritten(job, parameter, chart_, sample_no - 1))) {
+      StoreFigures(pending);
+    }
     InsertReading(job, key, pending.numbers,
                   {.value = pending.value,
                    .variation = pending.variation,
                    .at = pending.at,
                    .automatic = pending.automatic,
                    .component_no = pending.component_no});
-    if (reading_no == parameter.SampleSize) {
-      pending.sample = SampleOfReadings(key, sample_no, parameter.PrecisionInd);
-    }
+    if (completes) pending.sample = SampleOfReadings(key, sample_no, parameter.PrecisionInd);
     if (pending.sample) {
       InsertSampleRow(key, job, *pending.sample, {pending.at, pending.automatic});
       committed.Tell(SavedText(parameter, pending.value, pending.display_text, sample_no));
+      StoreFigures(pending);
     }
-    if (pending.sample || FiguresPending(key)) StoreFigures(pending);
   });
 }
 
@@ -290,10 +296,11 @@ void ReadingSaver::StoreFigures(Pending& pending) {
   const bool current = pending.numbers == ExpectedNumbers(parameter) && !FiguresPending(key);
   // A figure that cannot be stored costs the reading and its sample nothing: the next save of the
   // parameter works every figure out again.
-  pending.figures_failure = CurrentConnection()->InSavepoint([&] {
+  const std::exception_ptr failure = CurrentConnection()->InSavepoint([&] {
     pending.figures =
         StoreFiguresOfSample(pending.Job(jobs_), parameter, pending.sample, chart_, current);
   });
+  if (failure) pending.figures_failure = failure;
 }
 
 void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {

@@ -122,6 +122,35 @@ TEST_F(FiguresRepairTest, TheNextLoadStoresTheFiguresThatASaveCouldNot) {
   EXPECT_THAT(dialogs.Errors(), SizeIs(2));
 }
 
+// Samples of one reading: the reading after a failed write completes the next sample, here or at
+// another station. The first five readings have mean 10.076 and s 0.247952: Cp 2 / (6 s) = 1.344
+// and Cpk 0.924 / (3 s) = 1.242, Pp and Ppk the same, the last 25 samples being all there are; the
+// process is not capable and the fifth sample's own figures are "B".
+TEST_F(FiguresRepairTest, ASampleOfOneKeepsItsFiguresWhenTheNextCompletesAnother) {
+  Execute(Sql("update JobParameter set SampleSize = 1, SubGroupSize = 1"));
+  KeepDatabase();
+  for (const bool other_station : {false, true}) {
+    RestoreDatabase();
+    RoadSteps other;
+    other.Show(ConnectionString(), "mnuXMRChart");
+    road.Show(ConnectionString(), "mnuXMRChart");
+    for (const char* text : kReadings) {
+      if (text == kReadings[4]) FailFigureWrite();
+      if (text == kReadings[5]) Succeed();
+      (other_station && text == kReadings[5] ? other : road).Type(text);
+    }
+    EXPECT_THAT(
+        RowsOf(Sql("select Cp, Cpk, Pp, Ppk, ColorStatus from JobSample where SampleNo = 5")),
+        ElementsAre("1.344|1.242|1.344|1.242|B"))
+        << other_station;
+    EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample where ColorStatus is null")),
+                ElementsAre("0"))
+        << other_station;
+    road.Close();
+  }
+  EXPECT_THAT(dialogs.Errors(), SizeIs(2));
+}
+
 // The chart form of an office takes no reading, and leaves the figures to the stations that do.
 TEST_F(FiguresRepairTest, AStationThatTakesNoReadingsLeavesThem) {
   TypeReadings(true);
