@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -29,16 +30,21 @@
 namespace spc {
 namespace {
 
-// The texts of the page of `chart_code` for job 1's parameter P, drawn as the control draws it.
-std::vector<QString> PageTexts(const char* chart_code, clsGeneralWeb& engine) {
+// The page of `chart_code` for job 1's parameter P on `canvas`, drawn as the control draws it.
+void DrawPage(const char* chart_code, clsGeneralWeb& engine, RecordingCanvas& canvas) {
   const LoadedJob loaded = LoadJobData(1, "P", false);
-  if (loaded.Jobs.size() != 1) return {};
+  if (loaded.Jobs.size() != 1) return;
   const JobRecord& record = loaded.Jobs.front();
-  RecordingCanvas canvas(12000, 9000);
   StateInHand(engine).layout.CanvasZoom = 1;  // As the printer's page is drawn.
   QString trend_summary;
   DrawChartFormPage(engine, chart_code, {record, record.Parameters.front()}, canvas, false,
                     trend_summary);
+}
+
+// The texts of that page.
+std::vector<QString> PageTexts(const char* chart_code, clsGeneralWeb& engine) {
+  RecordingCanvas canvas(12000, 9000);
+  DrawPage(chart_code, engine, canvas);
   return canvas.Texts();
 }
 
@@ -136,6 +142,38 @@ TEST_F(ChartPagesTest, ThePagesFiguresGiveTheSigmaOfTheMeanRange) {
     SCOPED_TRACE(code);
     EXPECT_THAT(PageTexts(code), testing::Contains("S Rbar/D2 : 0.18"));
   }
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// The median page's limits come from the samples that fix them, while the bar over "R" and the
+// panel's R-bar are the mean range of every sample, and the line midway between the range limits
+// carries its own value. By hand, in samples of three fixed on the first two: the medians 10.1 and
+// 10.2 and the ranges 0.2 and 0.3 give X-median-bar 10.15 and R-bar 0.25, so 10.15 +- 1.187 x 0.25
+// and 2.575 x 0.25 = 0.644, midway 0.322; the ranges 0.2, 0.3 and 1.0 of all three give 0.5.
+class MedianPageTest : public DatabaseTest {};
+
+TEST_F(MedianPageTest, TheRangeLimitsComeFromTheirWindowAndTheMeanRangeFromEverySample) {
+  JobFixture job;
+  job.Parameter({{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 2}})
+      .Sample({10.0, 10.2, 10.1})
+      .Sample({10.0, 10.3, 10.2})
+      .Sample({10.2, 11.2, 10.5});
+  clsGeneralWeb engine;
+  RecordingCanvas canvas(12000, 9000);
+  DrawPage("MEDN", engine, canvas);
+  EXPECT_THAT(canvas.Texts(), testing::IsSupersetOf(
+                                  {"UCLx : 10.447", "LCLx : 9.853", "Xdbar : 10.150",
+                                   "UCLr : 0.644", "LCLr : 0.000", "CL - 0.322", "RBar : 0.500"}));
+  // The "R" under the bar stands at 0.5 on the range chart, as its limits' captions stand at
+  // theirs; the row of ranges has an "R" of its own further left.
+  std::map<QString, QPointF> at;
+  for (const TextCall& text : canvas.Of<TextCall>()) {
+    if (text.text != u"R" || !at.contains("R") || text.at.x() > at["R"].x())
+      at[text.text] = text.at;
+  }
+  ASSERT_TRUE(at.contains("UCLmr") && at.contains("LCLmr") && at.contains("R"));
+  EXPECT_NEAR((at["R"].y() - at["UCLmr"].y()) / (at["LCLmr"].y() - at["UCLmr"].y()),
+              (0.644 - 0.5) / 0.644, 0.01);
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
