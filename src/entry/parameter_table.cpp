@@ -27,14 +27,24 @@ ParameterEntryTable PopulateReadings(std::vector<JobRecord>& jobs) {
   return table;
 }
 
+QString ReadingText(const ParameterRecord& parameter, double value) {
+  return parameter.UomCode == u"ANG" ? ConvertToDegMinSec(value) : GeneralText(value);
+}
+
+QString LastReadingText(const ParameterRecord& parameter) {
+  if (parameter.LastReading.isEmpty()) return {};
+  return ReadingText(parameter, LeadingNumber(parameter.LastReading));
+}
+
+QString KeptReadingText(double value) { return QString::number(value, 'g', 15); }
+
 void ShowLastReading(const ParameterRecord& parameter, bool component_numbering,
                      ParameterEntryRow& row) {
   const double last = parameter.LastReading.isEmpty() || parameter.LastReadingSerialNo == 0
                           ? 0
                           : LeadingNumber(parameter.LastReading);
   if (component_numbering) row[kVariationColumn] = GeneralText(parameter.LastVariation);
-  row[kLastReadingColumn] =
-      parameter.UomCode == "ANG" ? ConvertToDegMinSec(last) : GeneralText(last);
+  row[kLastReadingColumn] = ReadingText(parameter, last);
   row[kReadingNoColumn] =
       QString::number(parameter.LastReadingSerialNo) + "/" + QString::number(parameter.SampleSize);
 }

@@ -38,6 +38,13 @@ using ParameterEntryTable = std::vector<ParameterEntryRow>;
 
 // A row per parameter, jobs and parameters in their order; each record learns its row.
 ParameterEntryTable PopulateReadings(std::vector<JobRecord>& jobs);
+// A reading of the parameter as the grid shows it: an angle in degrees, minutes and seconds.
+QString ReadingText(const ParameterRecord& parameter, double value);
+// The record's last reading, which it keeps as the database writes numbers, as the grid shows it;
+// empty without one.
+QString LastReadingText(const ParameterRecord& parameter);
+// The text of a reading as the record keeps its last one.
+QString KeptReadingText(double value);
 // The last reading of the parameter's open sample, 0 when it holds none, and their count.
 void ShowLastReading(const ParameterRecord& parameter, bool component_numbering,
                      ParameterEntryRow& row);

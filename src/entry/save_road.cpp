@@ -19,6 +19,7 @@
 #include "entry/figures_repair.h"
 #include "entry/formula_parameters.h"
 #include "entry/machine_events.h"
+#include "entry/parameter_table.h"
 #include "entry/reading_checks.h"
 #include "entry/reading_log.h"
 #include "entry/reading_rows.h"
@@ -60,8 +61,7 @@ bool Chartable(double value) {
 }
 
 QString ShownText(const ParameterRecord& parameter, double value, const QString& display) {
-  if (!display.isEmpty()) return display;
-  return parameter.UomCode == u"ANG" ? ConvertToDegMinSec(value) : GeneralText(value);
+  return display.isEmpty() ? ReadingText(parameter, value) : display;
 }
 
 // What a box after the commit says first: the reading, and the sample that it completed.
@@ -224,7 +224,7 @@ bool ReadingSaver::Checked(const ReadingRequest& request, Pending& pending) {
                                  {.pre_control = pre_control,
                                   .manned = manned_,
                                   .accept_beyond_control = globals.AcceptOutOfLimitReadings})) {
-    Show(pending, parameter.LastReading);
+    Show(pending, LastReadingText(parameter));
     return false;
   }
   if (globals.ComponentNumbering) {
@@ -325,7 +325,7 @@ void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {
     const bool full = reading_no >= parameter.SampleSize;
     parameter.NextSampleNo = full ? sample_no + 1 : sample_no;
     parameter.LastReadingSerialNo = full ? 0 : reading_no;
-    parameter.LastReading = GeneralText(pending.value);
+    parameter.LastReading = KeptReadingText(pending.value);
     parameter.LastVariation = pending.variation;
     parameter.LastSampleTime = Now();
   }

@@ -110,7 +110,7 @@ struct ParameterRecord {
   int LastSampleNo = 0;         // The highest of the samples that count; 0 before the first.
   int NextSampleNo = 0;         // The sample in progress.
   int LastReadingSerialNo = 0;  // Of its last reading; 0 when it holds none or is full.
-  QString LastReading;          // That reading, and its variation.
+  QString LastReading;  // That reading, with a point whatever the locale, and its variation.
   double LastVariation = 0;
   QDateTime LastSampleTime;  // Midnight of the day of the load; the reading road moves it on.
 

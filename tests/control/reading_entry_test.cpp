@@ -15,6 +15,7 @@
 #include "platform/user_settings.h"
 #include "entry/reading_log.h"
 #include "support/control_probe.h"
+#include "support/decimal_comma.h"
 #include "support/grid_typing.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -414,6 +415,28 @@ TEST_F(ReadingEntryTest, ThePanelFollowsEveryReading) {
     EXPECT_THAT(panel(), ElementsAre("35.0000", "-1.0000", "1", "1", "12.7000", "10"));
     EXPECT_THAT(Readings(), SizeIs(10));
   }
+}
+
+// A reading refused at its question leaves the last reading of the open sample shown, as the
+// station writes numbers: the one loaded with the job, and the one typed before.
+class RefusedReadingTest : public ReadingEntryTest, public AtEitherStation {};
+AT_POINT_AND_COMMA_STATIONS(RefusedReadingTest);
+
+TEST_P(RefusedReadingTest, LeavesTheLastReadingShownAsTheStationWritesIt) {
+  JobFixture().OpenSample({12.5, 13.25});
+  Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));  // An operator types.
+  Show();
+  const auto shown = [this] { return ControlProbe(chart).EntryTable().at(0)[kLastReadingColumn]; };
+  for (const char* last : {"13.25", "14.75"}) {
+    dialogs.answers = {Answer::kNo};
+    Type("35");
+    EXPECT_EQ(shown(), WrittenAt(GetParam(), last));
+    Type(WrittenAt(GetParam(), "14.75"));
+  }
+  EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Specification Limits! Accept?",
+                                           "Beyond Specification Limits! Accept?"));
+  EXPECT_THAT(Readings(), ElementsAre("1|1|12.5|NULL|NULL", "1|2|13.25|NULL|NULL", "1|3|14.75|M|0",
+                                      "1|4|14.75|M|0"));
 }
 
 // A gauge that types its readings, as a keyboard does, writes a point whatever the locale, and its

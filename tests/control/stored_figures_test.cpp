@@ -4,6 +4,9 @@
 // fewer samples than a block, the host's window and the indices over months.
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QTableWidget>
+
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,6 +17,7 @@
 #include "shared/query.h"
 #include "control/road_steps.h"
 #include "support/control_probe.h"
+#include "support/decimal_comma.h"
 #include "support/engine_roads.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -39,7 +43,7 @@ std::string NameOf(Road road) {
   return kNames[static_cast<int>(road)];
 }
 
-class StoredFiguresTest : public DatabaseTest {
+class StoredFiguresTest : public DatabaseTest, public AtEitherStation {
  protected:
   StoredFiguresTest() {
     KeepDatabase();
@@ -72,7 +76,7 @@ class StoredFiguresTest : public DatabaseTest {
     const Readings& last = kSamples[count - 1];
     job->OpenSample({last[0], last[1]});
     road.Show(ConnectionString(), "mnuXBarR");
-    road.Type(QString::number(last[2]));
+    Type(QString::number(last[2]));
   }
 
   // A control-limit revision open since March 2026, from the first sample.
@@ -97,15 +101,19 @@ class StoredFiguresTest : public DatabaseTest {
     road.Choose(road.FindSample(count + 1), "mnuDeleteReading");
   }
 
+  // Types a reading given with a point as the station writes it.
+  void Type(const QString& point_text) { road.Type(WrittenAt(GetParam(), point_text)); }
+
   std::optional<JobFixture> job;
   RoadSteps road;
 };
+AT_POINT_AND_COMMA_STATIONS(StoredFiguresTest);
 
 // Under full inspection Cp and Cpk take the samples' R-bar over d2 where the method says so, and
 // otherwise the readings' standard deviation, never rounded before the quotient; Cpk centres on
 // the mean of every reading that counts. The first four samples: R-bar 0.5325 / 1.693 = 0.314530
 // about 10.126667 give 1.060 and 0.926. All five: s 0.242458 about 10.14 gives 1.375 and 1.182.
-TEST_F(StoredFiguresTest, FullInspectionTakesOneSigmaOnEveryRoad) {
+TEST_P(StoredFiguresTest, FullInspectionTakesOneSigmaOnEveryRoad) {
   struct Case {
     const char* method;
     int samples;
@@ -126,7 +134,7 @@ TEST_F(StoredFiguresTest, FullInspectionTakesOneSigmaOnEveryRoad) {
 // Limits fixed on the first three samples by the save of the third, then sample 2 deleted: two
 // samples are too few, and the limits start over from 75 % of the tolerance about the nominal
 // value, whatever the rule and the inspection; the S limits, which have no starting value, go to 0.
-TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
+TEST_P(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
   for (const char* rule : {"Y", "N"}) {
     for (const char* inspection : {"N", "Y"}) {
       Fresh().Parameter({{"RepetativeReCalc", rule},
@@ -144,7 +152,7 @@ TEST_F(StoredFiguresTest, ADeletionThatLeavesTooFewSamplesStartsTheLimitsOver) {
 // With the station's stored-limits option the user's "CalculateControlLimit" setting keeps the
 // limits stored, on every road as on the save: four samples count, and the limits stay 11, 9, 3.
 // The host's window still moves them: after sample 6 typed and deleted those of samples 3 and 4.
-TEST_F(StoredFiguresTest, TheUsersStoredLimitsStandOnEveryRoadButTheHostsWindow) {
+TEST_P(StoredFiguresTest, TheUsersStoredLimitsStandOnEveryRoadButTheHostsWindow) {
   SaveSetting("CalculateControlLimit", "1");
   for (const Road road_taken : {Road::kTyped, Road::kSampleDeleted, Road::kHomogenised,
                                 Road::kMarked, Road::kEngineUpdate}) {
@@ -166,7 +174,7 @@ TEST_F(StoredFiguresTest, TheUsersStoredLimitsStandOnEveryRoadButTheHostsWindow)
 
 // With the host's window the limits are those of the last complete block of two: sample 6 typed
 // and deleted leaves samples 3 and 4, X-double-bar 10.126667, R-bar 0.51, S-bar 0.260908.
-TEST_F(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft) {
+TEST_P(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft) {
   Globals().CalCtrlLimit = true;
   job->Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
   TypeSamples(6);
@@ -178,7 +186,7 @@ TEST_F(StoredFiguresTest, TheHostsWindowAfterADeletionIsTheLastCompleteBlockLeft
 // The user's stored limits setting holds the limits at the save, but not against the host's window,
 // which works them out over the last complete block: samples 1 and 2, X-double-bar 10.126667 and
 // R-bar 0.555.
-TEST_F(StoredFiguresTest, TheUsersStoredLimitsGiveWayOnlyToTheHostsWindow) {
+TEST_P(StoredFiguresTest, TheUsersStoredLimitsGiveWayOnlyToTheHostsWindow) {
   for (const bool hosts_window : {false, true}) {
     Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
     Globals().StoredLimitsOptionA = true;
@@ -194,7 +202,7 @@ TEST_F(StoredFiguresTest, TheUsersStoredLimitsGiveWayOnlyToTheHostsWindow) {
 // Sample 2 taken out of the first block of three, by a click on the engine's chart, by the mark of
 // a station's chart, or before the engine's job update: samples 1, 3 and 4 fix the limits, with
 // X-double-bar 10.128889, R-bar 0.583333 and S-bar 0.296823, in place of those stored before.
-TEST_F(StoredFiguresTest, TheEngineStoresTheLimitsOfTheSamplesThatCount) {
+TEST_P(StoredFiguresTest, TheEngineStoresTheLimitsOfTheSamplesThatCount) {
   for (const Road road_taken : {Road::kHomogenised, Road::kMarked, Road::kEngineUpdate}) {
     Fresh().Sample(kSamples[0]).Sample(kOff).Sample(kSamples[1]).Sample(kSamples[2]);
     if (road_taken == Road::kHomogenised) ClickToHomogenise(job->header(), 2, dialogs);
@@ -212,7 +220,7 @@ TEST_F(StoredFiguresTest, TheEngineStoresTheLimitsOfTheSamplesThatCount) {
 
 // Limits fixed once do not move the centre of the indices: all five samples, s 0.242458 about
 // 10.14.
-TEST_F(StoredFiguresTest, LimitsFixedOnceLeaveTheIndicesOnEveryReadingThatCounts) {
+TEST_P(StoredFiguresTest, LimitsFixedOnceLeaveTheIndicesOnEveryReadingThatCounts) {
   job->Parameter({{"CentPercentInspInd", "Y"}});
   TypeSamples(5);
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobParameter")), ElementsAre("1.375|1.182"));
@@ -221,7 +229,7 @@ TEST_F(StoredFiguresTest, LimitsFixedOnceLeaveTheIndicesOnEveryReadingThatCounts
 // A job of single readings inspected in full: the limits are those of individuals over the first
 // five, mean 0.018 and MR-bar (0.002 + 0.003 + 0.004 + 0.002) / 5 = 0.0022, with E2 2.659 and D4
 // 3.267 of moving ranges of two.
-TEST_F(StoredFiguresTest, SingleReadingsTakeTheLimitsOfIndividuals) {
+TEST_P(StoredFiguresTest, SingleReadingsTakeTheLimitsOfIndividuals) {
   job->Parameter({{"SampleSize", 1},
                   {"SubGroupSize", 1},
                   {"CentPercentInspInd", "Y"},
@@ -235,17 +243,37 @@ TEST_F(StoredFiguresTest, SingleReadingsTakeTheLimitsOfIndividuals) {
                   {"UCLr", 0.05}});
   for (const double reading : {0.017, 0.019, 0.016, 0.020, 0.018}) job->Sample({reading});
   road.Show(ConnectionString(), "mnuXMRChart");
-  road.Type("0.018");
+  Type("0.018");
   EXPECT_THAT(RowsOf(Sql("select count(*) from JobSample")), ElementsAre("6"));
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, LCLr from JobParameter")),
               ElementsAre("0.0238|0.0122|0.0072|0"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// The control shows what the save stored as the station writes numbers: the panel the indices
+// over the readings of the four samples (s 0.236233 about 10.126667 give Pp 1.411 and Ppk 1.232),
+// the grid the mean of sample 2, and the readout of sample 4 its mean and readings.
+TEST_P(StoredFiguresTest, TheControlShowsTheStoredFiguresAsTheStationWritesNumbers) {
+  job->Parameter({{"CentPercentInspInd", "Y"}});
+  TypeSamples(4);
+  const auto shown = [&](const char* name) {
+    return road.Chart().findChild<QLabel*>(name)->text();
+  };
+  EXPECT_EQ(shown("lblCpValue") + " " + shown("lblCpkValue"), WrittenAt(GetParam(), "1.41 1.23"));
+  EXPECT_EQ(road.Chart().findChild<QTableWidget*>("grdReading")->item(4, 2)->text(),
+            WrittenAt(GetParam(), "10.113333333"));
+  road.FindSample(4);
+  const QString readout = shown("lblReadingToolTip");
+  for (const char* figure : {"XBar : 10.12", " 10.33", " 10.08", " 9.95"}) {
+    EXPECT_TRUE(readout.contains(WrittenAt(GetParam(), figure))) << readout.toStdString();
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Single readings with sigma R-bar / d2 over the last samples too: their R-bar is the mean moving
 // range, with the d2 1.128 of moving ranges of two. All three readings, by months: MR-bar 0.54 / 3
 // about 10.086; the last two: MR-bar 0.315 / 2 about 10.0635.
-TEST_F(StoredFiguresTest, SingleReadingsTakeTheMovingRangeForTheIndicesOfTheLastSamples) {
+TEST_P(StoredFiguresTest, SingleReadingsTakeTheMovingRangeForTheIndicesOfTheLastSamples) {
   struct Case {
     int months;
     int last_samples;
@@ -264,7 +292,7 @@ TEST_F(StoredFiguresTest, SingleReadingsTakeTheMovingRangeForTheIndicesOfTheLast
     OpenRevisionOfMarch();
     job->Sample({10.131}).Sample({9.906});
     road.Show(ConnectionString(), "mnuXMRChart");
-    road.Type("10.221");
+    Type("10.221");
     EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, LastCp, LastCpk from JobParameter")),
                 ElementsAre(c.indices))
         << c.months;
@@ -276,7 +304,7 @@ TEST_F(StoredFiguresTest, SingleReadingsTakeTheMovingRangeForTheIndicesOfTheLast
 
 // By months the save's indices over the last samples cover the open revision's months, at the
 // figures' decimals: the twelve readings 9 to 14 about 11.5, s 1.445998, against 6 to 16.
-TEST_F(StoredFiguresTest, TheSaveTakesTheIndicesOverTheMonthsOfTheRevision) {
+TEST_P(StoredFiguresTest, TheSaveTakesTheIndicesOverTheMonthsOfTheRevision) {
   job->Parameter({{"MonthCpk", 2},
                   {"CpkPpkLastSamples", 1},
                   {"LSLValue", 6},
@@ -287,14 +315,14 @@ TEST_F(StoredFiguresTest, TheSaveTakesTheIndicesOverTheMonthsOfTheRevision) {
   OpenRevisionOfMarch();
   job->Sample({9, 10, 11}).Sample({10, 11, 12}).Sample({11, 12, 13}).OpenSample({12, 13});
   road.Show(ConnectionString(), "mnuXBarR");
-  road.Type("14");
+  Type("14");
   EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter")),
               ElementsAre("1.153|1.037|1.153|1.037"));
 }
 
 // Only a mark that says yes leaves a sample out: the blank and the "n" that another system left
 // count, the " y " does not. The first three samples: s 0.259588 about 10.128889.
-TEST_F(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
+TEST_P(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
   job->Sample(kSamples[0]).Sample(kSamples[1]).Sample(kSamples[2]).Sample(kOff);
   for (const auto& [sample_no, mark] : {std::pair{1, " "}, {2, "n"}, {4, " y "}}) {
     Execute(
@@ -312,13 +340,13 @@ TEST_F(StoredFiguresTest, OnlyAMarkThatSaysYesLeavesASampleOut) {
 // is 1, 2 and 4: X-double-bar 10.124444, R-bar 0.496667 and A2 1.023, D4 2.575 give 10.633, 9.616
 // and 1.279; s 0.234863 about 10.141667 over all four, s 0.223985 about 10.142222 over the last
 // three, 2, 4 and 5.
-TEST_F(StoredFiguresTest, AReadingOfASampleLeftOutOnItsRowCountsNowhere) {
+TEST_P(StoredFiguresTest, AReadingOfASampleLeftOutOnItsRowCountsNowhere) {
   job->Parameter({{"RepetativeReCalc", "Y"}, {"CpkPpkLastSamples", 3}});
   for (int k = 0; k < 4; ++k) job->Sample(kSamples[k]);
   Execute(Sql("update JobSample set HomogenizationInd = 'Y' where SampleNo = 3"));
   job->OpenSample({kSamples[4][0], kSamples[4][1]});
   road.Show(ConnectionString(), "mnuXBarR");
-  road.Type(QString::number(kSamples[4][2]));
+  Type(QString::number(kSamples[4][2]));
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, Pp, Ppk, LastCp, LastCpk, "
                          "LastPp, LastPpk from JobParameter")),
               ElementsAre("10.633|9.616|1.279|1.419|1.218|1.419|1.218|1.488|1.277|1.488|1.277"));
@@ -328,12 +356,12 @@ TEST_F(StoredFiguresTest, AReadingOfASampleLeftOutOnItsRowCountsNowhere) {
 // sample counts only 9.77 and 10.41 of it, as the engine's update does. Means 10.14, 10.113333
 // and 10.09 give X-double-bar 10.114444, R-bar 0.583333; A2 1.023 and D4 2.575 give 10.711, 9.518
 // and 1.502; s 0.275097 over the eight readings that count gives Pp 1.212 and Ppk 1.073.
-TEST_F(StoredFiguresTest, AReadingLeftOutOfTheOpenSampleCountsInNoFigureOfTheSave) {
+TEST_P(StoredFiguresTest, AReadingLeftOutOfTheOpenSampleCountsInNoFigureOfTheSave) {
   job->Sample(kSamples[0]).Sample(kSamples[1]).OpenSample({kSamples[2][0], kSamples[2][1]});
   Execute(Sql(
       "update JobReading set HomogenizationInd = 'Y' where SampleNo = 3 and ReadingSerialNo = 2"));
   road.Show(ConnectionString(), "mnuXBarR");
-  road.Type(QString::number(kSamples[2][2]));
+  Type(QString::number(kSamples[2][2]));
   const Sql figures("select UCLXBar, LCLXBar, UCLr, Pp, Ppk from JobParameter");
   EXPECT_THAT(RowsOf(figures), ElementsAre("10.711|9.518|1.502|1.212|1.073"));
   UpdateJobThroughEngine(job->header(), "XBARR");
@@ -344,7 +372,7 @@ TEST_F(StoredFiguresTest, AReadingLeftOutOfTheOpenSampleCountsInNoFigureOfTheSav
 // 0.187 exactly, though the sample's row holds them at the parameter's two decimals. A2 1.880 and
 // D4 3.267 give 10.39506, 9.69194 and 0.610929; sigma 0.187 / 1.128 gives Cp 2.011 and Cpk 1.923,
 // over the last samples too.
-TEST_F(StoredFiguresTest, TheLimitsComeFromTheExactFiguresOfTheSamples) {
+TEST_P(StoredFiguresTest, TheLimitsComeFromTheExactFiguresOfTheSamples) {
   job->Parameter({{"SampleSize", 2},
                   {"SubGroupSize", 2},
                   {"RepetativeReCalc", "Y"},
@@ -352,8 +380,8 @@ TEST_F(StoredFiguresTest, TheLimitsComeFromTheExactFiguresOfTheSamples) {
                   {"CpkCalcFlag", "RBARBYD2"},
                   {"CpkPpkLastSamples", 5}});
   road.Show(ConnectionString(), "mnuXBarR");
-  road.Type("10.137");
-  road.Type("9.950");
+  Type("10.137");
+  Type("9.950");
   EXPECT_THAT(
       RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, Cp, Cpk, LastCp, LastCpk from JobParameter")),
       ElementsAre("10.395|9.692|0.611|2.011|1.923|2.011|1.923"));
@@ -361,7 +389,7 @@ TEST_F(StoredFiguresTest, TheLimitsComeFromTheExactFiguresOfTheSamples) {
 }
 
 // Without a block length no limit is worked out: a limit not stored yet stays so.
-TEST_F(StoredFiguresTest, WithoutABlockLengthNoLimitIsWorkedOut) {
+TEST_P(StoredFiguresTest, WithoutABlockLengthNoLimitIsWorkedOut) {
   job->Parameter({{"RecalcLimitAfterSamples", 0},
                   {"RepetativeReCalc", "N"},
                   {"UCLs", std::nullopt},
@@ -373,7 +401,7 @@ TEST_F(StoredFiguresTest, WithoutABlockLengthNoLimitIsWorkedOut) {
 
 // No sample is complete yet: the deletion of the open sample's last reading from the X chart works
 // the figures out as any deletion does, and fewer samples than a block give the starting limits.
-TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
+TEST_P(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
   job->Parameter({{"CheckSpecLmtInd", "C"}, {"UCLs", 0.5}}).OpenSample({10.12, 10.47});
   road.Show(ConnectionString(), "mnuXChart");
   road.Choose(
@@ -388,7 +416,7 @@ TEST_F(StoredFiguresTest, ADeletionBeforeTheFirstSampleGivesTheStartingLimits) {
 // The only sample taken away by each road: where no starting limits apply (indicators that name
 // none, or no block length) the stored limits stand, and without a sample that counts every index
 // is 0 and the status colour says nothing.
-TEST_F(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
+TEST_P(StoredFiguresTest, WithoutASampleThatCountsTheIndicesAreZero) {
   struct Setting {
     const char* check;
     int every;
@@ -438,7 +466,7 @@ QStringList StoredRows() {
 
 // Sample 4 typed after sample 3 and deleted leaves what typing sample 3 alone leaves, with readings
 // whose figures are no whole numbers.
-TEST_F(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
+TEST_P(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
   struct Case {
     const char* rule;
     int every;
@@ -453,7 +481,7 @@ TEST_F(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
       TypeSamples(3);
     };
     type_three();
-    for (const double reading : kSamples[3]) road.Type(QString::number(reading));
+    for (const double reading : kSamples[3]) Type(QString::number(reading));
     road.Choose(road.FindSample(4), "mnuDeleteReading");
     const QStringList deleted = StoredRows();
     type_three();
@@ -464,9 +492,9 @@ TEST_F(StoredFiguresTest, ASampleTypedAndDeletedLeavesWhatNeverTypingItLeaves) {
 
 // Sample 1 deleted and then the last, sample 4: sample 3, the last again, shows the indices of
 // samples 2 and 3 (s 0.258121 about 10.123333), not those it was typed with.
-TEST_F(StoredFiguresTest, TheLastSampleLeftByADeletionShowsTheIndicesOfTheSamplesLeft) {
+TEST_P(StoredFiguresTest, TheLastSampleLeftByADeletionShowsTheIndicesOfTheSamplesLeft) {
   TypeSamples(3);
-  for (const double reading : kSamples[3]) road.Type(QString::number(reading));
+  for (const double reading : kSamples[3]) Type(QString::number(reading));
   road.Choose(road.FindSample(1), "mnuDeleteReading");
   road.Choose(road.FindSample(4), "mnuDeleteReading");
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobSample where SampleNo = 3")),
@@ -479,12 +507,12 @@ TEST_F(StoredFiguresTest, TheLastSampleLeftByADeletionShowsTheIndicesOfTheSample
 // 10.168 / 10.032 and UCLr 0.172; sample 1 lies below, sample 2 above, sample 3 only by its range
 // 0.2. Sample 2 deleted: samples 1, 3 and 4, X-double-bar 10.068889 and R-bar 0.073333, give
 // 10.144 / 9.994 and UCLr 0.189, which take sample 1 back and still find the range of sample 3.
-TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
+TEST_P(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
   job->Parameter({{"RepetativeReCalc", "N"}});
   job->Sample({10.0, 10.0, 10.0}).Sample({10.2, 10.2, 10.2}).Sample({10.0, 10.1, 10.2});
   job->OpenSample({10.1, 10.1});
   road.Show(ConnectionString(), "mnuXBarR");
-  road.Type("10.12");
+  Type("10.12");
   const Sql marks("select SampleNo, SetFault from JobSample order by SampleNo");
   EXPECT_THAT(RowsOf(marks), ElementsAre("1|Y", "2|Y", "3|Y", "4|N"));
   road.Choose(road.FindSample(2), "mnuDeleteReading");
@@ -499,7 +527,7 @@ TEST_F(StoredFiguresTest, TheFaultMarksFollowTheLimitsStoredNow) {
 // judge only samples 3 and 4 again, by the revision's samples or by its month. Sample 3 homogenised
 // then: samples 1, 2 and 4, X-double-bar 10.102222 and R-bar 0.006667, give 10.109 / 10.095 and
 // UCLr 0.017, beyond which sample 4 lies, while the marks of February still stand.
-TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
+TEST_P(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
   for (const int months : {0, 1}) {
     Fresh().Parameter({{"RepetativeReCalc", "N"}, {"MonthCtrlLimits", months}});
     job->At(QDateTime(QDate(2026, 2, 2), QTime(8, 0)));
@@ -521,7 +549,7 @@ TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
                                                         {"Ppk", index}}));
     }
     road.Show(ConnectionString(), "mnuXBarR");
-    road.Type("10.12");
+    Type("10.12");
     const Sql marks("select SampleNo, SetFault from JobSample order by SampleNo");
     EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
                 ElementsAre("10.168|10.032|0.172"))
@@ -540,13 +568,13 @@ TEST_F(StoredFiguresTest, AClosedRevisionKeepsTheFaultMarksOfItsSamples) {
 // save completes is judged: samples 1 to 3 as above fix the limits 10.168 / 10.032 at the save of
 // sample 4, whose mean 10.233333 lies above; sample 3, whose range 0.2 lies beyond UCLr 0.172,
 // keeps its mark.
-TEST_F(StoredFiguresTest, UnderANegativeMonthCountTheCompletedSampleIsStillJudged) {
+TEST_P(StoredFiguresTest, UnderANegativeMonthCountTheCompletedSampleIsStillJudged) {
   Fresh().Parameter({{"RepetativeReCalc", "N"}, {"MonthCtrlLimits", -1}});
   job->Sample({10.0, 10.0, 10.0}).Sample({10.2, 10.2, 10.2}).Sample({10.0, 10.1, 10.2});
   job->OpenSample({10.1, 10.1});
   Execute(Sql("update JobSample set SetFault = 'N'"));
   road.Show(ConnectionString(), "mnuXBarR");
-  road.Type("10.5");
+  Type("10.5");
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr from JobParameter")),
               ElementsAre("10.168|10.032|0.172"));
   EXPECT_THAT(RowsOf(Sql("select SampleNo, SetFault from JobSample order by SampleNo")),
@@ -560,13 +588,13 @@ TEST_F(StoredFiguresTest, UnderANegativeMonthCountTheCompletedSampleIsStillJudge
 // alone, samples 3 and 4, medians about 10.15 and R-bar 0.51. A2 1.187 for medians of three and D4
 // 2.575 give the limits the chart shows over the range limits stored, after the save as after a
 // fresh load.
-TEST_F(StoredFiguresTest, TheMedianChartShowsTheLimitsOfTheStoredBlocks) {
+TEST_P(StoredFiguresTest, TheMedianChartShowsTheLimitsOfTheStoredBlocks) {
   for (const bool hosts_window : {false, true}) {
     Fresh().Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
     Globals().CalCtrlLimit = hosts_window;
     road.Show(ConnectionString(), "mnuMedianchart");
     for (int k = 0; k < 5; ++k) {
-      for (const double reading : kSamples[k]) road.Type(QString::number(reading));
+      for (const double reading : kSamples[k]) Type(QString::number(reading));
     }
     const QString expected = hosts_window ? "10.755|9.545|1.313|0" : "10.75|9.485|1.371|0";
     EXPECT_THAT(RowsOf(Sql("select UCLr, LCLr from JobParameter")),
@@ -592,10 +620,10 @@ TEST_F(StoredFiguresTest, TheMedianChartShowsTheLimitsOfTheStoredBlocks) {
 
 // Another system left sample 1 full but without its row: it counts in no figure of the save that
 // completes sample 2, as in none of a deletion. Sample 2 alone: s 0.241316 about 10.113333.
-TEST_F(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
+TEST_P(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
   job->OpenSample(kSamples[0]);
   road.Show(ConnectionString(), "mnuXBarR");
-  for (const double reading : kSamples[1]) road.Type(QString::number(reading));
+  for (const double reading : kSamples[1]) Type(QString::number(reading));
   EXPECT_THAT(RowsOf(Sql("select SampleNo from JobSample")), ElementsAre("2"));
   EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, Pp, Ppk from JobParameter")),
               ElementsAre("1.381|1.225|1.381|1.225"));
@@ -604,7 +632,7 @@ TEST_F(StoredFiguresTest, ASampleWithoutItsRowCountsInNoFigureOfTheSave) {
 // One instrument feeds both parameters of the job, and the station shows P alone: sample 2 deleted
 // from P's chart goes for Q too, whose figures are then those of its samples 1, 3 and 4, as P's
 // are: X-double-bar 10.131111, R-bar 0.553333, S-bar 0.280762, s 0.249171.
-TEST_F(StoredFiguresTest, ASampleDeletedForEveryParameterLeavesEachTheFiguresOfItsSamplesLeft) {
+TEST_P(StoredFiguresTest, ASampleDeletedForEveryParameterLeavesEachTheFiguresOfItsSamplesLeft) {
   job->Job({{"SingleInstrument", "Y"}});
   JobFixture other({1, "Q"});
   other.Parameter({{"LSLValue", 9},
@@ -629,14 +657,14 @@ TEST_F(StoredFiguresTest, ASampleDeletedForEveryParameterLeavesEachTheFiguresOfI
 // The engine homogenises sample 2 while the station shows the job: the station's next samples
 // leave it out as the database does. After sample 6, blocks of two over samples 1, 3, 4 and 5:
 // X-double-bar 10.146667, R-bar 0.5725, S-bar 0.289324; all five, s 0.248765 about 10.141333.
-TEST_F(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSamples) {
+TEST_P(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSamples) {
   job->Parameter({{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}});
   for (int k = 0; k < 4; ++k) job->Sample(kSamples[k]);
   job->OpenSample({kSamples[4][0], kSamples[4][1]});
   road.Show(ConnectionString(), "mnuXBarR");
   ClickToHomogenise(job->header(), 2, dialogs);
-  road.Type(QString::number(kSamples[4][2]));
-  for (const double reading : kSamples[5]) road.Type(QString::number(reading));
+  Type(QString::number(kSamples[4][2]));
+  for (const double reading : kSamples[5]) Type(QString::number(reading));
   EXPECT_THAT(
       RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
       ElementsAre("10.732|9.561|1.474|0.743|1.34|1.151|1.34|1.151"));
