@@ -20,6 +20,7 @@
 #include "recalculation/deletion_recalculation.h"
 #include "recalculation/figures_write_back.h"
 #include "recalculation/job_recalculation.h"
+#include "entry/figures_repair.h"
 #include "control/sample_actions.h"
 
 namespace spc {
@@ -163,6 +164,20 @@ ParameterRecord* Loaded(std::vector<JobRecord>& jobs, const QString& code) {
   return nullptr;
 }
 
+// Where a save could not store the figures of `code`, they are stored as it would have, on the
+// chart shown for the parameter on show and on its own chart for another.
+void StoreUnwrittenFiguresOf(std::vector<JobRecord>& jobs, const QString& code, ChartCode shown) {
+  const JobRecord& job = jobs.front();
+  const ParameterRecord* record = Loaded(jobs, code);
+  if (record == &job.Parameters.front()) {
+    StoreUnwrittenFigures(job, *record, shown);
+    return;
+  }
+  const std::optional<ParameterRecord> found =
+      record != nullptr ? std::optional(*record) : FindParameterAgain(job, code);
+  if (found) StoreUnwrittenFigures(job, *found, found->CurrentChart);
+}
+
 const QString kSingleInstrumentReading =
     "Can not delete reading for the selected parameter as parameter is of single instrument.";
 
@@ -248,6 +263,9 @@ DeletionResult DeleteChartSampleReading(std::vector<JobRecord>& jobs,
   // The audit rows follow the commit, within the transaction's call.
   const CommittedWrite committed(result.done);
   InTransaction([&] {
+    // The figures that a save could not store come first, so that the figures worked out after
+    // the deletion start from those of a station that never failed.
+    for (const QString& code : *codes) StoreUnwrittenFiguresOf(jobs, code, request.chart);
     for (const QString& code : *codes) {
       target->whole_sample ? DeleteSample(job, code, target->sample_no)
                            : DeleteReading(job, code, *target);

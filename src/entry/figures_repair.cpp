@@ -46,6 +46,13 @@ bool FiguresOfSampleUnwritten(const JobRecord& job, const ParameterRecord& param
          ColouredByTheWrite(job, parameter, chart, sample_no);
 }
 
+bool StoreUnwrittenFigures(const JobRecord& job, const ParameterRecord& parameter,
+                           ChartCode chart) {
+  if (!FiguresUnwritten(job, parameter, chart)) return false;
+  StoreFiguresOfSample(job, parameter, std::nullopt, chart, false);
+  return true;
+}
+
 FiguresRepair RepairUnwrittenFigures(const std::vector<JobRecord>& jobs, ChartCode chart) {
   FiguresRepair repair;
   for (const JobRecord& job : jobs) {
@@ -59,9 +66,7 @@ FiguresRepair RepairUnwrittenFigures(const std::vector<JobRecord>& jobs, ChartCo
         return std::optional(InTransaction([&] {
           LockParameter(key);
           // Another station may have stored them since.
-          if (!FiguresUnwritten(job, parameter, chart)) return false;
-          StoreFiguresOfSample(job, parameter, std::nullopt, chart, false);
-          return true;
+          return StoreUnwrittenFigures(job, parameter, chart);
         }));
       });
       if (!stored) repair.failed.push_back(key);

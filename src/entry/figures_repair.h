@@ -19,6 +19,11 @@ bool FiguresUnwritten(const JobRecord& job, const ParameterRecord& parameter, Ch
 bool FiguresOfSampleUnwritten(const JobRecord& job, const ParameterRecord& parameter,
                               ChartCode chart, int sample_no);
 
+// Within the open transaction, stores every figure of the parameter where FiguresUnwritten finds
+// them unwritten, as the save would have; for a change of its rows, which then finds the figures of
+// an unbroken station. Tells whether it stored them.
+bool StoreUnwrittenFigures(const JobRecord& job, const ParameterRecord& parameter, ChartCode chart);
+
 struct FiguresRepair {
   bool stored = false;               // Some parameter's figures were stored.
   std::vector<ParameterKey> failed;  // Those whose figures could not be stored.

@@ -106,9 +106,12 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   WorkOutFigures(work, Counted(work, parameter, sample_no, loaded_current && same_samples), chart);
   // The earlier samples keep their fault marks while the limits stay.
   const bool only_new = row && same_samples && stored == ControlLimitsOf(work);
+  // Without a new sample the figures are those that a save could not store: its sample, the last
+  // that counts, is judged as that save would have judged it.
+  const int completed = row ? sample_no : work.LastSampleNo;
   figures.last =
       StoreFigures(work, parameter, chart,
-                   {.judged = {.only = only_new ? sample_no : 0, .completed = sample_no}});
+                   {.judged = {.only = only_new ? sample_no : 0, .completed = completed}});
   return figures;
 }
 

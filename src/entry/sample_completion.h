@@ -47,7 +47,8 @@ struct SampleFigures {
 
 // In the caller's transaction, after the sample's row: every figure of `parameter` worked out from
 // the rows that count (WorkOutFigures), and stored with the fault marks: of the sample `row` that
-// was completed while the control limits stay, otherwise of every sample. The spread takes
+// was completed while the control limits stay, otherwise of every sample; without `row`, the
+// last sample that counts is judged as the sample a save completes. The spread takes
 // the loaded readings where `loaded_current` says that they are those the database holds, and
 // otherwise reads them. Throws, the caller's transaction going on, when a figure cannot be stored.
 SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& parameter,

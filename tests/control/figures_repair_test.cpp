@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "shared/query.h"
 #include "control/road_steps.h"
 #include "support/job_fixture.h"
+#include "support/point_clicks.h"
 #include "support/sandbox.h"
 #include "support/station_settings.h"
 
@@ -149,6 +151,50 @@ TEST_F(FiguresRepairTest, ASampleOfOneKeepsItsFiguresWhenTheNextCompletesAnother
     road.Close();
   }
   EXPECT_THAT(dialogs.Errors(), SizeIs(2));
+}
+
+// Limits fixed once over the first three samples of two, with starting limits that name no rule: a
+// deletion that leaves fewer than three samples keeps the limits stored, so those that the save of
+// the third could not store are stored first, as an unbroken station had stored them. The means
+// 10.295, 9.94 and 10.145 with R-bar 0.346667 give 10.1267 +- 1.88 R-bar = 10.778 / 9.475 and
+// D4 R-bar = 1.133; the third mean lies within them and Cpk over samples 1 and 3 is below 1.33:
+// "B".
+TEST_F(FiguresRepairTest, ADeletionStoresFirstTheFiguresThatASaveCouldNot) {
+  Execute(
+      Sql("update JobParameter set SampleSize = 2, SubGroupSize = 2, RepetativeReCalc = 'N', "
+          "RecalcLimitAfterSamples = 3"));
+  Show();
+  for (const char* text : kReadings) {
+    if (text == kReadings[5]) FailFigureWrite();
+    road.Type(text);
+  }
+  Succeed();
+  road.Choose({1, 1}, "mnuXChart");
+  road.Choose(LastReadingPoint(road.Chart(), 2), "mnuDeleteReading");
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, ColorStatus from JobParameter")),
+              ElementsAre("10.778|9.475|1.133|B"));
+  EXPECT_THAT(RowsOf(Sql("select ColorStatus, SetFault from JobSample where SampleNo = 3")),
+              ElementsAre("B|N"));
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
+}
+
+// While the months of control limits are negative, each sample keeps the fault mark of the save
+// that completed it. The third sample, whose figures could not be written, is judged by the next
+// save, which stores them: its mean 10.816667 lies above 10.694, the limit of the first two samples
+// (10.126667 + 1.023 * 0.555).
+TEST_F(FiguresRepairTest, TheSaveThatStoresTheFiguresJudgesTheirSample) {
+  Execute(Sql("update JobParameter set MonthCtrlLimits = -1"));
+  Show();
+  const std::vector<const char*> readings = {"10.12", "10.47", "9.83", "10.05", "9.91",
+                                             "10.38", "10.8",  "10.9", "10.75", "10.1"};
+  for (size_t k = 0; k < readings.size(); ++k) {
+    if (k == 8) FailFigureWrite();
+    road.Type(readings[k]);
+    Succeed();
+  }
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar from JobParameter")), ElementsAre("10.694"));
+  EXPECT_THAT(RowsOf(Sql("select SetFault from JobSample where SampleNo = 3")), ElementsAre("Y"));
+  EXPECT_THAT(dialogs.Errors(), SizeIs(1));
 }
 
 // The chart form of an office takes no reading, and leaves the figures to the stations that do.
