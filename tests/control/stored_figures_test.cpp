@@ -4,6 +4,8 @@
 // fewer samples than a block, the host's window and the indices over months.
 #include <gmock/gmock.h>
 
+#include <QTableWidget>
+
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,6 +16,7 @@
 #include "shared/query.h"
 #include "control/road_steps.h"
 #include "support/control_probe.h"
+#include "support/decimal_comma.h"
 #include "support/engine_roads.h"
 #include "support/job_fixture.h"
 #include "support/point_clicks.h"
@@ -641,6 +644,35 @@ TEST_F(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSa
       RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
       ElementsAre("10.732|9.561|1.474|0.743|1.34|1.151|1.34|1.151"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Under full inspection the limits centre on the readings of their window that count. Another
+// system left reading 3 of sample 2 out; the two readings pasted to complete sample 4 fix the
+// limits on samples 1 to 3, at a station whose numbers take a point as at one whose numbers take a
+// comma: their eight readings about 10.0975, R-bar 0.473333 and S-bar 0.249383 give 10.582 / 9.613
+// (the mean of the sample means, 10.084444, would give 10.569 / 9.6); all eleven readings, s
+// 0.233207 about 10.103636, give Cp 1.429 and Cpk 1.281.
+TEST_F(StoredFiguresTest, PastedReadingsUnderFullInspectionCentreTheLimitsOnTheReadingsThatCount) {
+  for (const Numbers numbers : kEitherStation) {
+    SCOPED_TRACE(numbers == Numbers::kDecimalComma ? "a comma station" : "a point station");
+    std::optional<DecimalCommaStation> comma;
+    if (numbers == Numbers::kDecimalComma) comma.emplace();
+    Fresh().Parameter({{"CentPercentInspInd", "Y"}});
+    for (int k = 0; k < 3; ++k) job->Sample(kSamples[k]);
+    job->OpenSample({kSamples[3][0]});
+    Execute(
+        Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
+            "ReadingSerialNo = 3"));
+    road.Show(ConnectionString(), "mnuXBarR");
+    for (const char* reading : {"10.08", "9.95"}) road.Paste(WrittenAt(numbers, reading));
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk from JobParameter")),
+                ElementsAre("10.582|9.613|1.219|0.64|1.429|1.281"));
+    const QTableWidgetItem* cell =
+        road.Chart().findChild<QTableWidget*>("grdReading")->item(3, 4);  // X3 of sample 4.
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), WrittenAt(numbers, "9.95"));
+    EXPECT_THAT(dialogs.Errors(), IsEmpty());
+  }
 }
 
 }  // namespace
