@@ -60,8 +60,10 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
           SameStoredDates(Sql("JP.WorkOrderDate"), Sql("WP.WorkOrderDate"))));
 }
 
-// The settings by which the figures are worked out, and the limits that stand.
-auto FigureSettings(const ParameterRecord& p) {
+// The settings by which the figures are worked out, and the limits that stand, of a record that
+// may be const.
+template <typename Parameter>
+auto FigureSettings(Parameter& p) {
   return std::tie(p.SampleSize, p.PrecisionInd, p.CentPercentInspInd, p.RepetativeReCalc,
                   p.RecalcLimitAfterSamples, p.CpkPpkLastSamples, p.OneSidedInd, p.LSLValue,
                   p.USLValue, p.LSLMissing, p.USLMissing, p.LCLXBar, p.UCLXBar, p.LCLr, p.UCLr);
@@ -123,7 +125,9 @@ bool Refill(const ParameterKey& key, QDate today, ParameterRecord& parameter) {
 bool SettingsAsLoaded(const ParameterKey& key, const ParameterRecord& parameter) {
   const std::optional<Record> row = SettingsRow(key);
   if (!row) return false;
+  // A NULL column leaves the value loaded, as it does in the load.
   ParameterRecord stored;
+  FigureSettings(stored) = FigureSettings(parameter);
   CopySettings(*row, stored);
   return FigureSettings(stored) == FigureSettings(parameter);
 }
