@@ -13,6 +13,7 @@
 #include "shared/query.h"
 #include "model/capability_refresh.h"
 #include "model/medians.h"
+#include "model/parameter_details.h"
 #include "recalculation/counted_data.h"
 #include "recalculation/figures_write_back.h"
 #include "recalculation/job_recalculation.h"
@@ -47,6 +48,13 @@ CountedFigures Counted(const ParameterInWork& work, const ParameterRecord& param
                        bool loaded_current) {
   if (!loaded_current) return ReadCountedFigures(work.Key);
   return LoadedCountedFigures(parameter, sample_no, ReadingsOfSample(work.Key, sample_no, true));
+}
+
+// Whether the readings that count are those loaded and the one just saved: another station may
+// have left one out, or counted one again, since the load.
+bool LoadedReadingsCount(const ParameterKey& key, const ParameterRecord& loaded) {
+  return CountReadingsThatCount(key, {.open = OpenSample::kCounted}) ==
+         std::ssize(loaded.Readings) + 1;
 }
 
 }  // namespace
@@ -93,19 +101,30 @@ void InsertSampleRow(const ParameterKey& key, const JobHeader& job, const Comple
   InsertAuditLog("JobSample", Change::kInsert, key, {QString::number(row.sample_no)});
 }
 
-SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& parameter,
+SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& loaded,
                                    const std::optional<CompletedSampleRow>& row, ChartCode chart,
                                    bool loaded_current) {
+  const ParameterKey key{job.JobSerialNo, loaded.PartParaCode};
+  // Settings or limits changed elsewhere since the load: the figures follow those stored now.
+  std::optional<ParameterRecord> reloaded;
+  if (!SettingsAsLoaded(key, loaded)) reloaded = LoadParameterAgain(job, loaded.PartParaCode);
+  const ParameterRecord& parameter = reloaded ? *reloaded : loaded;
   SampleFigures figures{.work = ReloadForRecalculation(job, parameter)};
   ParameterInWork& work = figures.work;
   const int sample_no = row ? row->sample_no : 0;
-  // Another station's homogenisation or deletion since the load changes the samples that count.
-  const bool same_samples = row && work.SampleCount == parameter.SampleCount + 1;
-  figures.samples_current = row ? same_samples : work.SampleCount == parameter.SampleCount;
+  // Another station's homogenisation or deletion since the load changes the samples that count,
+  // and a reading it left out or counted again the readings.
+  const bool same_samples = row && work.SampleCount == loaded.SampleCount + 1;
+  figures.samples_current =
+      !reloaded && (row ? same_samples : work.SampleCount == loaded.SampleCount);
+  if (loaded_current && figures.samples_current) {
+    figures.samples_current = LoadedReadingsCount(key, loaded);
+  }
   const std::array<std::optional<double>, 4> stored = ControlLimitsOf(work);
-  WorkOutFigures(work, Counted(work, parameter, sample_no, loaded_current && same_samples), chart);
+  WorkOutFigures(
+      work, Counted(work, parameter, sample_no, loaded_current && figures.samples_current), chart);
   // The earlier samples keep their fault marks while the limits stay.
-  const bool only_new = row && same_samples && stored == ControlLimitsOf(work);
+  const bool only_new = row && figures.samples_current && stored == ControlLimitsOf(work);
   // Without a new sample the figures are those that a save could not store: its sample, the last
   // that counts, is judged as that save would have judged it.
   const int completed = row ? sample_no : work.LastSampleNo;

@@ -41,17 +41,18 @@ struct SampleFigures {
   ParameterInWork work;
   LastSamples last;
   // The loaded samples that count are those of the database: no other station or the engine has
-  // homogenised or deleted one since the load.
+  // homogenised or deleted one, left a reading out or changed a setting or a limit since the load.
   bool samples_current = true;
 };
 
-// In the caller's transaction, after the sample's row: every figure of `parameter` worked out from
+// In the caller's transaction, after the sample's row: every figure of `loaded` worked out from
 // the rows that count (WorkOutFigures), and stored with the fault marks: of the sample `row` that
 // was completed while the control limits stay, otherwise of every sample; without `row`, the
 // last sample that counts is judged as the sample a save completes. The spread takes
 // the loaded readings where `loaded_current` says that they are those the database holds, and
-// otherwise reads them. Throws, the caller's transaction going on, when a figure cannot be stored.
-SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& parameter,
+// otherwise reads them; a parameter whose settings or limits changed since the load is loaded
+// again first. Throws, the caller's transaction going on, when a figure cannot be stored.
+SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& loaded,
                                    const std::optional<CompletedSampleRow>& row, ChartCode chart,
                                    bool loaded_current);
 

@@ -1,5 +1,7 @@
 #include "model/parameter_details.h"
 
+#include <tuple>
+
 #include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/rounding.h"
@@ -58,6 +60,15 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
           SameStoredDates(Sql("JP.WorkOrderDate"), Sql("WP.WorkOrderDate"))));
 }
 
+// The settings by which the figures are worked out, and the limits that stand, of a record that
+// may be const.
+template <typename Parameter>
+auto FigureSettings(Parameter& p) {
+  return std::tie(p.SampleSize, p.PrecisionInd, p.CentPercentInspInd, p.RepetativeReCalc,
+                  p.RecalcLimitAfterSamples, p.CpkPpkLastSamples, p.OneSidedInd, p.LSLValue,
+                  p.USLValue, p.LSLMissing, p.USLMissing, p.LCLXBar, p.UCLXBar, p.LCLr, p.UCLr);
+}
+
 void CopySums(const ParameterKey& key, ParameterRecord& parameter) {
   const std::optional<Record> sums =
       FirstRow(Sql("select {} from {} where {} and {}", SampleFigureTotals(),
@@ -110,6 +121,16 @@ bool Refill(const ParameterKey& key, QDate today, ParameterRecord& parameter) {
 }
 
 }  // namespace
+
+bool SettingsAsLoaded(const ParameterKey& key, const ParameterRecord& parameter) {
+  const std::optional<Record> row = SettingsRow(key);
+  if (!row) return false;
+  // A NULL column leaves the value loaded, as it does in the load.
+  ParameterRecord stored;
+  FigureSettings(stored) = FigureSettings(parameter);
+  CopySettings(*row, stored);
+  return FigureSettings(stored) == FigureSettings(parameter);
+}
 
 ChartCode ChartChoice(const ParameterRecord& parameter) {
   if (parameter.ChartOptionCode.size() >= 4 && parameter.ChartOptionCode[3] == u'2') {

@@ -16,6 +16,10 @@ namespace spc {
 void UpdateParameterDetails(std::vector<JobRecord>& jobs, const QString& code,
                             bool deletion_in_progress, bool history);
 
+// Whether the parameter's rows hold the settings and control limits that `parameter` was loaded
+// with: another station or the host may have changed them since. False without the rows.
+bool SettingsAsLoaded(const ParameterKey& key, const ParameterRecord& parameter);
+
 // The chart that a parameter shows: the pre-control chart when its chart option asks for it, and
 // otherwise the chart chosen before, or the user's default for its kind of inspection.
 ChartCode ChartChoice(const ParameterRecord& parameter);

@@ -31,7 +31,8 @@ Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
 
 CountedSample SampleOf(int sample_no, const std::vector<double>& readings) {
   const ReadingFigures figures = FiguresOfReadings(readings);
-  return {sample_no, figures.mean, figures.range, figures.deviation};
+  return {sample_no, figures.mean, figures.range, figures.deviation,
+          static_cast<int>(readings.size())};
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct CountedSample {
   double mean = 0;
   double range = 0;
   double deviation = 0;
+  int readings = 0;  // With a value.
 };
 
 // The readings that count, in the order of sample and serial number, and the complete samples

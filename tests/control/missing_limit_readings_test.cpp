@@ -3,10 +3,7 @@
 // is there judges as before, and the control limits keep their sides.
 #include <gmock/gmock.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTableWidget>
-#include <QTest>
 
 #include <tuple>
 
@@ -52,12 +49,7 @@ class MissingLimitReadingTest
       TypeIntoGrid(Grid(), text);
       return;
     }
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
-    Settle();
-    ASSERT_NE(CellEditor(Grid()), nullptr);
-    QTest::keyClick(CellEditor(Grid()), Qt::Key_Return);
-    Settle();
+    PasteIntoGrid(Grid(), text);
   }
 
   JobFixture job;

@@ -50,4 +50,8 @@ void RoadSteps::Type(const QString& text) {
   TypeIntoGrid(*chart_->findChild<QTableWidget*>("grdReading"), text);
 }
 
+void RoadSteps::Paste(const QString& text) {
+  PasteIntoGrid(*chart_->findChild<QTableWidget*>("grdReading"), text);
+}
+
 }  // namespace spc

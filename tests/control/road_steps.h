@@ -28,6 +28,8 @@ class RoadSteps {
 
   // Types `text` and Enter into the grid's current cell, where the cursor stands after a load.
   void Type(const QString& text);
+  // Pastes `text` there and presses Enter.
+  void Paste(const QString& text);
 
  private:
   std::unique_ptr<OcxControlChart> chart_;

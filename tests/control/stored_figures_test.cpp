@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/user_settings.h"
@@ -669,6 +670,74 @@ TEST_P(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSa
       RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk, Pp, Ppk from JobParameter")),
       ElementsAre("10.732|9.561|1.474|0.743|1.34|1.151|1.34|1.151"));
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// Under full inspection the limits centre on the readings of their window that count. Another
+// system left reading 3 of sample 2 out; the two readings pasted to complete sample 4 fix the
+// limits on samples 1 to 3, at a station whose numbers take a point as at one whose numbers take a
+// comma: their eight readings about 10.0975, R-bar 0.473333 and S-bar 0.249383 give 10.582 / 9.613
+// (the mean of the sample means, 10.084444, would give 10.569 / 9.6); all eleven readings, s
+// 0.233207 about 10.103636, give Cp 1.429 and Cpk 1.281.
+TEST_P(StoredFiguresTest, PastedReadingsUnderFullInspectionCentreTheLimitsOnTheReadingsThatCount) {
+  Fresh().Parameter({{"CentPercentInspInd", "Y"}});
+  for (int k = 0; k < 3; ++k) job->Sample(kSamples[k]);
+  job->OpenSample({kSamples[3][0]});
+  Execute(
+      Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
+          "ReadingSerialNo = 3"));
+  road.Show(ConnectionString(), "mnuXBarR");
+  for (const char* reading : {"10.08", "9.95"}) road.Paste(WrittenAt(GetParam(), reading));
+  EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk from JobParameter")),
+              ElementsAre("10.582|9.613|1.219|0.64|1.429|1.281"));
+  const QTableWidgetItem* cell =
+      road.Chart().findChild<QTableWidget*>("grdReading")->item(3, 4);  // X3 of sample 4.
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(), WrittenAt(GetParam(), "9.95"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
+// While the question about a reading beyond the control limits is open, another station leaves a
+// reading out, or the host changes the block or the upper specification limit: the save that the
+// answer lets through works the figures out from the rows and settings stored by then. The reading
+// 10.8 completes sample 4 (10.33, 10.08, 10.8) above the limits of samples 1 to 3.
+TEST_P(StoredFiguresTest, WhatChangesWhileTheSavesQuestionIsOpenCountsInItsFigures) {
+  struct Case {
+    const char* change;
+    Sql statement;
+    const char* figures;  // UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk.
+  };
+  const Case cases[] = {
+      // Samples 1 (10.12, 9.83), 2 and 3 fix the limits; s 0.299135 of eleven readings.
+      {"reading out",
+       Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 1 and "
+           "ReadingSerialNo = 2"),
+       "10.551|9.596|1.202|0.663|1.114|0.94"},
+      // Samples 1 and 2 fix them.
+      {"block of 2", Sql("update JobParameter set RecalcLimitAfterSamples = 2"),
+       "10.694|9.559|1.429|0.721|1.119|0.898"},
+      // The limits stay; s 0.297845 of twelve readings about 10.1975 under 10.8.
+      {"USL 10.8", Sql("update JobParameter set USLValue = 10.8"),
+       "10.726|9.532|1.502|0.762|1.007|0.674"},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));
+    for (int k = 0; k < 3; ++k) job->Sample(kSamples[k]);
+    job->OpenSample({10.33, 10.08});
+    road.Show(ConnectionString(), "mnuXBarR");
+    dialogs.while_open = [&, changed = false]() mutable {
+      if (!std::exchange(changed, true)) Execute(c.statement);
+    };
+    Type("10.8");
+    dialogs.while_open = nullptr;
+    EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Control Limits! Accept?")) << c.change;
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk from JobParameter")),
+                ElementsAre(c.figures))
+        << c.change;
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobSample where SampleNo = 4")),
+                ElementsAre(QString(c.figures).section('|', 4)))
+        << c.change;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -28,6 +29,16 @@ void TypeIntoGrid(QTableWidget& grid, const QString& text) {
     QTest::keyClick(editor, Qt::Key_Escape);
     Settle();
   }
+}
+
+void PasteIntoGrid(QTableWidget& grid, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+  Settle();
+  QLineEdit* editor = CellEditor(grid);
+  ASSERT_NE(editor, nullptr) << "the paste opened no editor";
+  QTest::keyClick(editor, Qt::Key_Return);
+  Settle();
 }
 
 void ComposeIntoEditor(QTableWidget& grid, const QString& text) {

@@ -17,6 +17,10 @@ void Settle();
 // Escape.
 void TypeIntoGrid(QTableWidget& grid, const QString& text);
 
+// Pastes `text` from the clipboard with Ctrl+V on the grid's current cell and presses Enter in the
+// editor that the paste opened.
+void PasteIntoGrid(QTableWidget& grid, const QString& text);
+
 // Gives the open cell editor `text` as an input method does, or the keyboard for a character
 // composed from a dead key.
 void ComposeIntoEditor(QTableWidget& grid, const QString& text);
