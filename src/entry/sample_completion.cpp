@@ -50,13 +50,6 @@ CountedFigures Counted(const ParameterInWork& work, const ParameterRecord& param
   return LoadedCountedFigures(parameter, sample_no, ReadingsOfSample(work.Key, sample_no, true));
 }
 
-// Whether the readings that count are those loaded and the one just saved: another station may
-// have left one out, or counted one again, since the load.
-bool LoadedReadingsCount(const ParameterKey& key, const ParameterRecord& loaded) {
-  return CountReadingsThatCount(key, {.open = OpenSample::kCounted}) ==
-         std::ssize(loaded.Readings) + 1;
-}
-
 }  // namespace
 
 std::optional<CompletedSampleRow> SampleOfReadings(const ParameterKey& key, int sample_no,
@@ -117,9 +110,6 @@ SampleFigures StoreFiguresOfSample(const JobRecord& job, const ParameterRecord& 
   const bool same_samples = row && work.SampleCount == loaded.SampleCount + 1;
   figures.samples_current =
       !reloaded && (row ? same_samples : work.SampleCount == loaded.SampleCount);
-  if (loaded_current && figures.samples_current) {
-    figures.samples_current = LoadedReadingsCount(key, loaded);
-  }
   const std::array<std::optional<double>, 4> stored = ControlLimitsOf(work);
   WorkOutFigures(
       work, Counted(work, parameter, sample_no, loaded_current && figures.samples_current), chart);

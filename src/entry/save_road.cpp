@@ -86,6 +86,7 @@ struct ReadingSaver::Pending {
   QString display_text;
   bool corrective_action = false;
   bool best_sample = false;
+  bool box_shown = false;  // Between the load's readings and the save.
   ReadingNumbers numbers;
   std::optional<CompletedSampleRow> sample;
   std::optional<SampleFigures> figures;
@@ -168,7 +169,10 @@ SaveOutcome ReadingSaver::Save(const ReadingRequest& request) {
     return SaveOutcome::kRefused;
   }
   pending.at = request.measured_at.value_or(Now());
+  const int boxes = BoxesOpened();
   if (!Checked(request, pending)) return SaveOutcome::kRefused;
+  // While a box was open another station or system may have changed the readings that count.
+  pending.box_shown = BoxesOpened() != boxes;
   // The audit rows follow the commit, within the write.
   CommittedWrite committed(SavedText(parameter, pending.value, pending.display_text, std::nullopt));
   Write(pending, committed);
@@ -293,7 +297,8 @@ void ReadingSaver::StoreFigures(Pending& pending) {
   const ParameterRecord& parameter = pending.Parameter(jobs_);
   const ParameterKey key{pending.Job(jobs_).JobSerialNo, parameter.PartParaCode};
   // The loaded readings are those of the database while no other station has changed them.
-  const bool current = pending.numbers == ExpectedNumbers(parameter) && !FiguresPending(key);
+  const bool current =
+      pending.numbers == ExpectedNumbers(parameter) && !FiguresPending(key) && !pending.box_shown;
   // A figure that cannot be stored costs the reading and its sample nothing: the next save of the
   // parameter works every figure out again.
   const std::exception_ptr failure = CurrentConnection()->InSavepoint([&] {
@@ -356,14 +361,16 @@ void ReadingSaver::Remember(Pending& pending, const CommittedWrite& committed) {
                            .completed_sample = pending.sample.has_value(),
                            .sample_range = pending.sample ? pending.sample->range : 0,
                            .colour = ColourOf(pending.value, parameter, chart_)};
-  const bool samples_current = !pending.figures || pending.figures->samples_current;
+  // Figures worked out after a box come from the rows stored by then, which the screen shows too.
+  const bool samples_current =
+      !pending.figures || (pending.figures->samples_current && !pending.box_shown);
   if (in_step && samples_current && !committed.FailureReported() &&
       RanWithoutFailure([&] { screen_.ReadingStored(saved); })) {
     return;
   }
-  // After another station's readings, a sample homogenised or deleted elsewhere, or a failure
-  // since the commit, the screen shows the parameter as the database holds it: read again, and
-  // once more when that fails too.
+  // After another station's readings, a sample homogenised or deleted elsewhere, figures stored
+  // after a box, or a failure since the commit, the screen shows the parameter
+  // as the database holds it: read again, and once more when that fails too.
   const auto reload = [&] {
     Reporting("SaveReading()", [&] {
       Reload(pending.job_index, pending.parameter_index);

@@ -212,10 +212,16 @@ int& OpenBoxCount() {
   return open;
 }
 
+int& OpenedBoxCount() {
+  thread_local int opened = 0;
+  return opened;
+}
+
 // Counts the box as open while `show` runs.
 template <typename Show>
 auto WhileOpen(Show show) {
   ++OpenBoxCount();
+  ++OpenedBoxCount();
   const auto closed = qScopeGuard([] { --OpenBoxCount(); });
   return show();
 }
@@ -233,6 +239,8 @@ std::optional<QString> AskForText(const TextPrompt& prompt) {
 }
 
 bool BoxOpen() { return OpenBoxCount() > 0; }
+
+int BoxesOpened() { return OpenedBoxCount(); }
 
 bool Confirm(const QString& question, const QString& title) {
   return ShowMessage({question, title, Buttons::kYesNo, Icon::kQuestion}) == Answer::kYes;

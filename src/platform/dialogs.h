@@ -45,6 +45,9 @@ std::optional<QString> AskForText(const TextPrompt& prompt);
 // Whether a message or input box of this thread is open. Its event loop runs whatever comes in the
 // meantime: timers, records of the instruments, calls of the host.
 bool BoxOpen();
+// How many boxes this thread has opened: where the count moves across a call, a box ran its event
+// loop in between.
+int BoxesOpened();
 
 // Whether the user answers Yes to a Yes/No question.
 bool Confirm(const QString& question, const QString& title = {});

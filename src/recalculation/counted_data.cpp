@@ -52,10 +52,6 @@ std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamp
   return readings;
 }
 
-int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples) {
-  return QueryInt(Sql("select count(*) {}", CountedReadingRows(key, samples)));
-}
-
 CountedFigures ReadCountedFigures(const ParameterKey& key) {
   CountedFigures counted;
   ForEachSampleReadings(Sql("select SampleNo, Reading {} order by SampleNo, ReadingSerialNo",

@@ -33,10 +33,6 @@ Sql CountedReadingRows(const ParameterKey& key, const CountedSamples& samples);
 // In the order of sample and serial number; readings without a value are left out.
 std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
 
-// How many readings count, those without a value too: another system may leave one so, and its
-// sample stays whole.
-int CountReadingsThatCount(const ParameterKey& key, const CountedSamples& samples);
-
 // The sums over the samples that count, or over the first `first` of them.
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);
 
