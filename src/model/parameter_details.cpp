@@ -125,9 +125,9 @@ bool Refill(const ParameterKey& key, QDate today, ParameterRecord& parameter) {
 bool SettingsAsLoaded(const ParameterKey& key, const ParameterRecord& parameter) {
   const std::optional<Record> row = SettingsRow(key);
   if (!row) return false;
-  // A NULL column leaves the value loaded, as it does in the load.
+  // Read as a fresh load reads them: a column emptied since the load leaves its default, as it
+  // would in the parameter loaded again.
   ParameterRecord stored;
-  FigureSettings(stored) = FigureSettings(parameter);
   CopySettings(*row, stored);
   return FigureSettings(stored) == FigureSettings(parameter);
 }

@@ -697,9 +697,10 @@ TEST_P(StoredFiguresTest, PastedReadingsUnderFullInspectionCentreTheLimitsOnTheR
 }
 
 // While the question about a reading beyond the control limits is open, another station leaves a
-// reading out, or the host changes the block or the upper specification limit: the save that the
-// answer lets through works the figures out from the rows and settings stored by then. The reading
-// 10.8 completes sample 4 (10.33, 10.08, 10.8) above the limits of samples 1 to 3.
+// reading out, or the host changes the block or the upper specification limit, or empties the
+// parameter's decimals: the save that the answer lets through works the figures out from the rows
+// and settings stored by then. The reading 10.8 completes sample 4 (10.33, 10.08, 10.8) above the
+// limits of samples 1 to 3.
 TEST_P(StoredFiguresTest, WhatChangesWhileTheSavesQuestionIsOpenCountsInItsFigures) {
   struct Case {
     const char* change;
@@ -718,6 +719,9 @@ TEST_P(StoredFiguresTest, WhatChangesWhileTheSavesQuestionIsOpenCountsInItsFigur
       // The limits stay; s 0.297845 of twelve readings about 10.1975 under 10.8.
       {"USL 10.8", Sql("update JobParameter set USLValue = 10.8"),
        "10.726|9.532|1.502|0.762|1.007|0.674"},
+      // A setting emptied counts as a fresh load reads it: no decimals, figures to one.
+      {"decimals emptied", Sql("update WoQapParameter set PrecisionInd = NULL"),
+       "10.7|9.5|1.5|0.8|1.1|0.9"},
   };
   for (const Case& c : cases) {
     Fresh();
