@@ -102,6 +102,14 @@ class StoredFiguresTest : public DatabaseTest, public AtEitherStation {
     road.Choose(road.FindSample(count + 1), "mnuDeleteReading");
   }
 
+  // The job parameter's figures that `query` reads, and the Cp and Cpk of sample `sample_no`: the
+  // fields of the figures from `cp_field` on.
+  static void ExpectFigures(const Sql& query, const QString& figures, int sample_no, int cp_field) {
+    EXPECT_THAT(RowsOf(query), ElementsAre(figures));
+    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobSample where SampleNo = {}", sample_no)),
+                ElementsAre(figures.section('|', cp_field)));
+  }
+
   // Types a reading given with a point as the station writes it.
   void Type(const QString& point_text) { road.Type(WrittenAt(GetParam(), point_text)); }
 
@@ -294,12 +302,8 @@ TEST_P(StoredFiguresTest, SingleReadingsTakeTheMovingRangeForTheIndicesOfTheLast
     job->Sample({10.131}).Sample({9.906});
     road.Show(ConnectionString(), "mnuXMRChart");
     Type("10.221");
-    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk, LastCp, LastCpk from JobParameter")),
-                ElementsAre(c.indices))
-        << c.months;
-    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobSample where SampleNo = 3")),
-                ElementsAre(QString(c.indices).section('|', 2)))
-        << c.months;
+    SCOPED_TRACE(c.months);
+    ExpectFigures(Sql("select Cp, Cpk, LastCp, LastCpk from JobParameter"), c.indices, 3, 2);
   }
 }
 
@@ -734,13 +738,10 @@ TEST_P(StoredFiguresTest, WhatChangesWhileTheSavesQuestionIsOpenCountsInItsFigur
     };
     Type("10.8");
     dialogs.while_open = nullptr;
-    EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Control Limits! Accept?")) << c.change;
-    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk from JobParameter")),
-                ElementsAre(c.figures))
-        << c.change;
-    EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobSample where SampleNo = 4")),
-                ElementsAre(QString(c.figures).section('|', 4)))
-        << c.change;
+    SCOPED_TRACE(c.change);
+    EXPECT_THAT(dialogs.Texts(), ElementsAre("Beyond Control Limits! Accept?"));
+    ExpectFigures(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk from JobParameter"), c.figures,
+                  4, 4);
   }
 }
 
