@@ -1,5 +1,3 @@
-#include <vector>
-
 #include <controlchart/cls_cal_control_limit_cpk.h>
 
 #include "platform/environment.h"
@@ -106,48 +104,6 @@ struct ClsCalControlLimitCpk::Private {
   }
 };
 
-namespace {
-
-// The limits of a revision window, and the centre and mean range they were taken from.
-struct WindowLimits {
-  XBarRSLimits limits;
-  double x_double_bar = 0;
-  double r_bar = 0;
-};
-
-WindowLimits OfSamples(const ParameterKey& key, const SampleSpan& span, int precision,
-                       const ChartConstants& constants) {
-  const auto averages = ExactAveragesOf(key, span);
-  if (!averages) throw Error(ErrorNumber::kInvalidUseOfNull);
-  return {Rounded(XBarRSLimitsOf(*averages, constants), precision), averages->x_double_bar,
-          averages->r_bar};
-}
-
-// Samples of one reading have no range: the limits are those of individuals and moving ranges
-// over the window's readings, with the constants of moving ranges of two, for the means chart with
-// R or S alike; the S limits are 0.
-WindowLimits OfIndividuals(const ParameterKey& key, const SampleSpan& span, int precision) {
-  const std::vector<double> readings = ReadSpanReadings(key, span);
-  if (readings.empty()) throw Error(ErrorNumber::kInvalidUseOfNull);
-  const double mean = FiguresOfReadings(readings).mean;
-  const double mr_bar = MeanMovingRange(readings);
-  const MovingRangeLimits limits = MovingRangeLimitsOf(mean, mr_bar, IndividualsConstants());
-  const LimitPair individuals = Rounded(limits.individuals, precision);
-  return {{.xbar_r = individuals,
-           .range = Rounded(limits.moving_range, precision),
-           .xbar_s = individuals,
-           .sigma = {}},
-          mean,
-          mr_bar};
-}
-
-int SampleSizeOf(const ParameterKey& key) {
-  return QueryInt(
-      Sql("select SampleSize from {} where {}", key.Table(JobTable::kParameter), key.Condition()));
-}
-
-}  // namespace
-
 ClsCalControlLimitCpk::ClsCalControlLimitCpk() : d_(std::make_unique<Private>()) {}
 ClsCalControlLimitCpk::~ClsCalControlLimitCpk() = default;
 
@@ -167,12 +123,11 @@ void ClsCalControlLimitCpk::CalNUpdateControlLimitForMonths(int job, const QStri
     const int to = globals.NextRevisionFromSample - 1;
     const SampleSpan window{from, to};
     const ChartConstants constants{.a2 = a2, .d3 = d3, .d4 = d4, .a3 = a3, .b3 = b3, .b4 = b4};
-    const WindowLimits worked_out = SampleSizeOf(key) == 1
-                                        ? OfIndividuals(key, window, precision)
-                                        : OfSamples(key, window, precision, constants);
-    d_->limits = worked_out.limits;
-    d_->range_bar = worked_out.r_bar;
-    d_->xd_bar = worked_out.x_double_bar;
+    const std::optional<SpanLimits> worked_out = LimitsOverSpan(key, window, precision, constants);
+    if (!worked_out) throw Error(ErrorNumber::kInvalidUseOfNull);
+    d_->limits = worked_out->limits;
+    d_->range_bar = worked_out->r_bar;
+    d_->xd_bar = worked_out->x_double_bar;
     InTransaction([&] {
       if (calculate) WriteControlLimits(key, d_->limits);
       spc::UpdateToSample(key, latest, to);

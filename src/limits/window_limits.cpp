@@ -1,8 +1,11 @@
 #include "limits/window_limits.h"
 
+#include <vector>
+
 #include "shared/audit.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
+#include "shared/stats_constants.h"
 #include "limits/sample_queries.h"
 
 namespace spc {
@@ -15,11 +18,45 @@ std::optional<SampleAverages> AveragesOver(const ParameterKey& key, const Window
 
 }  // namespace
 
-std::optional<SampleAverages> ExactAveragesOf(const ParameterKey& key, const SampleSpan& span) {
+namespace {
+
+std::optional<SpanLimits> OfSamples(const ParameterKey& key, const SampleSpan& span, int precision,
+                                    const ChartConstants& constants) {
   const WindowTotals totals = ReadWindowTotals(key, span);
   std::optional<SampleAverages> averages = AveragesOf(totals.sums);
-  if (averages && totals.readings_centre) averages->x_double_bar = *totals.readings_centre;
-  return averages;
+  if (!averages) return std::nullopt;
+  if (totals.readings_centre) averages->x_double_bar = *totals.readings_centre;
+  return SpanLimits{Rounded(XBarRSLimitsOf(*averages, constants), precision),
+                    averages->x_double_bar, averages->r_bar};
+}
+
+std::optional<SpanLimits> OfIndividuals(const ParameterKey& key, const SampleSpan& span,
+                                        int precision) {
+  const std::vector<double> readings = ReadSpanReadings(key, span);
+  if (readings.empty()) return std::nullopt;
+  const double mean = FiguresOfReadings(readings).mean;
+  const double mr_bar = MeanMovingRange(readings);
+  const MovingRangeLimits limits = MovingRangeLimitsOf(mean, mr_bar, IndividualsConstants());
+  const LimitPair individuals = Rounded(limits.individuals, precision);
+  return SpanLimits{{.xbar_r = individuals,
+                     .range = Rounded(limits.moving_range, precision),
+                     .xbar_s = individuals,
+                     .sigma = {}},
+                    mean,
+                    mr_bar};
+}
+
+int SampleSizeOf(const ParameterKey& key) {
+  return QueryInt(
+      Sql("select SampleSize from {} where {}", key.Table(JobTable::kParameter), key.Condition()));
+}
+
+}  // namespace
+
+std::optional<SpanLimits> LimitsOverSpan(const ParameterKey& key, const SampleSpan& span,
+                                         int precision, const ChartConstants& constants) {
+  return SampleSizeOf(key) == 1 ? OfIndividuals(key, span, precision)
+                                : OfSamples(key, span, precision, constants);
 }
 
 void WriteControlLimits(const ParameterKey& key, const XBarRSLimits& limits) {
@@ -57,10 +94,10 @@ std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,
     if (request.sample_limit > 0 && request.sample_limit < count) return std::nullopt;
     const SampleWindow window = BlockWindow(sample_nos, request.n);
     if (window == SampleWindow{}) return std::nullopt;
-    const auto averages = ExactAveragesOf(key, {window.after + 1, window.last});
-    if (!averages) return std::nullopt;
-    const XBarRSLimits limits =
-        Rounded(XBarRSLimitsOf(*averages, request.constants), request.precision);
+    const std::optional<SpanLimits> worked_out =
+        LimitsOverSpan(key, {window.after + 1, window.last}, request.precision, request.constants);
+    if (!worked_out) return std::nullopt;
+    const XBarRSLimits& limits = worked_out->limits;
     // An archived job keeps the limits it was closed with.
     if (request.update && !key.history) {
       InTransaction([&] {

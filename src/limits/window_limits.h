@@ -23,11 +23,22 @@ std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, in
 // Over the samples numbered 1 to n, whatever their positions.
 std::optional<SampleAverages> AveragesForSampleWindow(const ParameterKey& key, int n);
 
-// X-double-bar, R-bar and S-bar of the samples of a span from the exact figures of their readings
-// that count, never from the rounded ones of their rows; a parameter inspected in full centres on
-// the mean of those readings, which differs from that of the sample means where a sample lacks a
-// reading. None without such a reading.
-std::optional<SampleAverages> ExactAveragesOf(const ParameterKey& key, const SampleSpan& span);
+// The limits over the samples of a span, each rounded to `precision`, and the centre and mean
+// range they were taken from.
+struct SpanLimits {
+  XBarRSLimits limits;
+  double x_double_bar = 0;
+  double r_bar = 0;
+};
+
+// From the exact figures of the span's readings that count, never from the rounded ones of their
+// rows; a parameter inspected in full centres on the mean of those readings, which differs from
+// that of the sample means where a sample lacks a reading. Samples of one reading have no range:
+// theirs are the limits of individuals and moving ranges over the span's readings, with the
+// constants of moving ranges of two whatever `constants` holds, for the means chart with R or S
+// alike, and S limits of 0. None without a reading that counts.
+std::optional<SpanLimits> LimitsOverSpan(const ParameterKey& key, const SampleSpan& span,
+                                         int precision, const ChartConstants& constants);
 
 struct LimitsRequest {
   int n = 0;          // Samples per block.
@@ -37,8 +48,8 @@ struct LimitsRequest {
   int sample_limit = 0;  // Above 0: nothing is computed once the parameter has more samples.
 };
 
-// The limits over the last complete block of n samples, from their exact averages. None when the
-// block or the sample limit rules them out. A history job is never written.
+// The limits over the last complete block of n samples (see LimitsOverSpan). None when the block
+// or the sample limit rules them out. A history job is never written.
 std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,
                                                    const LimitsRequest& request);
 

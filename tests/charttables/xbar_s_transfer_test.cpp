@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/global_settings.h"
+#include "shared/stats_constants.h"
 #include "charttables/chart_data_fetch.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -65,6 +66,23 @@ TEST_F(XBarSTransferTest, TakesTheLimitsOverTheLastCompleteBlock) {
   TransferXbarSChartData(fetch);
   // X-double-bar 10 and S-bar 0.3 over samples 1 to 3.
   EXPECT_THAT(Header(), ElementsAre("10.586|9.414|0.77|0|P|STATION1"));
+}
+
+// Single readings take the limits of individuals over the block, as the stored limits do: their
+// S is 0, and X-double-bar +/- A3 * S-bar would put both limits on the centre line. The readings
+// 10.131, 9.906 and 10.221: mean 10.086, MR-bar 0.54 / 3 = 0.18 and E2 2.659; the S limits are 0.
+TEST_F(XBarSTransferTest, SingleReadingsTakeTheLimitsOfIndividuals) {
+  JobFixture single({1, "I"});
+  single.Parameter({{"SampleSize", 1}, {"SubGroupSize", 1}});
+  for (const double reading : {10.131, 9.906, 10.221}) single.Sample({reading});
+  ChartFetch fetch = Fetch(3);
+  fetch.parameter.PartParaCode = "I";
+  fetch.parameter.SampleSize = 1;
+  fetch.statistics.NoOfSamples = 3;
+  fetch.statistics.NoOfHomogenizedSamples = 0;
+  fetch.statistics.constants = IndividualsConstants();
+  TransferXbarSChartData(fetch);
+  EXPECT_THAT(Header(), ElementsAre("10.565|9.607|0|0|I|STATION1"));
 }
 
 TEST_F(XBarSTransferTest, TakesAnArchivedJobsLimitsFromItsHistorySamples) {
