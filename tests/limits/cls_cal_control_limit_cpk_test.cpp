@@ -221,6 +221,34 @@ TEST_F(CapabilityCalculatorTest, RevisionWindowLimitsTakeTheReadingsThatCount) {
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
+// A window without a reading that counts, whether no sample is numbered there or its one sample
+// has every reading left out, shows the error box and writes nothing; told not to store them, the
+// limits of samples 2 and 3 are only there for the host to read, and the revision's end is set.
+TEST_F(CapabilityCalculatorTest, RevisionWindowWithoutReadingsOrWithoutWriting) {
+  JobFixture(kKey).Sample({20, 20, 20}).Sample({9.9, 10.0, 10.1}).Sample({10.0, 10.2, 10.4});
+  Execute(Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 1"));
+  const Sql stored("select UCLXBar, LCLXBar, UCLr, UCLs from JobParameter");
+  const QStringList before = RowsOf(stored);
+  for (const int next_from : {0, 2}) {
+    SCOPED_TRACE(next_from);
+    Execute(Sql("delete from ControlLimitsRevision"));
+    OpenRevisionUntil(next_from);
+    calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
+                                               1.954, true, 0);
+    EXPECT_THAT(dialogs.Errors(), ElementsAre("94  Invalid use of Null"));
+    EXPECT_EQ(RowsOf(stored), before);
+    EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("NULL"));
+    dialogs.shown.clear();
+  }
+  Globals().NextRevisionFromSample = 4;
+  calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
+                                             1.954, false, 0);
+  EXPECT_EQ(HostsLimits(), "10.407|9.793|0.772|0|10.393|9.807|0.385|0");
+  EXPECT_EQ(RowsOf(stored), before);
+  EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("3"));
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Samples of one reading have no range: the window's five readings, mean 10.0576 and MR-bar
 // (0.225 + 0.315 + 0.171 + 0.07) / 5 = 0.1562, take E2 2.659 and D4 3.267 of moving ranges of two,
 // whatever constants the host gives; the sixth sample lies beyond the window.
