@@ -15,7 +15,6 @@
 #include "entry/save_road.h"
 #include "control/control_private.h"
 #include "control/counters.h"
-#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -212,14 +211,13 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
   Private& p = owner;
   CountReading(reading);
   Reporting("SaveReading()", [&] {
-    p.reading_count += 1;
-    StateInHand(p.engine).limits.ReadingCountControl = p.reading_count;
     const ParameterRecord& parameter =
         p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
     if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;
     p.preparation.AddStoredReading(
         reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
+    p.CountReadings();
     const bool individuals = p.ChartOfReadings() || p.chart == ChartCode::kPct;
     // The chart shows its last window again, and so does a grid that was paged back.
     if (individuals || reading.completed_sample || p.paged) {
@@ -246,7 +244,7 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
 void OcxControlChart::Private::EntryView::ParameterReloaded(int, int) {
   Private& p = owner;
   p.preparation.ForgetStoredReadings();
-  p.reading_count = ReadingCount(p.preparation.Jobs, p.selection.HistoryJob);
+  p.CountReadings();
   p.ControlChartUpdation();
   Reporting("DisplaySampleOrReading()", [&] {
     DisplaySampleOrReading(p.preparation.Jobs, p.selection.HistoryJob, p.parameter_table);
