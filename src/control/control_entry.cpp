@@ -211,11 +211,11 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
   Private& p = owner;
   CountReading(reading);
   Reporting("SaveReading()", [&] {
-    const ParameterRecord& parameter =
-        p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
+    const JobRecord& job = p.preparation.Jobs.at(reading.job_index);
+    const ParameterRecord& parameter = job.Parameters.at(reading.parameter_index);
     if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;
     p.preparation.AddStoredReading(
-        reading.sample_no, reading.value,
+        {job.JobSerialNo, parameter.PartParaCode}, reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
     p.CountReadings();
     const bool individuals = p.ChartOfReadings() || p.chart == ChartCode::kPct;
