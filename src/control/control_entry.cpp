@@ -257,8 +257,10 @@ void OcxControlChart::Private::EntryView::ReadingStoredAndReloaded(const SavedRe
 }
 
 // The grid has been rebuilt with the reading, so a reading of a chart of readings is the last one.
-// The mark of the reading before it goes.
+// The mark of the reading before it goes. The grid shows the first parameter of the first job: a
+// reading of another of the host's jobs leaves its mark where it is.
 void OcxControlChart::Private::MarkReading(const SavedReading& reading) {
+  if (reading.job_index != 0 || reading.parameter_index != 0) return;
   const std::optional<QColor> colour = CellColour(reading.colour);
   marked_reading.reset();
   grid.ClearColours();

@@ -128,7 +128,8 @@ TEST_P(AutomaticModeTest, AfterTheHostShowsAnotherJobItsGaugeIsHeard) {
 
 // The host shows job 1, whose first sample of P is open with 10 and 11, and job 2, whose Q GAUGE2
 // measures on COM2. What GAUGE2 sends for Q is no reading of P: P's panel and histogram stay as
-// they were, without a third reading, a mean of 10.6333 or the curve of a complete sample.
+// they were, without a third reading, a mean of 10.6333 or the curve of a complete sample, and no
+// reading of P's grid is marked as the last one saved.
 TEST_P(AutomaticModeTest, AReadingOfTheHostsSecondJobLeavesTheFiguresOfTheFirst) {
   PseudoTerminal line;
   PseudoTerminal second;
@@ -164,6 +165,8 @@ TEST_P(AutomaticModeTest, AReadingOfTheHostsSecondJobLeavesTheFiguresOfTheFirst)
   }));
   EXPECT_THAT(panel(), ElementsAre("2", mean));
   EXPECT_EQ(histogram(), before);
+  const auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  for (const int row : {1, 2}) EXPECT_EQ(grid.item(row, 1)->background().style(), Qt::NoBrush);
   EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
