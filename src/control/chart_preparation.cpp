@@ -65,9 +65,9 @@ void ChartPreparation::TakeStoredReadings(std::vector<StoredReading> readings) {
   stored_.emplace(key, ReadStoredReadings(key, std::move(readings)));
 }
 
-void ChartPreparation::AddStoredReading(int sample_no, double reading,
+void ChartPreparation::AddStoredReading(const ParameterKey& key, int sample_no, double reading,
                                         std::optional<double> completed_range) {
-  if (!stored_ || stored_->first != CurrentKey()) return;
+  if (!stored_ || stored_->first != key) return;
   StoredReadings& stored = stored_->second;
   stored.readings.push_back({.SampleNo = sample_no, .Reading = reading, .Kept = true});
   if (!completed_range) return;

@@ -92,9 +92,11 @@ class ChartPreparation {
   // Takes the current parameter's readings, homogenised ones too, as the load has just read them,
   // so that only its samples are read again.
   void TakeStoredReadings(std::vector<StoredReading> readings);
-  // Adds a reading of the current parameter that has just been stored, and the sample that it
-  // completed with the sample's range, to what was read.
-  void AddStoredReading(int sample_no, double reading, std::optional<double> completed_range);
+  // Adds a reading that has just been stored for the parameter of `key`, and the sample that it
+  // completed with the sample's range, to what was read of that parameter: a reading of another
+  // parameter of the loaded jobs is none of the readings shown.
+  void AddStoredReading(const ParameterKey& key, int sample_no, double reading,
+                        std::optional<double> completed_range);
 
   // The reading and deletion roads name the job and parameter they work on here.
   ChartContext& Context() { return context_; }

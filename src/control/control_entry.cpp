@@ -15,7 +15,6 @@
 #include "entry/save_road.h"
 #include "control/control_private.h"
 #include "control/counters.h"
-#include "control/state_in_hand.h"
 
 namespace spc {
 namespace {
@@ -212,14 +211,13 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
   Private& p = owner;
   CountReading(reading);
   Reporting("SaveReading()", [&] {
-    p.reading_count += 1;
-    StateInHand(p.engine).limits.ReadingCountControl = p.reading_count;
-    const ParameterRecord& parameter =
-        p.preparation.Jobs.at(reading.job_index).Parameters.at(reading.parameter_index);
+    const JobRecord& job = p.preparation.Jobs.at(reading.job_index);
+    const ParameterRecord& parameter = job.Parameters.at(reading.parameter_index);
     if (parameter.CurrentChart == ChartCode::kPct) p.preparation.Settings.SignalPassed = false;
     p.preparation.AddStoredReading(
-        reading.sample_no, reading.value,
+        {job.JobSerialNo, parameter.PartParaCode}, reading.sample_no, reading.value,
         reading.completed_sample ? std::optional(reading.sample_range) : std::nullopt);
+    p.CountReadings();
     const bool individuals = p.ChartOfReadings() || p.chart == ChartCode::kPct;
     // The chart shows its last window again, and so does a grid that was paged back.
     if (individuals || reading.completed_sample || p.paged) {
@@ -246,7 +244,7 @@ void OcxControlChart::Private::EntryView::ReadingStored(const SavedReading& read
 void OcxControlChart::Private::EntryView::ParameterReloaded(int, int) {
   Private& p = owner;
   p.preparation.ForgetStoredReadings();
-  p.reading_count = ReadingCount(p.preparation.Jobs, p.selection.HistoryJob);
+  p.CountReadings();
   p.ControlChartUpdation();
   Reporting("DisplaySampleOrReading()", [&] {
     DisplaySampleOrReading(p.preparation.Jobs, p.selection.HistoryJob, p.parameter_table);
@@ -259,8 +257,10 @@ void OcxControlChart::Private::EntryView::ReadingStoredAndReloaded(const SavedRe
 }
 
 // The grid has been rebuilt with the reading, so a reading of a chart of readings is the last one.
-// The mark of the reading before it goes.
+// The mark of the reading before it goes. The grid shows the first parameter of the first job: a
+// reading of another of the host's jobs leaves its mark where it is.
 void OcxControlChart::Private::MarkReading(const SavedReading& reading) {
+  if (reading.job_index != 0 || reading.parameter_index != 0) return;
   const std::optional<QColor> colour = CellColour(reading.colour);
   marked_reading.reset();
   grid.ClearColours();

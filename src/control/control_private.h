@@ -203,6 +203,10 @@ class OcxControlChart::Private {
   // The steps, shared by the members above.
   bool Load(const JobSelection* host_rows = nullptr);
   void ClearScreen();
+  // The readings of the first parameter as they are stored now, counted for the histogram, drawn
+  // once there are any, and its normal curve, drawn once they fill a sample: after a load and after
+  // every save, whichever way the save shows the parameter.
+  void CountReadings();
   void ShowSquareRootSwitch();  // Under the customer option of the square-root method.
   void ShowMachineCaptions();
   void ShowJobCaptions();  // The machine's, and the period capability.

@@ -224,10 +224,13 @@ bool OcxControlChart::Private::Load(const JobSelection* host_rows) {
   sample_size = parameter.SampleSize;
   saver.SetShown(0, 0, chart);
   saver.SetManned(loaded.Station.manned);
-  // The histogram is drawn, and the P chart's limits taken, with this job's count of readings.
+  CountReadings();
+  return true;
+}
+
+void OcxControlChart::Private::CountReadings() {
   reading_count = preparation.FirstParameterReadingCount(selection.HistoryJob);
   StateInHand(engine).limits.ReadingCountControl = reading_count;
-  return true;
 }
 
 void OcxControlChart::Private::ClearScreen() {

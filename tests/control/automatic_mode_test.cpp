@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 
 #include <set>
@@ -52,6 +55,14 @@ class AutomaticModeTest : public DatabaseTest, public AtEitherStation {
     Execute(Sql("insert into InstrumentType values ('CALIPER', 'SER')"));
     Execute(Sql("update Instrument set PortNo = 'COM1', InstrumentType = 'CALIPER'"));
   }
+  // Job 2, whose parameter Q is measured by GAUGE2 on COM2; after ConnectGauge.
+  static void ConnectSecondJobsGauge(const PseudoTerminal& line) {
+    JobFixture({2, "Q"}).Parameter({{"InstrumentNo", "GAUGE2"}});
+    SaveSetting("COM2", line.Path(), "Ports");
+    Execute(InsertInto(
+        Sql("Instrument"),
+        {{"InstrumentNo", "GAUGE2"}, {"PortNo", "COM2"}, {"InstrumentType", "CALIPER"}}));
+  }
 };
 
 AT_POINT_AND_COMMA_STATIONS(AutomaticModeTest);
@@ -91,12 +102,8 @@ TEST_P(AutomaticModeTest, AfterTheHostShowsAnotherJobItsGaugeIsHeard) {
   PseudoTerminal line;
   PseudoTerminal second;
   JobFixture();
-  JobFixture({2, "Q"}).Parameter({{"InstrumentNo", "GAUGE2"}});
   ConnectGauge(line);
-  SaveSetting("COM2", second.Path(), "Ports");
-  Execute(
-      InsertInto(Sql("Instrument"),
-                 {{"InstrumentNo", "GAUGE2"}, {"PortNo", "COM2"}, {"InstrumentType", "CALIPER"}}));
+  ConnectSecondJobsGauge(second);
   ListeningControls controls(ConnectionString());
   OcxControlChart& chart = *controls.chart;
   chart.SetJobSerialNo(2);
@@ -117,6 +124,50 @@ TEST_P(AutomaticModeTest, AfterTheHostShowsAnotherJobItsGaugeIsHeard) {
                         "shown and was not saved"))
       << lines[0].toStdString();
   EXPECT_THAT(dialogs.shown, IsEmpty());
+}
+
+// The host shows job 1, whose first sample of P is open with 10 and 11, and job 2, whose Q GAUGE2
+// measures on COM2. What GAUGE2 sends for Q is no reading of P: P's panel and histogram stay as
+// they were, without a third reading, a mean of 10.6333 or the curve of a complete sample, and no
+// reading of P's grid is marked as the last one saved.
+TEST_P(AutomaticModeTest, AReadingOfTheHostsSecondJobLeavesTheFiguresOfTheFirst) {
+  PseudoTerminal line;
+  PseudoTerminal second;
+  JobFixture().OpenSample({10, 11});
+  ConnectGauge(line);
+  ConnectSecondJobsGauge(second);
+  ListeningControls controls(ConnectionString());
+  OcxControlChart& chart = *controls.chart;
+  // The station's short date with the whole year, as a host writes it.
+  const QString date = QLocale().toString(
+      QDate(2026, 3, 2), QLocale().dateFormat(QLocale::ShortFormat).replace("yy", "yyyy"));
+  const auto job = [&](const QString& serial_no) {
+    return QStringList{serial_no, "06:00:00 AM", date, "WO1", date, "B1", "PART1", "TURN", "M1"};
+  };
+  TextTable details = {job("1"), job("2"), {}};
+  TextTable parameters = {{"1", "P", ""}, {"2", "Q", ""}, {}};
+  chart.AddJobs(details, parameters);
+  chart.show();
+  const auto histogram = [&] {
+    QApplication::processEvents();
+    return chart.findChild<QWidget*>("pctCanvas5")->grab().toImage();
+  };
+  const auto panel = [&] {
+    return QStringList{chart.findChild<QLabel*>("lblTotalReadingsValue")->text(),
+                       chart.findChild<QLabel*>("lblMeanValue")->text()};
+  };
+  const QString mean = WrittenAt(GetParam(), "10.5000");
+  ASSERT_THAT(panel(), ElementsAre("2", mean));
+  const QImage before = histogram();
+  second.Send("10.9\n");
+  ASSERT_TRUE(WaitFor([] {
+    return !RowsOf(Sql("select Reading from JobReading where JobSerialNo = 2")).isEmpty();
+  }));
+  EXPECT_THAT(panel(), ElementsAre("2", mean));
+  EXPECT_EQ(histogram(), before);
+  const auto& grid = *chart.findChild<QTableWidget*>("grdReading");
+  for (const int row : {1, 2}) EXPECT_EQ(grid.item(row, 1)->background().style(), Qt::NoBrush);
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
 }
 
 // A control that starts in automatic mode, and one that the host refreshes in it, show the

@@ -439,6 +439,25 @@ TEST_P(RefusedReadingTest, LeavesTheLastReadingShownAsTheStationWritesIt) {
                                       "1|4|14.75|M|0"));
 }
 
+// The job's first sample is completed by 25, beyond the mean's limits and accepted at its question,
+// which sends the save down the road that reads the parameter again. The histogram then shows the
+// five readings with their normal curve, as the job shown afresh does.
+TEST_F(ReadingEntryTest, TheHistogramAfterAReadingAcceptedAtItsQuestionIsThatOfAFreshLoad) {
+  JobFixture().OpenSample({10, 11, 12, 13});
+  Execute(Sql("insert into LocalMachine values ('STATION1', NULL, 'Y')"));  // An operator types.
+  Show();
+  chart.show();
+  const auto histogram = [this] {
+    QApplication::processEvents();
+    return chart.findChild<QWidget*>("pctCanvas5")->grab().toImage();
+  };
+  Type("25");
+  ASSERT_THAT(dialogs.Texts(), ElementsAre("Beyond Control Limits! Accept?"));
+  const QImage saved = histogram();
+  chart.findChild<QPushButton*>("cmdRefresh")->click();
+  EXPECT_EQ(saved, histogram());
+}
+
 // A gauge that types its readings, as a keyboard does, writes a point whatever the locale, and its
 // longer readings take the limit that a typed decimal separator gives.
 TEST_F(ReadingEntryTest, ReadsTheDecimalCommaOfTheLocaleAndATypedPointAsIt) {
