@@ -74,6 +74,13 @@ void LimitsOfIndividuals(ParameterInWork& work, const SampleWindow& window,
   work.WorkedOut = {.xbar = true, .range = true, .s = true};
 }
 
+// The specified starting limits, or those of a share of the tolerance.
+bool NamesStartingLimits(const ParameterInWork& work) {
+  const QString& share = work.CheckSpecLmtInd;
+  return work.CLCalculateSpecifyInd == u"S" ||
+         (work.CLCalculateSpecifyInd == u"C" && (share == u"C" || share == u"S"));
+}
+
 }  // namespace
 
 LimitSamples LimitSamplesOf(const ParameterInWork& work) {
@@ -87,7 +94,8 @@ LimitSamples LimitSamplesOf(const ParameterInWork& work) {
   if (!work.CalculateControlLimitText.trimmed().isEmpty() && !(hosts_window && counted >= every)) {
     return {};
   }
-  if (counted < every) return {.rule = LimitRule::kStart};
+  if (counted < every)
+    return {.rule = NamesStartingLimits(work) ? LimitRule::kStart : LimitRule::kKeep};
   return {LimitRule::kWindow, LimitBlocks(counted, every, repeated, hosts_window)};
 }
 

@@ -12,7 +12,8 @@ namespace spc {
 
 // How the limits follow from the samples that count.
 enum class LimitRule {
-  kKeep,    // No block length, or the user's stored limits rule: the limits stand.
+  kKeep,    // No block length, the user's stored limits rule, or too few samples for a block
+            // under indicators that name no starting limits: the limits stand.
   kStart,   // Fewer samples count than a block: the starting limits.
   kWindow,  // Over the samples at `positions` among those that count, in sample order.
 };

@@ -29,6 +29,8 @@ void CopySettings(const Row& row, ParameterRecord& parameter) {
   CopyColumn(row["InstrumentNo"], parameter.InstrumentNo);
   CopyColumn(row["InstrumentAddress"], parameter.InstrumentAddress);
   CopyColumn(row["RepetativeReCalc"], parameter.RepetativeReCalc);
+  CopyColumn(row["CLCalculateSpecifyInd"], parameter.CLCalculateSpecifyInd);
+  CopyColumn(row["CheckSpecLmtInd"], parameter.CheckSpecLmtInd);
   CopyColumn(row["RecalcLimitAfterSamples"], parameter.RecalcLimitAfterSamples);
   CopyColumn(row["SampleFrequency"], parameter.SampleFrequency);
   CopyColumn(row["SettingValue"], parameter.SettingValue);
@@ -53,7 +55,8 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
           "JP.RecalcLimitAfterSamples, JP.CentPercentInspInd, JP.LCLXBar, JP.UCLXBar, JP.LCLr, "
           "JP.UCLr, JP.LCLs, JP.UCLs, JP.Cpk, JP.Ppk, WP.SampleFrequency, WP.SettingValue, "
           "WP.OneSidedInd, WP.CriticalInd, WP.PrecisionInd, WP.Chart, JP.Formulae, UM.UomCode, "
-          "JP.NominalValue, JP.CpkPpkLastSamples, JP.InstrumentAddress from {} JP, {} WP, "
+          "JP.NominalValue, JP.CpkPpkLastSamples, JP.InstrumentAddress, JP.CLCalculateSpecifyInd, "
+          "JP.CheckSpecLmtInd from {} JP, {} WP, "
           "UnitOfMeasurement UM where {} and "
           "JP.PartParaCode = WP.PartParaCode and JP.WorkOrderNo = WP.WorkOrderNo and "
           "{} and JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode and "

@@ -47,7 +47,9 @@ ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, b
           .Pp = parameter.Pp,
           .Ppk = parameter.Ppk,
           .LastCompleteSampleNo = parameter.NextSampleNo - 1,
-          .LastSampleNo = parameter.LastSampleNo};
+          .LastSampleNo = parameter.LastSampleNo,
+          .CLCalculateSpecifyInd = parameter.CLCalculateSpecifyInd,
+          .CheckSpecLmtInd = parameter.CheckSpecLmtInd};
 }
 
 QString UsersLimitsSetting() {
