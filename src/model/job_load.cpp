@@ -7,6 +7,7 @@
 #include "model/parameter_details.h"
 #include "model/readings_loader.h"
 #include "model/sample_details.h"
+#include "model/xbar_s_limits.h"
 
 namespace spc {
 namespace {
@@ -47,9 +48,10 @@ LoadedJob LoadSelected(const std::function<JobSelection()>& select, bool history
       return;
     }
     load.TotalReadings = GetSampleNo(load.Jobs, history, load.Components);
-    load.Work = UpdateSampleDetails(load.Jobs, history);
+    UpdateSampleDetails(load.Jobs, history);
     GetLastReadings(load.Jobs, history);
     load.FirstReadings = GetReadings(load.Jobs, history);
+    load.Work = SetXBarSLimits(load.Jobs, history);
     CalculateMedian(load.Jobs);
     UpdateCpkPpk(load.Jobs);
   });

@@ -29,6 +29,8 @@ void CopySettings(const Row& row, ParameterRecord& parameter) {
   CopyColumn(row["InstrumentNo"], parameter.InstrumentNo);
   CopyColumn(row["InstrumentAddress"], parameter.InstrumentAddress);
   CopyColumn(row["RepetativeReCalc"], parameter.RepetativeReCalc);
+  CopyColumn(row["CLCalculateSpecifyInd"], parameter.CLCalculateSpecifyInd);
+  CopyColumn(row["CheckSpecLmtInd"], parameter.CheckSpecLmtInd);
   CopyColumn(row["RecalcLimitAfterSamples"], parameter.RecalcLimitAfterSamples);
   CopyColumn(row["SampleFrequency"], parameter.SampleFrequency);
   CopyColumn(row["SettingValue"], parameter.SettingValue);
@@ -36,6 +38,8 @@ void CopySettings(const Row& row, ParameterRecord& parameter) {
   CopyColumn(row["UCLXBar"], parameter.UCLXBar);
   CopyColumn(row["LCLr"], parameter.LCLr);
   CopyColumn(row["UCLr"], parameter.UCLr);
+  CopyColumn(row["LCLs"], parameter.LCLs);
+  CopyColumn(row["UCLs"], parameter.UCLs);
   CopyColumn(row["Cpk"], parameter.Cpk);
   CopyColumn(row["Ppk"], parameter.Ppk);
   CopyColumn(row["Chart"], parameter.ChartOptionCode);
@@ -49,10 +53,11 @@ std::optional<Record> SettingsRow(const ParameterKey& key) {
   return FirstRow(
       Sql("select JP.LSLValue, JP.USLValue, JP.SampleSize, JP.InstrumentNo, JP.RepetativeReCalc, "
           "JP.RecalcLimitAfterSamples, JP.CentPercentInspInd, JP.LCLXBar, JP.UCLXBar, JP.LCLr, "
-          "JP.UCLr, JP.Cpk, JP.Ppk, WP.SampleFrequency, WP.SettingValue, WP.OneSidedInd, "
-          "WP.CriticalInd, WP.PrecisionInd, WP.Chart, JP.Formulae, UM.UomCode, JP.NominalValue, "
-          "JP.CpkPpkLastSamples, JP.InstrumentAddress from {} JP, {} WP, UnitOfMeasurement UM "
-          "where {} and "
+          "JP.UCLr, JP.LCLs, JP.UCLs, JP.Cpk, JP.Ppk, WP.SampleFrequency, WP.SettingValue, "
+          "WP.OneSidedInd, WP.CriticalInd, WP.PrecisionInd, WP.Chart, JP.Formulae, UM.UomCode, "
+          "JP.NominalValue, JP.CpkPpkLastSamples, JP.InstrumentAddress, JP.CLCalculateSpecifyInd, "
+          "JP.CheckSpecLmtInd from {} JP, {} WP, "
+          "UnitOfMeasurement UM where {} and "
           "JP.PartParaCode = WP.PartParaCode and JP.WorkOrderNo = WP.WorkOrderNo and "
           "{} and JP.PartNo = WP.PartNo and JP.ProcessCode = WP.ProcessCode and "
           "JP.UomCode = UM.UomCode",

@@ -1,5 +1,7 @@
 #include "model/parameter_in_work.h"
 
+#include "platform/user_settings.h"
+#include "shared/global_settings.h"
 #include "shared/stats_constants.h"
 
 namespace spc {
@@ -45,7 +47,17 @@ ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, b
           .Pp = parameter.Pp,
           .Ppk = parameter.Ppk,
           .LastCompleteSampleNo = parameter.NextSampleNo - 1,
-          .LastSampleNo = parameter.LastSampleNo};
+          .LastSampleNo = parameter.LastSampleNo,
+          .CLCalculateSpecifyInd = parameter.CLCalculateSpecifyInd,
+          .CheckSpecLmtInd = parameter.CheckSpecLmtInd};
+}
+
+QString UsersLimitsSetting() {
+  const GlobalSettings& globals = Globals();
+  if (!globals.ListenersOff && !globals.StoredLimitsOptionA && !globals.StoredLimitsOptionB) {
+    return {};
+  }
+  return GetSetting("CalculateControlLimit");
 }
 
 Columns WorkedOutLimits(const ParameterInWork& work) {

@@ -97,6 +97,10 @@ Tolerance BothSpecificationLimitsOf(const ParameterRecord& parameter);
 // The values of a parameter as its record holds them, with the constants of its sample size.
 ParameterInWork WorkOn(const JobRecord& job, const ParameterRecord& parameter, bool history);
 
+// With the station's option the user's "CalculateControlLimit" setting keeps the stored limits,
+// on every road that works the figures out; empty otherwise.
+QString UsersLimitsSetting();
+
 // The columns of the limits that the work has worked out; the others are to keep their stored
 // values.
 Columns WorkedOutLimits(const ParameterInWork& work);

@@ -23,6 +23,9 @@ struct ParameterRecord {
   QString CentPercentInspInd;  // "Y": every part is inspected; "N", or NULL, parts are sampled.
   QString CriticalInd;
   QString RepetativeReCalc;  // "Y": limits over each block of RecalcLimitAfterSamples; "N": once.
+  // The limits to start from while too few samples count (see ParameterInWork).
+  QString CLCalculateSpecifyInd;
+  QString CheckSpecLmtInd;
   QString InstrumentNo;
   QString InstrumentAddress;  // On an instrument that measures at several addresses.
   // Its instrument, as the instrument tables of automatic mode set them.

@@ -1,12 +1,7 @@
 #include "model/sample_details.h"
 
-#include <span>
-
-#include "platform/rounding.h"
-#include "statistics/sample_window.h"
 #include "shared/query.h"
 #include "shared/reporting.h"
-#include "model/sample_sums.h"
 
 namespace spc {
 namespace {
@@ -27,67 +22,16 @@ void ReadSamples(const ParameterKey& key, ParameterRecord& parameter) {
              });
 }
 
-// X-double-bar and S-bar of all samples, or of the window that the recalculation setting names.
-void SetAverages(const ParameterRecord& parameter, ParameterInWork& work) {
-  if (work.SampleCount >= 1) {
-    work.SBar = AverageOf(work.SumStdDeviation, work.SampleFigures.deviations);
-    work.XDoubleBar = AverageOf(work.SumXBar, work.SampleFigures.means);
-  }
-  work.SBar = RoundTo(work.SBar, work.Precision);
-
-  const std::span<const SampleDetailRecord> samples = parameter.SampleDetails;
-  const int block = parameter.RecalcLimitAfterSamples;
-  if (parameter.RepetativeReCalc == "Y" && block > 0) {
-    const PositionRange window = LastCompleteBlock(static_cast<int>(samples.size()), block);
-    const SampleAverages averages =
-        AveragesOf(SumsOf(samples.subspan(window.begin, window.size()))).value_or(SampleAverages{});
-    work.XDoubleBar = averages.x_double_bar;
-    work.SBar = averages.s_bar;
-  } else if (parameter.RepetativeReCalc == "N" && block > 0 && work.SampleCount >= block) {
-    const auto first = samples.first(std::min<size_t>(block, samples.size()));
-    if (const std::optional<SampleAverages> averages = AveragesOf(SumsOf(first))) {
-      work.XDoubleBar = averages->x_double_bar;
-      work.RBar = averages->r_bar;
-      work.SBar = averages->s_bar;
-    }
-  }
-}
-
-void SetSLimits(ParameterRecord& parameter, ParameterInWork& work) {
-  const int block = parameter.RecalcLimitAfterSamples;
-  const bool recalculated =
-      (parameter.RepetativeReCalc == "Y" || parameter.RepetativeReCalc == "N") && block > 0 &&
-      work.SampleCount >= block;
-  if (!recalculated) {
-    parameter.LCLxS = parameter.LCLXBar;
-    parameter.UCLxS = parameter.UCLXBar;
-    parameter.LCLs = parameter.LCLr;
-    parameter.UCLs = parameter.UCLr;
-    return;
-  }
-  const XBarRSLimits limits = Rounded(
-      XBarRSLimitsOf({work.XDoubleBar, work.RBar, work.SBar}, work.Constants), work.Precision);
-  parameter.UCLs = work.UCLs = limits.sigma.upper;
-  parameter.LCLs = work.LCLs = limits.sigma.lower;
-  parameter.UCLxS = work.UCLxS = limits.xbar_s.upper;
-  parameter.LCLxS = work.LCLxS = limits.xbar_s.lower;
-}
-
 }  // namespace
 
-ParameterInWork UpdateSampleDetails(std::vector<JobRecord>& jobs, bool history) {
-  ParameterInWork work;
+void UpdateSampleDetails(std::vector<JobRecord>& jobs, bool history) {
   Reporting("UpdateSampleDetails()", [&] {
     for (JobRecord& job : jobs) {
       for (ParameterRecord& parameter : job.Parameters) {
-        work = WorkOn(job, parameter, history);
-        ReadSamples(work.Key, parameter);
-        SetAverages(parameter, work);
-        SetSLimits(parameter, work);
+        ReadSamples({job.JobSerialNo, parameter.PartParaCode, history}, parameter);
       }
     }
   });
-  return work;
 }
 
 }  // namespace spc

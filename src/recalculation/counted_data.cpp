@@ -1,6 +1,5 @@
 #include "recalculation/counted_data.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "shared/dialect.h"
@@ -27,12 +26,6 @@ Sql InCountedSamples(const ParameterKey& key, const CountedSamples& samples) {
   if (samples.open == OpenSample::kLeftOut || samples.first) return counted;
   return Sql("({} or SampleNo not in (select SampleNo from {} where {}))", counted,
              key.Table(JobTable::kSample), key.Condition());
-}
-
-CountedSample SampleOf(int sample_no, const std::vector<double>& readings) {
-  const ReadingFigures figures = FiguresOfReadings(readings);
-  return {sample_no, figures.mean, figures.range, figures.deviation,
-          static_cast<int>(readings.size())};
 }
 
 }  // namespace
@@ -62,48 +55,6 @@ CountedFigures ReadCountedFigures(const ParameterKey& key) {
                           counted.samples.push_back(SampleOf(sample_no, readings));
                         });
   return counted;
-}
-
-CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample_no,
-                                    const std::vector<double>& readings) {
-  CountedFigures counted;
-  counted.spread.reserve(parameter.Readings.size() + readings.size());
-  // Only a sample whose row counts: not one left out, nor one that another system left without
-  // its row.
-  const auto has_counted_row = [&](int number) {
-    return std::ranges::binary_search(parameter.SampleDetails, number, {},
-                                      &SampleDetailRecord::SampleNo);
-  };
-  std::vector<double> sample;
-  const auto close = [&](int number) {
-    if (sample.empty()) return;
-    counted.samples.push_back(SampleOf(number, sample));
-    sample.clear();
-  };
-  bool counts = false;
-  for (size_t i = 0; i < parameter.Readings.size(); ++i) {
-    const int number = parameter.SampleNos[i];
-    if (i == 0 || parameter.SampleNos[i - 1] != number) {
-      if (i > 0) close(parameter.SampleNos[i - 1]);
-      counts = number != sample_no && has_counted_row(number);
-    }
-    if (!counts || !parameter.Readings[i]) continue;
-    counted.spread.push_back(*parameter.Readings[i]);
-    sample.push_back(*parameter.Readings[i]);
-  }
-  if (!parameter.SampleNos.empty()) close(parameter.SampleNos.back());
-  counted.spread.insert(counted.spread.end(), readings.begin(), readings.end());
-  if (!readings.empty()) counted.samples.push_back(SampleOf(sample_no, readings));
-  return counted;
-}
-
-SampleSums SumsOf(const std::vector<CountedSample>& samples, std::optional<SampleWindow> window) {
-  SampleSums sums;
-  for (const CountedSample& sample : samples) {
-    if (window && (sample.sample_no <= window->after || sample.sample_no > window->last)) continue;
-    sums.Add(sample.mean, sample.range, sample.deviation);
-  }
-  return sums;
 }
 
 SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions) {

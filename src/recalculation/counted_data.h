@@ -11,6 +11,7 @@
 #include "statistics/sample_window.h"
 #include "shared/job_tables.h"
 #include "shared/sql.h"
+#include "model/counted_samples.h"
 #include "model/parameter_record.h"
 
 namespace spc {
@@ -36,33 +37,8 @@ std::vector<double> ReadingsThatCount(const ParameterKey& key, const CountedSamp
 // The sums over the samples that count, or over the first `first` of them.
 SampleSums SumsThatCount(const ParameterKey& key, std::optional<int> first = std::nullopt);
 
-// A sample that counts, with the exact figures of its readings that have a value.
-struct CountedSample {
-  int sample_no = 0;
-  double mean = 0;
-  double range = 0;
-  double deviation = 0;
-  int readings = 0;  // With a value.
-};
-
-// The readings that count, in the order of sample and serial number, and the complete samples
-// that they make; the open sample is never among them.
-struct CountedFigures {
-  std::vector<double> spread;
-  std::vector<CountedSample> samples;
-};
-
 // Read in one pass over the readings that count.
 CountedFigures ReadCountedFigures(const ParameterKey& key);
-
-// The same from a parameter as it is loaded, for a save that keeps to memory: the loaded samples
-// that count but `sample_no`, and then that sample's `readings`.
-CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample_no,
-                                    const std::vector<double>& readings);
-
-// The sums over the samples, or over those within a window.
-SampleSums SumsOf(const std::vector<CountedSample>& samples,
-                  std::optional<SampleWindow> window = std::nullopt);
 
 // The numbers of the samples that count at `positions` among them, in sample order, as a window;
 // {0, 0} for none.

@@ -1,8 +1,6 @@
 #include "recalculation/job_recalculation.h"
 
 #include "platform/error.h"
-#include "platform/user_settings.h"
-#include "shared/global_settings.h"
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "model/job_load.h"
@@ -25,16 +23,6 @@ void ReloadStartingLimits(ParameterInWork& work) {
   work.LCLInitXbar = r[4].OptionalNumber().value_or(0);
   work.UCLRInitValue = r[5].OptionalNumber().value_or(0);
   work.LCLRInitValue = r[6].OptionalNumber().value_or(0);
-}
-
-// With the station's option the user's "CalculateControlLimit" setting keeps the stored limits,
-// on every road that works the figures out.
-QString UsersLimitsSetting() {
-  const GlobalSettings& globals = Globals();
-  if (!globals.ListenersOff && !globals.StoredLimitsOptionA && !globals.StoredLimitsOptionB) {
-    return {};
-  }
-  return GetSetting("CalculateControlLimit");
 }
 
 }  // namespace

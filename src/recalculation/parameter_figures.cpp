@@ -6,11 +6,10 @@
 #include "platform/rounding.h"
 #include "statistics/capability.h"
 #include "statistics/control_limits.h"
-#include "statistics/sample_window.h"
 #include "statistics/standard_deviation.h"
-#include "shared/global_settings.h"
 #include "limits/revision_lookups.h"
 #include "limits/sample_queries.h"
+#include "model/counted_limits.h"
 #include "recalculation/counted_data.h"
 #include "recalculation/recalculation.h"
 
@@ -22,107 +21,11 @@ double MeanOf(const std::vector<double>& readings) {
          static_cast<double>(readings.size());
 }
 
-// How the limits follow from the samples that count.
-enum class LimitRule {
-  kKeep,    // No block length, or the user's stored limits rule: the limits stand.
-  kStart,   // Fewer samples count than a block: the starting limits.
-  kWindow,  // Over the samples at `positions` among those that count, in sample order.
-};
-
-struct LimitSamples {
-  LimitRule rule = LimitRule::kKeep;
-  PositionRange positions;
-};
-
-// Fixed once on the first block, or with "Y" over every complete block from the first, or with the
-// host's CalCtrlLimit over the last complete block alone. The user's stored limits setting rules
-// all but the host's window.
-LimitSamples LimitSamplesOf(const ParameterInWork& work) {
-  const int every = work.RecalcLimitAfterSamples;
-  const bool repeated = work.RepetativeReCalc == u"Y";
-  if (every < 1) return {};
-  const int counted = work.SampleCount;
-  const bool hosts_window = repeated && Globals().CalCtrlLimit;
-  // The user's stored limits setting holds the limits, but for the host's window over a complete
-  // block.
-  if (!work.CalculateControlLimitText.trimmed().isEmpty() && !(hosts_window && counted >= every)) {
-    return {};
-  }
-  if (counted < every) return {.rule = LimitRule::kStart};
-  return {LimitRule::kWindow, LimitBlocks(counted, every, repeated, hosts_window)};
-}
-
-void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
-  work.UCLXBar = limits.xbar_r.upper;
-  work.LCLXBar = limits.xbar_r.lower;
-  work.UCLr = limits.range.upper;
-  work.LCLr = limits.range.lower;
-  work.UCLs = limits.sigma.upper;
-  work.LCLs = limits.sigma.lower;
-  work.UCLxS = limits.xbar_s.upper;
-  work.LCLxS = limits.xbar_s.lower;
-  work.PlainZeroLCLr = work.PlainZeroSLimits = false;
-  work.WorkedOut = {.xbar = true, .range = true, .s = true};
-}
-
-// The mean of the readings of the window's samples: under full inspection the centre line, which
-// differs from the mean of the sample means where a sample lacks a reading.
-double MeanOfReadings(const SampleWindow& window, const std::vector<CountedSample>& samples) {
-  double total = 0;
-  int readings = 0;
-  for (const CountedSample& sample : samples) {
-    if (!window.Contains(sample.sample_no)) continue;
-    total += sample.mean * sample.readings;
-    readings += sample.readings;
-  }
-  return total / readings;
-}
-
-// X-double-bar, R-bar and S-bar of the window's samples, and every limit from them.
-void LimitsOfSamples(ParameterInWork& work, const SampleWindow& window,
-                     const std::vector<CountedSample>& samples) {
-  std::optional<SampleAverages> averages = AveragesOf(SumsOf(samples, window));
-  if (!averages) return;
-  if (work.CentPercentInspInd == u"Y") averages->x_double_bar = MeanOfReadings(window, samples);
-  work.RBar = averages->r_bar;
-  work.SBar = averages->s_bar;
-  SetLimits(work, Rounded(XBarRSLimitsOf(*averages, work.Constants), work.Precision));
-}
-
-// Samples of one reading have neither range nor deviation: the limits are those of individuals,
-// from the moving ranges of the window's readings, and the S limits 0.
-void LimitsOfIndividuals(ParameterInWork& work, const SampleWindow& window,
-                         const std::vector<CountedSample>& samples) {
-  std::vector<double> readings;
-  for (const CountedSample& sample : samples) {
-    if (sample.sample_no > window.after && sample.sample_no <= window.last) {
-      readings.push_back(sample.mean);
-    }
-  }
-  if (readings.empty()) return;
-  const int p = work.Precision;
-  work.RBar = MeanMovingRange(readings);
-  const MovingRangeLimits limits = MovingRangeLimitsOf(MeanOf(readings), work.RBar, work.Constants);
-  work.UCLXBar = RoundTo(limits.individuals.upper, p);
-  work.LCLXBar = RoundTo(limits.individuals.lower, p);
-  work.UCLr = RoundTo(limits.moving_range.upper, p);
-  work.LCLr = RoundTo(limits.moving_range.lower, p);
-  work.LCLs = work.UCLs = 0;
-  work.PlainZeroLCLr = false;
-  work.PlainZeroSLimits = true;
-  work.WorkedOut = {.xbar = true, .range = true, .s = true};
-}
-
 void WorkOutLimits(ParameterInWork& work, const std::vector<CountedSample>& counted) {
   const LimitSamples samples = LimitSamplesOf(work);
   if (samples.rule == LimitRule::kStart) SetStartingLimits(work);
   if (samples.rule != LimitRule::kWindow) return;
-  const SampleWindow window = CountedWindow(work.Key, samples.positions);
-  if (work.SampleSize == 1) {
-    LimitsOfIndividuals(work, window, counted);
-  } else {
-    LimitsOfSamples(work, window, counted);
-  }
+  WorkOutLimitsOver(work, CountedWindow(work.Key, samples.positions), counted);
 }
 
 // The sums over every sample that counts.

@@ -22,9 +22,12 @@ void SayNoStartingLimits(const ParameterInWork& work) {
   CurrentConnection()->AfterCommit([text] { ShowMessage({.text = text}); });
 }
 
-// The S chart has no starting limits: while the others start over, its limits are 0.
+// The S chart has no starting limits: while the others start over, its limits are 0, and the
+// X-bar chart beside it shows the starting X-bar limits.
 void ClearSLimits(ParameterInWork& work) {
-  work.LCLs = work.UCLs = work.LCLxS = work.UCLxS = 0;
+  work.LCLs = work.UCLs = 0;
+  work.UCLxS = work.UCLXBar;
+  work.LCLxS = work.LCLXBar;
   work.PlainZeroSLimits = true;
   work.WorkedOut.s = true;
 }

@@ -126,12 +126,13 @@ class LoadedFiguresTest : public MissingFiguresTest {
   }
 };
 
-// The mean limits of the X-bar/S chart over the first two samples: without sample 2's mean
-// X-double-bar is sample 1's 11, and with S-bar (1 + 2) / 2 they are 11 +- 1.954 * 1.5.
-TEST_F(LoadedFiguresTest, TheXBarSLimitsOfTheFirstSamplesLeaveAMissingMeanOut) {
+// The mean limits of the X-bar/S chart over the first two samples come from their readings, also
+// where sample 2's row lacks its mean: X-double-bar (11 + 15) / 2 = 13 and S-bar (1 + 2) / 2 give
+// 13 +- 1.954 * 1.5.
+TEST_F(LoadedFiguresTest, TheXBarSLimitsOfTheFirstSamplesTakeTheReadingsOfARowWithoutItsMean) {
   job.Parameter({{"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 2}});
   Execute(Sql("update JobSample set XBar = null where SampleNo = 2"));
-  EXPECT_EQ(LimitsShown("mnuXBarS"), std::pair(13.931, 8.069));
+  EXPECT_EQ(LimitsShown("mnuXBarS"), std::pair(15.931, 10.069));
 }
 
 // The median limits over the last block of two: the medians 11 and 15 centre them on 13, and

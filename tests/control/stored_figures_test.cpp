@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -108,6 +109,17 @@ class StoredFiguresTest : public DatabaseTest, public AtEitherStation {
     EXPECT_THAT(RowsOf(query), ElementsAre(figures));
     EXPECT_THAT(RowsOf(Sql("select Cp, Cpk from JobSample where SampleNo = {}", sample_no)),
                 ElementsAre(figures.section('|', cp_field)));
+  }
+
+  // The limits of the parameter on show, which its chart is drawn with; "NULL" for one missing.
+  QString Shown(std::initializer_list<std::optional<double> ParameterRecord::*> limits) {
+    const ParameterRecord& parameter = ControlProbe(road.Chart()).Jobs().front().Parameters[0];
+    QStringList texts;
+    for (const auto limit : limits) {
+      const std::optional<double>& value = parameter.*limit;
+      texts << (value ? QString::number(*value) : "NULL");
+    }
+    return texts.join('|');
   }
 
   // Types a reading given with a point as the station writes it.
@@ -607,19 +619,75 @@ TEST_P(StoredFiguresTest, TheMedianChartShowsTheLimitsOfTheStoredBlocks) {
         << hosts_window;
     // What the median chart is drawn with.
     const auto shown = [&] {
-      const ParameterRecord& parameter = ControlProbe(road.Chart()).Jobs().front().Parameters[0];
-      QStringList limits;
-      for (const std::optional<double>& limit :
-           {parameter.UCLMedian, parameter.LCLMedian, parameter.UCLr, parameter.LCLr}) {
-        limits << (limit ? QString::number(*limit) : "NULL");
-      }
-      return limits.join('|');
+      return Shown({&ParameterRecord::UCLMedian, &ParameterRecord::LCLMedian,
+                    &ParameterRecord::UCLr, &ParameterRecord::LCLr});
     };
     EXPECT_EQ(shown(), expected) << hosts_window;
     road.Close();
     road.Show(ConnectionString(), "mnuMedianchart");
     EXPECT_EQ(shown(), expected) << hosts_window;
     EXPECT_THAT(dialogs.Errors(), IsEmpty()) << hosts_window;
+  }
+}
+
+// The X-bar/S chart shows the limits of the stored figures, after the save as after a fresh load,
+// and its S limits are those stored. With limits repeated in blocks of two, five samples typed
+// leave every complete block from the first, samples 1 to 4: X-double-bar 10.126667 and S-bar
+// 0.2709 (the last block alone, from the rounded rows, would give 10.633 / 9.617 / 0.668). Under
+// full inspection with reading 3 of sample 2 left out, the limits fixed on samples 1 to 3 centre on
+// their eight readings, 10.0975, with S-bar 0.249383 (the mean of the sample means, 10.084444,
+// would give 10.572 / 9.597). With two samples of a block of three the X-bar chart shows the
+// starting limits and the S chart 0. A3 1.954, B3 0 and B4 2.568 for samples of three.
+TEST_P(StoredFiguresTest, TheXBarSChartShowsTheLimitsOfTheStoredFigures) {
+  struct Case {
+    const char* name;
+    Columns settings;
+    int stored;  // Samples stored before the control shows the job; the next are typed.
+    int typed;
+    const char* limits;  // UCLxS, LCLxS, UCLs, LCLs.
+  };
+  const Case cases[] = {
+      {"repeated",
+       {{"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 2}},
+       0,
+       5,
+       "10.656|9.597|0.696|0"},
+      {"full inspection", {{"CentPercentInspInd", "Y"}}, 3, 1, "10.585|9.61|0.64|0"},
+      {"starting limits",
+       {{"CLCalculateSpecifyInd", "S"},
+        {"UCLInitXbar", 10.8},
+        {"LCLInitXbar", 9.2},
+        {"UCLRInitValue", 1.5},
+        {"LCLRInitValue", 0}},
+       0,
+       2,
+       "10.8|9.2|0|0"},
+  };
+  for (const Case& c : cases) {
+    Fresh().Parameter(c.settings);
+    for (int k = 0; k < c.stored; ++k) job->Sample(kSamples[k]);
+    // Another system left reading 3 of sample 2 out, where the job holds it.
+    Execute(
+        Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
+            "ReadingSerialNo = 3"));
+    road.Show(ConnectionString(), "mnuXBarS");
+    for (int k = c.stored; k < c.stored + c.typed; ++k) {
+      for (const double reading : kSamples[k]) Type(QString::number(reading));
+    }
+    // What the X-bar/S chart is drawn with.
+    const auto shown = [&] {
+      return Shown({&ParameterRecord::UCLxS, &ParameterRecord::LCLxS, &ParameterRecord::UCLs,
+                    &ParameterRecord::LCLs});
+    };
+    const QString expected = c.limits;
+    EXPECT_THAT(RowsOf(Sql("select UCLs, LCLs from JobParameter")),
+                ElementsAre(expected.section('|', 2)))
+        << c.name;
+    EXPECT_EQ(shown(), expected) << c.name;
+    road.Close();
+    road.Show(ConnectionString(), "mnuXBarS");
+    EXPECT_EQ(shown(), expected) << c.name;
+    EXPECT_THAT(dialogs.Errors(), IsEmpty()) << c.name;
   }
 }
 

@@ -1,0 +1,42 @@
+// The samples of a parameter that count, with the exact figures of their readings, as a load
+// holds them in memory.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "statistics/control_limits.h"
+#include "statistics/sample_window.h"
+#include "model/parameter_record.h"
+
+namespace spc {
+
+// A sample that counts, with the exact figures of its readings that have a value.
+struct CountedSample {
+  int sample_no = 0;
+  double mean = 0;
+  double range = 0;
+  double deviation = 0;
+  int readings = 0;  // With a value.
+};
+
+// The readings that count, in the order of sample and serial number, and the complete samples
+// that they make; the open sample is never among them.
+struct CountedFigures {
+  std::vector<double> spread;
+  std::vector<CountedSample> samples;
+};
+
+// The sample `sample_no` of `readings`, each with a value.
+CountedSample SampleOf(int sample_no, const std::vector<double>& readings);
+
+// The same from a parameter as it is loaded, for a save that keeps to memory: the loaded samples
+// that count but `sample_no`, and then that sample's `readings`.
+CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample_no,
+                                    const std::vector<double>& readings);
+
+// The sums over the samples, or over those within a window.
+SampleSums SumsOf(const std::vector<CountedSample>& samples,
+                  std::optional<SampleWindow> window = std::nullopt);
+
+}  // namespace spc
