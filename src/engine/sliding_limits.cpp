@@ -2,7 +2,7 @@
 
 #include "platform/number_text.h"
 #include "statistics/control_limits.h"
-#include "limits/window_limits.h"
+#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
@@ -18,8 +18,11 @@ void OverTheWindow(ChartEngineState& state) {
   }
   const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode,
                          state.modes.HistoryChart || state.modes.HistoryGlobalJobs};
-  // Covers the samples numbered 1 to the window, which is what the stored limits were taken over.
-  const std::optional<SampleAverages> averages = AveragesForSampleWindow(key, sliding.window);
+  // As the stored limits: over the first `window` samples that count, in sample order, from the
+  // exact figures of their readings.
+  const std::optional<SampleAverages> averages =
+      LimitAverages(ReadCountedFigures(key).samples, CountedWindow(key, {0, sliding.window}),
+                    sliding.full_inspection);
   if (!averages) return;
   const XBarRSLimits limits = XBarRSLimitsOf(*averages, state.constants);
   const LimitPair xbar = Rounded(limits.xbar_s, sliding.precision);

@@ -38,10 +38,6 @@ std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, in
   return Reporting("", [&] { return AveragesOver(key, BlockWindow(ReadSampleNos(key), n)); });
 }
 
-std::optional<SampleAverages> AveragesForSampleWindow(const ParameterKey& key, int n) {
-  return Reporting("", [&] { return AveragesOver(key, SampleWindow{0, n}); });
-}
-
 std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,
                                                    const LimitsRequest& request) {
   return Reporting("", [&]() -> std::optional<XBarRSLimits> {

@@ -20,9 +20,6 @@ SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n);
 // Over the last complete block of n samples; none when there is no such block.
 std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n);
 
-// Over the samples numbered 1 to n, whatever their positions.
-std::optional<SampleAverages> AveragesForSampleWindow(const ParameterKey& key, int n);
-
 struct LimitsRequest {
   int n = 0;          // Samples per block.
   int precision = 0;  // Decimals of the sums and the limits.

@@ -106,6 +106,28 @@ SampleSums SumsOf(const std::vector<CountedSample>& samples, std::optional<Sampl
   return sums;
 }
 
+namespace {
+
+double MeanOfReadings(const std::vector<CountedSample>& samples, const SampleWindow& window) {
+  double total = 0;
+  int readings = 0;
+  for (const CountedSample& sample : samples) {
+    if (!window.Contains(sample.sample_no)) continue;
+    total += sample.mean * sample.readings;
+    readings += sample.readings;
+  }
+  return total / readings;
+}
+
+}  // namespace
+
+std::optional<SampleAverages> LimitAverages(const std::vector<CountedSample>& samples,
+                                            const SampleWindow& window, bool full_inspection) {
+  std::optional<SampleAverages> averages = AveragesOf(SumsOf(samples, window));
+  if (averages && full_inspection) averages->x_double_bar = MeanOfReadings(samples, window);
+  return averages;
+}
+
 SampleWindow CountedWindow(const ParameterKey& key, const PositionRange& positions) {
   if (positions.size() <= 0) return {};
   // The highest of the first n samples that count; 0 for none.
