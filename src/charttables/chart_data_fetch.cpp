@@ -73,7 +73,9 @@ void SlidingLimitsOf(ChartFetch& fetch) {
   state.modes.HistoryChart = fetch.HistoryChart;
   state.modes.HistoryGlobalJobs = fetch.source.history;
   state.constants = statistics.constants;
-  state.limits.XDoubleBar = GeneralText(statistics.XDoubleBar);
+  // The centre and S-bar of the chart's own samples, where the limits are not fixed once.
+  const std::optional<SampleAverages> exact = ExactAverages(fetch);
+  state.limits.XDoubleBar = GeneralText(exact ? exact->x_double_bar : statistics.XDoubleBar);
   state.sliding = {.sample_count = statistics.NoOfSamples,
                    .homogenised_count = statistics.NoOfHomogenizedSamples,
                    .recalculation = fetch.parameter.RepetativeReCalc,
@@ -84,7 +86,7 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    .standard_lcl = fetch.parameter.LCLXBarValue,
                    .standard_ucl_s = FormatFixed(stored_s.upper, fetch.parameter.Precision),
                    .standard_lcl_s = FormatFixed(stored_s.lower, fetch.parameter.Precision),
-                   .mean_std_dev = statistics.SBarValue};
+                   .mean_std_dev = exact ? exact->s_bar : statistics.SBarValue};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;
   fetch.statistics.LCLxSValue = state.sliding.lcl;

@@ -57,5 +57,18 @@ TEST_P(XBarSLimitsTest, CentresFullInspectionOnTheReadingsThatCount) {
   }
 }
 
+// Limits recalculated as samples come in are those of the period's own samples, 3 and 4: from their
+// readings X-double-bar 10.166667 and S-bar 0.293015, so 10.166667 +/- 1.954 x 0.293015.
+TEST_P(XBarSLimitsTest, TakesAPeriodsSamplesFromTheirReadings) {
+  job.Parameter({{"RepetativeReCalc", "Y"}});
+  Globals().ChartDataSource = "SEARCH";
+  SetReportWindow({QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 3)});
+  const QStringList limits = Limits();
+  SetReportWindow({});
+  ASSERT_EQ(limits.size(), 1);
+  EXPECT_EQ(limits[0].section('|', 0, 1), "10.739|9.594");
+  EXPECT_EQ(RowsOf(Sql("select SampleNo from XBarSDetail")), (QStringList{"3", "4"}));
+}
+
 }  // namespace
 }  // namespace spc
