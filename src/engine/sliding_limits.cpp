@@ -3,13 +3,16 @@
 #include "platform/number_text.h"
 #include "statistics/control_limits.h"
 #include "recalculation/counted_data.h"
+#include "recalculation/job_recalculation.h"
 
 namespace spc {
 namespace {
 
 void OverTheWindow(ChartEngineState& state) {
   SlidingLimits& sliding = state.sliding;
-  if (sliding.sample_count - sliding.homogenised_count < sliding.window) {
+  // Too few samples for the limits, or the user's setting keeps those stored.
+  if (sliding.sample_count - sliding.homogenised_count < sliding.window ||
+      !UsersLimitsSetting().trimmed().isEmpty()) {
     sliding.ucl = sliding.standard_ucl;
     sliding.lcl = sliding.standard_lcl;
     state.limits.UCLs = sliding.standard_ucl_s;

@@ -27,8 +27,8 @@ void ReloadStartingLimits(ParameterInWork& work) {
   work.LCLRInitValue = r[6].OptionalNumber().value_or(0);
 }
 
-// With the station's option the user's "CalculateControlLimit" setting keeps the stored limits,
-// on every road that works the figures out.
+}  // namespace
+
 QString UsersLimitsSetting() {
   const GlobalSettings& globals = Globals();
   if (!globals.ListenersOff && !globals.StoredLimitsOptionA && !globals.StoredLimitsOptionB) {
@@ -36,8 +36,6 @@ QString UsersLimitsSetting() {
   }
   return GetSetting("CalculateControlLimit");
 }
-
-}  // namespace
 
 SampleNumbers CountSamples(const ParameterKey& key) {
   const Sql samples = key.Table(JobTable::kSample);

@@ -24,6 +24,10 @@ std::optional<ParameterRecord> FindParameterAgain(const JobRecord& job, const QS
 // The same, but throws when the parameter is not found.
 ParameterRecord LoadParameterAgain(const JobRecord& job, const QString& code);
 
+// With the station's option the user's "CalculateControlLimit" setting keeps the stored limits,
+// on every road that works the figures out; empty where it does not rule.
+QString UsersLimitsSetting();
+
 // The working values of `parameter` with its samples counted again and the settings of its
 // starting limits read again.
 ParameterInWork ReloadForRecalculation(const JobRecord& job, const ParameterRecord& parameter);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "controlchart/cls_general_web.h"
+#include "platform/user_settings.h"
 #include "shared/global_settings.h"
 #include "support/decimal_comma.h"
 #include "support/job_fixture.h"
@@ -55,6 +56,15 @@ TEST_P(XBarSLimitsTest, CentresFullInspectionOnTheReadingsThatCount) {
     Execute(Sql("update JobReading set {} where SampleNo = 4 and Reading = 10.4", change));
     EXPECT_THAT(Limits(), ElementsAre("10.526|9.624|0.592|0"));
   }
+}
+
+// With the station's stored-limits option the user's "CalculateControlLimit" setting keeps the
+// stored limits in the job parameter, and so on the page.
+TEST_P(XBarSLimitsTest, ShowsTheStoredLimitsWhileTheUsersSettingKeepsThem) {
+  job.Parameter({{"UCLXBar", 11}, {"LCLXBar", 9}, {"UCLs", 0.7}, {"LCLs", 0}});
+  Globals().StoredLimitsOptionA = true;
+  SaveSetting("CalculateControlLimit", "1");
+  EXPECT_THAT(Limits(), ElementsAre("11|9|0.7|0"));
 }
 
 // Limits recalculated as samples come in are those of the period's own samples, 3 and 4: from their
