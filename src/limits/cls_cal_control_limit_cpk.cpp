@@ -115,10 +115,9 @@ struct WindowLimits {
   double r_bar = 0;
 };
 
-// Over the sums of the window's samples, each rounded to `precision` before it is divided.
 WindowLimits OfSamples(const ParameterKey& key, const SampleSpan& span, int precision,
                        const ChartConstants& constants) {
-  const auto averages = AveragesOf(Rounded(ReadSampleSums(key, span), precision));
+  const auto averages = ExactAveragesOf(key, span);
   if (!averages) throw Error(ErrorNumber::kInvalidUseOfNull);
   return {Rounded(XBarRSLimitsOf(*averages, constants), precision), averages->x_double_bar,
           averages->r_bar};

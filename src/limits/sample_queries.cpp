@@ -7,6 +7,7 @@
 
 #include "statistics/standard_deviation.h"
 #include "shared/dialect.h"
+#include "shared/inspection.h"
 #include "shared/query.h"
 
 namespace spc {
@@ -95,6 +96,12 @@ Sql SpanReadingRows(const ParameterKey& key, const SampleSpan& span, const Sql& 
       NotHomogenised("JR"), NotHomogenised("JS"), span.first, span.last);
 }
 
+bool InspectedInFull(const ParameterKey& key) {
+  const std::optional<Record> row = FirstRow(Sql("select CentPercentInspInd from {} where {}",
+                                                 key.Table(JobTable::kParameter), key.Condition()));
+  return row && InspectionOf((*row)[0]) == u"Y";
+}
+
 }  // namespace
 
 std::vector<double> ReadSpanReadings(const ParameterKey& key, const SampleSpan& span) {
@@ -137,6 +144,10 @@ WindowTotals ReadWindowTotals(const ParameterKey& key, const SampleSpan& span) {
                           all.insert(all.end(), readings.begin(), readings.end());
                         });
   totals.deviation = StandardDeviation(all);
+  if (!all.empty() && InspectedInFull(key)) {
+    totals.readings_centre =
+        std::accumulate(all.begin(), all.end(), 0.0) / static_cast<double>(all.size());
+  }
   totals.moving_range = MeanMovingRange(all);
   return totals;
 }

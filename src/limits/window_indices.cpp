@@ -5,8 +5,8 @@
 namespace spc {
 namespace {
 
-double MeanOfMeans(const WindowTotals& totals) {
-  return AverageOf(totals.sums.means, totals.sums.Figures().means);
+double CentreOf(const WindowTotals& totals) {
+  return totals.readings_centre.value_or(AverageOf(totals.sums.means, totals.sums.Figures().means));
 }
 
 }  // namespace
@@ -24,12 +24,12 @@ Capability CpCpkOf(const WindowTotals& totals, const IndexRules& rules) {
                              : AverageOf(totals.sums.ranges, totals.sums.Figures().ranges);
     sigma = SigmaFromRanges(r_bar, rules.d2).value_or(0);
   }
-  return Rounded(CapabilityOf(rules.tolerance, MeanOfMeans(totals), sigma), rules.precision);
+  return Rounded(CapabilityOf(rules.tolerance, CentreOf(totals), sigma), rules.precision);
 }
 
 Capability PpPpkOf(const WindowTotals& totals, const IndexRules& rules) {
   if (totals.sums.count <= 0) return {};
-  return Rounded(CapabilityOf(rules.tolerance, MeanOfMeans(totals), totals.deviation),
+  return Rounded(CapabilityOf(rules.tolerance, CentreOf(totals), totals.deviation),
                  rules.precision);
 }
 

@@ -14,6 +14,9 @@ struct WindowTotals {
   double deviation = 0;  // Of the window's individual readings.
   // The mean moving range of those readings in their order, where they were read.
   std::optional<double> moving_range;
+  // Where the parameter is inspected in full, its centre: the mean of those readings, which differs
+  // from that of the sample means where a sample lacks a reading.
+  std::optional<double> readings_centre;
 };
 
 // How its indices are worked out.

@@ -15,6 +15,13 @@ std::optional<SampleAverages> AveragesOver(const ParameterKey& key, const Window
 
 }  // namespace
 
+std::optional<SampleAverages> ExactAveragesOf(const ParameterKey& key, const SampleSpan& span) {
+  const WindowTotals totals = ReadWindowTotals(key, span);
+  std::optional<SampleAverages> averages = AveragesOf(totals.sums);
+  if (averages && totals.readings_centre) averages->x_double_bar = *totals.readings_centre;
+  return averages;
+}
+
 void WriteControlLimits(const ParameterKey& key, const XBarRSLimits& limits) {
   Execute(Update(key.Table(JobTable::kParameter),
                  {{"LclXBar", limits.xbar_r.lower},
@@ -46,7 +53,7 @@ std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,
     if (request.sample_limit > 0 && request.sample_limit < count) return std::nullopt;
     const SampleWindow window = BlockWindow(sample_nos, request.n);
     if (window == SampleWindow{}) return std::nullopt;
-    const auto averages = AveragesOf(Rounded(ReadSampleSums(key, window), request.precision));
+    const auto averages = ExactAveragesOf(key, {window.after + 1, window.last});
     if (!averages) return std::nullopt;
     const XBarRSLimits limits =
         Rounded(XBarRSLimitsOf(*averages, request.constants), request.precision);

@@ -20,16 +20,22 @@ SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n);
 // Over the last complete block of n samples; none when there is no such block.
 std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n);
 
+// X-double-bar, R-bar and S-bar of the samples of a span from the exact figures of their readings
+// that count, never from the rounded ones of their rows; a parameter inspected in full centres on
+// the mean of those readings, which differs from that of the sample means where a sample lacks a
+// reading. None without such a reading.
+std::optional<SampleAverages> ExactAveragesOf(const ParameterKey& key, const SampleSpan& span);
+
 struct LimitsRequest {
   int n = 0;          // Samples per block.
-  int precision = 0;  // Decimals of the sums and the limits.
+  int precision = 0;  // Decimals of the limits.
   ChartConstants constants;
   bool update = false;   // Writes the limits to the live job parameter, with an audit row.
   int sample_limit = 0;  // Above 0: nothing is computed once the parameter has more samples.
 };
 
-// The limits over the last complete block of n samples. The sums are rounded before they are
-// divided. None when the block or the sample limit rules them out. A history job is never written.
+// The limits over the last complete block of n samples, from their exact averages. None when the
+// block or the sample limit rules them out. A history job is never written.
 std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,
                                                    const LimitsRequest& request);
 

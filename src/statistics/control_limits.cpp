@@ -23,11 +23,6 @@ void SampleSums::Add(std::optional<double> mean, std::optional<double> range,
 
 double AverageOf(double sum, int count) { return count > 0 ? sum / count : 0; }
 
-SampleSums Rounded(const SampleSums& sums, int decimals) {
-  return {RoundTo(sums.means, decimals), RoundTo(sums.ranges, decimals),
-          RoundTo(sums.deviations, decimals), sums.count, sums.figures};
-}
-
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums) {
   if (sums.count <= 0) return std::nullopt;
   const FigureCounts n = sums.Figures();

@@ -42,9 +42,6 @@ struct SampleAverages {
   double s_bar = 0;
 };
 
-// The three sums rounded to `decimals`; the counts stay.
-SampleSums Rounded(const SampleSums& sums, int decimals);
-
 // Each sum divided by the count of its figures; none for a window without samples.
 std::optional<SampleAverages> AveragesOf(const SampleSums& sums);
 

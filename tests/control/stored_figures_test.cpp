@@ -681,9 +681,11 @@ TEST_P(StoredFiguresTest, ASampleHomogenisedElsewhereStaysOutOfTheStationsNextSa
 // limits on samples 1 to 3, at a station whose numbers take a point as at one whose numbers take a
 // comma: their eight readings about 10.0975, R-bar 0.473333 and S-bar 0.249383 give 10.582 / 9.613
 // (the mean of the sample means, 10.084444, would give 10.569 / 9.6); all eleven readings, s
-// 0.233207 about 10.103636, give Cp 1.429 and Cpk 1.281.
+// 0.233207 about 10.103636, give Cp 1.429 and Cpk 1.281. The indices of the last three samples
+// centre on their eight readings too: s 0.218109 about 10.09 gives Cpk 1.391 (1.409 about the
+// mean of the sample means, 10.077778).
 TEST_P(StoredFiguresTest, PastedReadingsUnderFullInspectionCentreTheLimitsOnTheReadingsThatCount) {
-  Fresh().Parameter({{"CentPercentInspInd", "Y"}});
+  Fresh().Parameter({{"CentPercentInspInd", "Y"}, {"CpkPpkLastSamples", 3}});
   for (int k = 0; k < 3; ++k) job->Sample(kSamples[k]);
   job->OpenSample({kSamples[3][0]});
   Execute(
@@ -693,6 +695,8 @@ TEST_P(StoredFiguresTest, PastedReadingsUnderFullInspectionCentreTheLimitsOnTheR
   for (const char* reading : {"10.08", "9.95"}) road.Paste(WrittenAt(GetParam(), reading));
   EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar, UCLr, UCLs, Cp, Cpk from JobParameter")),
               ElementsAre("10.582|9.613|1.219|0.64|1.429|1.281"));
+  EXPECT_THAT(RowsOf(Sql("select LastCp, LastCpk, LastPp, LastPpk from JobParameter")),
+              ElementsAre("1.528|1.391|1.528|1.391"));
   const QTableWidgetItem* cell =
       road.Chart().findChild<QTableWidget*>("grdReading")->item(3, 4);  // X3 of sample 4.
   ASSERT_NE(cell, nullptr);

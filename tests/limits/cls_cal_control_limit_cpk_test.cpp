@@ -190,6 +190,37 @@ TEST_F(CapabilityCalculatorTest, RevisionWindowLimits) {
   EXPECT_THAT(RowsOf(Sql("select ToSample from ControlLimitsRevision")), ElementsAre("2"));
 }
 
+// The window's figures are those of its readings that count, never the rounded ones of its rows:
+// the third reading of sample 2 is left out after its row was written, and the rows' means are
+// off by 0.3. Under full inspection the
+// centre is the mean of the five readings, 10.04, rather than of the two sample means, 10.05;
+// R-bar 0.2 and S-bar (0.1 + 0.141421) / 2 either way.
+TEST_F(CapabilityCalculatorTest, RevisionWindowLimitsTakeTheReadingsThatCount) {
+  for (const auto& [full_inspection, limits] :
+       {std::pair{"N", "10.255|9.845|0.515|0|10.286|9.814|0.31|0"},
+        std::pair{"Y", "10.245|9.835|0.515|0|10.276|9.804|0.31|0"}}) {
+    SCOPED_TRACE(full_inspection);
+    Execute(Sql("delete from JobReading"));
+    Execute(Sql("delete from JobSample"));
+    Execute(Sql("delete from ControlLimitsRevision"));
+    JobFixture(kKey)
+        .Parameter({{"CentPercentInspInd", full_inspection}})
+        .Sample({9.9, 10.0, 10.1})
+        .Sample({10.0, 10.2, 10.4});
+    Execute(
+        Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
+            "ReadingSerialNo = 3"));
+    Execute(Sql("update JobSample set XBar = XBar + 0.3"));
+    OpenRevisionUntil(3);
+    calculator.CalNUpdateControlLimitForMonths(kKey.job, kKey.code, 3, 1.023, 0, 2.574, 0, 2.568,
+                                               1.954, true, 0);
+    EXPECT_EQ(HostsLimits(), limits);
+    EXPECT_THAT(RowsOf(Sql("select UCLXBar, LCLXBar from JobParameter")),
+                ElementsAre(QString(limits).section('|', 0, 1)));
+  }
+  EXPECT_THAT(dialogs.Errors(), IsEmpty());
+}
+
 // Samples of one reading have no range: the window's five readings, mean 10.0576 and MR-bar
 // (0.225 + 0.315 + 0.171 + 0.07) / 5 = 0.1562, take E2 2.659 and D4 3.267 of moving ranges of two,
 // whatever constants the host gives; the sixth sample lies beyond the window.

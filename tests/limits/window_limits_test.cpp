@@ -1,5 +1,7 @@
 #include "limits/window_limits.h"
 
+#include <tuple>
+
 #include "limits/sample_queries.h"
 #include "support/job_fixture.h"
 #include "support/sandbox.h"
@@ -73,15 +75,31 @@ TEST_F(WindowLimitsTest, NothingIsComputedBeyondTheSampleLimitOrWithoutABlock) {
   EXPECT_THAT(RowsOf(StoredLimits(key)), ElementsAre("0|0|0|0|0|0"));  // No update asked.
 }
 
-TEST_F(WindowLimitsTest, SumsAreRoundedBeforeTheyAreDivided) {
+// The block's figures are those of its readings that count, never the rounded ones of its rows:
+// the third reading of sample 2 is left out after its row was written, and the rows' means are
+// off by 0.3. Under full inspection the centre is the mean of the five readings, 10.04, rather
+// than of the two sample means, 10.05; R-bar 0.2 and S-bar (0.1 + 0.141421) / 2 either way.
+TEST_F(WindowLimitsTest, TheLimitsTakeTheReadingsThatCountNotTheRows) {
   const ParameterKey key{1, "P"};
-  JobFixture job(key);
-  // Means 3.335, 3.335, 3.334: the sum 10.004 is taken as 10.00, so X-double-bar is 3.3333.
-  job.Sample({3.335, 3.335, 3.335}).Sample({3.335, 3.335, 3.335}).Sample({3.334, 3.334, 3.334});
-  const auto limits =
-      CalControlLimitsXbarRS(key, {.n = 3, .precision = 2, .constants = kSizeThree});
-  ASSERT_TRUE(limits);
-  EXPECT_EQ(limits->xbar_r.upper, 3.33);
+  for (const auto& [full_inspection, xbar_r, xbar_s] :
+       {std::tuple{"N", LimitPair{10.255, 9.845}, LimitPair{10.286, 9.814}},
+        std::tuple{"Y", LimitPair{10.245, 9.835}, LimitPair{10.276, 9.804}}}) {
+    SCOPED_TRACE(full_inspection);
+    Execute(Sql("delete from JobReading"));
+    Execute(Sql("delete from JobSample"));
+    TwoSamples(key).Parameter({{"CentPercentInspInd", full_inspection}});
+    Execute(
+        Sql("update JobReading set HomogenizationInd = 'Y' where SampleNo = 2 and "
+            "ReadingSerialNo = 3"));
+    Execute(Sql("update JobSample set XBar = XBar + 0.3"));
+    const auto limits =
+        CalControlLimitsXbarRS(key, {.n = 2, .precision = 3, .constants = kSizeThree});
+    ASSERT_TRUE(limits);
+    EXPECT_EQ(limits->xbar_r, xbar_r);
+    EXPECT_EQ(limits->range, (LimitPair{0.515, 0}));
+    EXPECT_EQ(limits->sigma, (LimitPair{0.31, 0}));
+    EXPECT_EQ(limits->xbar_s, xbar_s);
+  }
 }
 
 TEST_F(WindowLimitsTest, HomogenisedSamplesTakeNoPosition) {
