@@ -6,14 +6,6 @@
 #include "limits/sample_queries.h"
 
 namespace spc {
-namespace {
-
-template <typename Window>
-std::optional<SampleAverages> AveragesOver(const ParameterKey& key, const Window& window) {
-  return AveragesOf(ReadSampleSums(key, window));
-}
-
-}  // namespace
 
 std::optional<SampleAverages> ExactAveragesOf(const ParameterKey& key, const SampleSpan& span) {
   const WindowTotals totals = ReadWindowTotals(key, span);
@@ -42,7 +34,10 @@ SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n) {
 }
 
 std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n) {
-  return Reporting("", [&] { return AveragesOver(key, BlockWindow(ReadSampleNos(key), n)); });
+  return Reporting("", [&] {
+    const SampleWindow block = BlockWindow(ReadSampleNos(key), n);
+    return ExactAveragesOf(key, {block.after + 1, block.last});
+  });
 }
 
 std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,

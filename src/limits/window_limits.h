@@ -17,7 +17,7 @@ SampleWindow LastSamplesStartEnd(const ParameterKey& key, int n);
 // The last complete block of n samples (see BlockWindow).
 SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n);
 
-// Over the last complete block of n samples; none when there is no such block.
+// Over the last complete block of n samples, as ExactAveragesOf; none when there is no such block.
 std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n);
 
 // X-double-bar, R-bar and S-bar of the samples of a span from the exact figures of their readings
