@@ -73,17 +73,20 @@ void SlidingLimitsOf(ChartFetch& fetch) {
   state.modes.HistoryChart = fetch.HistoryChart;
   state.modes.HistoryGlobalJobs = fetch.source.history;
   state.constants = statistics.constants;
-  state.limits.XDoubleBar = GeneralText(statistics.XDoubleBar);
-  state.sliding = {statistics.NoOfSamples,
-                   statistics.NoOfHomogenizedSamples,
-                   fetch.parameter.RepetativeReCalc,
-                   fetch.parameter.RecalcLimitAfterSamples,
-                   fetch.parameter.Precision,
-                   fetch.parameter.UCLXBarValue,
-                   fetch.parameter.LCLXBarValue,
-                   FormatFixed(stored_s.upper, fetch.parameter.Precision),
-                   FormatFixed(stored_s.lower, fetch.parameter.Precision),
-                   statistics.SBarValue};
+  // The centre and S-bar of the chart's own samples, where the limits are not fixed once.
+  const std::optional<SampleAverages> exact = ExactAverages(fetch);
+  state.limits.XDoubleBar = GeneralText(exact ? exact->x_double_bar : statistics.XDoubleBar);
+  state.sliding = {.sample_count = statistics.NoOfSamples,
+                   .homogenised_count = statistics.NoOfHomogenizedSamples,
+                   .recalculation = fetch.parameter.RepetativeReCalc,
+                   .window = fetch.parameter.RecalcLimitAfterSamples,
+                   .full_inspection = fetch.parameter.FullInspection,
+                   .precision = fetch.parameter.Precision,
+                   .standard_ucl = fetch.parameter.UCLXBarValue,
+                   .standard_lcl = fetch.parameter.LCLXBarValue,
+                   .standard_ucl_s = FormatFixed(stored_s.upper, fetch.parameter.Precision),
+                   .standard_lcl_s = FormatFixed(stored_s.lower, fetch.parameter.Precision),
+                   .mean_std_dev = exact ? exact->s_bar : statistics.SBarValue};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;
   fetch.statistics.LCLxSValue = state.sliding.lcl;

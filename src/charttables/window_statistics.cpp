@@ -1,5 +1,7 @@
 #include "charttables/window_statistics.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -9,6 +11,8 @@
 #include "shared/job_tables.h"
 #include "shared/query.h"
 #include "shared/stats_constants.h"
+#include "model/counted_samples.h"
+#include "recalculation/counted_data.h"
 #include "charttables/counted_readings.h"
 
 namespace spc {
@@ -87,6 +91,21 @@ void CalAverages(ChartFetch& fetch) {
   const LimitPair s_limits = SigmaLimits(fetch);
   statistics.UCLs = s_limits.upper;
   statistics.LCLs = s_limits.lower;
+}
+
+std::optional<SampleAverages> ExactAverages(const ChartFetch& fetch) {
+  const ParameterKey key = fetch.Key();
+  const std::vector<int> charted =
+      Query(Sql("select SampleNo from {} where {} and {}{} order by SampleNo",
+                key.Table(JobTable::kSample), key.Condition(), NotHomogenised(),
+                fetch.source.Window(Sql("SampleDate"), Sql("SampleTime"))),
+            [](const Row& row) { return row[0].Int(); });
+  std::vector<CountedSample> samples = ReadCountedFigures(key).samples;
+  std::erase_if(samples, [&](const CountedSample& sample) {
+    return !std::ranges::binary_search(charted, sample.sample_no);
+  });
+  return LimitAverages(samples, {0, std::numeric_limits<int>::max()},
+                       fetch.parameter.FullInspection);
 }
 
 LimitPair SigmaLimits(const ChartFetch& fetch) {

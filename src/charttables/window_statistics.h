@@ -17,6 +17,11 @@ void GetSampleNo(ChartFetch& fetch);
 // inspection, the S limits and the range limits when they are due.
 void CalAverages(ChartFetch& fetch);
 
+// X-double-bar, R-bar and S-bar of the samples that count, from the exact figures of their readings
+// rather than the rounded ones of their rows, and under full inspection about the mean of those
+// readings; none without such a sample.
+std::optional<SampleAverages> ExactAverages(const ChartFetch& fetch);
+
 // The S chart's limits B4 x S-bar and B3 x S-bar.
 LimitPair SigmaLimits(const ChartFetch& fetch);
 // The S chart's stored limits, each of S-bar where it is not stored. The range chart's limits,

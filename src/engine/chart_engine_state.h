@@ -38,8 +38,9 @@ struct AuxiliaryEngine {
 struct SlidingLimits {
   int sample_count = 0;  // In the chart's window.
   int homogenised_count = 0;
-  QString recalculation = "N";  // "Y" when the limits are recalculated repeatedly.
-  int window = 0;               // Last samples over which limits are recalculated.
+  QString recalculation = "N";   // "Y" when the limits are recalculated repeatedly.
+  int window = 0;                // Samples over which limits are recalculated.
+  bool full_inspection = false;  // The centre is the mean of the readings that count.
   int precision = 0;
   // The X-bar limits over all samples; none where the parameter stores none.
   std::optional<double> standard_ucl;

@@ -2,14 +2,18 @@
 
 #include "platform/number_text.h"
 #include "statistics/control_limits.h"
-#include "limits/window_limits.h"
+#include "model/counted_samples.h"
+#include "model/parameter_in_work.h"
+#include "recalculation/counted_data.h"
 
 namespace spc {
 namespace {
 
 void OverTheWindow(ChartEngineState& state) {
   SlidingLimits& sliding = state.sliding;
-  if (sliding.sample_count - sliding.homogenised_count < sliding.window) {
+  // Too few samples for the limits, or the user's setting keeps those stored.
+  if (sliding.sample_count - sliding.homogenised_count < sliding.window ||
+      !UsersLimitsSetting().trimmed().isEmpty()) {
     sliding.ucl = sliding.standard_ucl;
     sliding.lcl = sliding.standard_lcl;
     state.limits.UCLs = sliding.standard_ucl_s;
@@ -18,8 +22,11 @@ void OverTheWindow(ChartEngineState& state) {
   }
   const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode,
                          state.modes.HistoryChart || state.modes.HistoryGlobalJobs};
-  // Covers the samples numbered 1 to the window, which is what the stored limits were taken over.
-  const std::optional<SampleAverages> averages = AveragesForSampleWindow(key, sliding.window);
+  // As the stored limits: over the first `window` samples that count, in sample order, from the
+  // exact figures of their readings.
+  const std::optional<SampleAverages> averages =
+      LimitAverages(ReadCountedFigures(key).samples, CountedWindow(key, {0, sliding.window}),
+                    sliding.full_inspection);
   if (!averages) return;
   const XBarRSLimits limits = XBarRSLimitsOf(*averages, state.constants);
   const LimitPair xbar = Rounded(limits.xbar_s, sliding.precision);

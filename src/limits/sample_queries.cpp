@@ -75,10 +75,6 @@ Sql OfFirstSamples(const ParameterKey& key, int n) {
 
 }  // namespace
 
-SampleSums ReadSampleSums(const ParameterKey& key, const SampleWindow& window) {
-  return SumsWhere(key, Sql("SampleNo > {} and SampleNo <= {}", window.after, window.last));
-}
-
 SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span) {
   return SumsWhere(key, Sql("SampleNo >= {} and SampleNo <= {}", span.first, span.last));
 }

@@ -19,7 +19,6 @@ std::vector<int> ReadLastSampleNos(const ParameterKey& key, int n);
 
 // The sums over the samples of a window that are not homogenised; NULL sums read as 0, and a NULL
 // figure counts in neither its sum nor its count.
-SampleSums ReadSampleSums(const ParameterKey& key, const SampleWindow& window);
 SampleSums ReadSampleSums(const ParameterKey& key, const SampleSpan& span);
 
 // The readings of the written samples of a span that are not homogenised, in the order of sample

@@ -11,21 +11,17 @@
 namespace spc {
 namespace {
 
-template <typename Window>
-std::optional<SampleAverages> AveragesOver(const ParameterKey& key, const Window& window) {
-  return AveragesOf(ReadSampleSums(key, window));
+std::optional<SampleAverages> ExactAveragesOf(const ParameterKey& key, const SampleSpan& span) {
+  const WindowTotals totals = ReadWindowTotals(key, span);
+  std::optional<SampleAverages> averages = AveragesOf(totals.sums);
+  if (averages && totals.readings_centre) averages->x_double_bar = *totals.readings_centre;
+  return averages;
 }
-
-}  // namespace
-
-namespace {
 
 std::optional<SpanLimits> OfSamples(const ParameterKey& key, const SampleSpan& span, int precision,
                                     const ChartConstants& constants) {
-  const WindowTotals totals = ReadWindowTotals(key, span);
-  std::optional<SampleAverages> averages = AveragesOf(totals.sums);
+  const std::optional<SampleAverages> averages = ExactAveragesOf(key, span);
   if (!averages) return std::nullopt;
-  if (totals.readings_centre) averages->x_double_bar = *totals.readings_centre;
   return SpanLimits{Rounded(XBarRSLimitsOf(*averages, constants), precision),
                     averages->x_double_bar, averages->r_bar};
 }
@@ -79,11 +75,10 @@ SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n) {
 }
 
 std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n) {
-  return Reporting("", [&] { return AveragesOver(key, BlockWindow(ReadSampleNos(key), n)); });
-}
-
-std::optional<SampleAverages> AveragesForSampleWindow(const ParameterKey& key, int n) {
-  return Reporting("", [&] { return AveragesOver(key, SampleWindow{0, n}); });
+  return Reporting("", [&] {
+    const SampleWindow block = BlockWindow(ReadSampleNos(key), n);
+    return ExactAveragesOf(key, {block.after + 1, block.last});
+  });
 }
 
 std::optional<XBarRSLimits> CalControlLimitsXbarRS(const ParameterKey& key,

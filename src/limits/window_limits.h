@@ -17,11 +17,9 @@ SampleWindow LastSamplesStartEnd(const ParameterKey& key, int n);
 // The last complete block of n samples (see BlockWindow).
 SampleWindow LastSamplesStartEndLong(const ParameterKey& key, int n);
 
-// Over the last complete block of n samples; none when there is no such block.
+// Over the last complete block of n samples, from the exact figures of their readings that count,
+// as LimitsOverSpan takes them; none when there is no such block.
 std::optional<SampleAverages> AveragesForLastSamples(const ParameterKey& key, int n);
-
-// Over the samples numbered 1 to n, whatever their positions.
-std::optional<SampleAverages> AveragesForSampleWindow(const ParameterKey& key, int n);
 
 // The limits over the samples of a span, each rounded to `precision`, and the centre and mean
 // range they were taken from.

@@ -27,25 +27,12 @@ void SetLimits(ParameterInWork& work, const XBarRSLimits& limits) {
   work.WorkedOut = {.xbar = true, .range = true, .s = true};
 }
 
-// The mean of the readings of the window's samples: under full inspection the centre line, which
-// differs from the mean of the sample means where a sample lacks a reading.
-double MeanOfReadings(const SampleWindow& window, const std::vector<CountedSample>& samples) {
-  double total = 0;
-  int readings = 0;
-  for (const CountedSample& sample : samples) {
-    if (!window.Contains(sample.sample_no)) continue;
-    total += sample.mean * sample.readings;
-    readings += sample.readings;
-  }
-  return total / readings;
-}
-
 // X-double-bar, R-bar and S-bar of the window's samples, and every limit from them.
 void LimitsOfSamples(ParameterInWork& work, const SampleWindow& window,
                      const std::vector<CountedSample>& samples) {
-  std::optional<SampleAverages> averages = AveragesOf(SumsOf(samples, window));
+  const std::optional<SampleAverages> averages =
+      LimitAverages(samples, window, work.CentPercentInspInd == u"Y");
   if (!averages) return;
-  if (work.CentPercentInspInd == u"Y") averages->x_double_bar = MeanOfReadings(window, samples);
   work.RBar = averages->r_bar;
   work.SBar = averages->s_bar;
   SetLimits(work, Rounded(XBarRSLimitsOf(*averages, work.Constants), work.Precision));

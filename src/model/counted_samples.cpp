@@ -54,4 +54,27 @@ SampleSums SumsOf(const std::vector<CountedSample>& samples, std::optional<Sampl
   return sums;
 }
 
+namespace {
+
+// The mean of the readings of the window's samples.
+double MeanOfReadings(const std::vector<CountedSample>& samples, const SampleWindow& window) {
+  double total = 0;
+  int readings = 0;
+  for (const CountedSample& sample : samples) {
+    if (!window.Contains(sample.sample_no)) continue;
+    total += sample.mean * sample.readings;
+    readings += sample.readings;
+  }
+  return total / readings;
+}
+
+}  // namespace
+
+std::optional<SampleAverages> LimitAverages(const std::vector<CountedSample>& samples,
+                                            const SampleWindow& window, bool full_inspection) {
+  std::optional<SampleAverages> averages = AveragesOf(SumsOf(samples, window));
+  if (averages && full_inspection) averages->x_double_bar = MeanOfReadings(samples, window);
+  return averages;
+}
+
 }  // namespace spc

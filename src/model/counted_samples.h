@@ -39,4 +39,10 @@ CountedFigures LoadedCountedFigures(const ParameterRecord& parameter, int sample
 SampleSums SumsOf(const std::vector<CountedSample>& samples,
                   std::optional<SampleWindow> window = std::nullopt);
 
+// X-double-bar, R-bar and S-bar of the samples within `window`, over which control limits are
+// taken; none without a sample. Under full inspection X-double-bar is the mean of their readings,
+// which differs from the mean of the sample means where a sample lacks a reading.
+std::optional<SampleAverages> LimitAverages(const std::vector<CountedSample>& samples,
+                                            const SampleWindow& window, bool full_inspection);
+
 }  // namespace spc

@@ -111,8 +111,6 @@ TEST_F(WindowLimitsTest, HomogenisedSamplesTakeNoPosition) {
   EXPECT_EQ(LastSamplesStartEnd(key, 2), (SampleWindow{4, 6}));
   // The last complete block of 2 is the samples 4 and 5.
   EXPECT_DOUBLE_EQ(AveragesForLastSamples(key, 2)->x_double_bar, 4.5);
-  // The samples numbered 1 to 4, whatever their positions: 1, 2 and 4.
-  EXPECT_DOUBLE_EQ(AveragesForSampleWindow(key, 4)->x_double_bar, 7.0 / 3);
   EXPECT_FALSE(AveragesForLastSamples(key, 6));
 }
 
