@@ -80,13 +80,14 @@ void SlidingLimitsOf(ChartFetch& fetch) {
                    .homogenised_count = statistics.NoOfHomogenizedSamples,
                    .recalculation = fetch.parameter.RepetativeReCalc,
                    .window = fetch.parameter.RecalcLimitAfterSamples,
-                   .full_inspection = fetch.parameter.FullInspection,
                    .precision = fetch.parameter.Precision,
                    .standard_ucl = fetch.parameter.UCLXBarValue,
                    .standard_lcl = fetch.parameter.LCLXBarValue,
                    .standard_ucl_s = FormatFixed(stored_s.upper, fetch.parameter.Precision),
                    .standard_lcl_s = FormatFixed(stored_s.lower, fetch.parameter.Precision),
-                   .mean_std_dev = exact ? exact->s_bar : statistics.SBarValue};
+                   .mean_std_dev = exact ? exact->s_bar : statistics.SBarValue,
+                   .individuals = fetch.parameter.SampleSize == 1 ? IndividualsLimits(fetch)
+                                                                  : std::optional<LimitPair>{}};
   CalSlidingControlLimits(state);
   fetch.statistics.UCLxSValue = state.sliding.ucl;
   fetch.statistics.LCLxSValue = state.sliding.lcl;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 #include "platform/rounding.h"
@@ -93,7 +94,10 @@ void CalAverages(ChartFetch& fetch) {
   statistics.LCLs = s_limits.lower;
 }
 
-std::optional<SampleAverages> ExactAverages(const ChartFetch& fetch) {
+namespace {
+
+// The samples that count among those the chart shows, with the exact figures of their readings.
+std::vector<CountedSample> ChartedSamples(const ChartFetch& fetch) {
   const ParameterKey key = fetch.Key();
   const std::vector<int> charted =
       Query(Sql("select SampleNo from {} where {} and {}{} order by SampleNo",
@@ -104,8 +108,25 @@ std::optional<SampleAverages> ExactAverages(const ChartFetch& fetch) {
   std::erase_if(samples, [&](const CountedSample& sample) {
     return !std::ranges::binary_search(charted, sample.sample_no);
   });
-  return LimitAverages(samples, {0, std::numeric_limits<int>::max()},
+  return samples;
+}
+
+}  // namespace
+
+std::optional<SampleAverages> ExactAverages(const ChartFetch& fetch) {
+  return LimitAverages(ChartedSamples(fetch), {0, std::numeric_limits<int>::max()},
                        fetch.parameter.FullInspection);
+}
+
+std::optional<LimitPair> IndividualsLimits(const ChartFetch& fetch) {
+  std::vector<double> readings;
+  for (const CountedSample& sample : ChartedSamples(fetch)) readings.push_back(sample.mean);
+  if (readings.empty()) return std::nullopt;
+  const double mean =
+      std::accumulate(readings.begin(), readings.end(), 0.0) / static_cast<double>(readings.size());
+  return Rounded(
+      MovingRangeLimitsOf(mean, MeanMovingRange(readings), IndividualsConstants()).individuals,
+      fetch.parameter.Precision);
 }
 
 LimitPair SigmaLimits(const ChartFetch& fetch) {

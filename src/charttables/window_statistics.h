@@ -21,6 +21,9 @@ void CalAverages(ChartFetch& fetch);
 // rather than the rounded ones of their rows, and under full inspection about the mean of those
 // readings; none without such a sample.
 std::optional<SampleAverages> ExactAverages(const ChartFetch& fetch);
+// The limits of individuals over the single readings of the samples that count, in their order,
+// to the parameter's decimals; none without such a reading.
+std::optional<LimitPair> IndividualsLimits(const ChartFetch& fetch);
 
 // The S chart's limits B4 x S-bar and B3 x S-bar.
 LimitPair SigmaLimits(const ChartFetch& fetch);

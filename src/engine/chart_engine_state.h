@@ -7,6 +7,7 @@
 #include "controlchart/chart_engine_state.h"
 #include "controlchart/cls_chart.h"
 #include "statistics/chart_constants.h"
+#include "statistics/control_limits.h"
 #include "statistics/pre_control.h"
 #include "statistics/tolerance.h"
 #include "engine/chart_text.h"
@@ -38,9 +39,8 @@ struct AuxiliaryEngine {
 struct SlidingLimits {
   int sample_count = 0;  // In the chart's window.
   int homogenised_count = 0;
-  QString recalculation = "N";   // "Y" when the limits are recalculated repeatedly.
-  int window = 0;                // Samples over which limits are recalculated.
-  bool full_inspection = false;  // The centre is the mean of the readings that count.
+  QString recalculation = "N";  // "Y" when the limits are recalculated repeatedly.
+  int window = 0;               // Samples over which limits are recalculated.
   int precision = 0;
   // The X-bar limits over all samples; none where the parameter stores none.
   std::optional<double> standard_ucl;
@@ -48,6 +48,9 @@ struct SlidingLimits {
   QString standard_ucl_s;  // And those of the dispersion chart.
   QString standard_lcl_s;
   double mean_std_dev = 0;
+  // Of single readings, which have no deviation: the limits of individuals over the chart's
+  // readings, in place of those of XDoubleBar and the mean standard deviation.
+  std::optional<LimitPair> individuals;
   // The result.
   std::optional<double> ucl;
   std::optional<double> lcl;

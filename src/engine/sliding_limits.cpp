@@ -2,7 +2,7 @@
 
 #include "platform/number_text.h"
 #include "statistics/control_limits.h"
-#include "model/counted_samples.h"
+#include "limits/window_limits.h"
 #include "model/parameter_in_work.h"
 #include "recalculation/counted_data.h"
 
@@ -23,15 +23,14 @@ void OverTheWindow(ChartEngineState& state) {
   const ParameterKey key{state.job.JobSerialNo, state.job.PartParaCode,
                          state.modes.HistoryChart || state.modes.HistoryGlobalJobs};
   // As the stored limits: over the first `window` samples that count, in sample order, from the
-  // exact figures of their readings.
-  const std::optional<SampleAverages> averages =
-      LimitAverages(ReadCountedFigures(key).samples, CountedWindow(key, {0, sliding.window}),
-                    sliding.full_inspection);
-  if (!averages) return;
-  const XBarRSLimits limits = XBarRSLimitsOf(*averages, state.constants);
-  const LimitPair xbar = Rounded(limits.xbar_s, sliding.precision);
-  sliding.ucl = xbar.upper;
-  sliding.lcl = xbar.lower;
+  // exact figures of their readings; single readings take the limits of individuals.
+  const SampleWindow first = CountedWindow(key, {0, sliding.window});
+  const std::optional<SpanLimits> worked_out =
+      LimitsOverSpan(key, {first.after + 1, first.last}, sliding.precision, state.constants);
+  if (!worked_out) return;
+  const XBarRSLimits& limits = worked_out->limits;
+  sliding.ucl = limits.xbar_s.upper;
+  sliding.lcl = limits.xbar_s.lower;
   state.limits.UCLs = FormatFixed(limits.sigma.upper, sliding.precision);
   state.limits.LCLs = FormatFixed(limits.sigma.lower, sliding.precision);
 }
@@ -46,8 +45,8 @@ void CalSlidingControlLimits(ChartEngineState& state) {
     return;
   }
   const double x_double_bar = ParseNumber(state.limits.XDoubleBar).value_or(0);
-  const LimitPair xbar = Rounded(
-      ControlBand(x_double_bar, state.constants.a3, sliding.mean_std_dev), sliding.precision);
+  const LimitPair xbar = sliding.individuals.value_or(Rounded(
+      ControlBand(x_double_bar, state.constants.a3, sliding.mean_std_dev), sliding.precision));
   sliding.ucl = xbar.upper;
   sliding.lcl = xbar.lower;
 }

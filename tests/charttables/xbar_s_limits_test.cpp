@@ -27,10 +27,10 @@ class XBarSLimitsTest : public DatabaseTest, public AtEitherStation {
   }
 
   // The X-bar and S limits of the X-bar/S chart that the host's chart form fetches.
-  static QStringList Limits() {
+  static QStringList Limits(const QString& code = "P") {
     clsGeneralWeb engine;
     HoldFixtureJob(engine, "STATION1");
-    engine.FetchDataForChartForParameter(3, "XBarS", "P");
+    engine.FetchDataForChartForParameter(3, "XBarS", code);
     return RowsOf(Sql("select UCLXBar, LCLXBar, UCLs, LCLs from XBarSHeader"));
   }
 
@@ -56,6 +56,39 @@ TEST_P(XBarSLimitsTest, CentresFullInspectionOnTheReadingsThatCount) {
     Execute(Sql("update JobReading set {} where SampleNo = 4 and Reading = 10.4", change));
     EXPECT_THAT(Limits(), ElementsAre("10.526|9.624|0.592|0"));
   }
+}
+
+// Single readings fixed once take the limits of individuals over the first three that count, as
+// the stored limits do, not X-double-bar +/- A3 * 0 on the centre line: 10.131, 9.906 and 10.221
+// give the mean 10.086, MR-bar 0.54 / 3 = 0.18 and E2 2.659; the S limits are 0.
+TEST_P(XBarSLimitsTest, SingleReadingsFixedOnceTakeTheLimitsOfIndividuals) {
+  JobFixture single({1, "I"});
+  single.Parameter({{"SampleSize", 1}, {"RepetativeReCalc", "N"}, {"RecalcLimitAfterSamples", 3}});
+  for (const double reading : {10.131, 30.0, 9.906, 10.221, 12.0}) single.Sample({reading});
+  single.Homogenise(2);
+  EXPECT_THAT(Limits("I"), ElementsAre("10.565|9.607|0|0"));
+}
+
+// So do single readings whose limits follow the chart's samples: over a period, samples 3 and 4
+// (mean 10.0635, MR-bar 0.315 / 2), and without a block all four that count (mean 10.5645, MR-bar
+// 2.319 / 4), where X-double-bar +/- A3 * 0 would again put both limits on the centre line.
+TEST_P(XBarSLimitsTest, SingleReadingsOfTheChartsSamplesTakeTheLimitsOfIndividuals) {
+  JobFixture single({1, "I"});
+  single.Parameter({{"SampleSize", 1}, {"RepetativeReCalc", "Y"}, {"RecalcLimitAfterSamples", 3}});
+  for (const double reading : {10.131, 30.0, 9.906, 10.221, 12.0}) single.Sample({reading});
+  single.Homogenise(2);
+  Globals().ChartDataSource = "SEARCH";
+  SetReportWindow({QDate(2026, 3, 2), QDate(2026, 3, 2), QTime(8, 2), QTime(8, 3)});
+  const QStringList period = Limits("I");
+  SetReportWindow({});
+  ASSERT_EQ(period.size(), 1);
+  EXPECT_EQ(period[0].section('|', 0, 1), "10.482|9.645");
+  single.Parameter({{"RecalcLimitAfterSamples", -1}});
+  Globals().ChartDataSource = "ON";
+  Execute(Sql("delete from XBarSHeader"));
+  const QStringList job = Limits("I");
+  ASSERT_EQ(job.size(), 1);
+  EXPECT_EQ(job[0].section('|', 0, 1), "12.106|9.023");
 }
 
 // With the station's stored-limits option the user's "CalculateControlLimit" setting keeps the
